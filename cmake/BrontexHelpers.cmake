@@ -1,0 +1,35 @@
+# Shared build helpers: every library and test collects its sources from its
+# folder tree, so adding a file needs no edit of a CMakeLists.txt.
+
+set(BX_PCH_HEADERS
+  <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList>
+  <QtCore/QMap> <QtCore/QHash> <QtCore/QVariant> <QtCore/QDate> <QtCore/QTime>
+  <QtCore/QDateTime> <QtCore/QDebug> <QtCore/QSettings> <QtGui/QColor>
+  <QtGui/QFont> <QtGui/QPainter> <QtWidgets/QWidget>)
+
+function(bx_collect_sources out dir)
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS
+    ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui)
+  set(${out} ${_src} PARENT_SCOPE)
+endfunction()
+
+# bx_add_library(target dir LIBS ...)
+function(bx_add_library target dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  bx_collect_sources(_src ${dir})
+  add_library(${target} STATIC ${_src})
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  # headers are included by bare name from every layer above
+  file(GLOB_RECURSE _headers CONFIGURE_DEPENDS ${dir}/*.h)
+  set(_dirs ${dir})
+  foreach(h ${_headers})
+    get_filename_component(d ${h} DIRECTORY)
+    list(APPEND _dirs ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES _dirs)
+  target_include_directories(${target} PUBLIC ${_dirs})
+  target_precompile_headers(${target} PRIVATE ${BX_PCH_HEADERS})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  endif()
+endfunction()

@@ -1,0 +1,20 @@
+#pragma once
+// Fixtures every test uses: an isolated settings store and temporary files.
+#include <QString>
+#include <QTemporaryDir>
+
+namespace BX_Test {
+
+// Removes every key of this process's (already isolated) settings store.
+void clearSettings();
+
+// The temporary folder of this test process; removed when the process ends.
+QString tempPath(const QString &fileName = QString());
+
+// A fresh, not yet existing database file path in the temporary folder.
+QString tempDatabasePath();
+
+// Writes the given bytes to a new file in the temporary folder and returns its path.
+QString writeTempFile(const QString &fileName, const QByteArray &content);
+
+}

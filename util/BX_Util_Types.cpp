@@ -1,0 +1,1 @@
+#include "BX_Util_Types.h"
