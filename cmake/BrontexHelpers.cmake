@@ -17,6 +17,11 @@ endfunction()
 function(bx_add_library target dir)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   bx_collect_sources(_src ${dir})
+  list(FILTER _src INCLUDE REGEX "\\.cpp$")
+  if(NOT _src)
+    return() # a layer without code yet has no target
+  endif()
+  bx_collect_sources(_src ${dir})
   add_library(${target} STATIC ${_src})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
   # headers are included by bare name from every layer above

@@ -1,0 +1,28 @@
+#pragma once
+// The program's text value type: a QString with the text operations that
+// several places of the program share.
+#include "BX_Util_Types.h"
+
+#include <QString>
+
+class QPainter;
+
+class BX_Util_String : public QString
+{
+public:
+    BX_Util_String() = default;
+    BX_Util_String(const QString &text) : QString(text) {}
+    BX_Util_String(const char *text) : QString(QString::fromUtf8(text)) {}
+
+    static BX_Util_String stringFromValues(int n, int total);
+    static BX_Util_String normalizeString(QPainter *painter, const QString &text, int width);
+    static BX_Util_String nameNumberString(const QString &name, int number);
+    static int nStringRows(const QString &text);
+
+    int isSameName(const BX_Util_String &other) const;
+    QString csvString();
+
+    // CREATE TABLE statements of the database schema
+    static BX_Util_String createTableModelString(eEntityType type);
+    static BX_Util_String createGlobalsTableString();
+};

@@ -1,1 +1,0 @@
-#include "BX_Util_Types.h"
