@@ -1,0 +1,110 @@
+#include "BX_Util_Date.h"
+
+#include <QLocale>
+#include <QStringList>
+
+namespace {
+
+const QString kStoredFormat = QStringLiteral("dd.MM.yyyy");
+
+// A month abbreviation of the older German text form ("Mrz" for March).
+int legacyMonth(const QString &name)
+{
+    static const char *const months[12] = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",
+                                           "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    for (int i = 0; i < 12; ++i) {
+        if (name == QLatin1String(months[i]))
+            return i + 1;
+    }
+    return 0;
+}
+
+// The older German text form: weekday, month abbreviation, day, year,
+// separated by single blanks. The weekday is not examined.
+QDate parseLegacy(const QString &text)
+{
+    const QStringList pieces = text.split(QLatin1Char(' '), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    if (pieces.size() != 4)
+        return QDate();
+    bool ok = false;
+    int year = pieces.at(3).toInt(&ok);
+    if (!ok)
+        year = 0;
+    pieces.at(1).toInt(&ok);
+    if (ok)
+        return QDate();
+    int day = pieces.at(2).toInt(&ok);
+    if (!ok)
+        day = 0;
+    const int month = legacyMonth(pieces.at(1));
+    if (month == 0)
+        return QDate();
+    QDate date;
+    date.setDate(year, month, day);   // no real date leaves it invalid
+    return date;
+}
+
+}
+
+BX_Util_Date::BX_Util_Date(const QDate &date)
+    : date(date)
+{
+}
+
+BX_Util_Date::BX_Util_Date(const QString &text)
+{
+    if (text.length() == kStoredFormat.length())
+        date = QDate::fromString(text, kStoredFormat);
+    else
+        date = QDate::fromString(text, Qt::TextDate);
+    if (date.isValid())
+        return;
+
+    // The weekday forms written by weekdayString and Qt's German text form.
+    static const struct {
+        const char *locale;
+        const char *format;
+    } forms[] = {
+        {"de_DE", "ddd dd.MM.yyyy"},
+        {"en_EN", "ddd MM/dd/yyyy"},
+        {"hu_HU", "ddd dd.MM.yyyy"},
+        {"de_DE", "ddd MMM d yyyy"},
+    };
+    for (const auto &form : forms) {
+        const QDate parsed = QLocale(QLatin1String(form.locale)).toDate(text, QLatin1String(form.format));
+        if (parsed.isValid()) {
+            date.setDate(parsed.year(), parsed.month(), parsed.day());
+            return;
+        }
+    }
+
+    date = parseLegacy(text);
+}
+
+QString BX_Util_Date::standardString() const
+{
+    if (!date.isValid())
+        return QString();
+    return date.toString(kStoredFormat);
+}
+
+QString BX_Util_Date::csvString() const
+{
+    if (!date.isValid())
+        return QString();
+    return QLocale(QStringLiteral("en_EN")).toString(date, QStringLiteral("MM/dd/yyyy"));
+}
+
+QString BX_Util_Date::weekdayString(eLanguageType const &language) const
+{
+    if (!date.isValid())
+        return QString();
+    switch (static_cast<int>(language)) {
+    case eLanguageDE:
+        return QLocale(QStringLiteral("de_DE")).toString(date, QStringLiteral("ddd dd.MM.yyyy"));
+    case eLanguageHU:
+        return QLocale(QStringLiteral("hu_HU")).toString(date, QStringLiteral("ddd dd.MM.yyyy"));
+    default:
+        return QLocale(QStringLiteral("en_EN")).toString(date, QStringLiteral("ddd MM/dd/yyyy"));
+    }
+}
