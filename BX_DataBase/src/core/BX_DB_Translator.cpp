@@ -1,0 +1,105 @@
+#include "BX_DB_Translator.h"
+
+#include "BX_Util_Icons.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+const char *const keyLanguage = "BX_Language";
+}
+
+BX_DB_Translator::BX_DB_Translator()
+    : QObject(nullptr)
+{
+    readSettings();
+    updateTranslator();
+    timer.setSingleShot(true);
+}
+
+BX_DB_Translator::~BX_DB_Translator()
+{
+    // The installed translation stays installed: texts shown after this
+    // object is gone must not fall back to German.
+}
+
+void BX_DB_Translator::setLanguage(eLanguageType const &language)
+{
+    if (language == languageType)
+        return;
+    languageType = language;
+    updateTranslator();
+    writeSettings();
+    timer.start(delayMs);
+}
+
+QIcon BX_DB_Translator::getLanguageIcon() const
+{
+    switch (languageType) {
+    case eLanguageEN: return BX_Util_Icons::iconLanguageEN();
+    case eLanguageHU: return BX_Util_Icons::iconLanguageHU();
+    default: return BX_Util_Icons::iconLanguageDE();
+    }
+}
+
+QString BX_DB_Translator::getDummyPlayerIcon() const
+{
+    if (languageType == eLanguageEN || languageType == eLanguageHU)
+        return QStringLiteral("/dragDropFace_en.png");
+    return QStringLiteral("/dragDropFace_de.png");
+}
+
+void BX_DB_Translator::readSettings()
+{
+    QSettings settings;
+    // Any stored int is kept (a value outside 0 to 2 shows German texts);
+    // a non-number counts as absent.
+    bool ok = false;
+    const int value = settings.value(QLatin1String(keyLanguage), 0).toInt(&ok);
+    languageType = static_cast<eLanguageType>(ok ? value : 0);
+}
+
+void BX_DB_Translator::writeSettings()
+{
+    QSettings settings;
+    settings.setValue(QLatin1String(keyLanguage), int(languageType));
+}
+
+QString BX_DB_Translator::resourceDirectory()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/res");
+}
+
+QString BX_DB_Translator::getLanguageFile() const
+{
+    QString file;
+    switch (languageType) {
+    case eLanguageEN: file = QStringLiteral("BrontexUI_en.qm"); break;
+    case eLanguageHU: file = QStringLiteral("BrontexUI_hu.qm"); break;
+    default: file = QStringLiteral("BrontexUI_de.qm"); break;
+    }
+    return resourceDirectory() + QLatin1Char('/') + file;
+}
+
+void BX_DB_Translator::updateTranslator()
+{
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+        m_translator = nullptr;
+    }
+    m_translator = new QTranslator();
+    // A missing file leaves an empty translation: the German texts show.
+    const bool loaded = m_translator->load(getLanguageFile());
+    Q_UNUSED(loaded)
+    QCoreApplication::installTranslator(m_translator);
+
+    QLocale::Language language = QLocale::English;
+    if (languageType == eLanguageDE)
+        language = QLocale::German;
+    else if (languageType == eLanguageHU)
+        language = QLocale::Hungarian;
+    QLocale::setDefault(QLocale(language, QLocale::AnyScript, QLocale::AnyTerritory));
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The style-sheet texts of the dark look. Each builder takes a font size in
+// pixels and returns the rules for one kind of widget; application() and
+// dialog() concatenate them. The order of the fragments matters: later rules
+// of equal specificity win.
+#include <QString>
+
+class BX_Util_StyleSheet
+{
+public:
+    BX_Util_StyleSheet() = delete;
+
+    static QString qDialog(int fontPx);
+    static QString label(int fontPx);
+    static QString pushButton(int fontPx);
+    static QString groupBox(int fontPx);
+    static QString radioButton(int fontPx);
+    static QString checkBox(int fontPx);
+    static QString timeEdit(int fontPx);
+    static QString dateEdit(int fontPx);
+    static QString spinBox(int fontPx);
+    static QString doubleSpinBox(int fontPx);
+    static QString lineEdit(int fontPx);
+    static QString textEdit(int fontPx);
+    static QString textBrowser(int fontPx);
+    static QString comboBox(int fontPx);
+    static QString menu(int fontPx);
+    static QString scrollArea(int fontPx);
+    static QString tableView(int fontPx);
+    static QString flatButton(int fontPx);
+    static QString flatIconButton();
+    static QString toolButton(int fontPx);
+    static QString toast(int fontPx);
+
+    static QString application(int fontPx);
+    static QString dialog(int fontPx);
+
+    // A floating size as the style texts write it: six significant digits,
+    // no trailing zeros (14 * 0.7 -> "9.8", 10 * 1.7 -> "17").
+    static QString sizeText(double value);
+};
