@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <iterator>
+#include <limits>
+
 namespace {
 
 using TextFn = BX_Util_String (*)();
