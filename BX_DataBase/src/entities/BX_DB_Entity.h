@@ -111,6 +111,12 @@ protected:
     // changed id is looked up anew.
     BX_DB_Entity *related(int column, eEntityType kind, RelatedCache &cache) const;
 
+    // The explorer's grouping kept in the current-selection state (1: teams
+    // by club), -1 without a facade.
+    int currentExplorerMode() const;
+    // The language of the user interface; German without a facade.
+    eLanguageType currentLanguage() const;
+
 private:
     bool removed = false;
 };

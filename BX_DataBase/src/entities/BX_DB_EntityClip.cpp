@@ -1,0 +1,61 @@
+#include "BX_DB_EntityClip.h"
+
+BX_DB_EntityClip::BX_DB_EntityClip(BX_DataBase *dataBase, int id, const QList<QVariant> &values)
+    : BX_DB_Entity(dataBase, id, eEntityClip, values)
+{
+    // a row from the file may be short: only a present remark is unpacked
+    if (hasValue(7))
+        this->values[7] = divideSnapshotString(this->values.at(7).toString(), snapshotCodes);
+}
+
+BX_DB_EntityClip::BX_DB_EntityClip(BX_DataBase *dataBase, int id, int video, const BX_Util_Time &von,
+                                   const BX_Util_Time &bis, int spieler, int situation, int playbook,
+                                   const BX_Util_String &bemerkung, int spieler2, int spieler3, int spieler4,
+                                   int situation2, int playbook2, const QList<QString> &snapshotCodes)
+    : BX_DB_Entity(dataBase, id, eEntityClip,
+                   QList<QVariant>{id, video, von.time, bis.time, spieler, situation, playbook, QString(bemerkung),
+                                   spieler2, spieler3, spieler4, situation2, playbook2}),
+      snapshotCodes(snapshotCodes)
+{
+}
+
+BX_DB_EntityClip::~BX_DB_EntityClip() = default;
+
+BX_Util_Time BX_DB_EntityClip::clipTime(int column) const
+{
+    if (!hasValue(column))
+        return BX_Util_Time(QTime());
+    const QVariant &v = values.at(column);
+    if (v.typeId() == QMetaType::QTime)
+        return BX_Util_Time(v.toTime());
+    return BX_Util_Time(v.toString());
+}
+
+BX_Util_String BX_DB_EntityClip::durationString() const
+{
+    return QStringLiteral("%1 - %2").arg(von().hmmssString(), bis().hmmssString());
+}
+
+QString BX_DB_EntityClip::combineSnapshotString(const QString &remark, const QList<QString> &codes)
+{
+    QString packed = remark;
+    for (const QString &code : codes)
+        packed += snapshotSeparator() + code;
+    return packed;
+}
+
+QString BX_DB_EntityClip::divideSnapshotString(const QString &packed, QList<QString> &codes)
+{
+    const QStringList pieces = packed.split(snapshotSeparator(), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    for (int i = 1; i < pieces.size(); ++i)
+        codes.append(pieces.at(i));
+    return pieces.isEmpty() ? QString() : pieces.first();
+}
+
+void BX_DB_EntityClip::setReference(int column, int refId, RelatedCache &cache)
+{
+    if (hasValue(column) && values.at(column).toInt() == refId && !values.at(column).isNull())
+        return;
+    setValue(column, refId);
+    cache = RelatedCache();
+}

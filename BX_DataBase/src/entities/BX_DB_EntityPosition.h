@@ -1,0 +1,14 @@
+#pragma once
+// One row of a name list: a playing position (id and name).
+#include "BX_DB_Entity.h"
+
+class BX_DB_EntityPosition : public BX_DB_Entity
+{
+public:
+    BX_DB_EntityPosition(BX_DataBase *dataBase, int id, const QList<QVariant> &values);
+    BX_DB_EntityPosition(BX_DataBase *dataBase, int id, const BX_Util_String &name);
+
+    BX_Util_String name() const override { return stringValue(1); }
+
+    void setName(const BX_Util_String &name) { setValue(1, QString(name)); }
+};
