@@ -1,0 +1,57 @@
+#include "BX_Util_Clock.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+struct ClockState
+{
+    bool manual = false;
+    qint64 manualMs = 0;
+};
+
+ClockState &state()
+{
+    static ClockState value;
+    return value;
+}
+
+QElapsedTimer &systemClock()
+{
+    static QElapsedTimer timer;
+    if (!timer.isValid())
+        timer.start();
+    return timer;
+}
+
+}
+
+qint64 BX_Util_Clock::nowMs()
+{
+    if (state().manual)
+        return state().manualMs;
+    return systemClock().elapsed();
+}
+
+void BX_Util_Clock::setManual(qint64 startMs)
+{
+    state().manual = true;
+    state().manualMs = startMs;
+}
+
+void BX_Util_Clock::advance(qint64 ms)
+{
+    // monotonic: time never runs backwards
+    if (state().manual && ms > 0)
+        state().manualMs += ms;
+}
+
+void BX_Util_Clock::useSystemClock()
+{
+    state() = ClockState();
+}
+
+bool BX_Util_Clock::isManual()
+{
+    return state().manual;
+}

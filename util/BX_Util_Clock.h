@@ -1,0 +1,19 @@
+#pragma once
+// The monotonic clock of the gesture widgets (tap, double click and long
+// press timing). Tests switch it to manual time and move it on themselves.
+#include <QtGlobal>
+
+class BX_Util_Clock
+{
+public:
+    BX_Util_Clock() = delete;
+
+    // Milliseconds on a monotonic clock (only differences are meaningful).
+    static qint64 nowMs();
+
+    // Test seam: from now on nowMs() returns startMs until advanced.
+    static void setManual(qint64 startMs = 0);
+    static void advance(qint64 ms);
+    static void useSystemClock();
+    static bool isManual();
+};

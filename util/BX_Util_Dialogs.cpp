@@ -1,0 +1,176 @@
+#include "BX_Util_Dialogs.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QMenu>
+#include <QPoint>
+
+namespace {
+
+struct Hooks
+{
+    BX_Util_Dialogs::FileProvider file;
+    BX_Util_Dialogs::MenuHook menu;
+    BX_Util_Dialogs::DialogHook printPreview;
+    BX_Util_Dialogs::ColorProvider color;
+    BX_Util_Dialogs::UrlHook url;
+};
+
+Hooks &hooks()
+{
+    static Hooks value;
+    return value;
+}
+
+QStringList runFileRequest(const BX_Util_Dialogs::FileRequest &request, QString *selectedFilter)
+{
+    if (hooks().file)
+        return hooks().file(request, selectedFilter);
+    switch (request.mode) {
+    case BX_Util_Dialogs::eFileOpen: {
+        const QString file = QFileDialog::getOpenFileName(request.parent, request.caption, request.directory,
+                                                          request.filter, selectedFilter, request.options);
+        return file.isEmpty() ? QStringList() : QStringList{file};
+    }
+    case BX_Util_Dialogs::eFileOpenMany:
+        return QFileDialog::getOpenFileNames(request.parent, request.caption, request.directory, request.filter,
+                                             selectedFilter, request.options);
+    case BX_Util_Dialogs::eFileSave: {
+        const QString file = QFileDialog::getSaveFileName(request.parent, request.caption, request.directory,
+                                                          request.filter, selectedFilter, request.options);
+        return file.isEmpty() ? QStringList() : QStringList{file};
+    }
+    case BX_Util_Dialogs::eFileDirectory: {
+        const QString dir = QFileDialog::getExistingDirectory(request.parent, request.caption, request.directory,
+                                                              request.options);
+        return dir.isEmpty() ? QStringList() : QStringList{dir};
+    }
+    }
+    return {};
+}
+
+QString firstOf(const QStringList &list)
+{
+    return list.isEmpty() ? QString() : list.first();
+}
+
+}
+
+void BX_Util_Dialogs::setFileProvider(FileProvider provider)
+{
+    hooks().file = std::move(provider);
+}
+
+void BX_Util_Dialogs::resetFileProvider()
+{
+    hooks().file = FileProvider();
+}
+
+QString BX_Util_Dialogs::getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                         const QString &filter, QString *selectedFilter, QFileDialog::Options options)
+{
+    return firstOf(runFileRequest({eFileOpen, parent, caption, directory, filter, options}, selectedFilter));
+}
+
+QStringList BX_Util_Dialogs::getOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
+                                              const QString &filter, QString *selectedFilter,
+                                              QFileDialog::Options options)
+{
+    return runFileRequest({eFileOpenMany, parent, caption, directory, filter, options}, selectedFilter);
+}
+
+QString BX_Util_Dialogs::getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                         const QString &filter, QString *selectedFilter, QFileDialog::Options options)
+{
+    return firstOf(runFileRequest({eFileSave, parent, caption, directory, filter, options}, selectedFilter));
+}
+
+QString BX_Util_Dialogs::getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory,
+                                              QFileDialog::Options options)
+{
+    return firstOf(runFileRequest({eFileDirectory, parent, caption, directory, QString(), options}, nullptr));
+}
+
+void BX_Util_Dialogs::setMenuHook(MenuHook hook)
+{
+    hooks().menu = std::move(hook);
+}
+
+void BX_Util_Dialogs::resetMenuHook()
+{
+    hooks().menu = MenuHook();
+}
+
+QAction *BX_Util_Dialogs::execMenu(QMenu *menu, const QPoint &position, QAction *at)
+{
+    if (!menu)
+        return nullptr;
+    if (hooks().menu) {
+        QAction *action = hooks().menu(menu, position);
+        // a chosen action behaves as if the user had clicked it
+        if (action && action->isEnabled())
+            action->trigger();
+        return action;
+    }
+    return menu->exec(position, at);
+}
+
+void BX_Util_Dialogs::setPrintPreviewHook(DialogHook hook)
+{
+    hooks().printPreview = std::move(hook);
+}
+
+void BX_Util_Dialogs::resetPrintPreviewHook()
+{
+    hooks().printPreview = DialogHook();
+}
+
+int BX_Util_Dialogs::execPrintPreview(QDialog *preview)
+{
+    if (!preview)
+        return QDialog::Rejected;
+    if (hooks().printPreview)
+        return hooks().printPreview(preview);
+    return preview->exec();
+}
+
+void BX_Util_Dialogs::setColorProvider(ColorProvider provider)
+{
+    hooks().color = std::move(provider);
+}
+
+void BX_Util_Dialogs::resetColorProvider()
+{
+    hooks().color = ColorProvider();
+}
+
+QColor BX_Util_Dialogs::getColor(const QColor &initial, QWidget *parent, const QString &title)
+{
+    if (hooks().color)
+        return hooks().color(initial, parent, title);
+    return QColorDialog::getColor(initial, parent, title);
+}
+
+void BX_Util_Dialogs::setOpenUrlHook(UrlHook hook)
+{
+    hooks().url = std::move(hook);
+}
+
+void BX_Util_Dialogs::resetOpenUrlHook()
+{
+    hooks().url = UrlHook();
+}
+
+bool BX_Util_Dialogs::openUrl(const QUrl &url)
+{
+    if (hooks().url)
+        return hooks().url(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void BX_Util_Dialogs::resetAll()
+{
+    hooks() = Hooks();
+}

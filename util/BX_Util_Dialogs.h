@@ -1,0 +1,81 @@
+#pragma once
+// The program's way to the desktop: file dialogs, popup menus, the print
+// preview, the colour dialog and opening a file or web address with the
+// desktop. Production code always calls these; a headless test installs a
+// provider or hook that answers instead of a person. Message boxes have
+// their own handler (BX_Util_MessageBox).
+#include <QColor>
+#include <QFileDialog>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+class QAction;
+class QDialog;
+class QMenu;
+class QPoint;
+class QWidget;
+
+class BX_Util_Dialogs
+{
+public:
+    BX_Util_Dialogs() = delete;
+
+    // --- file dialogs ---
+    enum eFileMode { eFileOpen, eFileOpenMany, eFileSave, eFileDirectory };
+    struct FileRequest
+    {
+        eFileMode mode = eFileOpen;
+        QWidget *parent = nullptr;
+        QString caption;
+        QString directory;
+        QString filter;
+        QFileDialog::Options options;
+    };
+    // Returns the chosen paths (empty when cancelled; one for every mode but
+    // eFileOpenMany). May set *selectedFilter.
+    using FileProvider = std::function<QStringList(const FileRequest &, QString *selectedFilter)>;
+    static void setFileProvider(FileProvider provider);
+    static void resetFileProvider();
+
+    static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                   const QString &filter, QString *selectedFilter = nullptr,
+                                   QFileDialog::Options options = {});
+    static QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
+                                        const QString &filter, QString *selectedFilter = nullptr,
+                                        QFileDialog::Options options = {});
+    static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                   const QString &filter, QString *selectedFilter = nullptr,
+                                   QFileDialog::Options options = {});
+    static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory,
+                                        QFileDialog::Options options = QFileDialog::ShowDirsOnly);
+
+    // --- popup menus: QMenu::exec ---
+    // The hook returns the triggered action (or null) instead of running the menu.
+    using MenuHook = std::function<QAction *(QMenu *menu, const QPoint &position)>;
+    static void setMenuHook(MenuHook hook);
+    static void resetMenuHook();
+    static QAction *execMenu(QMenu *menu, const QPoint &position, QAction *at = nullptr);
+
+    // --- print preview: QPrintPreviewDialog::exec (any QDialog) ---
+    using DialogHook = std::function<int(QDialog *dialog)>;
+    static void setPrintPreviewHook(DialogHook hook);
+    static void resetPrintPreviewHook();
+    static int execPrintPreview(QDialog *preview);
+
+    // --- colour dialog ---
+    using ColorProvider = std::function<QColor(const QColor &initial, QWidget *parent, const QString &title)>;
+    static void setColorProvider(ColorProvider provider);
+    static void resetColorProvider();
+    static QColor getColor(const QColor &initial, QWidget *parent = nullptr, const QString &title = QString());
+
+    // --- open a file or web address with the desktop ---
+    using UrlHook = std::function<bool(const QUrl &url)>;
+    static void setOpenUrlHook(UrlHook hook);
+    static void resetOpenUrlHook();
+    static bool openUrl(const QUrl &url);
+
+    // Removes every provider and hook (tests call it in cleanup).
+    static void resetAll();
+};

@@ -1,0 +1,30 @@
+#pragma once
+// A checkable tool button with icon and text that follow the button's own
+// size: the icon takes at most 80 % of the height and 20 % of the width, the
+// text is half the height (at most 12 % of the width) and moves under the
+// icon when the button is too narrow to hold it beside.
+#include <QIcon>
+#include <QToolButton>
+
+class BX_Util_Sizing;
+
+class BX_Util_Form_ToolButton : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    BX_Util_Form_ToolButton(BX_Util_Sizing *sizing, const QIcon &icon, const QString &text, QWidget *parent = nullptr);
+
+    BX_Util_Sizing *sizing() const { return m_sizing; }
+
+    // the rules of a resize, for a button of this size
+    static int iconSideFor(const QSize &buttonSize);
+    static int fontPxFor(const QSize &buttonSize);
+    static Qt::ToolButtonStyle styleFor(const QSize &buttonSize);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    BX_Util_Sizing *m_sizing = nullptr; // not owned
+};
