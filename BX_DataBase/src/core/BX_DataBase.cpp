@@ -1,0 +1,523 @@
+#include "BX_DataBase.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_Entity.h"
+#include "BX_DB_PlayerEngine.h"
+#include "BX_DB_SortTableModel.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DB_TableModelPosition.h"
+#include "BX_DB_TableModelTerminArt.h"
+#include "BX_DB_TableModelTerminStatus.h"
+#include "BX_Util_Global.h"
+#include "BX_Util_MessageBox.h"
+#include "BX_Util_String.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace {
+const char *const checkConnectionName = "BrontexDbCheck";
+}
+
+BX_DataBase::BX_DataBase(QMainWindow *mainWindow) : QObject(nullptr), mainWindow(mainWindow)
+{
+    current = new BX_DB_Current(this);
+    for (int type = 0; type < eEntityCount; ++type) {
+        tableModels.insert(static_cast<eEntityType>(type), nullptr);
+        sortTableModels.insert(static_cast<eEntityType>(type), nullptr);
+    }
+    for (int mode = 0; mode < eViewCount; ++mode) {
+        viewModels.insert(static_cast<eViewMode>(mode), nullptr);
+        sortViewModels.insert(static_cast<eViewMode>(mode), nullptr);
+    }
+    // the video player engine is installed with setPlayer; until then none
+}
+
+BX_DataBase::~BX_DataBase()
+{
+    // the models hold the connection and their entities; they go first
+    deleteViewModels();
+    deleteTableModels();
+    if (sqlDatabase.isOpen())
+        sqlDatabase.close();
+    sqlDatabase = QSqlDatabase();
+    if (QSqlDatabase::contains(connectionName()))
+        QSqlDatabase::removeDatabase(connectionName());
+    delete player;
+    player = nullptr;
+    delete current;
+    current = nullptr;
+}
+
+// --- accessors ---------------------------------------------------------------------
+
+BX_DB_TableModel *BX_DataBase::getTableModel(eEntityType type) const
+{
+    return tableModels.value(type, nullptr);
+}
+
+BX_DB_SortTableModel *BX_DataBase::getSortTableModel(eEntityType type) const
+{
+    return sortTableModels.value(type, nullptr);
+}
+
+BX_DB_ViewModel *BX_DataBase::getViewModel(eViewMode mode) const
+{
+    return viewModels.value(mode, nullptr);
+}
+
+BX_DB_SortTableModel *BX_DataBase::getSortViewModel(eViewMode mode) const
+{
+    return sortViewModels.value(mode, nullptr);
+}
+
+void BX_DataBase::setPlayer(BX_DB_PlayerEngine *engine)
+{
+    if (engine == player)
+        return;
+    delete player;
+    player = engine;
+}
+
+void BX_DataBase::emitSignalToExplorer(eSignalToExplorer signal)
+{
+    emit signalToExplorer(signal);
+}
+
+void BX_DataBase::emitSignalToBodyWidget(eSignalToBodyWidget signal)
+{
+    emit signalToBodyWidget(signal);
+}
+
+// --- opening ------------------------------------------------------------------------
+
+bool BX_DataBase::checkCandidate(const QString &fileName)
+{
+    // Try the file on a connection of its own first, so that a file which
+    // cannot be opened, or is no SQLite database, leaves the database that is
+    // open now untouched.
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QString::fromLatin1(checkConnectionName));
+        db.setConnectOptions();
+        db.setDatabaseName(fileName);
+        const bool isMemory = fileName == QLatin1String(":memory:");
+        if (fileName.isEmpty() || (!isMemory && QFileInfo(fileName).isDir())) {
+            openError = tr("Die Datenbank \"%1\" kann nicht geoeffnet werden.").arg(fileName);
+        } else if (!db.open()) {
+            openError = tr("Die Datenbank \"%1\" kann nicht geoeffnet werden: %2")
+                            .arg(fileName, db.lastError().text());
+        } else {
+            QSqlQuery query(db);
+            if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+                openError = tr("Die Datei \"%1\" ist keine Bron Tex Datenbank: %2")
+                                .arg(fileName, query.lastError().text());
+            } else {
+                ok = true;
+            }
+            query.finish();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QString::fromLatin1(checkConnectionName));
+    return ok;
+}
+
+bool BX_DataBase::initDataBase(QString fileName, bool isNew)
+{
+    Q_UNUSED(isNew)
+    openError.clear();
+    if (!checkCandidate(fileName)) {
+        qWarning() << " BX_DataBase::newDataBase() -> initDatabase error:" << openError;
+        emit showToast(openError);
+        return false;
+    }
+
+    if (player && player->isPlaying())
+        player->on_stop();
+
+    // a scope left open belongs to the old file
+    if (transactionDepth > 0) {
+        if (sqlDatabase.isOpen())
+            sqlDatabase.rollback();
+        transactionDepth = 0;
+        transactionHasFailed = false;
+        transactionError.clear();
+        transactionModels.clear();
+    }
+
+    // the old models hold the old connection: they go before it is replaced
+    deleteViewModels();
+    deleteTableModels();
+    closeDataBase();
+    current->reset();
+    sqlDatabase = QSqlDatabase();
+    if (QSqlDatabase::contains(connectionName()))
+        QSqlDatabase::removeDatabase(connectionName());
+
+    if (!initDatabase(QStringLiteral("QSQLITE"), connectionName(), fileName)) {
+        openError = tr("Die Datenbank \"%1\" kann nicht geoeffnet werden: %2")
+                        .arg(fileName, sqlDatabase.lastError().text());
+        qWarning() << " BX_DataBase::newDataBase() -> initDatabase error";
+        emit showToast(openError);
+        return false;
+    }
+    if (!initTableModels(false)) {
+        qWarning() << " BX_DataBase::newDataBase() -> initTables error";
+        return false;
+    }
+    if (!initViewModels()) {
+        qWarning() << " BX_DataBase::newDataBase() -> initModels error";
+        return false;
+    }
+    resetMaxIds();
+    return true;
+}
+
+bool BX_DataBase::initDatabase(QString driver, QString connection, QString fileName)
+{
+    sqlDatabase = QSqlDatabase::addDatabase(driver, connection);
+    sqlDatabase.setConnectOptions();
+    sqlDatabase.setDatabaseName(fileName);
+    const bool ok = sqlDatabase.open();
+    if (ok)
+        qDebug() << fileName << " opened!";
+    else
+        qDebug() << "Database open error = " << sqlDatabase.lastError().text();
+    return ok;
+}
+
+bool BX_DataBase::closeDataBase()
+{
+    if (sqlDatabase.isOpen())
+        sqlDatabase.close();
+    else
+        qDebug() << "Database already close";
+    return true;
+}
+
+void BX_DataBase::createTables()
+{
+    for (int type = 0; type < eEntityCount; ++type) {
+        QSqlQuery query(sqlDatabase);
+        const QString sql = BX_Util_String::createTableModelString(static_cast<eEntityType>(type));
+        if (!query.exec(sql))
+            qDebug() << Q_FUNC_INFO << query.lastError().text();
+    }
+    QSqlQuery query(sqlDatabase);
+    if (!query.exec(BX_Util_String::createGlobalsTableString()))
+        qDebug() << Q_FUNC_INFO << query.lastError().text();
+}
+
+bool BX_DataBase::initTableModels(bool flag)
+{
+    Q_UNUSED(flag)
+    if (!sqlDatabase.isOpen())
+        return false;
+
+    createTables();
+    // The upgrade runs before any model takes its table's columns, so a
+    // widened table is complete already in the session that widened it.
+    alterDataBase();
+    initDatabaseName();
+
+    for (int type = 0; type < eEntityCount; ++type) {
+        const eEntityType kind = static_cast<eEntityType>(type);
+        delete tableModels.value(kind, nullptr);
+        BX_DB_TableModel *model = BX_DB_TableModel::createTableModel(this, kind, this);
+        tableModels.insert(kind, model);
+        auto *proxy = new BX_DB_SortTableModel(this, eViewNone, kind, this);
+        sortTableModels.insert(kind, proxy);
+        proxy->setSourceModel(model);
+    }
+
+    seedLookupRows();
+    return true;
+}
+
+void BX_DataBase::seedLookupRows()
+{
+    using G = BX_Util_Global;
+    if (auto *model = qobject_cast<BX_DB_TableModelPosition *>(getTableModel(eEntityPosition))) {
+        const QList<BX_Util_String> names{G::strTW(), G::strLA(), G::strRL(), G::strRM(),
+                                          G::strRR(), G::strRA(), G::strKR()};
+        for (int i = 0; i < names.size(); ++i)
+            model->addPosition(names.at(i), i + 1);
+        model->submitModel();
+        model->setEntityFilter(nullptr);
+    }
+    if (auto *model = qobject_cast<BX_DB_TableModelTerminArt *>(getTableModel(eEntityTerminArt))) {
+        const QList<BX_Util_String> names{G::strTraining(), G::strPunktspiel(), G::strPokalspiel(),
+                                          G::strFreundschaftsspiel(), G::strTurnier(), G::strEvent()};
+        for (int i = 0; i < names.size(); ++i)
+            model->addTerminArt(names.at(i), i + 1);
+        model->submitModel();
+        model->setEntityFilter(nullptr);
+    }
+    if (auto *model = qobject_cast<BX_DB_TableModelTerminStatus *>(getTableModel(eEntityTerminStatus))) {
+        const QList<BX_Util_String> names{G::strAnwesend(), G::strPassiv(), G::strEntschuldigt(),
+                                          G::strUnentschuldigt(), G::strVerletzt()};
+        for (int i = 0; i < names.size(); ++i)
+            model->addTerminStatus(names.at(i), i + 1);
+        model->submitModel();
+        model->setEntityFilter(nullptr);
+    }
+}
+
+bool BX_DataBase::isValidDatabaseName(const QString &name)
+{
+    // the braced lower-case UUID the program writes; nothing else may name
+    // the player-photo folder
+    static const QRegularExpression uuid(QStringLiteral(
+        "\\A\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}\\z"));
+    return uuid.match(name).hasMatch();
+}
+
+bool BX_DataBase::initDatabaseName()
+{
+    using G = BX_Util_Global;
+    QSqlQuery query(sqlDatabase);
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = %3 LIMIT 1")
+                            .arg(G::tableGlobals(), G::columnId())
+                            .arg(1);
+    if (!query.prepare(sql) || !query.exec()) {
+        qDebug() << Q_FUNC_INFO << query.lastError().text();
+        databaseName = defaultDatabaseName();
+        return false;
+    }
+    if (query.next()) {
+        int column = query.record().indexOf(G::columnValue());
+        if (column < 0)
+            column = 1;
+        const QString stored = query.value(column).toString();
+        if (isValidDatabaseName(stored)) {
+            databaseName = stored;
+        } else {
+            qWarning() << Q_FUNC_INFO << "database id is not a braced UUID, using" << defaultDatabaseName();
+            databaseName = defaultDatabaseName();
+        }
+        return true;
+    }
+    query.finish();
+
+    const QString id = QUuid::createUuid().toString(QUuid::WithBraces);
+    databaseName = id;
+    QSqlQuery insert(sqlDatabase);
+    const QString insertSql = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:%2, :%3)")
+                                  .arg(G::tableGlobals(), G::columnId(), G::columnValue());
+    if (!insert.prepare(insertSql)) {
+        qDebug() << Q_FUNC_INFO << insert.lastError().text();
+        return true;
+    }
+    insert.bindValue(QStringLiteral(":%1").arg(G::columnId()), 1);
+    insert.bindValue(QStringLiteral(":%1").arg(G::columnValue()), id);
+    if (!insert.exec())
+        qDebug() << Q_FUNC_INFO << insert.lastError().text();
+    return true;
+}
+
+bool BX_DataBase::alterDataBase()
+{
+    using G = BX_Util_Global;
+    const QString addInt = QStringLiteral("ALTER TABLE %1 ADD %2 int");
+    const QStringList statements{
+        addInt.arg(G::tableClip(), G::tablePlaybook()),
+        addInt.arg(G::tableClip(), G::columnSpieler2()),
+        addInt.arg(G::tableClip(), G::columnSpieler3()),
+        addInt.arg(G::tableClip(), G::columnSpieler4()),
+        addInt.arg(G::tableClip(), G::columnSituation2()),
+        addInt.arg(G::tableClip(), G::columnPlaybook2()),
+        // a remark is text, as the table's CREATE statement declares it
+        QStringLiteral("ALTER TABLE %1 ADD %2 varchar(50)").arg(G::tableTeamSpieler(), G::columnBemerkung()),
+        QStringLiteral("ALTER TABLE %1 ADD %2 varchar(255)").arg(G::tableVideo(), G::columnUrl()),
+    };
+    const QSqlRecord clip = sqlDatabase.record(G::tableClip());
+    const QSqlRecord teamSpieler = sqlDatabase.record(G::tableTeamSpieler());
+    const QSqlRecord video = sqlDatabase.record(G::tableVideo());
+    const QList<QPair<const QSqlRecord *, QString>> targets{
+        {&clip, G::tablePlaybook()},          {&clip, G::columnSpieler2()},
+        {&clip, G::columnSpieler3()},         {&clip, G::columnSpieler4()},
+        {&clip, G::columnSituation2()},       {&clip, G::columnPlaybook2()},
+        {&teamSpieler, G::columnBemerkung()}, {&video, G::columnUrl()},
+    };
+    for (int i = 0; i < statements.size(); ++i) {
+        // a column that exists already needs no statement
+        if (targets.at(i).first->contains(targets.at(i).second))
+            continue;
+        QSqlQuery query(sqlDatabase);
+        if (!query.exec(statements.at(i)))
+            qDebug() << Q_FUNC_INFO << query.lastError().text();
+    }
+    return true;
+}
+
+void BX_DataBase::deleteTableModels()
+{
+    for (int type = 0; type < eEntityCount; ++type) {
+        const eEntityType kind = static_cast<eEntityType>(type);
+        if (BX_DB_SortTableModel *proxy = sortTableModels.value(kind, nullptr))
+            proxy->setSourceModel(nullptr);
+        delete tableModels.value(kind, nullptr);
+        tableModels.insert(kind, nullptr);
+    }
+}
+
+void BX_DataBase::deleteViewModels()
+{
+    for (int mode = 0; mode < eViewCount; ++mode) {
+        const eViewMode view = static_cast<eViewMode>(mode);
+        if (BX_DB_SortTableModel *proxy = sortViewModels.value(view, nullptr))
+            proxy->setSourceModel(nullptr);
+        // no view model is built yet (see initViewModels), so the entry is null
+        viewModels.insert(view, nullptr);
+    }
+}
+
+bool BX_DataBase::initViewModels()
+{
+    if (!sqlDatabase.isOpen())
+        return false;
+    deleteViewModels();
+    for (int mode = 0; mode < eViewCount; ++mode) {
+        const eViewMode view = static_cast<eViewMode>(mode);
+        // The view models come with their own factory; until then every
+        // mode gets its proxy without a source model.
+        auto *proxy = new BX_DB_SortTableModel(this, view, eEntityNone, this);
+        sortViewModels.insert(view, proxy);
+    }
+    return true;
+}
+
+bool BX_DataBase::resetMaxIds()
+{
+    for (int type = 0; type < eEntityCount; ++type) {
+        if (BX_DB_TableModel *model = tableModels.value(static_cast<eEntityType>(type), nullptr))
+            model->resetMaxId();
+    }
+    return true;
+}
+
+bool BX_DataBase::cleanupDataBase()
+{
+    QList<QString> labels{tr("Id"), tr("Team"), tr("Spieler"), tr("Nummer"), tr("Position")};
+    BX_DB_TableModel model(this, eEntityTeamSpieler, labels, nullptr);
+    model.fetchAllRows();
+    int count = 0;
+    QList<int> removedIds;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const int team = model.index(row, 1).data().toInt();
+        const int spieler = model.index(row, 2).data().toInt();
+        if (team == 0 || spieler == 0) {
+            removedIds.append(model.index(row, 0).data().toInt());
+            model.removeRows(row, 1);
+            ++count;
+        }
+    }
+    bool written = true;
+    if (count > 0)
+        written = model.submitModel();
+    if (written && count > 0) {
+        // the squad model must not serve the deleted rows from its cache
+        if (BX_DB_TableModel *squad = getTableModel(eEntityTeamSpieler)) {
+            for (int id : std::as_const(removedIds)) {
+                if (BX_DB_Entity *entity = squad->cachedEntity(id))
+                    squad->nullifyEntity(entity, true);
+            }
+            if (!squad->isDirty())
+                squad->revertModel();
+        }
+    }
+    BX_Util_MessageBox::information(
+        tr("Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Eintraege bereinigt.").arg(written ? count : 0),
+        QMessageBox::Ok, QMessageBox::NoButton);
+    return true;
+}
+
+// --- transaction scope -------------------------------------------------------------------
+
+bool BX_DataBase::beginTransaction()
+{
+    if (transactionDepth == 0) {
+        if (!sqlDatabase.isOpen() || !sqlDatabase.transaction()) {
+            qWarning() << Q_FUNC_INFO << sqlDatabase.lastError().text();
+            return false;
+        }
+        transactionHasFailed = false;
+        transactionError.clear();
+        transactionModels.clear();
+    }
+    ++transactionDepth;
+    return true;
+}
+
+void BX_DataBase::joinTransaction(BX_DB_TableModel *model, bool submitted, const QString &error)
+{
+    if (transactionDepth == 0 || !model)
+        return;
+    bool known = false;
+    for (const auto &m : std::as_const(transactionModels))
+        if (m == model)
+            known = true;
+    if (!known)
+        transactionModels.append(QPointer<BX_DB_TableModel>(model));
+    if (!submitted) {
+        if (!transactionHasFailed && !error.isEmpty())
+            transactionError = error;
+        transactionHasFailed = true;
+    }
+}
+
+bool BX_DataBase::commitTransaction()
+{
+    if (transactionDepth == 0)
+        return false;
+    if (--transactionDepth > 0)
+        return !transactionHasFailed;
+    const bool ok = !transactionHasFailed;
+    endTransactionScope(ok);
+    return ok && !transactionHasFailed;
+}
+
+void BX_DataBase::rollbackTransaction()
+{
+    if (transactionDepth == 0)
+        return;
+    transactionHasFailed = true;
+    if (--transactionDepth > 0)
+        return;
+    endTransactionScope(false);
+}
+
+void BX_DataBase::endTransactionScope(bool commit)
+{
+    const QList<QPointer<BX_DB_TableModel>> models = transactionModels;
+    transactionModels.clear();
+    if (commit) {
+        if (sqlDatabase.commit()) {
+            for (const auto &model : models)
+                if (model)
+                    model->scopeCommitted();
+            transactionHasFailed = false;
+            return;
+        }
+        transactionError = sqlDatabase.lastError().text();
+        transactionHasFailed = true;
+    }
+    sqlDatabase.rollback();
+    for (const auto &model : models)
+        if (model)
+            model->scopeRolledBack();
+    // one message for the whole action; a scope given up by its caller
+    // without a database error needs none
+    if (!transactionError.isEmpty()) {
+        qWarning() << Q_FUNC_INFO << transactionError;
+        BX_Util_MessageBox::warning(tr("Datenbankfehler: %1").arg(transactionError), QMessageBox::Ok);
+    }
+    transactionError.clear();
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The data facade: one per program. It owns the SQL connection, every table
+// model, view model and sorting proxy, the current-selection state, the
+// sizing object, the video player engine and the translator, and it carries
+// the signals through which views, explorer and dialogs meet.
+#include "BX_Util_Types.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QString>
+
+class QMainWindow;
+class BX_DB_Current;
+class BX_DB_Entity;
+class BX_DB_PlayerEngine;
+class BX_DB_SortTableModel;
+class BX_DB_TableModel;
+class BX_DB_Translator;
+class BX_DB_ViewModel;
+class BX_Util_Sizing;
+
+class BX_DataBase : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BX_DataBase(QMainWindow *mainWindow);
+    ~BX_DataBase() override;
+
+    // --- opening and the model registry ---
+    // Opens (or creates) the file and rebuilds every model. A file that
+    // cannot be opened or is no SQLite database leaves the database that was
+    // open before untouched and usable; the reason is in lastOpenError().
+    bool initDataBase(QString fileName, bool isNew);
+    bool initDatabase(QString driver, QString connectionName, QString fileName);
+    bool closeDataBase();
+    bool initTableModels(bool flag);
+    bool initViewModels();
+    bool resetMaxIds();
+    bool cleanupDataBase();
+    QString lastOpenError() const { return openError; }
+
+    // --- schema work of an opening ---
+    bool initDatabaseName();
+    bool alterDataBase();
+    // the photo-folder-safe form of a stored database id
+    static bool isValidDatabaseName(const QString &name);
+    static QString defaultDatabaseName() { return QStringLiteral("default"); }
+
+    // --- transaction scope of one user action ---
+    // Scopes nest by depth; only the outermost begin and end touch the
+    // connection. A submitModel inside a scope joins it; when anything in the
+    // scope fails, the whole scope rolls back at its outermost end and every
+    // model that took part reverts its pending edits.
+    bool beginTransaction();
+    bool commitTransaction();
+    void rollbackTransaction();
+    bool inTransaction() const { return transactionDepth > 0; }
+    int getTransactionDepth() const { return transactionDepth; }
+    bool transactionFailed() const { return transactionHasFailed; }
+    // called by a table model that submits inside the open scope
+    void joinTransaction(BX_DB_TableModel *model, bool submitted, const QString &error);
+
+    // --- accessors ---
+    QSqlDatabase &getSqlDatabase() { return sqlDatabase; }
+    BX_DB_TableModel *getTableModel(eEntityType type) const;
+    BX_DB_SortTableModel *getSortTableModel(eEntityType type) const;
+    BX_DB_ViewModel *getViewModel(eViewMode mode) const;
+    BX_DB_SortTableModel *getSortViewModel(eViewMode mode) const;
+    QMainWindow *getMainWindow() const { return mainWindow; }
+    BX_DB_Current *getCurrent() const { return current; }
+    BX_Util_Sizing *getSizing() const { return sizing; }
+    BX_DB_PlayerEngine *getPlayer() const { return player; }
+    BX_DB_Translator *getTranslator() const { return translator; }
+    QString getDatabaseName() const { return databaseName; }
+
+    // The facade takes ownership of the engine (deleting the one it held).
+    void setPlayer(BX_DB_PlayerEngine *engine);
+
+    void emitSignalToExplorer(eSignalToExplorer signal);
+    void emitSignalToBodyWidget(eSignalToBodyWidget signal);
+
+    // the connection name every model and query of the program runs on
+    static QString connectionName() { return QStringLiteral("BrontexDb"); }
+
+signals:
+    void signalToExplorer(eSignalToExplorer signal);
+    void signalToBodyWidget(eSignalToBodyWidget signal);
+    void showDialogEntity(BX_DB_Entity *pTeam);
+    void showDialogTeam(BX_DB_Entity *pTeam, BX_DB_Entity *pSaison, BX_DB_Entity *pLiga,
+                        BX_DB_Entity *pVerein, BX_DB_Entity *pMannschaft);
+    void showDialogSpieler(BX_DB_Entity *pTeam, BX_DB_Entity *pTeamSpieler);
+    void showDialogTermin(BX_DB_Entity *pTeam, BX_DB_Entity *pTermin);
+    void showDialogSpiel(BX_DB_Entity *pTeam, BX_DB_Entity *pSpiel, BX_DB_Entity *pSaison);
+    void showDialogALH(BX_DB_Entity *pTeam, BX_DB_Entity *pALH, BX_DB_Entity *pSituation,
+                       BX_DB_Entity *pPlaybook);
+    void showDialogVideo(BX_DB_Entity *pTeam, BX_DB_Entity *pVideo, BX_DB_Entity *pSaison);
+    void showDialogLesezeichen(BX_DB_Entity *pTeam, BX_DB_Entity *pLesezeichen, QString url);
+    void showToast(const QString &message);
+    void showDecreaseIncrease(const bool &show);
+    void showUpDown(const bool &show);
+    void showPlusMinus(const bool &show);
+    void dialogSpielerClosed();
+    void dialogALHClosed();
+    void situationenChanged();
+    void enableDecreaseIncrease(const bool &increase, const bool &decrease);
+    void enableUpDown(const bool &up, const bool &down);
+    void enablePlusMinus(const bool &plus, const bool &minus);
+    void increaseClicked();
+    void decreaseClicked();
+    void upClicked();
+    void downClicked();
+    void plusClicked();
+    void minusClicked();
+    void dialogFinished();
+    void updateEditIcons();
+    void killAllToasts();
+    void killAllMenus();
+
+private:
+    bool checkCandidate(const QString &fileName);
+    void createTables();
+    void seedLookupRows();
+    void deleteTableModels();
+    void deleteViewModels();
+    void endTransactionScope(bool commit);
+
+    QSqlDatabase sqlDatabase;
+    QMap<eEntityType, BX_DB_TableModel *> tableModels;
+    QMap<eEntityType, BX_DB_SortTableModel *> sortTableModels;
+    QMap<eViewMode, BX_DB_ViewModel *> viewModels;
+    QMap<eViewMode, BX_DB_SortTableModel *> sortViewModels;
+    QString databaseName;
+    QString openError;
+
+    QMainWindow *mainWindow = nullptr;
+    BX_DB_Current *current = nullptr;
+    BX_Util_Sizing *sizing = nullptr;
+    BX_DB_PlayerEngine *player = nullptr;
+    BX_DB_Translator *translator = nullptr;
+
+    int transactionDepth = 0;
+    bool transactionHasFailed = false;
+    QString transactionError;
+    QList<QPointer<BX_DB_TableModel>> transactionModels;
+};

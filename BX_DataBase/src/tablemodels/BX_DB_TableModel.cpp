@@ -1,0 +1,663 @@
+#include "BX_DB_TableModel.h"
+
+#include "BX_DB_Entity.h"
+#include "BX_DB_TableModelALH.h"
+#include "BX_DB_TableModelPlaybook.h"
+#include "BX_DB_TableModelClip.h"
+#include "BX_DB_TableModelSammlung.h"
+#include "BX_DB_TableModelLiga.h"
+#include "BX_DB_TableModelMannschaft.h"
+#include "BX_DB_TableModelPosition.h"
+#include "BX_DB_TableModelSaison.h"
+#include "BX_DB_TableModelSituation.h"
+#include "BX_DB_TableModelSpiel.h"
+#include "BX_DB_TableModelSpielSpieler.h"
+#include "BX_DB_TableModelSpieler.h"
+#include "BX_DB_TableModelTeam.h"
+#include "BX_DB_TableModelTeamSpieler.h"
+#include "BX_DB_TableModelTermin.h"
+#include "BX_DB_TableModelTerminArt.h"
+#include "BX_DB_TableModelTerminSpieler.h"
+#include "BX_DB_TableModelTerminStatus.h"
+#include "BX_DB_TableModelVerein.h"
+#include "BX_DB_TableModelVideo.h"
+#include "BX_DB_TableModelWebBrowser.h"
+#include "BX_DataBase.h"
+#include "BX_Util_Global.h"
+#include "BX_Util_MessageBox.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSet>
+
+BX_DB_TableModel::BX_DB_TableModel(BX_DataBase *dataBase, eEntityType type, const QList<QString> &labels,
+                                   QObject *parent)
+    : QSqlTableModel(parent, dataBase ? dataBase->getSqlDatabase() : QSqlDatabase()),
+      dataBase(dataBase), entityType(type), headerLabels(labels)
+{
+    setTable(BX_Util_Global::tableName(type));
+    setEditStrategy(QSqlTableModel::OnManualSubmit);
+    for (int i = 0; i < headerLabels.size(); ++i)
+        setHeaderData(i, Qt::Horizontal, headerLabels.at(i), Qt::EditRole);
+    select();
+}
+
+BX_DB_TableModel::~BX_DB_TableModel()
+{
+    // Entities live as long as their model: views may hold pointers to them
+    // until the database they came from is closed.
+    QSet<BX_DB_Entity *> all;
+    for (BX_DB_Entity *entity : std::as_const(entities))
+        all.insert(entity);
+    for (BX_DB_Entity *entity : std::as_const(deletedEntities))
+        all.insert(entity);
+    for (BX_DB_Entity *entity : std::as_const(graveyard))
+        all.insert(entity);
+    all.remove(nullptr);
+    entities.clear();
+    deletedEntities.clear();
+    graveyard.clear();
+    qDeleteAll(all);
+}
+
+BX_DB_TableModel *BX_DB_TableModel::createTableModel(BX_DataBase *dataBase, eEntityType type,
+                                                     QObject *parent)
+{
+    switch (static_cast<int>(type)) {
+    case 0:
+        return new BX_DB_TableModelALH(dataBase, parent);
+    case 1:
+        return new BX_DB_TableModelPlaybook(dataBase, parent);
+    case 2:
+        return new BX_DB_TableModelClip(dataBase, parent);
+    case 3:
+        return new BX_DB_TableModelSammlung(dataBase, parent);
+    case 4:
+        return new BX_DB_TableModelLiga(dataBase, parent);
+    case 5:
+        return new BX_DB_TableModelMannschaft(dataBase, parent);
+    case 6:
+        return new BX_DB_TableModelPosition(dataBase, parent);
+    case 7:
+        return new BX_DB_TableModelSaison(dataBase, parent);
+    case 8:
+        return new BX_DB_TableModelSituation(dataBase, parent);
+    case 9:
+        return new BX_DB_TableModelSpiel(dataBase, parent);
+    case 10:
+        return new BX_DB_TableModelSpielSpieler(dataBase, parent);
+    case 11:
+        return new BX_DB_TableModelSpieler(dataBase, parent);
+    case 12:
+        return new BX_DB_TableModelTeam(dataBase, parent);
+    case 13:
+        return new BX_DB_TableModelTeamSpieler(dataBase, parent);
+    case 14:
+        return new BX_DB_TableModelTermin(dataBase, parent);
+    case 15:
+        return new BX_DB_TableModelTerminArt(dataBase, parent);
+    case 16:
+        return new BX_DB_TableModelTerminSpieler(dataBase, parent);
+    case 17:
+        return new BX_DB_TableModelTerminStatus(dataBase, parent);
+    case 18:
+        return new BX_DB_TableModelVerein(dataBase, parent);
+    case 19:
+        return new BX_DB_TableModelVideo(dataBase, parent);
+    case 20:
+        return new BX_DB_TableModelWebBrowser(dataBase, parent);
+    default:
+        return nullptr;
+    }
+}
+
+bool BX_DB_TableModel::removeTableReference(BX_DB_Entity *, BX_DB_Entity *)
+{
+    return false;
+}
+
+bool BX_DB_TableModel::mergeTableReference(BX_DB_Entity *, BX_DB_Entity *, BX_DB_Entity *)
+{
+    return false;
+}
+
+// --- ids -------------------------------------------------------------------
+
+void BX_DB_TableModel::initMaxId()
+{
+    maxId = 0;
+    QSqlQuery query(QSqlTableModel::database());
+    const QString sql = QStringLiteral("SELECT MAX(%1) FROM %2")
+                            .arg(BX_Util_Global::columnId(), QSqlTableModel::tableName());
+    if (!query.prepare(sql) || !query.exec()) {
+        qDebug() << Q_FUNC_INFO << query.lastError().text();
+        return;
+    }
+    while (query.next())
+        maxId = query.value(0).toInt();
+}
+
+int BX_DB_TableModel::nextId()
+{
+    if (maxId < 0)
+        initMaxId();
+    return ++maxId;
+}
+
+void BX_DB_TableModel::resetMaxId()
+{
+    const int handedOut = maxId;
+    initMaxId();
+    // ids handed out to pending rows are not in the table yet; never hand
+    // them out twice
+    if (handedOut > maxId)
+        maxId = handedOut;
+    if (maxId >= 1)
+        return;
+    setFilterIfChanged(QString());
+    fetchAllRows();
+    for (int row = 0; row < rowCount(); ++row) {
+        BX_DB_Entity *entity = getRecord(row);
+        if (entity && entity->id > maxId)
+            maxId = entity->id;
+    }
+}
+
+// --- entity cache ------------------------------------------------------------
+
+QList<QVariant> BX_DB_TableModel::rowValues(int row) const
+{
+    const QSqlRecord rec = record(row);
+    QList<QVariant> values;
+    values.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i)
+        values.append(rec.value(i));
+    return values;
+}
+
+BX_DB_Entity *BX_DB_TableModel::cachedEntity(int id) const
+{
+    return entities.value(id, nullptr);
+}
+
+bool BX_DB_TableModel::isParked(int id) const
+{
+    return deletedEntities.value(id, nullptr) != nullptr;
+}
+
+BX_DB_Entity *BX_DB_TableModel::cacheEntity(BX_DB_Entity *entity)
+{
+    if (!entity)
+        return nullptr;
+    BX_DB_Entity *old = entities.value(entity->id, nullptr);
+    if (old && old != entity)
+        retire(old); // one object per id: the replaced one stays alive
+    entities.insert(entity->id, entity);
+    return entity;
+}
+
+BX_DB_Entity *BX_DB_TableModel::getRecord(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return nullptr;
+    const QList<QVariant> values = rowValues(row);
+    const int id = values.isEmpty() ? 0 : values.at(0).toInt();
+    if (BX_DB_Entity *cached = entities.value(id, nullptr))
+        return cached;
+    if (BX_DB_Entity *parked = deletedEntities.value(id, nullptr))
+        return parked;
+    return cacheEntity(BX_DB_Entity::createEntity(dataBase, id, entityType, values));
+}
+
+BX_DB_Entity *BX_DB_TableModel::getEntity(int id)
+{
+    if (id == 0)
+        return nullptr;
+    if (BX_DB_Entity *cached = entities.value(id, nullptr))
+        return cached;
+    if (BX_DB_Entity *parked = deletedEntities.value(id, nullptr))
+        return parked;
+    QSqlQuery query(QSqlTableModel::database());
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = %3")
+                            .arg(QSqlTableModel::tableName(), BX_Util_Global::columnId())
+                            .arg(id);
+    if (!query.prepare(sql) || !query.exec()) {
+        qDebug() << Q_FUNC_INFO << query.lastError().text();
+        return nullptr;
+    }
+    if (!query.next())
+        return nullptr;
+    const QSqlRecord rec = query.record();
+    QList<QVariant> values;
+    values.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i)
+        values.append(query.value(i));
+    return cacheEntity(BX_DB_Entity::createEntity(dataBase, id, entityType, values));
+}
+
+BX_DB_Entity *BX_DB_TableModel::getRecordFromDeleted(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return nullptr;
+    const QList<QVariant> values = rowValues(row);
+    const int id = values.isEmpty() ? 0 : values.at(0).toInt();
+    if (BX_DB_Entity *cached = entities.value(id, nullptr))
+        return cached;
+    if (deletedEntities.contains(id)) {
+        BX_DB_Entity *parked = deletedEntities.take(id);
+        if (parked) {
+            parked->setRemoved(false);
+            return parked;
+        }
+    }
+    return cacheEntity(BX_DB_Entity::createEntity(dataBase, id, entityType, values));
+}
+
+bool BX_DB_TableModel::nullifyEntity(BX_DB_Entity *entity, bool const &keep)
+{
+    if (!entity)
+        return true;
+    const int id = entity->id;
+    if (entities.value(id, nullptr) == entity)
+        entities.insert(id, nullptr);
+    if (keep) {
+        parkEntity(entity);
+    } else {
+        // the caller destroys it: no container of the model may keep it
+        if (deletedEntities.value(id, nullptr) == entity)
+            deletedEntities.remove(id);
+        graveyard.removeAll(entity);
+    }
+    return true;
+}
+
+void BX_DB_TableModel::parkEntity(BX_DB_Entity *entity)
+{
+    if (!entity)
+        return;
+    const int id = entity->id;
+    if (entities.value(id, nullptr) == entity)
+        entities.insert(id, nullptr);
+    BX_DB_Entity *old = deletedEntities.value(id, nullptr);
+    if (old && old != entity)
+        retire(old);
+    entity->setRemoved(true);
+    deletedEntities.insert(id, entity);
+}
+
+void BX_DB_TableModel::retire(BX_DB_Entity *entity)
+{
+    if (entity && !graveyard.contains(entity))
+        graveyard.append(entity);
+}
+
+void BX_DB_TableModel::retireParked()
+{
+    for (auto it = deletedEntities.cbegin(); it != deletedEntities.cend(); ++it) {
+        if (entities.value(it.key(), nullptr) == nullptr)
+            entities.remove(it.key());
+        retire(it.value());
+    }
+    deletedEntities.clear();
+}
+
+// --- pending removal ------------------------------------------------------------
+
+void BX_DB_TableModel::fetchAllRows()
+{
+    while (canFetchMore(QModelIndex()))
+        fetchMore(QModelIndex());
+}
+
+int BX_DB_TableModel::rowOfId(int id)
+{
+    fetchAllRows();
+    for (int row = 0; row < rowCount(); ++row) {
+        if (index(row, 0).data().toInt() == id)
+            return row;
+    }
+    return -1;
+}
+
+bool BX_DB_TableModel::removeAllEntites()
+{
+    fetchAllRows();
+    int row = 0;
+    while (row < rowCount()) {
+        const int before = rowCount();
+        BX_DB_Entity *entity = getRecord(row);
+        if (entity && !entity->isRemoved())
+            parkEntity(entity);
+        removeRows(row, 1);
+        // a pending insert leaves the model at once: the next row moved up
+        if (rowCount() == before)
+            ++row;
+    }
+    return true;
+}
+
+bool BX_DB_TableModel::removeEntity(BX_DB_Entity *entity)
+{
+    if (!entity)
+        return false;
+    fetchAllRows();
+    for (int row = 0; row < rowCount(); ++row) {
+        if (index(row, 0).data().toInt() != entity->id)
+            continue;
+        if (headerData(row, Qt::Vertical).toString() == QLatin1String("!"))
+            continue; // already removed
+        parkEntity(entity);
+        removeRows(row, 1);
+        return true;
+    }
+    return false;
+}
+
+bool BX_DB_TableModel::removeALH(BX_DB_Entity *alh, BX_DB_Entity *team)
+{
+    if (!alh || !team)
+        return false;
+    fetchAllRows();
+    for (int row = 0; row < rowCount(); ++row) {
+        BX_DB_Entity *entity = getRecord(row);
+        if (!entity || entity->isRemoved())
+            continue;
+        BX_DB_Entity *rowAlh = entity->getALH();
+        BX_DB_Entity *rowTeam = entity->getTeam();
+        if (rowAlh && rowTeam && rowAlh->id == alh->id && rowTeam->id == team->id) {
+            parkEntity(entity);
+            removeRows(row, 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BX_DB_TableModel::submitChanges(BX_DB_Entity *entity)
+{
+    if (!entity)
+        return false;
+    const int row = rowOfId(entity->id);
+    if (row < 0)
+        return false;
+    for (int column = 1; column < entity->values.size() && column < columnCount(); ++column)
+        setData(index(row, column), entity->values.at(column), Qt::EditRole);
+    submitModel();
+    return true;
+}
+
+// --- submit and revert ------------------------------------------------------------
+
+void BX_DB_TableModel::reportDatabaseError(const QString &errorText)
+{
+    qWarning() << Q_FUNC_INFO << QSqlTableModel::tableName() << errorText;
+    BX_Util_MessageBox::warning(tr("Datenbankfehler: %1").arg(errorText), QMessageBox::Ok);
+}
+
+bool BX_DB_TableModel::submitModel()
+{
+    if (dataBase && dataBase->inTransaction()) {
+        // part of a larger user action: the scope commits or rolls back
+        if (dataBase->transactionFailed()) {
+            dataBase->joinTransaction(this, false, QString());
+            return false;
+        }
+        const bool ok = submitAll();
+        dataBase->joinTransaction(this, ok, ok ? QString() : lastError().text());
+        return ok;
+    }
+
+    QSqlDatabase db = QSqlTableModel::database();
+    if (!db.transaction()) {
+        reportDatabaseError(db.lastError().text());
+        return false;
+    }
+    if (!submitAll()) {
+        const QString error = lastError().text();
+        db.rollback();
+        reportDatabaseError(error);
+        return false; // the pending edits stay for another try or a revert
+    }
+    if (!db.commit()) {
+        const QString error = db.lastError().text();
+        db.rollback();
+        // the model already took the written rows as stored; read what the
+        // file really holds
+        revertRows();
+        reportDatabaseError(error);
+        return false;
+    }
+    retireParked();
+    return true;
+}
+
+void BX_DB_TableModel::revertRows()
+{
+    revertAll();
+    select();
+    fetchAllRows();
+    QMap<int, BX_DB_Entity *> newCache;
+    for (int row = 0; row < rowCount(); ++row) {
+        BX_DB_Entity *entity = getRecordFromDeleted(row);
+        if (!entity)
+            continue;
+        entity->revertEntity(rowValues(row));
+        entity->setRemoved(false);
+        newCache.insert(entity->id, entity);
+    }
+    // entities whose rows did not come back: parked ones of removed rows and
+    // those of dropped pending inserts; they stay alive until the model goes
+    for (BX_DB_Entity *entity : std::as_const(deletedEntities))
+        if (entity)
+            retire(entity);
+    deletedEntities.clear();
+    for (auto it = entities.cbegin(); it != entities.cend(); ++it) {
+        BX_DB_Entity *entity = it.value();
+        if (entity && newCache.value(it.key(), nullptr) != entity)
+            retire(entity);
+    }
+    entities = newCache;
+}
+
+bool BX_DB_TableModel::revertModel()
+{
+    revertRows();
+    return true;
+}
+
+void BX_DB_TableModel::scopeCommitted()
+{
+    retireParked();
+}
+
+void BX_DB_TableModel::scopeRolledBack()
+{
+    revertRows();
+}
+
+// --- filters ------------------------------------------------------------------------
+
+void BX_DB_TableModel::setFilterIfChanged(const QString &filterText)
+{
+    if (filter() == filterText)
+        return;
+    setFilter(filterText);
+}
+
+bool BX_DB_TableModel::setEntityFilter(BX_DB_Entity *entity)
+{
+    if (!entity) {
+        setFilterIfChanged(QString());
+        return true;
+    }
+    const QString column = BX_Util_Global::tableName(entity->entityType);
+    setFilterIfChanged(QStringLiteral("(%1 = %2)").arg(column).arg(entity->id));
+    return true;
+}
+
+// --- the three operation shapes ----------------------------------------------------------
+
+int BX_DB_TableModel::appendPendingRow(const QList<QVariant> &values, const char *noDatabaseText)
+{
+    if (!QSqlTableModel::database().isOpen()) {
+        qDebug() << Q_FUNC_INFO << noDatabaseText;
+        return 0;
+    }
+    if (maxId < 0)
+        initMaxId();
+    const int row = rowCount();
+    insertRows(row, 1);
+    const int id = ++maxId;
+    setData(index(row, 0), id, Qt::EditRole);
+    for (int i = 0; i < values.size(); ++i)
+        setData(index(row, i + 1), values.at(i), Qt::EditRole);
+    return id;
+}
+
+bool BX_DB_TableModel::setPendingValues(BX_DB_Entity *entity,
+                                        const QList<QPair<int, QVariant>> &columnValues,
+                                        const QString &notFoundText)
+{
+    if (!entity)
+        return false;
+    const int row = rowOfId(entity->id);
+    if (row < 0) {
+        BX_Util_MessageBox::information(notFoundText, QMessageBox::Ok);
+        return false;
+    }
+    for (const auto &cv : columnValues)
+        setData(index(row, cv.first), cv.second, Qt::EditRole);
+    return true;
+}
+
+int BX_DB_TableModel::insertRowNow(const QList<QVariant> &values, int id, const char *noDatabaseText)
+{
+    QSqlDatabase db = QSqlTableModel::database();
+    if (!db.isOpen()) {
+        qDebug() << Q_FUNC_INFO << noDatabaseText;
+        return 0;
+    }
+    if (id == 0) {
+        if (maxId < 0)
+            initMaxId();
+        id = ++maxId;
+    }
+    // column names are the program's constants; every value is bound
+    const QStringList columns = columnNames(entityType);
+    if (columns.isEmpty())
+        return 0;
+    QStringList names;
+    QStringList markers;
+    const int count = qMin(int(columns.size()), int(values.size()) + 1);
+    for (int i = 0; i < count; ++i) {
+        names << columns.at(i);
+        markers << QLatin1Char(':') + columns.at(i);
+    }
+    QSqlQuery query(db);
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(QSqlTableModel::tableName(), names.join(QStringLiteral(", ")),
+                                 markers.join(QStringLiteral(", ")));
+    if (!query.prepare(sql)) {
+        qDebug() << Q_FUNC_INFO << query.lastError().text();
+        return 0;
+    }
+    query.bindValue(markers.at(0), id);
+    for (int i = 1; i < count; ++i)
+        query.bindValue(markers.at(i), values.at(i - 1));
+    if (!query.exec()) {
+        qDebug() << Q_FUNC_INFO << query.lastError().text();
+        return 0;
+    }
+    return id;
+}
+
+QStringList BX_DB_TableModel::columnNames(eEntityType type)
+{
+    using G = BX_Util_Global;
+    switch (type) {
+    case eEntityALH:
+        return {G::columnId(), G::columnName(), G::tableSituation(), G::columnCode()};
+    case eEntityPlaybook:
+        return {G::columnId(), G::tableTeam(), G::tableAusloesehandlung()};
+    case eEntityClip:
+        return {G::columnId(), G::tableVideo(), G::columnVon(), G::columnBis(), G::tableSpieler(),
+                G::tableSituation(), G::tablePlaybook(), G::columnBemerkung(), G::columnSpieler2(),
+                G::columnSpieler3(), G::columnSpieler4(), G::columnSituation2(), G::columnPlaybook2()};
+    case eEntitySammlung:
+        return {G::columnId(), G::columnName(), G::columnCode()};
+    case eEntityLiga:
+    case eEntityMannschaft:
+    case eEntityPosition:
+    case eEntitySaison:
+    case eEntitySituation:
+    case eEntityTerminArt:
+    case eEntityTerminStatus:
+    case eEntityVerein:
+        return {G::columnId(), G::columnName()};
+    case eEntitySpiel:
+        return {G::columnId(), G::columnDatum(), G::columnHeim(), G::columnGast(), G::columnUhrzeit(),
+                G::tableSaison(), G::columnAnwurf(), G::columnSpielArt()};
+    case eEntitySpielSpieler:
+        return {G::columnId(), G::tableSpielTermin(), G::tableSpieler(), G::columnNummer(),
+                G::columnSpielerTyp(), G::columnCode(), G::tableTeam()};
+    case eEntitySpieler:
+        return {G::columnId(), G::columnName(), G::columnGroesse(), G::columnGewicht(), G::columnDatum(),
+                G::columnBemerkung()};
+    case eEntityTeam:
+        return {G::columnId(), G::tableVerein(), G::tableMannschaft(), G::tableLiga(), G::tableSaison()};
+    case eEntityTeamSpieler:
+        return {G::columnId(), G::tableTeam(), G::tableSpieler(), G::columnNummer(), G::tablePosition(),
+                G::columnBemerkung()};
+    case eEntityTermin:
+        return {G::columnId(), G::columnDatum(), G::tableTeam(), G::tableTerminArt(), G::columnVon(),
+                G::columnBis(), G::columnOrt(), G::columnBemerkung(), G::tableSaison()};
+    case eEntityTerminSpieler:
+        return {G::columnId(), G::tableTermin(), G::tableSpieler(), G::tableTerminStatus(),
+                G::columnBemerkung()};
+    case eEntityVideo:
+        return {G::columnId(), G::columnDatum(), G::columnHeim(), G::columnGast(), G::columnFilename(),
+                G::columnBemerkung(), G::tableSaison(), G::columnUrl()};
+    case eEntityWebBrowser:
+        return {G::columnId(), G::columnName(), G::columnUrl(), G::tableTeam()};
+    default:
+        return {};
+    }
+}
+
+// --- name-list tables ------------------------------------------------------------------
+
+BX_DB_Entity *BX_DB_TableModel::addNamedRow(const BX_Util_String &name, int id,
+                                            const char *noDatabaseText)
+{
+    const int written = insertRowNow({QVariant(QString(name))}, id, noDatabaseText);
+    if (written == 0) {
+        // a fixed id that exists already keeps its stored row
+        if (id != 0 && QSqlTableModel::database().isOpen())
+            return getEntity(id);
+        return nullptr;
+    }
+    if (id != 0 && maxId >= 0 && id > maxId)
+        maxId = id;
+    QList<QVariant> values{written, QString(name)};
+    return cacheEntity(BX_DB_Entity::createEntity(dataBase, written, entityType, values));
+}
+
+BX_DB_Entity *BX_DB_TableModel::insertNamedRow(const BX_Util_String &name)
+{
+    const int id = appendPendingRow({QVariant(QString(name))}, "No database open for insertion of spiel");
+    if (id == 0)
+        return nullptr;
+    QList<QVariant> values{id, QString(name)};
+    return cacheEntity(BX_DB_Entity::createEntity(dataBase, id, entityType, values));
+}
+
+bool BX_DB_TableModel::setNamedRow(BX_DB_Entity *entity, const BX_Util_String &name,
+                                   const QString &notFoundText)
+{
+    if (!setPendingValues(entity, {qMakePair(1, QVariant(QString(name)))}, notFoundText))
+        return false;
+    entity->setValue(1, QString(name));
+    return true;
+}

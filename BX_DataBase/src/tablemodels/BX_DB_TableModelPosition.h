@@ -1,0 +1,20 @@
+#pragma once
+// The table model of playing positions (fixed lookup rows).
+#include "BX_DB_TableModel.h"
+
+class BX_DB_TableModelPosition : public BX_DB_TableModel
+{
+    Q_OBJECT
+public:
+    explicit BX_DB_TableModelPosition(BX_DataBase *dataBase, QObject *parent = nullptr);
+
+    // Writes the row at once with the given id (0: the next id). When
+    // the id exists already, the stored row is left as it is and its
+    // entity returned. Null when no database is open or the row
+    // cannot be written.
+    BX_DB_Entity *addPosition(BX_Util_String name, int id);
+    // pending row with the next id; null when no database is open
+    BX_DB_Entity *insertPosition(BX_Util_String name);
+    // pending new name; false when the row is not under the current filter
+    bool setPosition(BX_DB_Entity *entity, BX_Util_String name);
+};
