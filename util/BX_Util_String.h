@@ -4,6 +4,7 @@
 #include "BX_Util_Types.h"
 
 #include <QString>
+#include <utility>
 
 class QPainter;
 
@@ -11,7 +12,8 @@ class BX_Util_String : public QString
 {
 public:
     BX_Util_String() = default;
-    BX_Util_String(const QString &text) : QString(text) {}
+    BX_Util_String(const QString &text) : QString(text) {}      // shares the data, no deep copy
+    BX_Util_String(QString &&text) noexcept : QString(std::move(text)) {}
     BX_Util_String(const char *text) : QString(QString::fromUtf8(text)) {}
 
     static BX_Util_String stringFromValues(int n, int total);
