@@ -8,8 +8,10 @@
 #include "BX_DB_TableModelPosition.h"
 #include "BX_DB_TableModelTerminArt.h"
 #include "BX_DB_TableModelTerminStatus.h"
+#include "BX_DB_Translator.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_Util_Sizing.h"
 #include "BX_Util_String.h"
 
 #include <QDebug>
@@ -26,6 +28,7 @@ const char *const checkConnectionName = "BrontexDbCheck";
 
 BX_DataBase::BX_DataBase(QMainWindow *mainWindow) : QObject(nullptr), mainWindow(mainWindow)
 {
+    translator = new BX_DB_Translator();
     current = new BX_DB_Current(this);
     for (int type = 0; type < eEntityCount; ++type) {
         tableModels.insert(static_cast<eEntityType>(type), nullptr);
@@ -35,6 +38,7 @@ BX_DataBase::BX_DataBase(QMainWindow *mainWindow) : QObject(nullptr), mainWindow
         viewModels.insert(static_cast<eViewMode>(mode), nullptr);
         sortViewModels.insert(static_cast<eViewMode>(mode), nullptr);
     }
+    sizing = new BX_Util_Sizing();
     // the video player engine is installed with setPlayer; until then none
 }
 
@@ -52,6 +56,10 @@ BX_DataBase::~BX_DataBase()
     player = nullptr;
     delete current;
     current = nullptr;
+    delete sizing;
+    sizing = nullptr;
+    delete translator;
+    translator = nullptr;
 }
 
 // --- accessors ---------------------------------------------------------------------
