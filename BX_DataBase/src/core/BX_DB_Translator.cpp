@@ -8,7 +8,28 @@
 #include <QTranslator>
 
 namespace {
+
 const char *const keyLanguage = "BX_Language";
+
+// The translation of the chosen language is the last word: a text its file
+// lacks shows in German (the source text) instead of falling through to a
+// translation installed earlier. Otherwise, after a switch from English to
+// German, every text that the German file does not list would stay English
+// (the start-up translator keeps the language the program started with).
+class BX_DB_TranslationFile : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
+    {
+        const QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        if (!text.isNull() || !sourceText)
+            return text;
+        return QString::fromUtf8(sourceText);
+    }
+
+    bool isEmpty() const override { return false; }
+};
+
 }
 
 BX_DB_Translator::BX_DB_Translator()
@@ -90,7 +111,7 @@ void BX_DB_Translator::updateTranslator()
         delete m_translator;
         m_translator = nullptr;
     }
-    m_translator = new QTranslator();
+    m_translator = new BX_DB_TranslationFile();
     // A missing file leaves an empty translation: the German texts show.
     const bool loaded = m_translator->load(getLanguageFile());
     Q_UNUSED(loaded)
