@@ -1,0 +1,180 @@
+// Every English and Hungarian text has a real translation, and the three
+// compiled translation files are where the language switch looks for them.
+#include "BX_TestRegistry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Missing
+{
+    QString file;
+    QString context;
+    QString source;
+};
+
+// The messages of one .ts file that have no usable translation.
+QList<Missing> untranslated(const QString &path, QString *error)
+{
+    QList<Missing> missing;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return missing;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    QString translationType;
+    QString translationText;
+    bool inMessage = false;
+    bool sawTranslation = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == QLatin1String("context")) {
+                context.clear();
+            } else if (name == QLatin1String("name") && !inMessage) {
+                context = xml.readElementText();
+            } else if (name == QLatin1String("message")) {
+                inMessage = true;
+                sawTranslation = false;
+                source.clear();
+                translationType.clear();
+                translationText.clear();
+            } else if (inMessage && name == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (inMessage && name == QLatin1String("translation")) {
+                sawTranslation = true;
+                translationType = xml.attributes().value(QLatin1String("type")).toString();
+                // numerus forms are child elements; all of them must be filled
+                QString text;
+                bool emptyForm = false;
+                while (!(xml.isEndElement() && xml.name() == QLatin1String("translation")) && !xml.atEnd()) {
+                    xml.readNext();
+                    if (xml.isCharacters())
+                        text += xml.text();
+                    else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                        const QString form = xml.readElementText();
+                        emptyForm = emptyForm || form.trimmed().isEmpty();
+                        text += form;
+                    }
+                }
+                translationText = emptyForm ? QString() : text;
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            inMessage = false;
+            // obsolete and vanished entries are not compiled
+            const bool dropped = translationType == QLatin1String("vanished") || translationType == QLatin1String("obsolete");
+            if (!dropped
+                && (!sawTranslation || translationType == QLatin1String("unfinished") || translationText.trimmed().isEmpty())) {
+                missing.append({QFileInfo(path).fileName(), context, source});
+            }
+        }
+    }
+    if (xml.hasError())
+        *error = QStringLiteral("%1: %2 (line %3)").arg(path, xml.errorString()).arg(xml.lineNumber());
+    return missing;
+}
+
+QStringList translationSources()
+{
+    const QDir root(QStringLiteral(BX_SOURCE_DIR "/translations"));
+    QStringList files;
+    for (const QString &lang : {QStringLiteral("en"), QStringLiteral("hu")}) {
+        files << root.filePath(QStringLiteral("BrontexUI_%1.ts").arg(lang));
+        const QStringList parts = QDir(root.filePath(QStringLiteral("parts")))
+                                      .entryList({QStringLiteral("*_%1.ts").arg(lang)}, QDir::Files, QDir::Name);
+        for (const QString &p : parts)
+            files << root.filePath(QStringLiteral("parts/") + p);
+    }
+    return files;
+}
+
+}
+
+class TstTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTextTranslated()
+    {
+        const QStringList files = translationSources();
+        QVERIFY(files.size() >= 2);
+        QStringList report;
+        for (const QString &path : files) {
+            if (!QFileInfo::exists(path)) {
+                report << QStringLiteral("missing file %1").arg(path);
+                continue;
+            }
+            QString error;
+            const QList<Missing> missing = untranslated(path, &error);
+            if (!error.isEmpty())
+                report << error;
+            for (const Missing &m : missing)
+                report << QStringLiteral("%1: [%2] \"%3\"").arg(m.file, m.context, m.source);
+        }
+        QVERIFY2(report.isEmpty(),
+                 qPrintable(QStringLiteral("%1 text(s) without translation:\n").arg(report.size()) + report.join(QLatin1Char('\n'))));
+    }
+
+    // the checker itself finds what it must find
+    void checkerFindsUntranslated()
+    {
+        const QString path = QDir::temp().filePath(QStringLiteral("bx_check_%1.ts").arg(QCoreApplication::applicationPid()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>QObject</name>
+    <message><source>Fertig</source><translation>Done</translation></message>
+    <message><source>Offen</source><translation type="unfinished"></translation></message>
+    <message><source>Leer</source><translation></translation></message>
+    <message><source>Halb</source><translation type="unfinished">Half</translation></message>
+    <message><source>Alt</source><translation type="vanished">Old</translation></message>
+    <message numerus="yes"><source>%n Spiele</source><translation><numerusform>%n game</numerusform><numerusform></numerusform></translation></message>
+    <message numerus="yes"><source>%n Tore</source><translation><numerusform>%n goal</numerusform><numerusform>%n goals</numerusform></translation></message>
+</context>
+</TS>
+)");
+        file.close();
+        QString error;
+        const QList<Missing> missing = untranslated(path, &error);
+        QFile::remove(path);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList sources;
+        for (const Missing &m : missing) {
+            QCOMPARE(m.context, QStringLiteral("QObject"));
+            sources << m.source;
+        }
+        QCOMPARE(sources, QStringList({QStringLiteral("Offen"), QStringLiteral("Leer"), QStringLiteral("Halb"),
+                                       QStringLiteral("%n Spiele")}));
+    }
+
+    void compiledFilesBesideTheExecutable_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("de") << QStringLiteral("BrontexUI_de.qm");
+        QTest::newRow("en") << QStringLiteral("BrontexUI_en.qm");
+        QTest::newRow("hu") << QStringLiteral("BrontexUI_hu.qm");
+    }
+    void compiledFilesBesideTheExecutable()
+    {
+        QFETCH(QString, file);
+        const QFileInfo info(QCoreApplication::applicationDirPath() + QStringLiteral("/res/") + file);
+        QVERIFY2(info.exists(), qPrintable(info.filePath()));
+        QVERIFY(info.size() > 0);
+    }
+};
+
+BX_TEST_CLASS(TstTranslations)
+#include "tst_translations.moc"
