@@ -19,6 +19,14 @@ class BX_DB_Current
 public:
     explicit BX_DB_Current(BX_DataBase *dataBase);
 
+    // Loads the persistent members from the settings store and looks the
+    // remembered entities up in the open database. Stored values are
+    // untrusted: a kind without a table, an id below 1 or a row that no
+    // longer exists leaves the slot empty.
+    void readSettings();
+    // Stores the persistent members.
+    void writeSettings();
+
     // forgets the remembered entities of every view (keys -1 to 13)
     void reset();
     // forgets every view's entities that are, or hang on, the given entity
@@ -63,4 +71,8 @@ public:
     std::map<eViewMode, BX_DB_Entity *> parentEntity;
     std::map<eViewMode, BX_DB_Entity *> parentParentEntity;
     bool isRemovingItem = false;
+
+private:
+    // the entity a settings slot names, null for anything unusable
+    BX_DB_Entity *storedEntity(int id, int kind) const;
 };
