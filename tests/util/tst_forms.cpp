@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QTest>
 #include <memory>
 
@@ -216,6 +217,31 @@ private slots:
         QCOMPARE(plain->font().weight(), QFont::Normal);
         QCOMPARE(plain->minimumHeight(), reference.minimumHeight());
         QCOMPARE(plain->palette().color(QPalette::WindowText), reference.palette().color(QPalette::WindowText));
+    }
+
+    // The program's style sheets colour every label white; a factory label
+    // must still show its own colour and size.
+    void labelsUnderTheApplicationStyle()
+    {
+        QWidget window;
+        window.setStyleSheet(BX_Util_StyleSheet::application(14));
+        auto *layout = new QVBoxLayout(&window);
+        QLabel *plain = BX_Util_Forms::createLabel(QStringLiteral("Name"), QColor(Qt::black));
+        QLabel *good = BX_Util_Forms::createLabel(QStringLiteral("Tore"), QColor(QStringLiteral("#00b366")));
+        QLabel *bad = BX_Util_Forms::createLabel(QStringLiteral("Fehlwurf"), 11, false, QColor(QStringLiteral("#ff6239")), 0);
+        QLabel *half = BX_Util_Forms::createLabel(QStringLiteral("Halb"), 0, true, QColor(0, 0, 255, 128), 0);
+        for (QLabel *l : {plain, good, bad, half})
+            layout->addWidget(l);
+        window.show();
+        for (QLabel *l : {plain, good, bad, half})
+            l->ensurePolished();
+        QCOMPARE(plain->palette().color(QPalette::WindowText), QColor(QStringLiteral("#ffffff")));
+        QCOMPARE(good->palette().color(QPalette::WindowText), QColor(QStringLiteral("#00b366")));
+        QCOMPARE(bad->palette().color(QPalette::WindowText), QColor(QStringLiteral("#ff6239")));
+        QCOMPARE(half->palette().color(QPalette::WindowText), QColor(0, 0, 255, 128));
+        QCOMPARE(bad->font().pointSize(), 11);
+        QCOMPARE(bad->font().weight(), QFont::Normal);
+        QCOMPARE(half->font().weight(), QFont::Bold);
     }
 
     // --- painted tool buttons ---
