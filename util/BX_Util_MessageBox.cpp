@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -93,6 +94,19 @@ void BX_Util_MessageBox::setHandler(Handler handler)
 void BX_Util_MessageBox::resetHandler()
 {
     currentHandler() = Handler();
+}
+
+void BX_Util_MessageBox::answerWith(const QStringList &buttonTexts, QList<Request> *log)
+{
+    auto remaining = std::make_shared<QStringList>(buttonTexts);
+    setHandler([remaining, log](const Request &request) {
+        if (log)
+            log->append(request);
+        if (remaining->isEmpty())
+            return -1;
+        const QString answer = remaining->takeFirst();
+        return answer.isEmpty() ? -1 : request.indexOfText(answer);
+    });
 }
 
 int BX_Util_MessageBox::exec(const Request &request)

@@ -54,6 +54,12 @@ public:
     using Handler = std::function<int(const Request &)>;
     static void setHandler(Handler handler);
     static void resetHandler();
+    // Convenience for tests: installs a handler that answers the coming
+    // boxes in order with these button texts ("Ja", "Nein", "Abbrechen",
+    // "Ok"; an empty text closes the box, giving the escape button) and,
+    // when log is given, appends every request to it. Boxes beyond the
+    // list are closed as with Escape.
+    static void answerWith(const QStringList &buttonTexts, QList<Request> *log = nullptr);
     static int exec(const Request &request);
     // The production handler: builds and runs the modal QMessageBox.
     static int execModal(const Request &request);

@@ -115,6 +115,20 @@ private slots:
                  QMessageBox::Cancel);
     }
 
+    void answersInOrder()
+    {
+        QList<BX_Util_MessageBox::Request> log;
+        BX_Util_MessageBox::answerWith({QStringLiteral("Nein"), QStringLiteral("Ja"), QString()}, &log);
+        QCOMPARE(BX_Util_MessageBox::question(QStringLiteral("eins")), QMessageBox::No);
+        QCOMPARE(BX_Util_MessageBox::question(QStringLiteral("zwei")), QMessageBox::Yes);
+        QCOMPARE(BX_Util_MessageBox::question(QStringLiteral("drei")), QMessageBox::No);
+        BX_Util_MessageBox::information(QStringLiteral("vier"));
+        QCOMPARE(BX_Util_MessageBox::question(QStringLiteral("fuenf")), QMessageBox::No); // beyond the list
+        QCOMPARE(log.size(), 5);
+        QCOMPARE(log.at(3).text, QStringLiteral("vier"));
+        QCOMPARE(log.at(4).kind, BX_Util_MessageBox::eKindQuestion);
+    }
+
     void plainBoxes_data()
     {
         QTest::addColumn<int>("kind");

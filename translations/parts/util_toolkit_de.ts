@@ -4,14 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../util/BX_Util_MessageBox.cpp" line="110"/>
-        <location filename="../../util/BX_Util_MessageBox.cpp" line="164"/>
-        <location filename="../../util/BX_Util_MessageBox.cpp" line="245"/>
+        <location filename="../../util/BX_Util_MessageBox.cpp" line="124"/>
+        <location filename="../../util/BX_Util_MessageBox.cpp" line="178"/>
+        <location filename="../../util/BX_Util_MessageBox.cpp" line="259"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
     <message>
-        <location filename="../../util/BX_Util_MessageBox.cpp" line="216"/>
+        <location filename="../../util/BX_Util_MessageBox.cpp" line="230"/>
         <source>: Question</source>
         <translation>: Frage</translation>
     </message>
