@@ -1,0 +1,47 @@
+#include "BX_DB_ViewModel.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_Entity.h"
+#include "BX_DataBase.h"
+
+BX_DB_ViewModel::BX_DB_ViewModel(BX_DataBase *dataBase, eViewMode mode, QObject *parent)
+    : QAbstractTableModel(parent), viewMode(mode), dataBase(dataBase)
+{
+}
+
+void BX_DB_ViewModel::resetModel(const int &row)
+{
+    if (row < 0) {
+        beginResetModel();
+        endResetModel();
+        return;
+    }
+    const int lastColumn = columnCount() - 1;
+    if (lastColumn < 0 || row >= rowCount())
+        return;
+    emit dataChanged(index(row, 0), index(row, lastColumn), {Qt::DisplayRole});
+}
+
+void BX_DB_ViewModel::on_headerClicked(int column)
+{
+    if (!dataBase || !dataBase->getCurrent())
+        return;
+    BX_DB_Current *current = dataBase->getCurrent();
+
+    // The appointments view lists appointments unless an appointment is
+    // chosen (then it shows its attendance list); only the attendance list
+    // and the empty state take a sort wish.
+    if (viewMode == eViewTermine) {
+        const auto found = current->currentEntity.find(static_cast<eViewMode>(current->currentViewMode));
+        const BX_DB_Entity *entity = found == current->currentEntity.end() ? nullptr : found->second;
+        if (entity && entity->entityType != eEntityTermin)
+            return;
+    }
+
+    if (current->sortIndex[viewMode] == column) {
+        current->sortOrder[viewMode] = (current->sortOrder[viewMode] + 1) % 2;
+    } else {
+        current->sortIndex[viewMode] = column;
+        current->sortOrder[viewMode] = 0;
+    }
+}

@@ -1,0 +1,72 @@
+// The factory of the view models. Each view model class plugs in here with
+// its creator; the facade and every other caller only call createViewModel.
+#include "BX_DB_ViewModel.h"
+
+#include <map>
+
+namespace {
+
+using Creator = BX_DB_ViewModel::Creator;
+
+bool mayHaveModel(eViewMode mode)
+{
+    return mode >= 0 && mode < eViewCount && mode != eViewWebBrowser;
+}
+
+// The creators of the view model classes of the program, by view mode.
+// Add one entry per class, for example
+//   { eViewTeams, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelTeams(db, p); } },
+// and for the two-sided and two-half models the side or half as the further
+// constructor argument (recording home 0 / guest 1, half-time 0 / 1).
+std::map<eViewMode, Creator> builtInCreators()
+{
+    return {};
+}
+
+std::map<eViewMode, Creator> &creators()
+{
+    static std::map<eViewMode, Creator> table = builtInCreators();
+    return table;
+}
+
+}
+
+BX_DB_ViewModel *BX_DB_ViewModel::createViewModel(BX_DataBase *dataBase, eViewMode mode, QObject *parent)
+{
+    if (!mayHaveModel(mode))
+        return nullptr;
+    const auto found = creators().find(mode);
+    if (found == creators().end() || !found->second)
+        return nullptr;
+    BX_DB_ViewModel *model = found->second(dataBase, parent);
+    // a creator that builds the model of another mode is a wiring fault
+    if (model && model->getViewMode() != mode) {
+        delete model;
+        return nullptr;
+    }
+    return model;
+}
+
+bool BX_DB_ViewModel::registerViewModel(eViewMode mode, const Creator &creator, Creator *previous)
+{
+    if (!mayHaveModel(mode))
+        return false;
+    auto &table = creators();
+    if (previous) {
+        const auto found = table.find(mode);
+        *previous = found == table.end() ? Creator() : found->second;
+    }
+    if (creator)
+        table[mode] = creator;
+    else
+        table.erase(mode);
+    return true;
+}
+
+bool BX_DB_ViewModel::hasViewModel(eViewMode mode)
+{
+    if (!mayHaveModel(mode))
+        return false;
+    const auto found = creators().find(mode);
+    return found != creators().end() && static_cast<bool>(found->second);
+}
