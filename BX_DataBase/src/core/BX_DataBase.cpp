@@ -4,6 +4,7 @@
 #include "BX_DB_Entity.h"
 #include "BX_DB_PlayerEngine.h"
 #include "BX_DB_SortTableModel.h"
+#include "BX_DB_ViewModel.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DB_TableModelPosition.h"
 #include "BX_DB_TableModelTerminArt.h"
@@ -382,7 +383,7 @@ void BX_DataBase::deleteViewModels()
         const eViewMode view = static_cast<eViewMode>(mode);
         if (BX_DB_SortTableModel *proxy = sortViewModels.value(view, nullptr))
             proxy->setSourceModel(nullptr);
-        // no view model is built yet (see initViewModels), so the entry is null
+        delete viewModels.value(view, nullptr);
         viewModels.insert(view, nullptr);
     }
 }
@@ -394,10 +395,12 @@ bool BX_DataBase::initViewModels()
     deleteViewModels();
     for (int mode = 0; mode < eViewCount; ++mode) {
         const eViewMode view = static_cast<eViewMode>(mode);
-        // The view models come with their own factory; until then every
-        // mode gets its proxy without a source model.
+        // a mode without a view model gets its proxy over no source model
+        BX_DB_ViewModel *model = BX_DB_ViewModel::createViewModel(this, view, this);
+        viewModels.insert(view, model);
         auto *proxy = new BX_DB_SortTableModel(this, view, eEntityNone, this);
         sortViewModels.insert(view, proxy);
+        proxy->setSourceModel(model);
     }
     return true;
 }
