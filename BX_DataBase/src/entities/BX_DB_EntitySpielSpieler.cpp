@@ -1,5 +1,11 @@
 #include "BX_DB_EntitySpielSpieler.h"
 
+#include "BX_DB_Action.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DataBase.h"
+
+#include <QStringList>
+
 BX_DB_EntitySpielSpieler::BX_DB_EntitySpielSpieler(BX_DataBase *dataBase, int id, const QList<QVariant> &values)
     : BX_DB_Entity(dataBase, id, eEntitySpielSpieler, values)
 {
@@ -11,4 +17,114 @@ BX_DB_EntitySpielSpieler::BX_DB_EntitySpielSpieler(BX_DataBase *dataBase, int id
 {
 }
 
-BX_DB_EntitySpielSpieler::~BX_DB_EntitySpielSpieler() = default;
+BX_DB_EntitySpielSpieler::~BX_DB_EntitySpielSpieler()
+{
+    clear();
+}
+
+void BX_DB_EntitySpielSpieler::clear()
+{
+    feldStatus = 0;
+    for (int h = 0; h < nHalves; ++h) {
+        qDeleteAll(actions[h]);
+        actions[h].clear();
+        for (int &c : angCounters[h])
+            c = 0;
+        for (int &c : oppCounters[h])
+            c = 0;
+        for (int &c : abwCounters[h])
+            c = 0;
+    }
+}
+
+void BX_DB_EntitySpielSpieler::initCode()
+{
+    BX_DB_TableModel *model = dataBase ? dataBase->getTableModel(eEntitySpielSpieler) : nullptr;
+    const QStringList elements = QString(code()).split(QLatin1Char('|'), Qt::KeepEmptyParts);
+    // the text before the first "|" is no element
+    for (int i = 1; i < elements.size(); ++i) {
+        const QStringList pieces = elements.at(i).split(QLatin1Char(';'), Qt::KeepEmptyParts);
+        if (pieces.size() < 2)
+            break; // a broken element ends the list
+        // an unreadable number reads as 0, as everywhere in stored codes
+        const int half = pieces.at(0).toInt(nullptr, 10);
+        if (!validHalf(half))
+            continue; // a half the program does not know: skipped, never an index
+        auto *action = new BX_DB_Action();
+        action->initCode(pieces.at(1), model);
+        actions[half].append(action);
+    }
+}
+
+BX_Util_String BX_DB_EntitySpielSpieler::writeCode() const
+{
+    QString text;
+    for (int h = 0; h < nHalves; ++h)
+        for (const BX_DB_Action *action : actions[h])
+            text += QStringLiteral("|%1;%2").arg(h).arg(action->writeCode());
+    return text;
+}
+
+int BX_DB_EntitySpielSpieler::nActions(int half) const
+{
+    return validHalf(half) ? int(actions[half].size()) : 0;
+}
+
+void BX_DB_EntitySpielSpieler::setNActions(int half, int n)
+{
+    if (!validHalf(half))
+        return;
+    if (n < 0)
+        n = 0;
+    QList<BX_DB_Action *> &list = actions[half];
+    while (list.size() > n)
+        delete list.takeLast();
+    list.reserve(n);
+    while (list.size() < n)
+        list.append(new BX_DB_Action());
+}
+
+BX_DB_Action *BX_DB_EntitySpielSpieler::getAction(int half, int index) const
+{
+    if (!validHalf(half) || index < 0 || index >= actions[half].size())
+        return nullptr;
+    return actions[half].at(index);
+}
+
+void BX_DB_EntitySpielSpieler::statesToFlag(int half, int index, bool)
+{
+    if (BX_DB_Action *action = getAction(half, index))
+        feldStatus = action->status;
+}
+
+void BX_DB_EntitySpielSpieler::flagToStates(int half, int index, bool)
+{
+    if (BX_DB_Action *action = getAction(half, index))
+        action->status = feldStatus;
+}
+
+void BX_DB_EntitySpielSpieler::forgetRow(const BX_DB_EntitySpielSpieler *row)
+{
+    if (!row)
+        return;
+    for (int h = 0; h < nHalves; ++h) {
+        for (BX_DB_Action *action : std::as_const(actions[h])) {
+            if (action->spieler == row)
+                action->spieler = nullptr;
+            if (action->assist == row)
+                action->assist = nullptr;
+        }
+    }
+}
+
+QString BX_DB_EntitySpielSpieler::nameNumberString() const
+{
+    BX_DB_Entity *person = getSpieler();
+    if (!person && nummer() <= 0)
+        return QStringLiteral("-");
+    QString text;
+    if (nummer() > 0)
+        text = QStringLiteral("(%1) ").arg(nummer());
+    text += person ? QString(person->name()) : QStringLiteral("-");
+    return text;
+}

@@ -1,11 +1,31 @@
 #pragma once
 // One row of a game's recording (table "spiel_spieler"): a player of one side,
-// or the side's own team row (type ePlayerMaster), with its action list code.
+// or the side's own team row (type ePlayerMaster). It owns the row's recorded
+// actions, one list per half (position in the list = attack slot), reads and
+// writes them as its action list code, carries the player's current field
+// status while a game is recorded and computes the evaluation counters,
+// totals and rates of the row.
+//
+// The action list is untrusted text: elements with a half other than 0 or 1
+// are skipped, and every operation ignores a half outside 0..1 and a slot
+// that does not exist.
 #include "BX_DB_Entity.h"
+
+#include <QList>
+#include <QString>
+
+#include <map>
+
+class BX_DB_Action;
 
 class BX_DB_EntitySpielSpieler : public BX_DB_Entity
 {
 public:
+    static constexpr int nHalves = 2;
+    static constexpr int nAngCounters = 9;
+    static constexpr int nOppCounters = 6;
+    static constexpr int nAbwCounters = 8;
+
     BX_DB_EntitySpielSpieler(BX_DataBase *dataBase, int id, const QList<QVariant> &values);
     BX_DB_EntitySpielSpieler(BX_DataBase *dataBase, int id, int spiel, int spieler, int nummer, int typ,
                              const QString &code, int team);
@@ -25,7 +45,57 @@ public:
     void setCode(const BX_Util_String &code) { setValue(5, QString(code)); }
     void setTeam(int team) { setValue(6, team); }
 
+    // --- the action lists ---
+    // feldStatus and every counter 0, every action destroyed, both halves empty
+    void clear();
+    // appends the actions of the code column to the two halves
+    void initCode();
+    // "|half;action code" for every slot of half 0, then of half 1
+    BX_Util_String writeCode() const;
+    int nActions(int half) const;
+    void setNActions(int half, int n);
+    BX_DB_Action *getAction(int half, int index) const;
+    // feldStatus := the slot's status
+    void statesToFlag(int half, int index, bool = false);
+    // the slot's status := feldStatus
+    void flagToStates(int half, int index, bool = false);
+    // the references of every slot to the given row become null
+    void forgetRow(const BX_DB_EntitySpielSpieler *row);
+
+    // --- evaluation ---
+    // Recomputes the counters. opponent: the opposing side's team row, or
+    // null; filter: which attack kinds count (null counts every kind, a kind
+    // without an entry counts as not selected).
+    void initTotals(const BX_DB_EntitySpielSpieler *opponent, const std::map<eAngriffType, bool> *filter);
+    int angTotals(int k) const;
+    int abwTotals(int k) const;
+    int abwehrTotals(int k) const;
+    int angCounter(int half, int k) const;
+    int oppCounter(int half, int k) const;
+    int abwCounter(int half, int k) const;
+    // goals and 7 m goals of both halves, whatever the attack kind
+    int nTore() const;
+    QString dataTotals(int number) const;
+    QString dataTotalSum(int number) const;
+    QString dataRates(int rate, bool withHalves) const;
+    QString auswertungData(int column) const;
+    // "(number) name", the name alone without a number, "-" without a person
+    QString nameNumberString() const;
+
+    int feldStatus = 0;
+
 private:
+    static bool validHalf(int half) { return half >= 0 && half < nHalves; }
+    // the count that a totals number selects in one half
+    int totalsCount(int half, int number) const;
+    // numerator and denominator of a rate in one half
+    void rateParts(int half, int rate, int &numerator, int &denominator) const;
+
+    QList<BX_DB_Action *> actions[nHalves];
+    int angCounters[nHalves][nAngCounters] = {};
+    int oppCounters[nHalves][nOppCounters] = {};
+    int abwCounters[nHalves][nAbwCounters] = {};
+
     mutable RelatedCache spielCache;
     mutable RelatedCache spielerCache;
     mutable RelatedCache teamCache;

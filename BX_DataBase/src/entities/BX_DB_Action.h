@@ -1,0 +1,55 @@
+#pragma once
+// One cell of a recorded game: what one row of a game (a player, or a side's
+// team row) did in one attack slot of one half: the attack entry, the defence
+// action, the field status, the attack kind, the throw position on the court
+// and the hit position in the goal (1000 by 1000 grid, -1 for none), and the
+// rows credited with the entry and the assist. Stored as a text code of ten
+// comma-separated integers.
+#include "BX_Util_Types.h"
+
+#include <QString>
+
+class BX_DB_EntitySpielSpieler;
+class BX_DB_TableModel;
+
+class BX_DB_Action
+{
+public:
+    BX_DB_Action() = default;
+
+    void clear();
+
+    // Reads an action code. A code of fewer than eight parts is ignored and
+    // leaves the action as it was; unreadable numbers read as 0; ids are
+    // looked up in the game-player model and give null when no row has them.
+    void initCode(const QString &code, BX_DB_TableModel *model);
+    // "x1,y1,x2,y2,action,status,spieler,assist,abwehr,angriff"
+    QString writeCode() const;
+
+    // resets the attack entry: no result and no positions
+    void resetEntry();
+
+    QString angriffName() const;
+    QString actionName() const;
+    QString spielerName() const;
+    QString assistName() const;
+    QString actionString() const;
+    QString actionHeader() const;
+    QString actionPlayerName() const;
+    QString actionAssist() const;
+
+    // the id written for a referenced row: 0 for none and for a row that was
+    // removed from the game, so that no stored code names a row that is gone
+    static int rowId(const BX_DB_EntitySpielSpieler *row);
+
+    int action = eActionNone;
+    int abwehr = eActionNone;
+    int status = eActionNone;
+    int angriff = eAngriffPosition;
+    int x1 = -1;
+    int y1 = -1;
+    int x2 = -1;
+    int y2 = -1;
+    BX_DB_EntitySpielSpieler *spieler = nullptr;
+    BX_DB_EntitySpielSpieler *assist = nullptr;
+};
