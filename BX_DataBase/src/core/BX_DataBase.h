@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class QComboBox;
 class QMainWindow;
 class BX_DB_Current;
 class BX_DB_Entity;
@@ -82,6 +83,35 @@ public:
     void emitSignalToExplorer(eSignalToExplorer signal);
     void emitSignalToBodyWidget(eSignalToBodyWidget signal);
 
+    // --- lookups and combo-box fillers (BX_DataBase_Lookups.cpp) ---
+    // A filled box holds the first text with data 0 (unless left out) and one
+    // item per entity with its display text and QVariant(int id) as
+    // Qt::UserRole data. The fillers never re-filter the shared table models
+    // (that would drop someone else's pending edits): rows of one team or
+    // season are read through a temporary model of their own.
+    void fillComboBox(QComboBox *box, eEntityType type, QString firstText, int selectId);
+    // sorted on column 1; the first item is left out for tr("<<NoEntity>>")
+    void fillComboBoxSorted(QComboBox *box, eEntityType type, QString firstText, int selectId);
+    // the teams of a season, league, club or team class; without an entity
+    // every team, season block after season block
+    void fillComboBoxTeamSorted(QComboBox *box, BX_DB_Entity *filter, QString firstText, int selectId);
+    // the game kinds 2 to 5 (not "Training", not "Event")
+    void fillComboBoxSpielArt(QComboBox *box, QString firstText, int selectId);
+    // a team's squad by shirt number; the item data is the player's id
+    void fillComboBoxTeamSpielerSorted(QComboBox *box, BX_DB_Entity *team, QString firstText,
+                                       BX_DB_Entity *selectSpieler);
+    // a team's playbook entries; the item data is the playbook row's id
+    void fillComboBoxTeamPlaybookSorted(QComboBox *box, BX_DB_Entity *team, QString firstText,
+                                        BX_DB_Entity *selectPlaybook);
+    // every set play of any playbook once, with a drawing: name, code, name, code, ...
+    QList<QString> plybookNamesAndCodesForImport();
+    // true when no row refers to the id
+    bool teamIsEmpty(int id);
+    bool terminIsEmpty(int id);
+    bool spielIsEmpty(int id);
+    bool ALHIsEmpty(int id);
+    bool playerIsEmpty(int id);
+
     // the connection name every model and query of the program runs on
     static QString connectionName() { return QStringLiteral("BrontexDb"); }
 
@@ -120,6 +150,13 @@ signals:
     void killAllMenus();
 
 private:
+    // the ids of a kind's rows under filterText, in the order of its sorting
+    // proxy on `column`, read through a temporary model
+    QList<int> sortedIds(eEntityType type, const QString &filterText, int column);
+    // true when one of the "SELECT id FROM table WHERE (col = id) [OR (col2 = id)]"
+    // statements yields a row
+    bool isReferenced(const QList<QStringList> &tableColumns, int id);
+
     bool checkCandidate(const QString &fileName);
     void createTables();
     void seedLookupRows();

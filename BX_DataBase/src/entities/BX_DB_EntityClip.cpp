@@ -13,7 +13,7 @@ BX_DB_EntityClip::BX_DB_EntityClip(BX_DataBase *dataBase, int id, int video, con
                                    const BX_Util_String &bemerkung, int spieler2, int spieler3, int spieler4,
                                    int situation2, int playbook2, const QList<QString> &snapshotCodes)
     : BX_DB_Entity(dataBase, id, eEntityClip,
-                   QList<QVariant>{id, video, von.time, bis.time, spieler, situation, playbook, QString(bemerkung),
+                   QList<QVariant>{id, video, von.time, bis.time, spieler, situation, playbook, cleanRemark(bemerkung),
                                    spieler2, spieler3, spieler4, situation2, playbook2}),
       snapshotCodes(snapshotCodes)
 {
@@ -36,9 +36,20 @@ BX_Util_String BX_DB_EntityClip::durationString() const
     return QStringLiteral("%1 - %2").arg(von().hmmssString(), bis().hmmssString());
 }
 
+QString BX_DB_EntityClip::cleanRemark(const QString &remark)
+{
+    // Removing one separator can join its neighbours into a new one
+    // ("<<||snap" + separator + "shot||>>"), so repeat until none is left;
+    // every pass shortens the text, so this ends.
+    QString text = remark;
+    while (text.contains(snapshotSeparator()))
+        text.remove(snapshotSeparator());
+    return text;
+}
+
 QString BX_DB_EntityClip::combineSnapshotString(const QString &remark, const QList<QString> &codes)
 {
-    QString packed = remark;
+    QString packed = cleanRemark(remark);
     for (const QString &code : codes)
         packed += snapshotSeparator() + code;
     return packed;
@@ -58,4 +69,37 @@ void BX_DB_EntityClip::setReference(int column, int refId, RelatedCache &cache)
         return;
     setValue(column, refId);
     cache = RelatedCache();
+}
+
+void BX_DB_EntityClip::addSnapshotCode(const QString &code)
+{
+    snapshotCodes.append(code);
+}
+
+void BX_DB_EntityClip::removeSnapshotCode(const int &index)
+{
+    if (index < 0 || index >= snapshotCodes.size())
+        return;
+    snapshotCodes.removeAt(index);
+}
+
+float BX_DB_EntityClip::getSnapshotPosition(const int &index) const
+{
+    if (index < 0 || index >= snapshotCodes.size())
+        return -1.0f;
+    const QString &code = snapshotCodes.at(index);
+    const int bar = code.indexOf(QLatin1Char('|'));
+    bool ok = false;
+    const float position = (bar < 0 ? code : code.left(bar)).toFloat(&ok);
+    return ok ? position : 0.0f;
+}
+
+int BX_DB_EntityClip::snapshotIndexInPositionRange(const float &from, const float &to) const
+{
+    for (int i = 0; i < snapshotCodes.size(); ++i) {
+        const float position = getSnapshotPosition(i);
+        if (position >= 0.0f && from < position && position <= to)
+            return i;
+    }
+    return -1;
 }

@@ -35,19 +35,34 @@ public:
     BX_Util_String durationString() const;
 
     // The stored text of the column: the remark, then for each code the
-    // separator "<<||snapshot||>>" and the code.
+    // separator "<<||snapshot||>>" and the code. A separator typed into the
+    // remark is dropped first (see cleanRemark), so a remark can never turn
+    // into snapshot codes when the text is read back.
     static QString combineSnapshotString(const QString &remark, const QList<QString> &codes);
+    // The remark without any separator text, also none formed by removing one.
+    static QString cleanRemark(const QString &remark);
     // Splits a stored text: returns the remark and appends the codes to `codes`.
     static QString divideSnapshotString(const QString &packed, QList<QString> &codes);
     static QString snapshotSeparator() { return QStringLiteral("<<||snapshot||>>"); }
 
     QList<QString> &getSnapshotCodes() { return snapshotCodes; }
     const QList<QString> &getSnapshotCodes() const { return snapshotCodes; }
+    void addSnapshotCode(const QString &code);
+    // an index outside the list does nothing
+    void removeSnapshotCode(const int &index);
+    // The video position (fraction 0..1) a snapshot was drawn at: the code up
+    // to its first "|" as a number, 0.0 when that is no number; -1.0 for an
+    // index outside the list.
+    float getSnapshotPosition(const int &index) const;
+    // The lowest index whose position p is not negative and lies in
+    // from < p <= to; -1 when there is none. Playback asks it for the stretch
+    // between two shown frames, so each snapshot stops the video once.
+    int snapshotIndexInPositionRange(const float &from, const float &to) const;
 
     void setVideo(int video) { setValue(1, video); }
     void setVon(const BX_Util_Time &von) { setValue(2, von.time); }
     void setBis(const BX_Util_Time &bis) { setValue(3, bis.time); }
-    void setBemerkung(const BX_Util_String &remark) { setValue(7, QString(remark)); }
+    void setBemerkung(const BX_Util_String &remark) { setValue(7, cleanRemark(remark)); }
     void setSpieler1Heim(int spieler) { setReference(4, spieler, spieler1HeimCache); }
     void setSituationHeim(int situation) { setReference(5, situation, situationHeimCache); }
     void setALHHeim(int playbook) { setReference(6, playbook, alhHeimCache); }
