@@ -62,6 +62,8 @@ private slots:
     void playingVideoStops();
     void reopenResetsCurrent();
     void signalHub();
+    void currentForgetsRemovedTeam();
+    void currentToggles();
     void cleanupRemovesOrphans_data();
     void cleanupRemovesOrphans();
     void scope_data();
@@ -250,6 +252,59 @@ void TstFacade::signalHub()
     QCOMPARE(signalNames.first(), QStringLiteral("signalToExplorer"));
     QCOMPARE(signalNames.at(10), QStringLiteral("showToast"));
     QCOMPARE(signalNames.last(), QStringLiteral("killAllMenus"));
+}
+
+void TstFacade::currentForgetsRemovedTeam()
+{
+    const QString file = BX_Test::tempDatabasePath();
+    BX_DataBase db(nullptr);
+    QVERIFY(db.initDataBase(file, true));
+    QVERIFY(execOnFile(file, {QStringLiteral("INSERT INTO team (id, verein) VALUES (3, 0)"),
+                              QStringLiteral("INSERT INTO team (id, verein) VALUES (4, 0)"),
+                              QStringLiteral("INSERT INTO team (id, verein) VALUES (5, 0)"),
+                              QStringLiteral("INSERT INTO spiel_termin (id, heim, gast) VALUES (17, 4, 3)"),
+                              QStringLiteral("INSERT INTO spiel_termin (id, heim, gast) VALUES (18, 4, 5)")}));
+    BX_DB_Entity *team3 = db.getTableModel(eEntityTeam)->getEntity(3);
+    BX_DB_Entity *team4 = db.getTableModel(eEntityTeam)->getEntity(4);
+    BX_DB_Entity *game17 = db.getTableModel(eEntitySpiel)->getEntity(17);
+    BX_DB_Entity *game18 = db.getTableModel(eEntitySpiel)->getEntity(18);
+    QVERIFY(team3 && team4 && game17 && game18);
+    BX_DB_Current *current = db.getCurrent();
+    current->currentEntity[eViewSpiele] = game17;        // team 3 is the guest
+    current->parentEntity[eViewSpiele] = team4;
+    current->currentEntity[eViewTeams] = team4;
+    current->parentEntity[eViewTeams] = team3;           // team 3 as parent
+    current->currentEntity[eViewVideoTool] = game18;     // two other teams
+    QVERIFY(current->currentSpiel() == game17);
+    current->removeFromCurrent(team3);
+    QVERIFY(current->currentEntity[eViewSpiele] == nullptr);
+    QVERIFY(current->parentEntity[eViewSpiele] == nullptr);
+    QVERIFY(current->currentEntity[eViewTeams] == nullptr);
+    QVERIFY(current->parentEntity[eViewTeams] == nullptr);
+    QVERIFY(current->currentEntity[eViewVideoTool] == game18);
+    QVERIFY(current->currentSpiel() == nullptr);
+    current->currentEntity[eViewSpiele] = team4;
+    QVERIFY(current->currentSpiel() == nullptr); // a team is no game
+}
+
+void TstFacade::currentToggles()
+{
+    BX_DataBase db(nullptr);
+    BX_DB_Current *current = db.getCurrent();
+    for (int kind = 0; kind < eAngriffCount; ++kind)
+        QVERIFY(current->angriffTypes.at(static_cast<eAngriffType>(kind)));
+    current->toggleAngriffType(eAngriff2Welle);
+    QVERIFY(!current->angriffTypes.at(eAngriff2Welle));
+    current->toggleAngriffType(eAngriff2Welle);
+    QVERIFY(current->angriffTypes.at(eAngriff2Welle));
+    current->angriffTypes.erase(eAngriffPosition);
+    current->toggleAngriffType(eAngriffPosition); // absent counts as off
+    QVERIFY(current->angriffTypes.at(eAngriffPosition));
+    QCOMPARE(current->currentText, QStringLiteral("txt"));
+    QCOMPARE(current->currentColor, QColor(Qt::black));
+    QCOMPARE(current->currentPolygonColor, QColor(Qt::green));
+    QCOMPARE(current->sortIndex.size(), size_t(eViewCount));
+    QVERIFY(current->sortOrder.empty());
 }
 
 void TstFacade::cleanupRemovesOrphans_data()

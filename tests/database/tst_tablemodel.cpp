@@ -56,6 +56,7 @@ private slots:
     void pendingSet();
     void setOutsideFilter();
     void failingSubmitKeepsEdits();
+    void failingCommitRevertsModel();
     void removedEntityStaysParked_data();
     void removedEntityStaysParked();
     void removeAllSkipsNoRow();
@@ -339,6 +340,51 @@ void TstTableModel::failingSubmitKeepsEdits()
     QVERIFY(verein->insertVerein(QStringLiteral("SC")));
     QVERIFY(verein->submitModel());
     QCOMPARE(storedNames(*db, QStringLiteral("verein")), (QStringList{"TV", "fremd", "SC"}));
+}
+
+void TstTableModel::failingCommitRevertsModel()
+{
+    auto db = openWith({QStringLiteral("INSERT INTO liga (id, name) VALUES (1, 'A')")});
+    QVERIFY(db);
+    auto *liga = qobject_cast<BX_DB_TableModelLiga *>(db->getTableModel(eEntityLiga));
+    BX_DB_Entity *a = liga->getEntity(1);
+    QVERIFY(liga->setLiga(a, QStringLiteral("A2")));
+    QVERIFY(liga->insertLiga(QStringLiteral("B")));
+    // don't wait long for the lock below
+    QSqlQuery pragma(db->getSqlDatabase());
+    QVERIFY(pragma.exec(QStringLiteral("PRAGMA busy_timeout = 20")));
+
+    MessageCatcher messages;
+    {
+        // a reader in the middle of a transaction keeps the file from being committed
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+        reader.setDatabaseName(file);
+        QVERIFY(reader.open());
+        QSqlQuery begin(reader);
+        QVERIFY(begin.exec(QStringLiteral("BEGIN")));
+        QSqlQuery read(reader);
+        QVERIFY(read.exec(QStringLiteral("SELECT * FROM liga")));
+        QVERIFY(read.next());
+
+        QVERIFY(!liga->submitModel());
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts.first().startsWith(QStringLiteral("Datenbankfehler: ")));
+        read.finish();
+        QVERIFY(begin.exec(QStringLiteral("ROLLBACK")));
+        reader.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+    // the model shows what the file holds: nothing of the failed write
+    QCOMPARE(storedNames(*db, QStringLiteral("liga")), QStringList{"A"});
+    QVERIFY(!liga->isDirty());
+    QCOMPARE(liga->rowCount(), 1);
+    QVERIFY(liga->getEntity(1) == a);
+    QCOMPARE(QString(a->name()), QStringLiteral("A"));
+    QVERIFY(liga->getEntity(2) == nullptr);
+    // with the file free again, the same edit lands
+    QVERIFY(liga->setLiga(a, QStringLiteral("A2")));
+    QVERIFY(liga->submitModel());
+    QCOMPARE(storedNames(*db, QStringLiteral("liga")), QStringList{"A2"});
 }
 
 void TstTableModel::removedEntityStaysParked_data()
