@@ -1,26 +1,26 @@
+// Brontex: program start. The application object, the splash screen and the
+// main window; the window's data facade brings the one translator of the
+// program, which installs the stored language before any text is shown.
+#include "BX_UI_Application.h"
+
 #include <QApplication>
-#include <QIcon>
-#include <QLabel>
-#include <QMainWindow>
 #include <QPixmap>
 #include <QSplashScreen>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Bron Tex"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Marevo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("5.0.0"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/images/brontex.png")));
+    BX_UI_Application::prepareApplication();
 
-    QSplashScreen splash(QPixmap(QStringLiteral(":/images/splash.png")));
+    QPixmap pixmap(QStringLiteral(":/images/splash.png"));
+    QSplashScreen splash(pixmap);
     splash.show();
     app.processEvents();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Bron Tex"));
-    window.resize(1280, 800);
+    BX_UI_Application window(&splash);
     window.show();
     splash.finish(&window);
+    window.setInitialized();
+
     return app.exec();
 }

@@ -1,0 +1,332 @@
+#include "BX_UI_Application.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DataBase.h"
+#include "BX_UI_AreaPanel.h"
+#include "BX_UI_ProcessExit.h"
+#include "BX_UI_Version.h"
+#include "BX_Util_Global.h"
+#include "BX_Util_MessageBox.h"
+#include "BX_Util_Sizing.h"
+#include "BX_Util_StyleSheet.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QSettings>
+#include <QSplashScreen>
+#include <QStackedWidget>
+#include <cmath>
+
+namespace {
+const char *const keyGeometry = "BrontexGeometry";
+const char *const keyState = "BrontexState";
+const char *const keyPos = "BrontexPos";
+const char *const keySize = "BrontexSize";
+
+// background of the panels around the centre and of the centre itself
+const QColor panelColour(QStringLiteral("#222220"));
+const QColor centreColour(QStringLiteral("#333331"));
+}
+
+void BX_UI_Application::prepareApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Bron Tex"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Marevo"));
+    QCoreApplication::setApplicationVersion(BX_UI_Version::version());
+}
+
+BX_UI_Application::BX_UI_Application(QSplashScreen *splash)
+    : QMainWindow(nullptr)
+{
+    // The facade brings the one translator of the program, which installs
+    // the stored language; it lives until the process ends.
+    dataBase = new BX_DataBase(this);
+
+    qApp->setStyleSheet(BX_Util_StyleSheet::application(fontPx()));
+
+    QPalette background = palette();
+    background.setColor(QPalette::Window, centreColour);
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    if (!initBrontex(splash)) {
+        BX_UI_ProcessExit::exit(1);
+        return;
+    }
+    dataBaseReady = true;
+
+    // The four areas. The explorer and the clip panel let the window watch
+    // them, for dragging their borders.
+    header = new BX_UI_AreaPanel(QStringLiteral("header"), panelColour, this);
+    explorer = new BX_UI_AreaPanel(QStringLiteral("explorer"), panelColour, this);
+    explorer->installEventFilter(this);
+    clips = new BX_UI_AreaPanel(QStringLiteral("clips"), panelColour, this);
+    clips->installEventFilter(this);
+
+    stackedWidget = new QStackedWidget(this);
+    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    for (auto it = views.cbegin(); it != views.cend(); ++it)
+        stackedWidget->addWidget(it.value());
+
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    connect(sizing, &BX_Util_Sizing::animateExplorerStretch, this, &BX_UI_Application::on_animateStretch);
+    connect(sizing, &BX_Util_Sizing::animateClipsStretch, this, &BX_UI_Application::on_animateStretch);
+
+    readSettings();
+    setUnifiedTitleAndToolBarOnMac(true);
+}
+
+BX_UI_Application::~BX_UI_Application() = default;
+
+int BX_UI_Application::fontPx() const
+{
+    return int(0.015 * dataBase->getSizing()->smallDimensionLength());
+}
+
+QString BX_UI_Application::fileFilter()
+{
+    return tr("Bron Tex DataBase (*.bxdb);;Alle Dateien(*.*)");
+}
+
+QWidget *BX_UI_Application::headerArea() const
+{
+    return header;
+}
+
+QWidget *BX_UI_Application::explorerArea() const
+{
+    return explorer;
+}
+
+QWidget *BX_UI_Application::clipsArea() const
+{
+    return clips;
+}
+
+void BX_UI_Application::setInitialized()
+{
+    initialized = true;
+}
+
+// --- settings ------------------------------------------------------------------------
+
+void BX_UI_Application::readSettings()
+{
+    QSettings settings;
+    const QByteArray geometry = settings.value(QLatin1String(keyGeometry)).toByteArray();
+    if (!geometry.isEmpty()) {
+        restoreGeometry(geometry);
+    } else {
+        const QRect available = QGuiApplication::primaryScreen()
+            ? QGuiApplication::primaryScreen()->availableGeometry()
+            : QRect(0, 0, 1024, 768);
+        const int w = available.width();
+        const int h = available.height();
+        resize(int(0.65 * w), int(0.65 * h));
+        move((w - width()) / 2, (h - height()) / 2);
+    }
+    restoreState(settings.value(QLatin1String(keyState)).toByteArray(), 0);
+
+    BX_DB_Current *current = dataBase->getCurrent();
+    const int stored = current->currentViewMode;
+    current->currentViewMode = -1;
+    switch (stored) {
+    case eViewTermine: on_viewTermine(); break;
+    case eViewSpiele: on_viewSpiele(); break;
+    case eViewPlaybook: on_viewPlaybook(); break;
+    case eViewVideoTool: on_viewVideoTool(); break;
+    case eViewWebBrowser: on_viewWebBrowser(); break;
+    default: on_viewTeams(); break;
+    }
+}
+
+void BX_UI_Application::writeSettings()
+{
+    QSettings settings;
+    settings.setValue(QLatin1String(keyGeometry), saveGeometry());
+    settings.setValue(QLatin1String(keyState), saveState(0));
+    dataBase->getCurrent()->writeSettings();
+}
+
+void BX_UI_Application::writeWindowPlacement()
+{
+    QSettings settings;
+    settings.setValue(QLatin1String(keyPos), pos());
+    settings.setValue(QLatin1String(keySize), size());
+}
+
+// --- window events -------------------------------------------------------------------
+
+void BX_UI_Application::placeLowerAreas(const QSize &size)
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    if (explorer)
+        explorer->setGeometry(sizing->leftWidgetRect(size));
+    if (stackedWidget)
+        stackedWidget->setGeometry(sizing->centerWidgetRect(size));
+    if (clips)
+        clips->setGeometry(sizing->rightWidgetRect(size));
+}
+
+void BX_UI_Application::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!dataBaseReady)
+        return;
+    const QSize s = size();
+    if (header)
+        header->setGeometry(dataBase->getSizing()->headerRect(s));
+    placeLowerAreas(s);
+    emit dataBase->killAllMenus();
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        writeWindowPlacement();
+}
+
+void BX_UI_Application::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (!dataBaseReady)
+        return;
+    emit dataBase->killAllMenus();
+    writeWindowPlacement();
+}
+
+void BX_UI_Application::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && dataBase)
+        emit dataBase->killAllMenus();
+    QMainWindow::changeEvent(event);
+    // the video tool view re-places its floating panels here once it exists
+}
+
+void BX_UI_Application::closeEvent(QCloseEvent *event)
+{
+    // Once the views exist, each with unsaved edits may keep the window open
+    // first (asked in the order team, appointments, games, video tool,
+    // playbook; the web browser view is not asked).
+    BX_Util_MessageBox::Request request;
+    request.kind = BX_Util_MessageBox::eKindQuestion;
+    request.title = QCoreApplication::applicationName();
+    request.text = tr("Do you really want to close Bron Tex?");
+    request.windowFlags = Qt::WindowStaysOnTopHint;
+    request.hasWindowFlags = true;
+    request.styleSheet = BX_Util_StyleSheet::dialog(fontPx());
+    BX_Util_MessageBox::Button yes;
+    yes.text = BX_Util_Global::trJa();
+    yes.role = QMessageBox::AcceptRole;
+    BX_Util_MessageBox::Button no;
+    no.text = BX_Util_Global::trNein();
+    no.role = QMessageBox::RejectRole;
+    request.buttons = {yes, no};
+    request.escapeIndex = 1;
+
+    if (BX_Util_MessageBox::exec(request) != 0) {
+        event->ignore();
+        return;
+    }
+    writeSettings();
+    emit dataBase->killAllMenus();
+    emit dataBase->killAllToasts();
+    event->accept();
+}
+
+// --- dragging the side panels' borders ----------------------------------------------
+
+bool BX_UI_Application::isExplorerResizePos(const QPoint &global) const
+{
+    // the strip along the explorer's right edge while it is stretched
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    if (!explorer || !sizing->isExplorerStretched())
+        return false;
+    const QPoint p = explorer->mapFromGlobal(global);
+    const int e = int(0.03 * sizing->smallDimensionLength());
+    const int w = explorer->width();
+    return p.x() >= w - e - 16 && p.x() <= w - 2 && p.y() >= 0 && p.y() < explorer->height();
+}
+
+bool BX_UI_Application::isClipsResizePos(const QPoint &global) const
+{
+    // the strip along the clip panel's left edge while it is stretched
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    if (!clips || !sizing->isClipsStretched())
+        return false;
+    const QPoint p = clips->mapFromGlobal(global);
+    const int e = int(0.03 * sizing->smallDimensionLength());
+    return p.x() >= 0 && p.x() < e && p.y() >= 0 && p.y() < clips->height();
+}
+
+bool BX_UI_Application::eventFilter(QObject *watched, QEvent *event)
+{
+    // never consumes an event: the panels keep their own handling
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const QPointF g = static_cast<QMouseEvent *>(event)->globalPosition();
+        const QPoint p(int(std::lround(g.x())), int(std::lround(g.y())));
+        if (watched == explorer) {
+            explorerDrag = isExplorerResizePos(p);
+            if (explorerDrag)
+                lastDragPos = p;
+        } else if (watched == clips) {
+            clipsDrag = isClipsResizePos(p);
+            if (clipsDrag)
+                lastDragPos = p;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (watched == explorer || watched == clips) {
+            explorerDrag = false;
+            clipsDrag = false;
+        }
+        break;
+    case QEvent::MouseMove: {
+        if (!explorerDrag && !clipsDrag)
+            break;
+        const QPointF g = static_cast<QMouseEvent *>(event)->globalPosition();
+        const int dx = int(std::lround(g.x())) - lastDragPos.x();
+        if (dx == 0)
+            break;
+        BX_Util_Sizing *sizing = dataBase->getSizing();
+        if (explorerDrag)
+            sizing->stretchExplorer(dx);
+        else
+            sizing->stretchClips(dx);
+        placeLowerAreas(size());
+        lastDragPos = g.toPoint();
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void BX_UI_Application::on_animateStretch()
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    const QSize s = size();
+    const QList<QPair<QWidget *, QRect>> targets = {
+        {explorer, sizing->leftWidgetRect(s)},
+        {stackedWidget, sizing->centerWidgetRect(s)},
+        {clips, sizing->rightWidgetRect(s)},
+    };
+    auto *group = new QParallelAnimationGroup(this);
+    for (const auto &target : targets) {
+        QWidget *widget = target.first;
+        if (!widget || widget->geometry() == target.second)
+            continue;
+        auto *animation = new QPropertyAnimation(widget, "geometry", group);
+        animation->setDuration(200);
+        animation->setStartValue(widget->geometry());
+        animation->setEndValue(target.second);
+        group->addAnimation(animation);
+        // the explorer and the clip panel take over their new stretch state
+        // when the group finishes (their on_animationFinished) once they exist
+    }
+    group->start(QAbstractAnimation::DeleteWhenStopped);
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The main window. It creates the data facade, lets the start-up choose the
+// database, and holds the four areas of the window: the header bar on top,
+// the explorer on the left, the stacked main views in the centre and the
+// clip panel on the right. It has no central widget and no layout: the areas
+// are direct children placed by BX_Util_Sizing, and the borders of the two
+// side panels can be dragged.
+//
+// Until the header bar, the explorer, the clip panel and the views exist,
+// their areas are empty panels (BX_UI_AreaPanel) in the places those widgets
+// take; everything else of the frame works on them as it will on the real ones.
+#include <QMainWindow>
+#include <QMap>
+#include <QPoint>
+#include <QString>
+
+class QSplashScreen;
+class QStackedWidget;
+class BX_DataBase;
+class BX_UI_AreaPanel;
+
+class BX_UI_Application : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit BX_UI_Application(QSplashScreen *splash);
+    ~BX_UI_Application() override;
+
+    // Names and version of the application object; all settings live under them.
+    static void prepareApplication();
+
+    void setInitialized();
+    bool isInitialized() const { return initialized; }
+
+    void readSettings();
+    void writeSettings();
+    void setSizePolicies();
+
+    // false while no view is current; otherwise whether the current view may be left
+    bool mayBeChanged();
+
+    // the views, the explorer and the clip panel drop (and fetch again) their
+    // pointers into the facade's models around a database switch
+    virtual void deactivatePointers();
+    virtual void reactivatePointers();
+
+    // whether the start-up ended with an open database (false only when the
+    // process was to end because not even an in-memory database could be made)
+    bool isDataBaseReady() const { return dataBaseReady; }
+    BX_DataBase *getDataBase() const { return dataBase; }
+    QString getDataBasePath() const { return dataBasePath; }
+    QWidget *headerArea() const;
+    QWidget *explorerArea() const;
+    QWidget *clipsArea() const;
+    QStackedWidget *getStackedWidget() const { return stackedWidget; }
+
+    static QString fileFilter();
+
+public slots:
+    void on_databaseNew();
+    void on_databaseOpen();
+
+    virtual void on_viewTeams();
+    virtual void on_viewTermine();
+    virtual void on_viewSpiele();
+    virtual void on_viewPlaybook();
+    virtual void on_viewVideoTool();
+    virtual void on_viewWebBrowser();
+
+    void on_animateStretch();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Opens or creates the file on the facade. On failure the facade keeps
+    // the database that was open before whenever it can (see switchDataBase).
+    virtual bool openDataBase(const QString &path, bool isNew);
+
+    // New or Open while running: the file dialog's path replaces the open
+    // database. Returns false when the file could not be opened; the
+    // previous database then stays open and stored.
+    bool switchDataBase(const QString &path, bool isNew);
+
+private:
+    bool initBrontex(QSplashScreen *splash);
+    void changeDataBase(bool isNew);
+    bool isOpenOn(const QString &path) const;
+    void switchView(int mode);
+    void placeLowerAreas(const QSize &size);
+    void writeWindowPlacement();
+    bool isExplorerResizePos(const QPoint &global) const;
+    bool isClipsResizePos(const QPoint &global) const;
+    int fontPx() const;
+
+    bool initialized = false;
+    bool explorerDrag = false;
+    bool clipsDrag = false;
+    QPoint lastDragPos;
+    bool dataBaseReady = false;
+    QString dataBasePath;
+
+    BX_DataBase *dataBase = nullptr;
+    // The header bar, the explorer and the clip panel take these places.
+    BX_UI_AreaPanel *header = nullptr;
+    BX_UI_AreaPanel *explorer = nullptr;
+    BX_UI_AreaPanel *clips = nullptr;
+    // The six main views by eViewMode 0 to 5, at the same stack indexes.
+    QMap<int, QWidget *> views;
+    QStackedWidget *stackedWidget = nullptr;
+};

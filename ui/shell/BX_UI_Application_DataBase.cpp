@@ -1,0 +1,194 @@
+// The main window's choice of the database at start-up and the switch to
+// another file while the program runs.
+#include "BX_UI_Application.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DataBase.h"
+#include "BX_UI_Dialog_SetupIO.h"
+#include "BX_Util_Dialogs.h"
+#include "BX_Util_MessageBox.h"
+#include "BX_Util_Sizing.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QSettings>
+#include <QSplashScreen>
+
+namespace {
+const char *const keyDatabase = "BrontexDatabase";
+const char *const memoryDatabase = ":memory:";
+}
+
+bool BX_UI_Application::openDataBase(const QString &path, bool isNew)
+{
+    return dataBase->initDataBase(path, isNew);
+}
+
+bool BX_UI_Application::isOpenOn(const QString &path) const
+{
+    QSqlDatabase &sql = dataBase->getSqlDatabase();
+    return sql.isOpen() && sql.databaseName() == path && dataBase->getTableModel(eEntityTeam) != nullptr;
+}
+
+bool BX_UI_Application::initBrontex(QSplashScreen *splash)
+{
+    QSettings settings;
+    const QString stored = settings.value(QLatin1String(keyDatabase)).toString();
+    QString path;
+    bool isNew = true;
+    bool opened = false;
+
+    if (!stored.isEmpty() && QFileInfo::exists(stored)) {
+        if (openDataBase(stored, false)) {
+            path = stored;
+            isNew = false;
+            opened = true;
+        } else {
+            // A stored file that cannot be opened must not lock the user out
+            // on every start: say why and let the start dialog choose again.
+            if (splash)
+                splash->hide();
+            BX_Util_MessageBox::warning(
+                tr("Die zuletzt verwendete Datenbank\n%1\nkann nicht geoeffnet werden:\n%2\n\n"
+                   "Bitte eine andere Datenbank anlegen oder oeffnen.")
+                    .arg(QDir::toNativeSeparators(stored), dataBase->lastOpenError()));
+        }
+    }
+
+    while (!opened) {
+        if (splash)
+            splash->hide();
+        BX_UI_Dialog_SetupIO dialog(fontPx(), this);
+        if (dialog.exec() == QDialog::Accepted) {
+            bool chosenIsNew = false;
+            const QString chosen = dialog.filename(chosenIsNew);
+            if (openDataBase(chosen, chosenIsNew)) {
+                path = chosen;
+                isNew = chosenIsNew;
+                opened = true;
+                // stored only now that it opened
+                settings.setValue(QLatin1String(keyDatabase), chosen);
+            } else {
+                BX_Util_MessageBox::warning(tr("Die Datenbank\n%1\nkann nicht geoeffnet werden:\n%2")
+                                                .arg(QDir::toNativeSeparators(chosen), dataBase->lastOpenError()));
+            }
+        } else {
+            // without a file the program works on a database in memory;
+            // nothing is stored, so the next start asks again
+            path = QString::fromLatin1(memoryDatabase);
+            isNew = true;
+            if (!openDataBase(path, true)) {
+                BX_Util_MessageBox::warning(
+                    tr("Fehler beim anlegen der Datenbank. Bron Tex kann nicht geoeffnet werden!"));
+                return false;
+            }
+            opened = true;
+        }
+        if (opened && splash)
+            splash->show();
+    }
+
+    BX_DB_Current *current = dataBase->getCurrent();
+    current->readSettings();
+    if (isNew)
+        current->reset();
+
+    dataBasePath = path;
+    setWindowTitle(tr("BRONTEX (%1)").arg(QFileInfo(path).fileName()));
+    setWindowIcon(QIcon(QStringLiteral(":/images/title.png")));
+    return true;
+}
+
+void BX_UI_Application::on_databaseNew()
+{
+    changeDataBase(true);
+}
+
+void BX_UI_Application::on_databaseOpen()
+{
+    changeDataBase(false);
+}
+
+void BX_UI_Application::changeDataBase(bool isNew)
+{
+    emit dataBase->killAllMenus();
+
+    QSettings settings;
+    const QString last = settings.value(QLatin1String(keyDatabase), QDir::homePath()).toString();
+    const QString folder = QFileInfo(last).absolutePath();
+    const QString path = isNew
+        ? BX_Util_Dialogs::getSaveFileName(this, tr("Neue Datenbank anlegen"), folder, fileFilter())
+        : BX_Util_Dialogs::getOpenFileName(this, tr("Datenbank oeffnen"), folder, fileFilter());
+    if (path.isEmpty())
+        return;
+    if (dataBase->getCurrent()->currentViewMode == -1)
+        return;
+    if (!mayBeChanged())
+        return;
+    switchDataBase(path, isNew);
+}
+
+bool BX_UI_Application::switchDataBase(const QString &path, bool isNew)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    deactivatePointers();
+
+    const QString previous = dataBasePath;
+    const bool opened = openDataBase(path, isNew);
+    const QString reason = dataBase->lastOpenError();
+    bool rebuilt = opened;
+    if (!opened && !isOpenOn(previous)) {
+        // The failure came after the previous file was closed: open it
+        // again, so the window goes on working on what the user had.
+        rebuilt = true;
+        if (!openDataBase(previous, false))
+            openDataBase(QString::fromLatin1(memoryDatabase), true);
+    }
+
+    BX_DB_Current *current = dataBase->getCurrent();
+    if (rebuilt) {
+        current->reset();
+        current->currentViewMode = -1;
+    }
+    reactivatePointers();
+    if (rebuilt) {
+        // After Open the explorer builds its whole tree from the file here
+        // (its initWidget), once the explorer takes its place.
+        on_viewTeams();
+    }
+
+    if (opened) {
+        QSettings settings;
+        settings.setValue(QLatin1String(keyDatabase), path);
+        dataBasePath = path;
+        setWindowTitle(tr("Bron Tex") + QStringLiteral(" (") + QFileInfo(path).fileName() + QLatin1Char(')'));
+    } else if (!isOpenOn(previous)) {
+        // not even the previous file opened again
+        dataBasePath = dataBase->getSqlDatabase().databaseName();
+        setWindowTitle(tr("Bron Tex") + QStringLiteral(" (") + QFileInfo(dataBasePath).fileName()
+                       + QLatin1Char(')'));
+    }
+    QApplication::restoreOverrideCursor();
+
+    if (!opened) {
+        BX_Util_MessageBox::warning(
+            tr("Die Datenbank\n%1\nkann nicht geoeffnet werden:\n%2\n\nDie bisherige Datenbank bleibt geoeffnet.")
+                .arg(QDir::toNativeSeparators(path), reason));
+    }
+    return opened;
+}
+
+void BX_UI_Application::deactivatePointers()
+{
+    // Order: the explorer, the clip panel, then each view in key order 0 to 5
+    // (their deactivatePointers) - the panels and views join here as they
+    // take their places in the window.
+}
+
+void BX_UI_Application::reactivatePointers()
+{
+    // Same order as deactivatePointers, with reactivatePointers.
+}
