@@ -1,0 +1,71 @@
+#include "BX_DB_TableModelRows.h"
+
+#include "BX_DB_TableModel.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+bool BX_DB_TableModelRows::isRemovedRow(BX_DB_TableModel *model, int row)
+{
+    // QSqlTableModel marks a row removed but not yet submitted with "!"
+    return model->headerData(row, Qt::Vertical).toString() == QLatin1String("!");
+}
+
+QSet<int> BX_DB_TableModelRows::modelIds(BX_DB_TableModel *model, QSet<int> *removed)
+{
+    QSet<int> ids;
+    if (!model)
+        return ids;
+    model->fetchAllRows();
+    const int rows = model->rowCount();
+    ids.reserve(rows);
+    for (int row = 0; row < rows; ++row) {
+        const int id = model->index(row, 0).data(Qt::EditRole).toInt();
+        ids.insert(id);
+        if (removed && isRemovedRow(model, row))
+            removed->insert(id);
+    }
+    return ids;
+}
+
+bool BX_DB_TableModelRows::hasIdPair(BX_DB_TableModel *model, int column1, int value1, int column2, int value2)
+{
+    if (!model)
+        return false;
+    model->fetchAllRows();
+    QSet<int> inModel;
+    const int rows = model->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QSqlRecord rec = model->record(row);
+        inModel.insert(rec.value(0).toInt());
+        if (isRemovedRow(model, row))
+            continue;
+        if (rec.value(column1).toInt() == value1 && rec.value(column2).toInt() == value2)
+            return true;
+    }
+    // stored rows outside the filter; rows the model holds were judged above
+    const QSqlRecord fields = model->record();
+    if (column1 < 0 || column1 >= fields.count() || column2 < 0 || column2 >= fields.count())
+        return false;
+    QSqlQuery query(model->database());
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :first AND %4 = :second")
+                            .arg(fields.fieldName(0), model->tableName(), fields.fieldName(column1),
+                                 fields.fieldName(column2));
+    if (!query.prepare(sql)) {
+        qDebug() << Q_FUNC_INFO << query.lastError().text();
+        return false;
+    }
+    query.bindValue(QStringLiteral(":first"), value1);
+    query.bindValue(QStringLiteral(":second"), value2);
+    if (!query.exec()) {
+        qDebug() << Q_FUNC_INFO << query.lastError().text();
+        return false;
+    }
+    while (query.next()) {
+        if (!inModel.contains(query.value(0).toInt()))
+            return true;
+    }
+    return false;
+}
