@@ -589,6 +589,31 @@ private slots:
         QTRY_COMPARE(QSettings().value(QStringLiteral("BrontexPos")).toPoint(), window->pos());
     }
 
+    void maximisedResizeWritesNoPlacement()
+    {
+        window->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(window->windowState() & Qt::WindowMaximized);
+        QSettings().remove(QStringLiteral("BrontexPos"));
+        QSettings().remove(QStringLiteral("BrontexSize"));
+        QResizeEvent resize(QSize(640, 480), window->size());
+        QApplication::sendEvent(window, &resize);
+        QVERIFY(!QSettings().contains(QStringLiteral("BrontexSize")));
+        QVERIFY(!QSettings().contains(QStringLiteral("BrontexPos")));
+        // a move is written also while maximised
+        QMoveEvent move(QPoint(5, 6), window->pos());
+        QApplication::sendEvent(window, &move);
+        QVERIFY(QSettings().contains(QStringLiteral("BrontexSize")));
+        QVERIFY(QSettings().contains(QStringLiteral("BrontexPos")));
+    }
+
+    void builtInImagesOfTheFrame()
+    {
+        QVERIFY(!QPixmap(QStringLiteral(":/images/splash.png")).isNull());
+        QVERIFY(!QPixmap(QStringLiteral(":/images/title.png")).isNull());
+        QVERIFY(!window->windowIcon().isNull());
+    }
+
     void closingAsks_data()
     {
         QTest::addColumn<QString>("answer");

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QIcon>
 #include <QSettings>
 #include <QSplashScreen>
@@ -62,6 +64,13 @@ bool BX_UI_Application::initBrontex(QSplashScreen *splash)
         if (splash)
             splash->hide();
         BX_UI_Dialog_SetupIO dialog(fontPx(), this);
+        // the window is not shown yet: the dialog goes to the screen's centre
+        // instead of the corner the hidden window would give it
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect placed = dialog.frameGeometry();
+            placed.moveCenter(screen->availableGeometry().center());
+            dialog.move(placed.topLeft());
+        }
         if (dialog.exec() == QDialog::Accepted) {
             bool chosenIsNew = false;
             const QString chosen = dialog.filename(chosenIsNew);
