@@ -1,0 +1,108 @@
+// The player's attendance statistics.
+//
+// The rows of this player are found with a query instead of filtering the
+// shared attendance model: re-filtering a model drops the pending edits
+// someone else may hold in it (the attendance view edits states in place).
+// The entities come from the shared model's cache, so they carry those edits.
+#include "BX_DB_EntitySpieler.h"
+
+#include "BX_DB_EntityTerminSpieler.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DataBase.h"
+#include "BX_Util_Global.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+QList<int> BX_DB_EntitySpieler::idsReferencing(BX_DataBase *dataBase, const QString &table,
+                                               const QStringList &columns, int refId)
+{
+    QList<int> ids;
+    if (!dataBase || table.isEmpty() || columns.isEmpty())
+        return ids;
+    QStringList conditions;
+    for (int i = 0; i < columns.size(); ++i)
+        conditions << QStringLiteral("(%1 = :ref%2)").arg(columns.at(i)).arg(i);
+    QSqlQuery query(dataBase->getSqlDatabase());
+    query.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                            .arg(QString(BX_Util_Global::columnId()), table, conditions.join(QStringLiteral(" OR ")));
+    if (!query.prepare(sql)) {
+        qDebug() << Q_FUNC_INFO << query.lastError().text();
+        return ids;
+    }
+    for (int i = 0; i < columns.size(); ++i)
+        query.bindValue(QStringLiteral(":ref%1").arg(i), refId);
+    if (!query.exec()) {
+        qDebug() << Q_FUNC_INFO << query.lastError().text();
+        return ids;
+    }
+    while (query.next())
+        ids.append(query.value(0).toInt());
+    return ids;
+}
+
+void BX_DB_EntitySpieler::updateTermine(BX_DB_Entity *saison, BX_DB_Entity *team, bool &alle, QDate &von,
+                                        QDate &bis, bool *artFlags)
+{
+    termine.clear();
+    for (auto &group : terminCounts)
+        for (int &count : group)
+            count = 0;
+
+    BX_DB_TableModel *model = dataBase ? dataBase->getTableModel(eEntityTerminSpieler) : nullptr;
+    if (!model)
+        return;
+    const QList<int> ids = idsReferencing(dataBase, BX_Util_Global::tableName(eEntityTerminSpieler),
+                                          {BX_Util_Global::tableName(eEntitySpieler)}, id);
+    for (int rowId : ids) {
+        auto *row = dynamic_cast<BX_DB_EntityTerminSpieler *>(model->getEntity(rowId));
+        if (!row || row->isRemoved())
+            continue;
+        // an attendance row whose appointment is gone has nothing to show
+        const BX_DB_Entity *termin = row->getTermin();
+        if (!termin)
+            continue;
+        const BX_DB_Entity *kind = termin->getTerminArt();
+        if (!kind)
+            continue;
+        const int kindId = kind->id;
+        const BX_DB_Entity *status = row->getTerminStatus();
+        const int statusId = status ? status->id : 0;
+
+        bool selected = true;
+        if (team) {
+            const BX_DB_Entity *terminTeam = termin->getTeam();
+            selected = terminTeam && terminTeam->id == team->id;
+        } else if (saison) {
+            const BX_DB_Entity *terminSaison = termin->getSaison();
+            selected = terminSaison && terminSaison->id == saison->id;
+        }
+        if (!selected)
+            continue;
+        if (!alle) {
+            const QDate date = termin->datum().date;
+            if (!date.isValid() || date < von || date > bis)
+                continue;
+        }
+        // Kinds and states are read from the file: only the seeded ones have
+        // a flag and a place in the counts. A kind without a flag is listed
+        // (nothing says to hide it) but counted nowhere, like a row without
+        // a state.
+        const bool knownKind = kindId >= 1 && kindId <= terminArtCount;
+        const bool flagged = knownKind ? (artFlags ? artFlags[kindId] : true) : true;
+        if (!flagged)
+            continue;
+        termine.append(row);
+        if (knownKind && statusId >= 1 && statusId <= terminStatusCount) {
+            ++terminCounts[0][statusId];
+            ++terminCounts[kindId][statusId];
+        }
+    }
+    for (auto &group : terminCounts) {
+        group[0] = 0;
+        for (int s = 1; s <= terminStatusCount; ++s)
+            group[0] += group[s];
+    }
+}
