@@ -1,7 +1,230 @@
 #include "BX_DB_SortTableModel.h"
 
+#include "BX_DB_Current.h"
+#include "BX_DB_Entity.h"
+#include "BX_DataBase.h"
+#include "BX_Util_Date.h"
+#include "BX_Util_Global.h"
+
 BX_DB_SortTableModel::BX_DB_SortTableModel(BX_DataBase *dataBase, eViewMode viewMode,
                                            eEntityType entityType, QObject *parent)
     : QSortFilterProxyModel(parent), dataBase(dataBase), viewMode(viewMode), entityType(entityType)
 {
+}
+
+void BX_DB_SortTableModel::sort(int column, Qt::SortOrder order)
+{
+    QSortFilterProxyModel::sort(column, order);
+    emit sortingFinished();
+}
+
+// --- refilling ---------------------------------------------------------------------
+
+void BX_DB_SortTableModel::refill(QAbstractItemModel *source, eEntityType selectionType)
+{
+    setSourceModel(nullptr);
+    entityType = selectionType;
+    setSourceModel(source);
+}
+
+void BX_DB_SortTableModel::refillForCurrentView(QAbstractItemModel *source)
+{
+    refill(source, currentSelectionType(dataBase));
+}
+
+eEntityType BX_DB_SortTableModel::currentSelectionType(BX_DataBase *dataBase)
+{
+    if (!dataBase || !dataBase->getCurrent())
+        return eEntityNone;
+    BX_DB_Current *current = dataBase->getCurrent();
+    const auto found = current->currentEntity.find(static_cast<eViewMode>(current->currentViewMode));
+    if (found == current->currentEntity.end() || !found->second)
+        return eEntityNone;
+    return found->second->entityType;
+}
+
+// --- dispatch ----------------------------------------------------------------------
+
+bool BX_DB_SortTableModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    switch (viewMode) {
+    case eViewNone:
+        return lesserEntity(left, right);
+    case eViewWebBrowser:
+        return textOrder(sourceValue(left.row(), left.column()), sourceValue(right.row(), right.column()));
+    default:
+        break;
+    }
+    if (viewMode < 0 || viewMode >= eViewCount)
+        return textOrder(sourceValue(left.row(), left.column()), sourceValue(right.row(), right.column()));
+
+    // Each view's own comparison comes with its view model. Until a view
+    // has one, its placeholder rows still keep their ends and the rest
+    // sorts as text.
+    Stages stages;
+    stages.pinning = ePinPlaceholder;
+    return compareInStages(left, right, stages);
+}
+
+QVariant BX_DB_SortTableModel::sourceValue(int row, int column) const
+{
+    const QAbstractItemModel *source = sourceModel();
+    if (!source || row < 0 || column < 0 || row >= source->rowCount() || column >= source->columnCount())
+        return QVariant();
+    return source->data(source->index(row, column), Qt::DisplayRole);
+}
+
+bool BX_DB_SortTableModel::textOrder(const QVariant &a, const QVariant &b)
+{
+    return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
+}
+
+bool BX_DB_SortTableModel::decided(int triState, const QVariant &a, const QVariant &b)
+{
+    if (triState == 1)
+        return true;
+    if (triState == 2)
+        return false;
+    return textOrder(a, b);
+}
+
+// --- pinned texts ------------------------------------------------------------------
+
+int BX_DB_SortTableModel::hardString(const QString &text) const
+{
+    using G = BX_Util_Global;
+    if (text == G::trEntryAlle() || text == G::trEntryMannschaftGesamt() || text == G::trEntryEntfernen()
+        || text == G::trEntrySpielerAuswaehlen())
+        return 1;
+    if (text == G::trEntrySpielerHinzufuegen() || text == G::trEntryHinzufuegen())
+        return 2;
+    if (text == G::trMannschaft())
+        return 1;
+    if (text == G::trGegner())
+        return 2;
+    return 0;
+}
+
+int BX_DB_SortTableModel::hardMaster(const QString &a, const QString &b) const
+{
+    using G = BX_Util_Global;
+    const auto rank = [](const QString &text) {
+        if (text == G::trGegneraktion())
+            return 1;
+        if (text == G::trNummer())
+            return 2;
+        if (text == G::trAssist())
+            return 3;
+        return 0;
+    };
+    const int ra = rank(a);
+    const int rb = rank(b);
+    if (ra < rb)
+        return 1;
+    if (ra > rb)
+        return 2;
+    return 0;
+}
+
+// --- value comparisons -------------------------------------------------------------
+
+namespace {
+
+// 1/2 by which side is readable when only one is; 0 when both or neither are
+int readableFirst(bool okA, bool okB)
+{
+    if (okA == okB)
+        return 0;
+    return okA ? 1 : 2;
+}
+
+template <typename T>
+int ordered(const T &a, const T &b)
+{
+    if (a < b)
+        return 1;
+    if (b < a)
+        return 2;
+    return 0;
+}
+
+}
+
+int BX_DB_SortTableModel::lesserDate(const QVariant &a, const QVariant &b) const
+{
+    const QString ta = a.toString();
+    const QString tb = b.toString();
+    const BX_Util_Date da = ta.isEmpty() ? BX_Util_Date() : BX_Util_Date(ta);
+    const BX_Util_Date db = tb.isEmpty() ? BX_Util_Date() : BX_Util_Date(tb);
+    // rows without a valid date stand together after the dated ones
+    if (!da.isValid() || !db.isValid())
+        return readableFirst(da.isValid(), db.isValid());
+    return ordered(da.date, db.date);
+}
+
+int BX_DB_SortTableModel::lesserStatus(const QVariant &a, const QVariant &b) const
+{
+    using G = BX_Util_Global;
+    const auto rank = [](const QVariant &value) {
+        const QString text = value.toString();
+        if (!value.isValid() || text.isEmpty())
+            return 0;
+        if (text == G::trAnwesend())
+            return 1;
+        if (text == G::trPassiv())
+            return 2;
+        if (text == G::trEntschuldigt())
+            return 3;
+        if (text == G::trUnentschuldigt())
+            return 4;
+        return -1; // any other state
+    };
+    const int ra = rank(a);
+    const int rb = rank(b);
+    // known states first, other states after them (and among themselves by text)
+    if (ra < 0 || rb < 0)
+        return readableFirst(ra >= 0, rb >= 0);
+    return ordered(ra, rb);
+}
+
+int BX_DB_SortTableModel::lesserAngriff(const QVariant &a, const QVariant &b) const
+{
+    bool okA = false;
+    bool okB = false;
+    int ia = a.toInt(&okA);
+    int ib = b.toInt(&okB);
+    if (!okA || !okB)
+        return readableFirst(okA, okB);
+    // position attacks (0) and first waves (1) after the other kinds
+    if (ia == 0 || ia == 1)
+        ia = 5;
+    if (ib == 0 || ib == 1)
+        ib = 5;
+    return ordered(ia, ib);
+}
+
+int BX_DB_SortTableModel::lesserInt(const QVariant &a, const QVariant &b) const
+{
+    bool okA = false;
+    bool okB = false;
+    const int ia = a.toInt(&okA);
+    const int ib = b.toInt(&okB);
+    if (!okA || !okB)
+        return readableFirst(okA, okB);
+    return ordered(ia, ib);
+}
+
+int BX_DB_SortTableModel::lesserEnchancedInt(const QVariant &a, const QVariant &b) const
+{
+    // "12 (40%)" compares as 12: the number before the first blank
+    const auto leading = [](const QVariant &value, bool *ok) {
+        return value.toString().split(QLatin1Char(' ')).first().toInt(ok, 10);
+    };
+    bool okA = false;
+    bool okB = false;
+    const int ia = leading(a, &okA);
+    const int ib = leading(b, &okB);
+    if (!okA || !okB)
+        return readableFirst(okA, okB);
+    return ordered(ia, ib);
 }
