@@ -58,9 +58,10 @@ bool BX_DB_SortTableModel::lessThan(const QModelIndex &left, const QModelIndex &
     if (viewMode < 0 || viewMode >= eViewCount)
         return textOrder(sourceValue(left.row(), left.column()), sourceValue(right.row(), right.column()));
 
-    // Each view's own comparison comes with its view model. Until a view
-    // has one, its placeholder rows still keep their ends and the rest
-    // sorts as text.
+    // Each view's own comparison comes with its view model and joins the
+    // switch above as "case eViewX: return lesserX(left, right);", written
+    // as the Stages it runs (see compareInStages). Until a view has one, its
+    // placeholder rows still keep their ends and the rest sorts as text.
     Stages stages;
     stages.pinning = ePinPlaceholder;
     return compareInStages(left, right, stages);
