@@ -84,11 +84,6 @@ Az eddigi adatbázis nyitva marad.</translation>
 <context>
     <name>BX_UI_Dialog_SetupIO</name>
     <message>
-        <location filename="../../ui/dialogs/BX_UI_Dialog_SetupIO.ui" line="14"/>
-        <source>Dialog</source>
-        <translation>Párbeszéd</translation>
-    </message>
-    <message>
         <location filename="../../ui/dialogs/BX_UI_Dialog_SetupIO.ui" line="28"/>
         <source>Brontex - Startbildschirm</source>
         <translation>Brontex - Kezdőképernyő</translation>
