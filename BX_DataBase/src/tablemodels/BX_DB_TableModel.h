@@ -20,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QSet>
+#include <functional>
 
 class BX_DataBase;
 class BX_DB_Entity;
@@ -128,4 +130,100 @@ private:
 
     // entities whose rows are gone; freed with the model
     QList<BX_DB_Entity *> graveyard;
+
+public:
+    // ===== references, lookups and lists (BX_DB_TableModel_References.cpp) =====
+    // The reference questions run one statement on the stored table, so they
+    // see every row whatever filter the model shows. A row refers to an entity
+    // through the column named after the entity's table; games and videos
+    // refer to teams through "heim" and "gast", clips to players through
+    // "spieler" to "spieler4", to situations through "situation" and
+    // "situation2" and to playbook rows through "playbook" and "playbook2".
+    int nEntities(BX_DB_Entity *entity);
+    bool hasEntity(BX_DB_Entity *entity);
+    // Clears (or, for set plays and playbook rows, removes with their own
+    // references) every row referring to the entity, whatever the filter, and
+    // submits; one transaction scope: on any failure nothing changes and the
+    // models that took part read their stored rows again. The result is the
+    // real one: false when a row refused, a statement failed or the submit
+    // failed.
+    bool removeReference(BX_DB_Entity *entity);
+    // Makes every row referring to dropped refer to kept; submitted and
+    // reported as removeReference does.
+    bool mergeReferences(BX_DB_Entity *kept, BX_DB_Entity *dropped);
+    // the entities of the rows referring to the entity, in the database's order
+    QList<BX_DB_Entity *> getEntitesWithEntity(BX_DB_Entity *entity);
+    // rows referring to both (one column per entity, named after its table)
+    QList<BX_DB_Entity *> getEntitesWithBothEntities(BX_DB_Entity *a, BX_DB_Entity *b);
+    // the videos whose clips refer to the entity (called on the clip model)
+    QSet<int> getVideosWithEntity(BX_DB_Entity *entity);
+    // the first squad or game row of the player in one of the two teams
+    BX_DB_Entity *getTeamSpieler(BX_DB_Entity *spieler, BX_DB_Entity *team1, BX_DB_Entity *team2);
+    // --- scans of every row under the current filter (pending state included) ---
+    bool hasSpieler(BX_DB_Entity *spieler);
+    bool hasALH(BX_DB_Entity *alh);
+    BX_DB_Entity *getALH(const QString &name, int situationId);
+    BX_DB_Entity *getEntityWithIdenticalName(const QString &name);
+    BX_DB_Entity *getEntityWithSameName(const QString &name);
+    // stored texts of the column once each, an empty or missing one as ""
+    QList<QString> distinctNames();
+    QList<QString> distinctBemerkungen();
+    // the translated label of the table for the explorer's remove questions
+    QString tableUIName() const;
+    // the columns of this table that refer to an entity of the kind and that
+    // the stored table really has
+    QStringList referenceColumns(eEntityType kind) const;
+
+    // ===== row filters (BX_DB_TableModel_Filters.cpp) =====
+    // Every clause is built from integer ids and the program's column names
+    // only. "1 = 2" and "(1 = 2)" select nothing, the empty clause every row.
+    // A filter that is already set is not set again (no lost pending edits).
+    bool setEntityIdFilter(int id);
+    bool setHeimGastFilter(BX_DB_Entity *team);
+    bool setSaisonFilter(BX_DB_Entity *saison);
+    bool setSaisonHeimGastFilter(BX_DB_Entity *saison);
+    // a season with a league or a club: the teams referring to both; no team
+    // selects no row, as the one-entity forms do
+    bool setSaisonLigaFilter(BX_DB_Entity *a, BX_DB_Entity *b);
+    bool setSaisonVereinFilter(BX_DB_Entity *a, BX_DB_Entity *b);
+    bool setSaisonLigaHeimGastFilter(BX_DB_Entity *a, BX_DB_Entity *b);
+    bool setSaisonVereinHeimGastFilter(BX_DB_Entity *a, BX_DB_Entity *b);
+    // teams by their four references; values of 0 or less are left out
+    bool setTeamFilter(int verein, int mannschaft, int liga, int saison);
+    // videos of the set in which the team plays, or which lie in the season
+    bool setTeamFilter(BX_DB_Entity *team, const QSet<int> &videoIds);
+    bool setSaisonFilter(BX_DB_Entity *saison, const QSet<int> &videoIds);
+    // the clips of a selection (a playbook row, situation, player or video)
+    // under a second one; false for a null argument, the filter unchanged
+    bool setClipFilter(BX_DB_Entity *e1, BX_DB_Entity *e2);
+
+    // --- clause builders (ints only) ---
+    static QString clauseNone() { return QStringLiteral("1 = 2"); }
+    static QString clauseNoneBraced() { return QStringLiteral("(1 = 2)"); }
+    static QString clauseIdTerm(const QString &column, int id);
+    static QString clauseHeimGastTerm(int teamId);
+    // id terms of the teams joined by " OR "; no team: "1 = 2"
+    static QString clauseTeams(const QList<int> &teamIds);
+    // home/guest terms of the teams joined by " OR "; no team: "1 = 2"
+    static QString clauseHeimGastTeams(const QList<int> &teamIds);
+    static QString clauseTeamReferences(int verein, int mannschaft, int liga, int saison);
+    // "(id = v1) OR ..." of the ids; none: "(1 = 2)"
+    static QString clauseVideoIds(const QList<int> &videoIds);
+    // the clip clause; videosOfTeam: the videos in which the team of e2 plays
+    static QString clauseClips(eEntityType kind1, int id1, eEntityType kind2, int id2,
+                               const QList<int> &videosOfTeam);
+
+protected:
+    // a pending set without the not-found box, for reference hooks that run
+    // in a loop: false when the row is not under the current filter
+    bool setPendingValuesQuietly(BX_DB_Entity *entity, const QList<QPair<int, QVariant>> &columnValues);
+
+private:
+    // the ids of the rows referring to the entity; false when the statement failed
+    bool referringIds(BX_DB_Entity *entity, QList<int> &ids);
+    // runs the per-row work of a removal or merge over every row of the table
+    // inside one transaction scope, then submits
+    bool changeReferences(BX_DB_Entity *entity, const std::function<bool(BX_DB_Entity *)> &perRow);
+    // runs the statement and returns the int values of its first column
+    bool selectInts(const QString &sql, QList<int> &values, const char *context);
 };

@@ -1,0 +1,122 @@
+#include "BX_DB_ModelEntity.h"
+
+#include "BX_DB_Entity.h"
+#include "BX_DB_TableModel.h"
+#include "BX_Util_Date.h"
+
+#include <QDate>
+
+BX_DB_ModelEntity::BX_DB_ModelEntity(BX_DataBase *dataBase, BX_DB_TableModel *tableModel, QString &title,
+                                     QObject *parent)
+    : QAbstractTableModel(parent), dataBase(dataBase), tableModel(tableModel), title(title)
+{
+    connectTableModel();
+}
+
+void BX_DB_ModelEntity::connectTableModel()
+{
+    if (!tableModel)
+        return;
+    // the rows are the table model's: follow its selections, inserts and
+    // removals so that views never read a row that is gone
+    connect(tableModel, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(tableModel, &QAbstractItemModel::modelReset, this, [this] { endResetModel(); });
+    connect(tableModel, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex &, int first, int last) { beginInsertRows(QModelIndex(), first, last); });
+    connect(tableModel, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
+    connect(tableModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) { beginRemoveRows(QModelIndex(), first, last); });
+    connect(tableModel, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
+    connect(tableModel, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { emit layoutAboutToBeChanged(); });
+    connect(tableModel, &QAbstractItemModel::layoutChanged, this, [this] { emit layoutChanged(); });
+    connect(tableModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                const int last = columnCount() - 1;
+                if (last < 0)
+                    return;
+                const int first = qBound(0, topLeft.column() - 1, last);
+                const int end = qBound(0, bottomRight.column() - 1, last);
+                emit QAbstractItemModel::dataChanged(index(topLeft.row(), first), index(bottomRight.row(), end));
+            });
+}
+
+bool BX_DB_ModelEntity::isSpielerTable() const
+{
+    return tableModel && tableModel->getEntityType() == eEntitySpieler;
+}
+
+int BX_DB_ModelEntity::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !tableModel)
+        return 0;
+    return tableModel->rowCount();
+}
+
+int BX_DB_ModelEntity::columnCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !tableModel)
+        return 0;
+    return qMax(0, tableModel->columnCount() - 1);
+}
+
+QVariant BX_DB_ModelEntity::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (!tableModel)
+        return QVariant();
+    return tableModel->headerData(orientation == Qt::Horizontal ? section + 1 : section, orientation, role);
+}
+
+QString BX_DB_ModelEntity::storedDate(const QDate &date)
+{
+    return BX_Util_Date(date).standardString();
+}
+
+QDate BX_DB_ModelEntity::parseStoredDate(const QString &text)
+{
+    // BX_Util_Date reads the stored form and every older form (Qt's text date too)
+    return BX_Util_Date(text.trimmed()).date;
+}
+
+QVariant BX_DB_ModelEntity::data(const QModelIndex &index, int role) const
+{
+    if (!tableModel || !index.isValid() || role != Qt::DisplayRole)
+        return QVariant();
+    if (index.row() >= rowCount() || index.column() >= columnCount())
+        return QVariant();
+    const QVariant value = tableModel->index(index.row(), index.column() + 1).data(Qt::DisplayRole);
+    if (isSpielerTable() && index.column() == eColumnDatum) {
+        const QDate date = parseStoredDate(value.toString());
+        return date.isValid() ? QVariant(storedDate(date)) : QVariant();
+    }
+    return value;
+}
+
+bool BX_DB_ModelEntity::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!tableModel || !index.isValid() || role != Qt::EditRole)
+        return true;
+    if (index.row() >= rowCount() || index.column() >= columnCount())
+        return true;
+    const int column = index.column() + 1;
+    QVariant stored = value;
+    if (isSpielerTable() && index.column() == eColumnDatum) {
+        // one stored form, whatever the editor hands over
+        const QDate date = value.typeId() == QMetaType::QDate ? value.toDate() : parseStoredDate(value.toString());
+        stored = storedDate(date);
+    }
+    tableModel->setData(tableModel->index(index.row(), column), stored, Qt::EditRole);
+
+    // the cached entity of the row shows the edit at once, as every pending
+    // set of the table models does
+    const int id = tableModel->index(index.row(), 0).data().toInt();
+    if (BX_DB_Entity *entity = tableModel->cachedEntity(id))
+        entity->setValue(column, stored);
+
+    emit dataChanged();
+    return true;
+}
+
+Qt::ItemFlags BX_DB_ModelEntity::flags(const QModelIndex &index) const
+{
+    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+}

@@ -1,0 +1,419 @@
+// References to an entity (count, list, remove, merge), name lookups and
+// the distinct texts of a table.
+#include "BX_DB_Entity.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DataBase.h"
+#include "BX_Util_Global.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// The transaction scope of one removal or merge: nested in a scope the
+// caller may already hold; a scope left without commit rolls back.
+class ReferenceScope
+{
+public:
+    explicit ReferenceScope(BX_DataBase *dataBase) : dataBase(dataBase)
+    {
+        open = dataBase && dataBase->beginTransaction();
+    }
+    ~ReferenceScope()
+    {
+        if (open)
+            dataBase->rollbackTransaction();
+    }
+    ReferenceScope(const ReferenceScope &) = delete;
+    ReferenceScope &operator=(const ReferenceScope &) = delete;
+
+    bool isOpen() const { return open; }
+    bool commit()
+    {
+        if (!open)
+            return false;
+        open = false;
+        return dataBase->commitTransaction();
+    }
+    void rollback()
+    {
+        if (!open)
+            return;
+        open = false;
+        dataBase->rollbackTransaction();
+    }
+
+private:
+    BX_DataBase *dataBase = nullptr;
+    bool open = false;
+};
+
+} // namespace
+
+// --- the referring rows ------------------------------------------------------------
+
+QStringList BX_DB_TableModel::referenceColumns(eEntityType kind) const
+{
+    using G = BX_Util_Global;
+    const QString table = G::tableName(kind);
+    if (table.isEmpty())
+        return {};
+    QStringList candidates;
+    if (kind == eEntityTeam && (entityType == eEntitySpiel || entityType == eEntityVideo))
+        candidates = {G::columnHeim(), G::columnGast()};
+    else if (entityType == eEntityClip && kind == eEntitySpieler)
+        candidates = {G::tableSpieler(), G::columnSpieler2(), G::columnSpieler3(), G::columnSpieler4()};
+    else if (entityType == eEntityClip && kind == eEntitySituation)
+        candidates = {G::tableSituation(), G::columnSituation2()};
+    else if (entityType == eEntityClip && kind == eEntityPlaybook)
+        candidates = {G::tablePlaybook(), G::columnPlaybook2()};
+    else
+        candidates = {table};
+
+    // Only columns the stored table has: a table without such a column holds
+    // no reference, which is no database error.
+    const QSqlRecord stored = QSqlTableModel::database().record(QSqlTableModel::tableName());
+    QStringList columns;
+    for (const QString &column : std::as_const(candidates))
+        if (stored.indexOf(column) >= 0)
+            columns << column;
+    return columns;
+}
+
+bool BX_DB_TableModel::selectInts(const QString &sql, QList<int> &values, const char *context)
+{
+    QSqlQuery query(QSqlTableModel::database());
+    if (!query.prepare(sql) || !query.exec()) {
+        qDebug() << __FILE__ << __LINE__ << context << query.lastError().text();
+        return false;
+    }
+    while (query.next())
+        values.append(query.value(0).toInt());
+    return true;
+}
+
+bool BX_DB_TableModel::referringIds(BX_DB_Entity *entity, QList<int> &ids)
+{
+    if (!entity)
+        return false;
+    const QStringList columns = referenceColumns(entity->entityType);
+    if (columns.isEmpty())
+        return true;
+    QStringList terms;
+    for (const QString &column : columns)
+        terms << QStringLiteral("%1 = %2").arg(column).arg(entity->id);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                            .arg(BX_Util_Global::columnId(), QSqlTableModel::tableName(),
+                                 terms.join(QStringLiteral(" OR ")));
+    return selectInts(sql, ids, Q_FUNC_INFO);
+}
+
+int BX_DB_TableModel::nEntities(BX_DB_Entity *entity)
+{
+    QList<int> ids;
+    if (!referringIds(entity, ids))
+        return 0;
+    return ids.size();
+}
+
+bool BX_DB_TableModel::hasEntity(BX_DB_Entity *entity)
+{
+    QList<int> ids;
+    return referringIds(entity, ids) && !ids.isEmpty();
+}
+
+QList<BX_DB_Entity *> BX_DB_TableModel::getEntitesWithEntity(BX_DB_Entity *entity)
+{
+    QList<BX_DB_Entity *> result;
+    QList<int> ids;
+    if (!referringIds(entity, ids))
+        return result;
+    for (int id : std::as_const(ids))
+        if (BX_DB_Entity *row = getEntity(id))
+            result.append(row);
+    return result;
+}
+
+QList<BX_DB_Entity *> BX_DB_TableModel::getEntitesWithBothEntities(BX_DB_Entity *a, BX_DB_Entity *b)
+{
+    QList<BX_DB_Entity *> result;
+    if (!a || !b)
+        return result;
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4 AND %5 = %6")
+                            .arg(BX_Util_Global::columnId(), QSqlTableModel::tableName(),
+                                 BX_Util_Global::tableName(a->entityType))
+                            .arg(a->id)
+                            .arg(BX_Util_Global::tableName(b->entityType))
+                            .arg(b->id);
+    QList<int> ids;
+    if (!selectInts(sql, ids, Q_FUNC_INFO))
+        return result;
+    for (int id : std::as_const(ids))
+        if (BX_DB_Entity *row = getEntity(id))
+            result.append(row);
+    return result;
+}
+
+QSet<int> BX_DB_TableModel::getVideosWithEntity(BX_DB_Entity *entity)
+{
+    QSet<int> videos;
+    if (!entity)
+        return videos;
+    QStringList columns;
+    switch (entity->entityType) {
+    case eEntityPlaybook:
+        columns = {BX_Util_Global::tablePlaybook(), BX_Util_Global::columnPlaybook2()};
+        break;
+    case eEntitySituation:
+        columns = {BX_Util_Global::tableSituation(), BX_Util_Global::columnSituation2()};
+        break;
+    case eEntitySpieler:
+        columns = {BX_Util_Global::tableSpieler(), BX_Util_Global::columnSpieler2(),
+                   BX_Util_Global::columnSpieler3(), BX_Util_Global::columnSpieler4()};
+        break;
+    default:
+        columns = {BX_Util_Global::tableName(entity->entityType)};
+        break;
+    }
+    if (columns.first().isEmpty())
+        return videos;
+    QStringList terms;
+    for (const QString &column : std::as_const(columns))
+        terms << QStringLiteral("%1 = %2").arg(column).arg(entity->id);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                            .arg(BX_Util_Global::tableVideo(), QSqlTableModel::tableName(),
+                                 terms.join(QStringLiteral(" OR ")));
+    QList<int> values;
+    selectInts(sql, values, Q_FUNC_INFO);
+    for (int v : std::as_const(values))
+        videos.insert(v);
+    return videos;
+}
+
+BX_DB_Entity *BX_DB_TableModel::getTeamSpieler(BX_DB_Entity *spieler, BX_DB_Entity *team1, BX_DB_Entity *team2)
+{
+    if (!spieler || !team1 || !team2)
+        return nullptr;
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4 AND (%5 = %6 OR %5 = %7)")
+                            .arg(BX_Util_Global::columnId(), QSqlTableModel::tableName(),
+                                 BX_Util_Global::tableSpieler())
+                            .arg(spieler->id)
+                            .arg(BX_Util_Global::tableTeam())
+                            .arg(team1->id)
+                            .arg(team2->id);
+    QList<int> ids;
+    if (!selectInts(sql, ids, Q_FUNC_INFO) || ids.isEmpty())
+        return nullptr;
+    return getEntity(ids.first());
+}
+
+// --- removal and merge ----------------------------------------------------------------
+
+bool BX_DB_TableModel::setPendingValuesQuietly(BX_DB_Entity *entity,
+                                               const QList<QPair<int, QVariant>> &columnValues)
+{
+    if (!entity)
+        return false;
+    const int row = rowOfId(entity->id);
+    if (row < 0)
+        return false;
+    for (const auto &cv : columnValues)
+        setData(index(row, cv.first), cv.second, Qt::EditRole);
+    return true;
+}
+
+bool BX_DB_TableModel::changeReferences(BX_DB_Entity *entity,
+                                        const std::function<bool(BX_DB_Entity *)> &perRow)
+{
+    QList<int> ids;
+    if (!referringIds(entity, ids))
+        return false;
+
+    ReferenceScope scope(dataBase);
+    if (dataBase && !scope.isOpen())
+        return false;
+
+    // The rows to change may lie outside the filter the user set: work on
+    // every row and show the user's selection again afterwards. Edits pending
+    // in the model would be dropped by the new selection; they belong to what
+    // this model submits anyway, so they are written first.
+    const QString savedFilter = filter();
+    bool ok = true;
+    if (!ids.isEmpty() && !savedFilter.isEmpty()) {
+        if (isDirty())
+            ok = submitModel();
+        if (ok)
+            setFilter(QString());
+    }
+    for (int i = 0; ok && i < ids.size(); ++i) {
+        BX_DB_Entity *row = getEntity(ids.at(i));
+        ok = row && perRow(row);
+    }
+    if (ok)
+        ok = submitModel();
+    if (!ok)
+        revertModel(); // nothing of a failed action stays pending here
+    setFilterIfChanged(savedFilter);
+
+    if (!dataBase)
+        return ok;
+    if (!ok) {
+        scope.rollback();
+        return false;
+    }
+    return scope.commit();
+}
+
+bool BX_DB_TableModel::removeReference(BX_DB_Entity *entity)
+{
+    if (!entity)
+        return false;
+    BX_DB_TableModel *playbooks = dataBase ? dataBase->getTableModel(eEntityPlaybook) : nullptr;
+    BX_DB_TableModel *clips = dataBase ? dataBase->getTableModel(eEntityClip) : nullptr;
+    return changeReferences(entity, [this, entity, playbooks, clips](BX_DB_Entity *row) {
+        switch (entityType) {
+        case eEntityALH:
+            // a set play goes with its playbook rows, and they with their clip references
+            return playbooks && playbooks != this && playbooks->removeReference(row) && removeEntity(row);
+        case eEntityPlaybook:
+            return clips && clips != this && clips->removeReference(row) && removeEntity(row);
+        default:
+            return removeTableReference(row, entity);
+        }
+    });
+}
+
+bool BX_DB_TableModel::mergeReferences(BX_DB_Entity *kept, BX_DB_Entity *dropped)
+{
+    if (!kept || !dropped || kept->entityType != dropped->entityType)
+        return false;
+    if (kept == dropped || kept->id == dropped->id)
+        return true;
+    return changeReferences(dropped, [this, kept, dropped](BX_DB_Entity *row) {
+        return mergeTableReference(row, kept, dropped);
+    });
+}
+
+// --- scans of the model's rows ----------------------------------------------------------
+
+bool BX_DB_TableModel::hasSpieler(BX_DB_Entity *spieler)
+{
+    if (!spieler)
+        return false;
+    fetchAllRows();
+    for (int row = 0; row < rowCount(); ++row) {
+        BX_DB_Entity *entity = getRecord(row);
+        BX_DB_Entity *rowSpieler = entity ? entity->getSpieler() : nullptr;
+        if (rowSpieler && rowSpieler->id == spieler->id)
+            return true;
+    }
+    return false;
+}
+
+bool BX_DB_TableModel::hasALH(BX_DB_Entity *alh)
+{
+    if (!alh)
+        return false;
+    fetchAllRows();
+    for (int row = 0; row < rowCount(); ++row) {
+        BX_DB_Entity *entity = getRecord(row);
+        BX_DB_Entity *rowAlh = entity ? entity->getALH() : nullptr;
+        if (rowAlh && rowAlh->id == alh->id)
+            return true;
+    }
+    return false;
+}
+
+BX_DB_Entity *BX_DB_TableModel::getALH(const QString &name, int situationId)
+{
+    fetchAllRows();
+    for (int row = 0; row < rowCount(); ++row) {
+        BX_DB_Entity *entity = getRecord(row);
+        if (!entity || QString::compare(entity->name(), name, Qt::CaseInsensitive) != 0)
+            continue;
+        BX_DB_Entity *situation = entity->getSituation();
+        if (situation && situation->id == situationId)
+            return entity;
+    }
+    return nullptr;
+}
+
+BX_DB_Entity *BX_DB_TableModel::getEntityWithIdenticalName(const QString &name)
+{
+    fetchAllRows();
+    for (int row = 0; row < rowCount(); ++row) {
+        BX_DB_Entity *entity = getRecord(row);
+        if (entity && QString::compare(entity->name(), name, Qt::CaseInsensitive) == 0)
+            return entity;
+    }
+    return nullptr;
+}
+
+BX_DB_Entity *BX_DB_TableModel::getEntityWithSameName(const QString &name)
+{
+    const BX_Util_String wanted(name);
+    fetchAllRows();
+    for (int row = 0; row < rowCount(); ++row) {
+        BX_DB_Entity *entity = getRecord(row);
+        if (entity && entity->name().isSameName(wanted) != 0)
+            return entity;
+    }
+    return nullptr;
+}
+
+// --- distinct texts and the table's label -------------------------------------------------
+
+static QList<QString> distinctTexts(const QSqlDatabase &db, const QString &column, const QString &table)
+{
+    QList<QString> texts;
+    QSqlQuery query(db);
+    const QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(column, table);
+    if (!query.prepare(sql) || !query.exec()) {
+        qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << query.lastError().text();
+        return texts;
+    }
+    while (query.next())
+        texts.append(query.value(0).toString());
+    return texts;
+}
+
+QList<QString> BX_DB_TableModel::distinctNames()
+{
+    return distinctTexts(QSqlTableModel::database(), BX_Util_Global::columnName(), QSqlTableModel::tableName());
+}
+
+QList<QString> BX_DB_TableModel::distinctBemerkungen()
+{
+    return distinctTexts(QSqlTableModel::database(), BX_Util_Global::columnBemerkung(),
+                         QSqlTableModel::tableName());
+}
+
+QString BX_DB_TableModel::tableUIName() const
+{
+    switch (static_cast<int>(entityType)) {
+    case eEntityALH: return tr("- Ausloesehandlungen");
+    case eEntityPlaybook: return tr("- Playbooks");
+    case eEntityClip: return tr("- Video-Clips");
+    case eEntitySammlung: return tr("- Sammlung");
+    case eEntityLiga: return tr("- Ligen");
+    case eEntityMannschaft: return tr("- Mannschaften");
+    case eEntityPosition: return tr("- Positionen");
+    case eEntitySaison: return tr("- Saisons");
+    case eEntitySituation: return tr("- Spiel-Situationen");
+    case eEntitySpiel: return tr("- Spiele");
+    case eEntitySpielSpieler: return tr("- Spiel-Statistik Daten");
+    case eEntitySpieler: return tr("- Spieler");
+    case eEntityTeam: return tr("- Teams");
+    case eEntityTeamSpieler: return tr("- Team-Spieler Daten");
+    case eEntityTermin: return tr("- Termine");
+    case eEntityTerminArt: return tr("- Termin-Arten");
+    case eEntityTerminSpieler: return tr("- Termin-Spieler Daten");
+    case eEntityTerminStatus: return tr("- Termin-Statusse");
+    case eEntityVerein: return tr("- Vereine");
+    case eEntityVideo: return tr("- Videos");
+    case eEntityWebBrowser: return tr("- URLs");
+    default: return QString();
+    }
+}
