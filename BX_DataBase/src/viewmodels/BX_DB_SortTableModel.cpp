@@ -50,6 +50,14 @@ bool BX_DB_SortTableModel::lessThan(const QModelIndex &left, const QModelIndex &
     switch (viewMode) {
     case eViewNone:
         return lesserEntity(left, right);
+    case eViewTeams:
+        return lesserTeam(left, right);
+    case eViewTermine:
+        return lesserTermin(left, right);
+    case eViewTeamsAnwesenheit:
+        return lesserTeamTermin(left, right);
+    case eViewTeamsStatistik:
+        return lesserTeamSpiel(left, right);
     case eViewWebBrowser:
         return textOrder(sourceValue(left.row(), left.column()), sourceValue(right.row(), right.column()));
     default:

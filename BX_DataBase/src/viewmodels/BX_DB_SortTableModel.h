@@ -54,6 +54,11 @@ public:
 
     // the order of table-model rows by entity kind
     bool lesserEntity(const QModelIndex &left, const QModelIndex &right) const;
+    // the squad, appointment and attendance lists and the two matrices of the team view
+    bool lesserTeam(const QModelIndex &left, const QModelIndex &right) const;
+    bool lesserTermin(const QModelIndex &left, const QModelIndex &right) const;
+    bool lesserTeamTermin(const QModelIndex &left, const QModelIndex &right) const;
+    bool lesserTeamSpiel(const QModelIndex &left, const QModelIndex &right) const;
 
     // --- building blocks of the per-view comparisons ---
     // Each per-view comparison runs up to four stages: pinning, grouping,

@@ -1,6 +1,10 @@
 // The factory of the view models. Each view model class plugs in here with
 // its creator; the facade and every other caller only call createViewModel.
 #include "BX_DB_ViewModel.h"
+#include "BX_DB_ViewModelTeams.h"
+#include "BX_DB_ViewModelTeamsAnwesenheit.h"
+#include "BX_DB_ViewModelTeamsStatistik.h"
+#include "BX_DB_ViewModelTermine.h"
 
 #include <map>
 
@@ -20,7 +24,12 @@ bool mayHaveModel(eViewMode mode)
 // constructor argument (recording home 0 / guest 1, half-time 0 / 1).
 std::map<eViewMode, Creator> builtInCreators()
 {
-    return {};
+    return {
+        { eViewTeams, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelTeams(db, p); } },
+        { eViewTermine, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelTermine(db, p); } },
+        { eViewTeamsAnwesenheit, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelTeamsAnwesenheit(db, p); } },
+        { eViewTeamsStatistik, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelTeamsStatistik(db, p); } },
+    };
 }
 
 std::map<eViewMode, Creator> &creators()

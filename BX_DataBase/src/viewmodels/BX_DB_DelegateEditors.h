@@ -1,0 +1,41 @@
+#pragma once
+// What the delegates of the team and appointment tables share: the cell
+// colours on the dark table background and the date and time editors that
+// leave an empty value alone unless the user changes it.
+#include <QColor>
+#include <QDate>
+#include <QTime>
+
+class QDateEdit;
+class QPainter;
+class QStyleOptionViewItem;
+class QTimeEdit;
+class QWidget;
+
+class BX_DB_DelegateEditors
+{
+public:
+    BX_DB_DelegateEditors() = delete;
+
+    static QColor selectedHoverColor() { return QColor(34, 151, 206); }
+    static QColor selectedColor() { return QColor(53, 168, 224); }
+    static QColor hoverColor() { return QColor(67, 66, 64); }
+    static QColor neutralColor() { return QColor(106, 103, 102); }
+
+    // Fills the cell: selected (and under the mouse), or only under the
+    // mouse; nothing otherwise. True when something was filled.
+    static bool paintSelectionBackground(QPainter *painter, const QStyleOptionViewItem &option);
+
+    // A date or time editor (the program's own, whose steps carry over)
+    // that notes whether the user changed its value after it was set.
+    static QDateEdit *createDateEdit(QWidget *parent);
+    static QTimeEdit *createTimeEdit(QWidget *parent);
+    // Sets the editor's value without counting it as a change. An invalid
+    // value leaves the editor's own starting value and marks the editor as
+    // opened on an empty value.
+    static void setDate(QDateEdit *editor, const QDate &date);
+    static void setTime(QTimeEdit *editor, const QTime &time);
+    // False when the editor was opened on an empty value and the user did
+    // not change it: then nothing is to be written.
+    static bool hasValueToWrite(const QWidget *editor);
+};

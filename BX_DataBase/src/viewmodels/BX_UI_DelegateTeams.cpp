@@ -1,0 +1,220 @@
+#include "BX_UI_DelegateTeams.h"
+
+#include "BX_DB_DelegateEditors.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DB_ViewModelSelection.h"
+#include "BX_DB_ViewModelTeams.h"
+#include "BX_DataBase.h"
+#include "BX_Util_Global.h"
+#include "BX_Util_Position.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+
+using Teams = BX_DB_ViewModelTeams;
+
+BX_UI_DelegateTeams::BX_UI_DelegateTeams(BX_DataBase *dataBase, BX_DB_ViewModelTeams *viewModel, QObject *parent)
+    : QItemDelegate(parent), dataBase(dataBase), viewModel(viewModel)
+{
+}
+
+bool BX_UI_DelegateTeams::isAddRow(const QModelIndex &index) const
+{
+    return viewModel && index.row() == viewModel->squadRowCount();
+}
+
+int BX_UI_DelegateTeams::editedColumn(const QModelIndex &index) const
+{
+    const BX_DB_ViewModelSelection selection = BX_DB_ViewModelSelection::read(dataBase);
+    if (!selection.current || !viewModel || !index.isValid())
+        return -1;
+    if (isAddRow(index)) {
+        // a new player joins a team: only the name of a team's add row is edited
+        if (selection.is(eEntityTeam) && index.column() == 0)
+            return Teams::eName;
+        return -1;
+    }
+    const Teams::Layout columns = Teams::layout(selection);
+    const int k = columns.squadColumn(index.column());
+    // outside a team the name column only names the row
+    if (k == Teams::eName && !selection.is(eEntityTeam))
+        return -1;
+    return k;
+}
+
+QWidget *BX_UI_DelegateTeams::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                           const QModelIndex &index) const
+{
+    switch (editedColumn(index)) {
+    case Teams::eName: {
+        auto *box = new QComboBox(parent);
+        box->setEditable(true);
+        if (BX_DB_TableModel *players = dataBase ? dataBase->getTableModel(eEntitySpieler) : nullptr) {
+            auto *completer = new QCompleter(players->distinctNames(), box);
+            completer->setCaseSensitivity(Qt::CaseInsensitive);
+            box->setCompleter(completer);
+        }
+        if (dataBase)
+            dataBase->fillComboBoxSorted(box, eEntitySpieler, QString(), 0);
+        return box;
+    }
+    case Teams::eNummer: {
+        auto *spin = new QSpinBox(parent);
+        spin->setRange(0, 99);
+        return spin;
+    }
+    case Teams::ePosition: {
+        auto *edit = new QLineEdit(parent);
+        edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(BX_Util_Global::trPositionRegExp()), edit));
+        return edit;
+    }
+    case Teams::eBemerkung:
+    case Teams::eSteckbrief:
+        return new QLineEdit(parent);
+    case Teams::eGroesse: {
+        auto *spin = new QSpinBox(parent);
+        spin->setRange(0, 250);
+        return spin;
+    }
+    case Teams::eGewicht: {
+        auto *spin = new QSpinBox(parent);
+        spin->setRange(0, 200);
+        return spin;
+    }
+    case Teams::eGebDatum:
+        return BX_DB_DelegateEditors::createDateEdit(parent);
+    default:
+        return nullptr;
+    }
+}
+
+void BX_UI_DelegateTeams::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    const int k = editedColumn(index);
+    if (k < 0 || !editor)
+        return;
+    const QVariant value = index.data(Qt::DisplayRole);
+    switch (k) {
+    case Teams::eName:
+        if (auto *box = qobject_cast<QComboBox *>(editor)) {
+            if (isAddRow(index))
+                box->setCurrentIndex(0);
+            else
+                box->setCurrentText(value.toString());
+        }
+        break;
+    case Teams::eNummer:
+    case Teams::eGroesse:
+    case Teams::eGewicht:
+        if (auto *spin = qobject_cast<QSpinBox *>(editor))
+            spin->setValue(value.toInt());
+        break;
+    case Teams::ePosition:
+    case Teams::eBemerkung:
+    case Teams::eSteckbrief:
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            edit->setText(value.toString());
+        break;
+    case Teams::eGebDatum:
+        BX_DB_DelegateEditors::setDate(qobject_cast<QDateEdit *>(editor),
+                                       QDate::fromString(value.toString(), QStringLiteral("dd.MM.yyyy")));
+        break;
+    default:
+        break;
+    }
+}
+
+void BX_UI_DelegateTeams::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    const int k = editedColumn(index);
+    if (k < 0 || !editor || !model)
+        return;
+    switch (k) {
+    case Teams::eName:
+        if (auto *box = qobject_cast<QComboBox *>(editor)) {
+            // a blank name names nobody; any other is written as typed
+            const QString text = box->currentText();
+            if (!QString(text).remove(QLatin1Char(' ')).isEmpty())
+                model->setData(index, text, Qt::EditRole);
+        }
+        break;
+    case Teams::eNummer:
+    case Teams::eGroesse:
+    case Teams::eGewicht:
+        if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+            spin->interpretText();
+            model->setData(index, spin->value(), Qt::EditRole);
+        }
+        break;
+    case Teams::ePosition:
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            model->setData(index, BX_Util_Position(edit->text()).number, Qt::EditRole);
+        break;
+    case Teams::eBemerkung:
+    case Teams::eSteckbrief:
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            model->setData(index, edit->text(), Qt::EditRole);
+        break;
+    case Teams::eGebDatum:
+        if (auto *edit = qobject_cast<QDateEdit *>(editor)) {
+            if (BX_DB_DelegateEditors::hasValueToWrite(edit))
+                model->setData(index, edit->date().toString(Qt::TextDate), Qt::EditRole);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void BX_UI_DelegateTeams::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const BX_DB_ViewModelSelection selection = BX_DB_ViewModelSelection::read(dataBase);
+    if (!selection.current || !painter)
+        return;
+    const bool addRow = isAddRow(index);
+    if (addRow && selection.is(eEntityTeam) && index.column() != 0)
+        return;
+
+    const int column = index.column();
+    const Teams::Layout columns = Teams::layout(selection);
+    const int k = columns.squadColumn(column);
+
+    QFont font = painter->font();
+    switch (selection.kind()) {
+    case eEntityLiga:
+    case eEntityVerein:
+        font.setWeight(column <= 1 ? QFont::Bold : QFont::Normal);
+        break;
+    case eEntitySaison:
+    case eEntitySpieler:
+        font.setWeight(column <= 2 ? QFont::Bold : QFont::Normal);
+        break;
+    case eEntityTeam:
+        font.setWeight(column == 0 && !addRow ? QFont::Bold : QFont::Normal);
+        break;
+    default:
+        break;
+    }
+
+    QString text = index.data(Qt::DisplayRole).toString();
+    QPen pen = painter->pen();
+    if (k >= Teams::eBemerkung && k <= Teams::eGebDatum) {
+        pen.setColor(Qt::lightGray);
+        if (k == Teams::eBemerkung)
+            text = QFontMetrics(font).elidedText(text, Qt::ElideRight,
+                                                 option.rect.right() - option.rect.left() + 1);
+    } else {
+        pen.setColor(Qt::white);
+    }
+
+    BX_DB_DelegateEditors::paintSelectionBackground(painter, option);
+    painter->setPen(pen);
+    painter->setFont(font);
+    painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
