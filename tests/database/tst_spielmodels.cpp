@@ -22,6 +22,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace BX_TestModels;
 
 class TstSpielModels : public QObject
@@ -370,6 +372,15 @@ void TstSpielModels::pendingInsertBeyondFirstBatch()
     QCOMPARE(added->id, stored + 1);
     rows->fetchAllRows();
     QCOMPARE(rows->rowCount(), stored + 1);
+    // every stored row is still shown once, beside the new one
+    QList<int> ids;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        ids << rows->index(row, 0).data(Qt::EditRole).toInt();
+    std::sort(ids.begin(), ids.end());
+    QList<int> expectedIds;
+    for (int id = 1; id <= stored + 1; ++id)
+        expectedIds << id;
+    QCOMPARE(ids, expectedIds);
     QCOMPARE(modelRow(rows, stored + 1), QStringLiteral("%1|3|4444|9|1|c|2").arg(stored + 1));
     QCOMPARE(modelRow(rows, stored), QStringLiteral("%1|%2|%1|0|2||1").arg(stored).arg(stored % 7));
     QVERIFY(rows->submitModel());

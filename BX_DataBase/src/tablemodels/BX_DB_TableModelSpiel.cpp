@@ -43,7 +43,6 @@ BX_DB_EntitySpiel *BX_DB_TableModelSpiel::addSpiel(BX_Util_Date datum, int heim,
 BX_DB_EntitySpiel *BX_DB_TableModelSpiel::insertSpiel(BX_Util_Date datum, int heim, int gast,
                                                       BX_Util_Time uhrzeit, int saison, int anwurf, int spielArt)
 {
-    fetchAllRows(); // a row appended before the last fetch would be mixed up with fetched ones
     const int id = appendPendingRow(
         {datum.standardString(), heim, gast, uhrzeit.hhmmString(), saison, anwurf, spielArt}, noDatabaseText);
     if (id == 0)

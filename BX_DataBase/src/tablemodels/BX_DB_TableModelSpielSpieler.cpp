@@ -85,9 +85,6 @@ BX_DB_EntitySpielSpieler *BX_DB_TableModelSpielSpieler::insertSpielSpieler(int s
                                                                            int typ, const BX_Util_String &code,
                                                                            int team)
 {
-    // a row appended before all rows are fetched would be mixed up with the
-    // rows fetched later
-    fetchAllRows();
     const int id = appendPendingRow({spiel, spieler, nummer, typ, QString(code), team}, noDatabaseText);
     if (id == 0)
         return nullptr;

@@ -119,7 +119,6 @@ BX_DB_EntitySpieler *BX_DB_TableModelSpieler::getSpielerWithName(BX_Util_String 
 BX_DB_EntitySpieler *BX_DB_TableModelSpieler::insertSpieler(BX_Util_String &name, int groesse, int gewicht,
                                                             BX_Util_Date datum, BX_Util_String bemerkung)
 {
-    fetchAllRows(); // a row appended before the last fetch would be mixed up with fetched ones
     const int id = appendPendingRow({QString(name), groesse, gewicht, datum.standardString(), QString(bemerkung)},
                                     noDatabaseText);
     if (id == 0)

@@ -35,7 +35,6 @@ BX_DB_EntityTeam *BX_DB_TableModelTeam::addTeam(int verein, int mannschaft, int 
 
 BX_DB_EntityTeam *BX_DB_TableModelTeam::insertTeam(int verein, int mannschaft, int liga, int saison)
 {
-    fetchAllRows(); // a row appended before the last fetch would be mixed up with fetched ones
     const int id = appendPendingRow({verein, mannschaft, liga, saison}, "No database open for insertion of spiel");
     if (id == 0)
         return nullptr;

@@ -51,7 +51,6 @@ void BX_DB_TableModelTeamSpieler::toastAlreadyInTeam()
 BX_DB_EntityTeamSpieler *BX_DB_TableModelTeamSpieler::appendTeamSpieler(int team, int spieler, int nummer,
                                                                          int position, const QString &bemerkung)
 {
-    fetchAllRows(); // a row appended before the last fetch would be mixed up with fetched ones
     const int id = appendPendingRow({team, spieler, nummer, position, bemerkung},
                                     "No database open for insertion of spiel");
     if (id == 0)

@@ -45,7 +45,6 @@ BX_DB_EntityTermin *BX_DB_TableModelTermin::insertTermin(BX_Util_Date datum, int
                                                          BX_Util_Time von, BX_Util_Time bis, BX_Util_String ort,
                                                          BX_Util_String bemerkung, int saison)
 {
-    fetchAllRows(); // a row appended before the last fetch would be mixed up with fetched ones
     const int id = appendPendingRow({datum.standardString(), team, terminArt, von.hhmmString(), bis.hhmmString(),
                                      QString(ort), QString(bemerkung), saison},
                                     "No database open for insertion of spiel");

@@ -65,7 +65,6 @@ BX_DB_EntityTerminSpieler *BX_DB_TableModelTerminSpieler::insertTerminSpieler(in
                                                                                int terminStatus,
                                                                                BX_Util_String bemerkung)
 {
-    fetchAllRows(); // a row appended before the last fetch would be mixed up with fetched ones
     const int id = appendPendingRow({termin, spieler, terminStatus, QString(bemerkung)},
                                     "No database open for insertion of spiel");
     if (id == 0)
