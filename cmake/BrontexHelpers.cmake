@@ -34,7 +34,19 @@ function(bx_add_library target dir)
   list(REMOVE_DUPLICATES _dirs)
   target_include_directories(${target} PUBLIC ${_dirs})
   target_precompile_headers(${target} PRIVATE ${BX_PCH_HEADERS})
+  bx_autogen_follows_sources(${target})
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   endif()
+endfunction()
+
+# AUTOMOC does not notice a source that a re-glob added to a target, so a new
+# file's "x.moc" would never be generated. A list of the target's sources,
+# rewritten only when it changes, makes the autogen step run again then.
+function(bx_autogen_follows_sources target)
+  get_target_property(_src ${target} SOURCES)
+  set(_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  string(REPLACE ";" "\n" _content "${_src}")
+  file(CONFIGURE OUTPUT ${_list} CONTENT "${_content}\n")
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${_list})
 endfunction()

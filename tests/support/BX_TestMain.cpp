@@ -47,7 +47,13 @@ int main(int argc, char *argv[])
 
     QStringList args = app.arguments();
     QStringList selected;
-    if (args.size() > 1 && BX_Test::registry().contains(args.at(1))) {
+    if (args.size() > 1 && !args.at(1).startsWith(QLatin1Char('-'))) {
+        // the first plain argument names the class; an unknown one is an error
+        // (a stale executable must not pass by running the wrong tests)
+        if (!BX_Test::registry().contains(args.at(1))) {
+            std::fprintf(stderr, "no test class '%s' in this executable\n", qPrintable(args.at(1)));
+            return 1;
+        }
         selected << args.at(1);
         args.removeAt(1);
     } else {

@@ -631,6 +631,12 @@ QStringList BX_DB_TableModel::columnNames(eEntityType type)
 BX_DB_Entity *BX_DB_TableModel::addNamedRow(const BX_Util_String &name, int id,
                                             const char *noDatabaseText)
 {
+    // seeding runs on every open: a fixed id that is stored already keeps its
+    // row (and its possibly renamed name) without a failing INSERT
+    if (id != 0 && QSqlTableModel::database().isOpen()) {
+        if (BX_DB_Entity *stored = getEntity(id))
+            return stored;
+    }
     const int written = insertRowNow({QVariant(QString(name))}, id, noDatabaseText);
     if (written == 0) {
         // a fixed id that exists already keeps its stored row
