@@ -58,6 +58,12 @@ bool BX_DB_SortTableModel::lessThan(const QModelIndex &left, const QModelIndex &
         return lesserTeamTermin(left, right);
     case eViewTeamsStatistik:
         return lesserTeamSpiel(left, right);
+    case eViewPlaybook:
+        return lesserALH(left, right);
+    case eViewVideoTool:
+        return lesserVideo(left, right);
+    case eViewVideoClips:
+        return lesserClip(left, right);
     case eViewWebBrowser:
         return textOrder(sourceValue(left.row(), left.column()), sourceValue(right.row(), right.column()));
     default:

@@ -59,6 +59,9 @@ public:
     bool lesserTermin(const QModelIndex &left, const QModelIndex &right) const;
     bool lesserTeamTermin(const QModelIndex &left, const QModelIndex &right) const;
     bool lesserTeamSpiel(const QModelIndex &left, const QModelIndex &right) const;
+    bool lesserALH(const QModelIndex &left, const QModelIndex &right) const;   // playbook list
+    bool lesserVideo(const QModelIndex &left, const QModelIndex &right) const; // video list
+    bool lesserClip(const QModelIndex &left, const QModelIndex &right) const;  // clip list
 
     // --- building blocks of the per-view comparisons ---
     // Each per-view comparison runs up to four stages: pinning, grouping,

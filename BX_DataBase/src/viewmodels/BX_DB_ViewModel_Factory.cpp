@@ -5,6 +5,9 @@
 #include "BX_DB_ViewModelTeamsAnwesenheit.h"
 #include "BX_DB_ViewModelTeamsStatistik.h"
 #include "BX_DB_ViewModelTermine.h"
+#include "BX_DB_ViewModelPlaybook.h"
+#include "BX_DB_ViewModelVideoClips.h"
+#include "BX_DB_ViewModelVideoTool.h"
 
 #include <map>
 
@@ -29,6 +32,9 @@ std::map<eViewMode, Creator> builtInCreators()
         { eViewTermine, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelTermine(db, p); } },
         { eViewTeamsAnwesenheit, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelTeamsAnwesenheit(db, p); } },
         { eViewTeamsStatistik, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelTeamsStatistik(db, p); } },
+        { eViewPlaybook, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelPlaybook(db, p); } },
+        { eViewVideoTool, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelVideoTool(db, p); } },
+        { eViewVideoClips, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelVideoClips(db, p); } },
     };
 }
 

@@ -1,0 +1,148 @@
+#include "BX_DB_DelegatePlaybook.h"
+
+#include "BX_DB_TableModelALH.h"
+#include "BX_DB_TableModelSituation.h"
+#include "BX_DB_ViewModelPlaybook.h"
+#include "BX_DataBase.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace {
+
+// the item of the box that names the text exactly, -1 when none does
+int itemOfText(const QComboBox *box, const QString &text)
+{
+    return box->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+}
+
+}
+
+BX_DB_DelegatePlaybook::BX_DB_DelegatePlaybook(BX_DataBase *dataBase, BX_DB_ViewModelPlaybook *viewModel,
+                                               QObject *parent)
+    : QItemDelegate(parent), dataBase(dataBase), viewModel(viewModel)
+{
+}
+
+QRect BX_DB_DelegatePlaybook::lupeRect(const QRect &cell)
+{
+    const int top = cell.top() + static_cast<int>((cell.bottom() - cell.top() - 25) * 0.5);
+    return QRect(QPoint(cell.left(), top), QPoint(cell.left() + 25, top + 25));
+}
+
+void BX_DB_DelegatePlaybook::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
+{
+    const bool hovered = option.state & QStyle::State_MouseOver;
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->save();
+    if (index.column() == 0) {
+        // the magnifier column does not show the selection
+        painter->fillRect(option.rect, hovered ? QColor(67, 66, 64) : QColor(106, 103, 102));
+        const QIcon lupe(QStringLiteral(":/images/lupe.png"));
+        lupe.paint(painter, lupeRect(option.rect), Qt::AlignLeft | Qt::AlignVCenter, QIcon::Normal, QIcon::Off);
+        painter->restore();
+        return;
+    }
+    if (selected)
+        painter->fillRect(option.rect, hovered ? QColor(34, 151, 206) : QColor(53, 168, 224));
+    else if (hovered)
+        painter->fillRect(option.rect, QColor(67, 66, 64));
+    painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
+
+QWidget *BX_DB_DelegatePlaybook::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                              const QModelIndex &index) const
+{
+    if (!viewModel || !viewModel->currentSelection() || !viewModel->isEditableSelection())
+        return nullptr;
+    if (viewModel->columnKind(index.column()) == BX_DB_ViewModelPlaybook::eColumnLupe) {
+        // the magnifier opens the row's set play in the playbook view
+        viewModel->openEntryOfRow(viewModel->modelRow(index));
+        return nullptr;
+    }
+    switch (viewModel->playbookColumn(index.column())) {
+    case 0: {
+        auto *edit = new QLineEdit(parent);
+        if (viewModel->alhModel()) {
+            auto *completer = new QCompleter(viewModel->alhModel()->distinctNames(), edit);
+            completer->setCaseSensitivity(Qt::CaseInsensitive);
+            edit->setCompleter(completer);
+        }
+        return edit;
+    }
+    case 1: {
+        auto *box = new QComboBox(parent);
+        box->setEditable(true);
+        // a typed text renames the situation; it never becomes an item of the box
+        box->setInsertPolicy(QComboBox::NoInsert);
+        if (viewModel->situationModel()) {
+            auto *completer = new QCompleter(viewModel->situationModel()->distinctNames(), box);
+            completer->setCaseSensitivity(Qt::CaseInsensitive);
+            box->setCompleter(completer);
+        }
+        if (dataBase)
+            dataBase->fillComboBoxSorted(box, eEntitySituation, QString(), 0);
+        return box;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void BX_DB_DelegatePlaybook::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (!viewModel)
+        return;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    switch (viewModel->playbookColumn(index.column())) {
+    case 0:
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            edit->setText(text);
+        break;
+    case 1:
+        if (auto *box = qobject_cast<QComboBox *>(editor)) {
+            // the item of the shown situation, so an unchanged box keeps it
+            const int item = itemOfText(box, text);
+            if (item >= 0)
+                box->setCurrentIndex(item);
+            box->setCurrentText(text);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void BX_DB_DelegatePlaybook::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                          const QModelIndex &index) const
+{
+    if (!viewModel || !model || !viewModel->currentSelection())
+        return;
+    switch (viewModel->playbookColumn(index.column())) {
+    case 0:
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            model->setData(index, edit->text(), Qt::EditRole);
+        break;
+    case 1:
+        if (auto *box = qobject_cast<QComboBox *>(editor)) {
+            // The text shown decides: an item of that name is the situation
+            // chosen (its id), any other text the new name of the situation.
+            // The current item alone can lag behind a text typed over it.
+            const QString text = box->currentText();
+            const int item = itemOfText(box, text);
+            const int id = item >= 0 ? box->itemData(item, Qt::UserRole).toInt() : 0;
+            if (id > 0)
+                model->setData(index, id, Qt::EditRole);
+            else
+                model->setData(index, text, Qt::EditRole);
+        }
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,110 @@
+#include "BX_DB_DelegateVideoTool.h"
+
+#include "BX_DB_ViewModelVideoTool.h"
+
+#include <QDateEdit>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace {
+
+const QString dateFormat = QStringLiteral("dd.MM.yyyy");
+
+}
+
+BX_DB_DelegateVideoTool::BX_DB_DelegateVideoTool(BX_DataBase *dataBase, BX_DB_ViewModelVideoTool *viewModel,
+                                                 QObject *parent)
+    : QItemDelegate(parent), dataBase(dataBase), viewModel(viewModel)
+{
+}
+
+QRect BX_DB_DelegateVideoTool::lupeRect(const QRect &cell)
+{
+    const int side = 26;
+    return QRect(cell.left(), cell.top() + (cell.height() - side) / 2, side, side);
+}
+
+void BX_DB_DelegateVideoTool::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    const bool hovered = option.state & QStyle::State_MouseOver;
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->save();
+    painter->setPen(Qt::white);
+    if (selected)
+        painter->fillRect(option.rect, hovered ? QColor(34, 151, 206) : QColor(53, 168, 224));
+    else if (hovered)
+        painter->fillRect(option.rect, QColor(67, 66, 64));
+    if (index.column() == 0) {
+        const QIcon lupe(QStringLiteral(":/images/lupe.png"));
+        lupe.paint(painter, lupeRect(option.rect), Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+        painter->restore();
+        return;
+    }
+    QFont font = painter->font();
+    font.setWeight(index.column() == 2 || index.column() == 3 ? QFont::Bold : QFont::Normal);
+    painter->setFont(font);
+    const QRect textRect = option.rect.adjusted(2, 0, -2, 0);
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
+
+QWidget *BX_DB_DelegateVideoTool::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                               const QModelIndex &index) const
+{
+    switch (index.column()) {
+    case 0:
+        if (viewModel)
+            viewModel->setEntity(index);
+        return nullptr;
+    case 1: {
+        auto *edit = new QDateEdit(parent);
+        edit->setDisplayFormat(dateFormat);
+        return edit;
+    }
+    case 4:
+        return new QLineEdit(parent);
+    default:
+        return nullptr;
+    }
+}
+
+void BX_DB_DelegateVideoTool::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    switch (index.column()) {
+    case 1:
+        if (auto *edit = qobject_cast<QDateEdit *>(editor)) {
+            const QDate date = QDate::fromString(text, dateFormat);
+            if (date.isValid())
+                edit->setDate(date);
+        }
+        break;
+    case 4:
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            edit->setText(text);
+        break;
+    default:
+        break;
+    }
+}
+
+void BX_DB_DelegateVideoTool::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                           const QModelIndex &index) const
+{
+    if (!model)
+        return;
+    switch (index.column()) {
+    case 1:
+        if (auto *edit = qobject_cast<QDateEdit *>(editor))
+            model->setData(index, edit->date().toString(Qt::TextDate), Qt::EditRole);
+        break;
+    case 4:
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            model->setData(index, edit->text(), Qt::EditRole);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,155 @@
+#include "BX_DB_ViewModelVideoClips.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_Entity.h"
+#include "BX_DB_EntityClip.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DataBase.h"
+#include "BX_Util_Global.h"
+
+#include <QObject>
+
+namespace {
+
+BX_DB_Entity *selectionOf(BX_DataBase *dataBase, const std::map<eViewMode, BX_DB_Entity *> BX_DB_Current::*slot)
+{
+    BX_DB_Current *current = dataBase ? dataBase->getCurrent() : nullptr;
+    if (!current)
+        return nullptr;
+    const auto &entities = current->*slot;
+    const auto found = entities.find(static_cast<eViewMode>(current->currentViewMode));
+    return found == entities.end() ? nullptr : found->second;
+}
+
+bool submitWhenDirty(BX_DB_TableModel *model)
+{
+    return !model || !model->isDirty() || model->submitModel();
+}
+
+void revertWhenDirty(BX_DB_TableModel *model)
+{
+    if (model && model->isDirty())
+        model->revertModel();
+}
+
+enum eClipColumn { cZeit = 0, cBeschreibung, cALH, cSituation, cSpieler, cCount };
+
+}
+
+BX_DB_ViewModelVideoClips::BX_DB_ViewModelVideoClips(BX_DataBase *dataBase, QObject *parent)
+    : BX_DB_ViewModel(dataBase, eViewVideoClips, parent)
+{
+    if (dataBase) {
+        clips = dataBase->getTableModel(eEntityClip);
+        teams = dataBase->getTableModel(eEntityTeam);
+        alhs = dataBase->getTableModel(eEntityALH);
+        situations = dataBase->getTableModel(eEntitySituation);
+        spieler = dataBase->getTableModel(eEntitySpieler);
+        videos = dataBase->getTableModel(eEntityVideo);
+    }
+}
+
+bool BX_DB_ViewModelVideoClips::accept()
+{
+    for (BX_DB_TableModel *model : {spieler, situations, alhs, clips})
+        if (!submitWhenDirty(model))
+            return false;
+    return submitWhenDirty(videos);
+}
+
+bool BX_DB_ViewModelVideoClips::reject()
+{
+    for (BX_DB_TableModel *model : {clips, alhs, situations, spieler})
+        revertWhenDirty(model);
+    return true;
+}
+
+bool BX_DB_ViewModelVideoClips::isDirty() const
+{
+    for (BX_DB_TableModel *model : {clips, alhs, situations, spieler})
+        if (model && model->isDirty())
+            return true;
+    return false;
+}
+
+void BX_DB_ViewModelVideoClips::updateClips()
+{
+    if (!clips)
+        return;
+    BX_DB_Entity *selection = selectionOf(dataBase, &BX_DB_Current::currentEntity);
+    BX_DB_Entity *parent = selectionOf(dataBase, &BX_DB_Current::parentEntity);
+    if (selection) {
+        switch (selection->entityType) {
+        case eEntityPlaybook:
+        case eEntitySituation:
+        case eEntitySpieler:
+        case eEntityVideo:
+            // without the entity above it the clips of the selection cannot
+            // be told: no rows rather than the rows of an earlier selection
+            if (clips->setClipFilter(selection, parent))
+                return;
+            break;
+        default:
+            break;
+        }
+    }
+    clips->setFilterIfChanged(BX_DB_TableModel::clauseNone());
+}
+
+int BX_DB_ViewModelVideoClips::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !clips)
+        return 0;
+    return clips->rowCount();
+}
+
+int BX_DB_ViewModelVideoClips::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : cCount;
+}
+
+QVariant BX_DB_ViewModelVideoClips::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || !clips || index.row() >= clips->rowCount())
+        return QVariant();
+    auto *clip = dynamic_cast<BX_DB_EntityClip *>(clips->getRecord(index.row()));
+    if (!clip)
+        return QVariant();
+    switch (index.column()) {
+    case cZeit:
+        return QString(clip->durationString());
+    case cBeschreibung:
+        return QString(clip->bemerkung());
+    case cALH: {
+        // the home side's playbook entry names its set play
+        BX_DB_Entity *entry = clip->getALHHeim();
+        return QString(BX_DB_Entity::nameOrDash(entry ? entry->getALH() : nullptr));
+    }
+    case cSituation:
+        return QString(BX_DB_Entity::nameOrDash(clip->getSituationHeim()));
+    case cSpieler:
+        return QString(BX_DB_Entity::nameOrDash(clip->getSpieler1Heim()));
+    default:
+        return QVariant();
+    }
+}
+
+QVariant BX_DB_ViewModelVideoClips::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    switch (section) {
+    case cZeit:
+        return QObject::tr("Zeit");
+    case cBeschreibung:
+        return QObject::tr("Beschreibung");
+    case cALH:
+        return QObject::tr("Ausloeseh.");
+    case cSituation:
+        return QObject::tr("Situation");
+    case cSpieler:
+        return QObject::tr("Spieler");
+    default:
+        return QVariant();
+    }
+}

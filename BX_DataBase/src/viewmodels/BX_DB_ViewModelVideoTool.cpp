@@ -1,0 +1,278 @@
+#include "BX_DB_ViewModelVideoTool.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_Entity.h"
+#include "BX_DB_EntityVideo.h"
+#include "BX_DB_SortTableModel.h"
+#include "BX_DB_TableModelVideo.h"
+#include "BX_DataBase.h"
+#include "BX_Util_Date.h"
+#include "BX_Util_Global.h"
+
+#include <QObject>
+
+namespace {
+
+BX_DB_Entity *selectionOf(BX_DataBase *dataBase, const std::map<eViewMode, BX_DB_Entity *> BX_DB_Current::*slot)
+{
+    BX_DB_Current *current = dataBase ? dataBase->getCurrent() : nullptr;
+    if (!current)
+        return nullptr;
+    const auto &entities = current->*slot;
+    const auto found = entities.find(static_cast<eViewMode>(current->currentViewMode));
+    return found == entities.end() ? nullptr : found->second;
+}
+
+BX_DB_Entity *asTeam(BX_DB_Entity *entity)
+{
+    return entity && entity->entityType == eEntityTeam ? entity : nullptr;
+}
+
+// the club name of a side; empty when the team or its club is missing
+QString clubName(const BX_DB_Entity *team)
+{
+    return QString(BX_DB_Entity::nameOrEmpty(team ? team->getVerein() : nullptr));
+}
+
+enum eVideoColumn { cLupe = 0, cDatum, cHeim, cGast, cBemerkung, cDateiname, cUrl, cCount };
+
+}
+
+BX_DB_ViewModelVideoTool::BX_DB_ViewModelVideoTool(BX_DataBase *dataBase, QObject *parent)
+    : BX_DB_ViewModel(dataBase, eViewVideoTool, parent)
+{
+    if (dataBase)
+        videos = qobject_cast<BX_DB_TableModelVideo *>(dataBase->getTableModel(eEntityVideo));
+}
+
+BX_DB_Entity *BX_DB_ViewModelVideoTool::currentSelection() const
+{
+    return selectionOf(dataBase, &BX_DB_Current::currentEntity);
+}
+
+BX_DB_Entity *BX_DB_ViewModelVideoTool::parentSelection() const
+{
+    return selectionOf(dataBase, &BX_DB_Current::parentEntity);
+}
+
+BX_DB_Entity *BX_DB_ViewModelVideoTool::grandparentSelection() const
+{
+    return selectionOf(dataBase, &BX_DB_Current::parentParentEntity);
+}
+
+bool BX_DB_ViewModelVideoTool::isEditableSelection() const
+{
+    const BX_DB_Entity *selection = currentSelection();
+    if (!selection)
+        return false;
+    switch (selection->entityType) {
+    case eEntityLiga:
+    case eEntitySaison:
+    case eEntityTeam:
+    case eEntityVerein:
+        return true;
+    default:
+        return false;
+    }
+}
+
+BX_DB_Entity *BX_DB_ViewModelVideoTool::videoOfRow(int row) const
+{
+    if (!videos || row < 0 || row >= videos->rowCount())
+        return nullptr;
+    return videos->getRecord(row);
+}
+
+// --- accept, reject, filter -------------------------------------------------------------
+
+bool BX_DB_ViewModelVideoTool::accept()
+{
+    if (videos && videos->isDirty())
+        return videos->submitModel();
+    return true;
+}
+
+bool BX_DB_ViewModelVideoTool::reject()
+{
+    if (videos && videos->isDirty())
+        videos->revertModel();
+    return true;
+}
+
+bool BX_DB_ViewModelVideoTool::isDirty() const
+{
+    return videos && videos->isDirty();
+}
+
+bool BX_DB_ViewModelVideoTool::updateVideo()
+{
+    BX_DB_Entity *selection = currentSelection();
+    if (!videos || !selection)
+        return true;
+    switch (selection->entityType) {
+    case eEntityLiga:
+        videos->setSaisonLigaHeimGastFilter(parentSelection(), selection);
+        break;
+    case eEntitySaison:
+        videos->setEntityFilter(selection);
+        break;
+    case eEntityTeam:
+        videos->setHeimGastFilter(selection);
+        break;
+    case eEntityVerein:
+        videos->setSaisonVereinHeimGastFilter(parentSelection(), selection);
+        break;
+    case eEntityALH:
+    case eEntityPlaybook:
+    case eEntitySituation:
+    case eEntitySpieler:
+        // the team above it in the explorer; anything else above it is no
+        // team and counts as a missing one
+        videos->setHeimGastFilter(asTeam(parentSelection()));
+        break;
+    case eEntityVideo:
+        if (BX_DB_Entity *team = asTeam(parentSelection()))
+            videos->setHeimGastFilter(team);
+        else if (BX_DB_Entity *grandTeam = asTeam(grandparentSelection()))
+            videos->setHeimGastFilter(grandTeam);
+        break;
+    default:
+        break; // the filter stays as it is
+    }
+    return true;
+}
+
+bool BX_DB_ViewModelVideoTool::removeRows(QSet<int> &rows)
+{
+    if (!videos || !isEditableSelection())
+        return true;
+    for (int row : std::as_const(rows)) {
+        // through the cache, so the removed video is parked, not served again
+        BX_DB_Entity *video = videoOfRow(row);
+        if (video && !video->isRemoved())
+            videos->removeEntity(video);
+    }
+    return true;
+}
+
+bool BX_DB_ViewModelVideoTool::setEntity(const QModelIndex &index)
+{
+    BX_DB_Current *current = dataBase ? dataBase->getCurrent() : nullptr;
+    if (!current || current->currentClipFilter != 0)
+        return false;
+    int row = -1;
+    if (index.isValid() && index.model() == this) {
+        row = index.row();
+    } else if (BX_DB_SortTableModel *proxy = dataBase->getSortViewModel(eViewVideoTool)) {
+        if (index.isValid() && index.model() == proxy)
+            row = proxy->mapToSource(index).row();
+    }
+    BX_DB_Entity *video = videoOfRow(row);
+    if (!video)
+        return false;
+    BX_DB_Entity *heim = video->getHeim();
+    BX_DB_Entity *gast = video->getGast();
+    BX_DB_Entity *team = heim;
+    if (BX_DB_Entity *selected = asTeam(currentSelection())) {
+        if ((heim && heim->id == selected->id) || (gast && gast->id == selected->id))
+            team = selected;
+    }
+    emit teamEntityChanged(team, video, eSignalChildrenChanged);
+    return true;
+}
+
+// --- table model ----------------------------------------------------------------------------
+
+int BX_DB_ViewModelVideoTool::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !videos)
+        return 0;
+    return videos->rowCount();
+}
+
+int BX_DB_ViewModelVideoTool::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : cCount;
+}
+
+Qt::ItemFlags BX_DB_ViewModelVideoTool::flags(const QModelIndex &index) const
+{
+    return BX_DB_ViewModel::flags(index) | Qt::ItemIsEditable;
+}
+
+QVariant BX_DB_ViewModelVideoTool::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return QVariant();
+    BX_DB_Entity *video = videoOfRow(index.row());
+    if (!video)
+        return QVariant();
+    switch (index.column()) {
+    case cDatum:
+        return video->datum().standardString();
+    case cHeim:
+        return clubName(video->getHeim());
+    case cGast:
+        return clubName(video->getGast());
+    case cBemerkung:
+        return QString(video->bemerkung());
+    case cDateiname:
+        return QString(video->filename());
+    case cUrl:
+        return QString(video->url());
+    default:
+        return QVariant();
+    }
+}
+
+QVariant BX_DB_ViewModelVideoTool::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    switch (section) {
+    case cDatum:
+        return QString(BX_Util_Global::trDatum());
+    case cHeim:
+        return QObject::tr("Heim");
+    case cGast:
+        return QObject::tr("Gast");
+    case cBemerkung:
+        return QString(BX_Util_Global::trBemerkung());
+    case cDateiname:
+        return QObject::tr("Dateiname");
+    case cUrl:
+        return QObject::tr("Url");
+    default:
+        return QVariant();
+    }
+}
+
+bool BX_DB_ViewModelVideoTool::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !currentSelection())
+        return false;
+    if (!isEditableSelection())
+        return true;
+    auto *video = dynamic_cast<BX_DB_EntityVideo *>(videoOfRow(index.row()));
+    switch (index.column()) {
+    case cLupe:
+        return true;
+    case cDatum: {
+        const QDate date = QDate::fromString(value.toString(), Qt::TextDate);
+        // a text that is no date would erase the stored date
+        if (!date.isValid())
+            return false;
+        if (videos && video)
+            videos->setDatum(video, BX_Util_Date(date));
+        emit modelChanged();
+        return true;
+    }
+    case cBemerkung:
+        if (videos && video)
+            videos->setBemerkung(video, BX_Util_String(value.toString()));
+        emit modelChanged();
+        return true;
+    default:
+        return false;
+    }
+}
