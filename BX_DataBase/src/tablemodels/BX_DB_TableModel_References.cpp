@@ -6,6 +6,7 @@
 #include "BX_Util_Global.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -49,6 +50,12 @@ private:
     BX_DataBase *dataBase = nullptr;
     bool open = false;
 };
+
+// How deep removals and merges call each other (a set play's removal
+// removes its playbook rows, and they clear their clips), and the filters
+// they hid, shown again when the outermost one is done. GUI thread only.
+int referenceActionDepth = 0;
+QList<QPair<QPointer<BX_DB_TableModel>, QString>> hiddenFilters;
 
 } // namespace
 
@@ -234,36 +241,59 @@ bool BX_DB_TableModel::changeReferences(BX_DB_Entity *entity,
     ReferenceScope scope(dataBase);
     if (dataBase && !scope.isOpen())
         return false;
+    const bool outermost = referenceActionDepth == 0;
+    ++referenceActionDepth;
 
     // The rows to change may lie outside the filter the user set: work on
-    // every row and show the user's selection again afterwards. Edits pending
-    // in the model would be dropped by the new selection; they belong to what
-    // this model submits anyway, so they are written first.
-    const QString savedFilter = filter();
+    // every row. Edits pending in the model would be dropped by the new
+    // selection; they belong to what this model submits anyway, so they are
+    // written first.
     bool ok = true;
-    if (!ids.isEmpty() && !savedFilter.isEmpty()) {
-        if (isDirty())
+    bool submitted = false;
+    if (!ids.isEmpty() && !filter().isEmpty()) {
+        if (isDirty()) {
             ok = submitModel();
-        if (ok)
+            submitted = true;
+        }
+        if (ok) {
+            hiddenFilters.append(qMakePair(QPointer<BX_DB_TableModel>(this), filter()));
             setFilter(QString());
+        }
     }
     for (int i = 0; ok && i < ids.size(); ++i) {
         BX_DB_Entity *row = getEntity(ids.at(i));
         ok = row && perRow(row);
     }
-    if (ok)
+    if (ok) {
         ok = submitModel();
-    if (!ok)
-        revertModel(); // nothing of a failed action stays pending here
-    setFilterIfChanged(savedFilter);
-
-    if (!dataBase)
-        return ok;
-    if (!ok) {
-        scope.rollback();
-        return false;
+        submitted = true;
     }
-    return scope.commit();
+    // Nothing of a failed action stays pending here. A model that submitted
+    // into the scope is reverted by the scope's rollback, after the file is
+    // back to its state: reverting it now would read rows the scope still
+    // holds changed.
+    if (!ok && !(dataBase && submitted))
+        revertModel();
+
+    --referenceActionDepth;
+    if (dataBase) {
+        if (ok)
+            ok = scope.commit();
+        else
+            scope.rollback();
+    }
+    if (outermost) {
+        // The user's selections come back only now: a rollback at the end of
+        // the scope makes every model that took part read its rows again,
+        // and under the empty filter each cached entity gets its stored
+        // values back, whatever the model shows.
+        const auto filters = hiddenFilters;
+        hiddenFilters.clear();
+        for (auto it = filters.crbegin(); it != filters.crend(); ++it)
+            if (it->first)
+                it->first->setFilterIfChanged(it->second);
+    }
+    return ok;
 }
 
 bool BX_DB_TableModel::removeReference(BX_DB_Entity *entity)
