@@ -241,6 +241,9 @@ bool BX_DataBase::initTableModels(bool flag)
         delete tableModels.value(kind, nullptr);
         BX_DB_TableModel *model = BX_DB_TableModel::createTableModel(this, kind, this);
         tableModels.insert(kind, model);
+        // pointers into the models are void after a re-open (the views fetch
+        // them again), so the old proxy goes instead of piling up
+        delete sortTableModels.value(kind, nullptr);
         auto *proxy = new BX_DB_SortTableModel(this, eViewNone, kind, this);
         sortTableModels.insert(kind, proxy);
         proxy->setSourceModel(model);
@@ -398,6 +401,7 @@ bool BX_DataBase::initViewModels()
         // a mode without a view model gets its proxy over no source model
         BX_DB_ViewModel *model = BX_DB_ViewModel::createViewModel(this, view, this);
         viewModels.insert(view, model);
+        delete sortViewModels.value(view, nullptr);
         auto *proxy = new BX_DB_SortTableModel(this, view, eEntityNone, this);
         sortViewModels.insert(view, proxy);
         proxy->setSourceModel(model);
