@@ -4,11 +4,12 @@
 #include "BX_DB_TableModel.h"
 #include "BX_Util_Global.h"
 
-#include <QStringList>
+
+#include <charconv>
 
 namespace {
 
-int number(const QString &part)
+int number(QStringView part)
 {
     bool ok = false;
     const int value = part.toInt(&ok, 10);
@@ -43,21 +44,31 @@ void BX_DB_Action::resetEntry()
     x1 = y1 = x2 = y2 = -1;
 }
 
-void BX_DB_Action::initCode(const QString &code, BX_DB_TableModel *model)
+void BX_DB_Action::initCode(QStringView code, BX_DB_TableModel *model)
 {
-    const QStringList parts = code.split(QLatin1Char(','), Qt::KeepEmptyParts, Qt::CaseSensitive);
-    if (parts.size() < 8)
+    // the first ten comma-separated parts, empty ones kept; later ones ignored
+    QStringView parts[10];
+    int count = 0;
+    qsizetype from = 0;
+    while (count < 10) {
+        const qsizetype comma = code.indexOf(QLatin1Char(','), from);
+        parts[count++] = comma < 0 ? code.mid(from) : code.mid(from, comma - from);
+        if (comma < 0)
+            break;
+        from = comma + 1;
+    }
+    if (count < 8)
         return;
-    x1 = number(parts.at(0));
-    y1 = number(parts.at(1));
-    x2 = number(parts.at(2));
-    y2 = number(parts.at(3));
-    action = number(parts.at(4));
-    status = number(parts.at(5));
-    spieler = row(model, number(parts.at(6)));
-    assist = row(model, number(parts.at(7)));
-    abwehr = parts.size() >= 9 ? number(parts.at(8)) : 0;
-    angriff = parts.size() >= 10 ? number(parts.at(9)) : 0;
+    x1 = number(parts[0]);
+    y1 = number(parts[1]);
+    x2 = number(parts[2]);
+    y2 = number(parts[3]);
+    action = number(parts[4]);
+    status = number(parts[5]);
+    spieler = row(model, number(parts[6]));
+    assist = row(model, number(parts[7]));
+    abwehr = count >= 9 ? number(parts[8]) : 0;
+    angriff = count >= 10 ? number(parts[9]) : 0;
 }
 
 int BX_DB_Action::rowId(const BX_DB_EntitySpielSpieler *row)
@@ -67,19 +78,24 @@ int BX_DB_Action::rowId(const BX_DB_EntitySpielSpieler *row)
     return row->id;
 }
 
+void BX_DB_Action::appendCode(QString &text) const
+{
+    const int fields[10] = {x1, y1, x2, y2, action, status, rowId(spieler), rowId(assist), abwehr, angriff};
+    char buffer[10 * 12];
+    char *end = buffer;
+    for (int i = 0; i < 10; ++i) {
+        if (i > 0)
+            *end++ = ',';
+        end = std::to_chars(end, buffer + sizeof(buffer), fields[i]).ptr;
+    }
+    text.append(QLatin1StringView(buffer, qsizetype(end - buffer)));
+}
+
 QString BX_DB_Action::writeCode() const
 {
-    return QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9,%10")
-        .arg(x1)
-        .arg(y1)
-        .arg(x2)
-        .arg(y2)
-        .arg(action)
-        .arg(status)
-        .arg(rowId(spieler))
-        .arg(rowId(assist))
-        .arg(abwehr)
-        .arg(angriff);
+    QString text;
+    appendCode(text);
+    return text;
 }
 
 QString BX_DB_Action::angriffName() const

@@ -8,6 +8,7 @@
 #include "BX_Util_Types.h"
 
 #include <QString>
+#include <QStringView>
 
 class BX_DB_EntitySpielSpieler;
 class BX_DB_TableModel;
@@ -22,9 +23,13 @@ public:
     // Reads an action code. A code of fewer than eight parts is ignored and
     // leaves the action as it was; unreadable numbers read as 0; ids are
     // looked up in the game-player model and give null when no row has them.
-    void initCode(const QString &code, BX_DB_TableModel *model);
+    void initCode(const QString &code, BX_DB_TableModel *model) { initCode(QStringView(code), model); }
+    void initCode(QStringView code, BX_DB_TableModel *model);
     // "x1,y1,x2,y2,action,status,spieler,assist,abwehr,angriff"
     QString writeCode() const;
+    // appends the action code to a text (a game's write-back builds long
+    // action lists from it)
+    void appendCode(QString &text) const;
 
     // resets the attack entry: no result and no positions
     void resetEntry();

@@ -1,5 +1,17 @@
 #include "BX_DB_EntitySpiel.h"
 
+#include "BX_DB_Action.h"
+#include "BX_DB_EntitySpielSpieler.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DataBase.h"
+#include "BX_Util_Global.h"
+#include "BX_Util_MessageBox.h"
+
+#include <QDebug>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
 BX_DB_EntitySpiel::BX_DB_EntitySpiel(BX_DataBase *dataBase, int id, const QList<QVariant> &values)
     : BX_DB_Entity(dataBase, id, eEntitySpiel, values)
 {
@@ -13,4 +25,356 @@ BX_DB_EntitySpiel::BX_DB_EntitySpiel(BX_DataBase *dataBase, int id, const BX_Uti
 {
 }
 
+// The rows belong to the game-player model, which outlives the game's use of
+// them; only the lists are the game's.
 BX_DB_EntitySpiel::~BX_DB_EntitySpiel() = default;
+
+int BX_DB_EntitySpiel::ownSide(const BX_DB_Entity *spiel, const BX_DB_Entity *team)
+{
+    if (!spiel || !team)
+        return 0;
+    const BX_DB_Entity *gast = spiel->getGast();
+    return (gast && gast->id == team->id && gast->entityType == team->entityType) ? 1 : 0;
+}
+
+BX_DB_TableModel *BX_DB_EntitySpiel::model(eEntityType type) const
+{
+    return dataBase ? dataBase->getTableModel(type) : nullptr;
+}
+
+BX_DB_Entity *BX_DB_EntitySpiel::sideTeam(int side) const
+{
+    return side == 0 ? getHeim() : getGast();
+}
+
+int BX_DB_EntitySpiel::sideTeamId(int side) const
+{
+    return side == 0 ? intValue(2) : intValue(3);
+}
+
+QList<BX_DB_EntitySpielSpieler *> BX_DB_EntitySpiel::allRows() const
+{
+    QList<BX_DB_EntitySpielSpieler *> rows;
+    for (int side = 0; side < 2; ++side) {
+        if (master[side])
+            rows.append(master[side]);
+        rows.append(players[side]);
+    }
+    return rows;
+}
+
+void BX_DB_EntitySpiel::focusModel()
+{
+    BX_DB_TableModel *rows = model(eEntitySpielSpieler);
+    // a new filter re-reads the rows and would drop pending edits
+    if (rows && !rows->isDirty())
+        rows->setEntityFilter(this);
+}
+
+// --- loading -------------------------------------------------------------------------
+
+void BX_DB_EntitySpiel::clear()
+{
+    // The rows stay alive in the game-player model (views may still point at
+    // them); their loaded actions go, and the next load reads them afresh.
+    for (BX_DB_EntitySpielSpieler *row : allRows())
+        row->clear();
+    master[0] = master[1] = nullptr;
+    players[0].clear();
+    players[1].clear();
+    changed = false;
+    loaded = false;
+    statsValid = false;
+}
+
+bool BX_DB_EntitySpiel::updateSpiel()
+{
+    if (loaded)
+        return true;
+    BX_DB_TableModel *rowsModel = model(eEntitySpielSpieler);
+    if (!rowsModel)
+        return false;
+    focusModel();
+    clear();
+    // pending edits of the model are someone's unaccepted work: new team rows
+    // then wait for the same accept instead of submitting that work early
+    const bool modelWasClean = !rowsModel->isDirty();
+
+    // The rows of this game in model order; when the model shows other rows
+    // (its filter was kept for pending edits) the stored rows it hides are
+    // read by id.
+    QList<BX_DB_EntitySpielSpieler *> rows;
+    QSet<int> seen;
+    rowsModel->fetchAllRows();
+    for (int r = 0; r < rowsModel->rowCount(); ++r) {
+        BX_DB_Entity *entity = rowsModel->getRecord(r);
+        if (!entity || entity->entityType != eEntitySpielSpieler || entity->isRemoved())
+            continue;
+        if (entity->intValue(1) != id || seen.contains(entity->id))
+            continue;
+        seen.insert(entity->id);
+        rows.append(static_cast<BX_DB_EntitySpielSpieler *>(entity));
+    }
+    const QString gameFilter = QStringLiteral("(%1 = %2)").arg(BX_Util_Global::tableSpielTermin()).arg(id);
+    if (rowsModel->filter() != gameFilter && !rowsModel->filter().isEmpty()) {
+        QSqlQuery query(rowsModel->database());
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4 ORDER BY %1")
+                                .arg(BX_Util_Global::columnId(), BX_Util_Global::tableSpielSpieler(),
+                                     BX_Util_Global::tableSpielTermin())
+                                .arg(id);
+        if (query.exec(sql)) {
+            while (query.next()) {
+                const int rowId = query.value(0).toInt();
+                if (seen.contains(rowId))
+                    continue;
+                BX_DB_Entity *entity = rowsModel->getEntity(rowId);
+                if (!entity || entity->entityType != eEntitySpielSpieler || entity->isRemoved())
+                    continue;
+                seen.insert(rowId);
+                rows.append(static_cast<BX_DB_EntitySpielSpieler *>(entity));
+            }
+        } else {
+            qDebug() << Q_FUNC_INFO << query.lastError().text();
+        }
+    }
+
+    // Sides follow the team ids of the game's own columns, so a side whose
+    // team row is gone still finds its rows again. A game of one team against
+    // itself takes its first team row for home and its second for guest.
+    const int homeId = sideTeamId(0);
+    const int guestId = sideTeamId(1);
+    const bool sameTeam = homeId == guestId;
+    for (BX_DB_EntitySpielSpieler *row : std::as_const(rows)) {
+        const int team = row->intValue(6);
+        int side = -1;
+        if (team == homeId)
+            side = 0;
+        else if (team == guestId)
+            side = 1;
+        if (side < 0)
+            continue; // a row of another team is not this game's recording
+        const int typ = row->typ();
+        if (typ == ePlayerMaster) {
+            if (sameTeam) {
+                if (!master[0])
+                    side = 0;
+                else if (!master[1])
+                    side = 1;
+                else
+                    continue; // a surplus team row stays as stored
+            }
+            row->clear();
+            row->initCode();
+            master[side] = row; // of several, the last one wins
+        } else if (typ == ePlayerTor || typ == ePlayerFeld) {
+            row->clear();
+            row->initCode();
+            players[side].append(row);
+        }
+    }
+
+    bool created = false;
+    for (int side = 0; side < 2; ++side) {
+        if (master[side])
+            continue;
+        master[side] = newGameRow(0, 0, ePlayerMaster, sideTeamId(side));
+        if (!master[side]) {
+            clear();
+            return false;
+        }
+        created = true;
+    }
+    if (created && modelWasClean && !rowsModel->submitModel()) {
+        clear();
+        return false;
+    }
+    // no action may point at a row outside this game's recording
+    const QList<BX_DB_EntitySpielSpieler *> loadedRows = allRows();
+    const QSet<BX_DB_EntitySpielSpieler *> own(loadedRows.cbegin(), loadedRows.cend());
+    for (BX_DB_EntitySpielSpieler *row : loadedRows) {
+        for (int h = 0; h < 2; ++h) {
+            for (int i = 0; i < row->nActions(h); ++i) {
+                BX_DB_Action *action = row->getAction(h, i);
+                if (action->spieler && !own.contains(action->spieler))
+                    action->spieler = nullptr;
+                if (action->assist && !own.contains(action->assist))
+                    action->assist = nullptr;
+            }
+        }
+    }
+    loaded = true;
+    return true;
+}
+
+bool BX_DB_EntitySpiel::updateAuswertung(const std::map<eAngriffType, bool> *filter)
+{
+    if (statsValid)
+        return true;
+    if (master[0])
+        master[0]->initTotals(nullptr, filter);
+    if (master[1])
+        master[1]->initTotals(nullptr, filter);
+    for (BX_DB_EntitySpielSpieler *row : std::as_const(players[0]))
+        row->initTotals(master[1], filter);
+    for (BX_DB_EntitySpielSpieler *row : std::as_const(players[1]))
+        row->initTotals(master[0], filter);
+    statsValid = true;
+    return true;
+}
+
+// --- the sides -----------------------------------------------------------------------
+
+int BX_DB_EntitySpiel::nSpieler(int side) const
+{
+    return validSide(side) ? int(players[side].size()) : 0;
+}
+
+BX_DB_EntitySpielSpieler *BX_DB_EntitySpiel::get_Master(int side) const
+{
+    return validSide(side) ? master[side] : nullptr;
+}
+
+BX_DB_EntitySpielSpieler *BX_DB_EntitySpiel::get_SpielSpieler(int index, int side) const
+{
+    if (!validSide(side) || index < 0 || index >= players[side].size())
+        return nullptr;
+    return players[side].at(index);
+}
+
+BX_DB_EntitySpielSpieler *BX_DB_EntitySpiel::get_SpielSpielerByNumber(int number, int side) const
+{
+    if (!validSide(side))
+        return nullptr;
+    for (BX_DB_EntitySpielSpieler *row : players[side])
+        if (row->nummer() == number)
+            return row;
+    return nullptr;
+}
+
+bool BX_DB_EntitySpiel::hasSpieler(const BX_DB_Entity *spieler, int side) const
+{
+    if (!validSide(side) || !spieler)
+        return false;
+    for (const BX_DB_EntitySpielSpieler *row : players[side]) {
+        const BX_DB_Entity *person = row->getSpieler();
+        if (person && person->id == spieler->id)
+            return true;
+    }
+    return false;
+}
+
+int BX_DB_EntitySpiel::sideOfRow(const BX_DB_EntitySpielSpieler *row) const
+{
+    if (!row)
+        return -1;
+    for (int side = 0; side < 2; ++side)
+        if (master[side] == row || players[side].contains(row))
+            return side;
+    return -1;
+}
+
+// --- attack slots --------------------------------------------------------------------
+
+int BX_DB_EntitySpiel::nActions(int half) const
+{
+    if (!master[0] || !master[1] || !validHalf(half))
+        return 0;
+    return qMin(master[0]->nActions(half), master[1]->nActions(half));
+}
+
+bool BX_DB_EntitySpiel::setNActions(int half, int n)
+{
+    if (!validHalf(half))
+        return true;
+    for (BX_DB_EntitySpielSpieler *row : allRows())
+        row->setNActions(half, n);
+    statsValid = false;
+    changed = true;
+    return true;
+}
+
+// --- score and write-back ------------------------------------------------------------
+
+QString BX_DB_EntitySpiel::spielstandString(bool guestFirst) const
+{
+    const int home = master[0] ? master[0]->nTore() : 0;
+    const int guest = master[1] ? master[1]->nTore() : 0;
+    return QStringLiteral("%1  -  %2").arg(guestFirst ? guest : home).arg(guestFirst ? home : guest);
+}
+
+bool BX_DB_EntitySpiel::writeChangesToTables()
+{
+    BX_DB_TableModel *rowsModel = model(eEntitySpielSpieler);
+    if (!rowsModel)
+        return false;
+    // Only the rows this game loaded: rows of other teams were never read
+    // and keep their stored codes; an unchanged code is not written again.
+    QList<QPair<BX_DB_EntitySpielSpieler *, QString>> codes;
+    for (BX_DB_EntitySpielSpieler *row : allRows()) {
+        if (row->isRemoved())
+            continue;
+        QString code = row->writeCode();
+        if (code != QString(row->code()))
+            codes.append({row, std::move(code)});
+    }
+    if (codes.isEmpty() && !rowsModel->isDirty()) {
+        changed = false; // nothing to write: no transaction, no re-reading of the rows
+        return true;
+    }
+    // While recording live, nothing else is pending: the codes go straight
+    // into the file in one transaction, without the model re-reading the
+    // game's rows. Otherwise they join the model's pending edits (and an open
+    // transaction scope of the facade).
+    if (!rowsModel->isDirty() && !(dataBase && dataBase->inTransaction()))
+        return writeCodesNow(codes);
+    focusModel();
+    bool ok = true;
+    for (const auto &entry : std::as_const(codes))
+        if (!setGameRowValue(entry.first, 5, entry.second))
+            ok = false;
+    if (!rowsModel->submitModel())
+        return false;
+    if (ok)
+        changed = false;
+    return ok;
+}
+
+bool BX_DB_EntitySpiel::writeCodesNow(const QList<QPair<BX_DB_EntitySpielSpieler *, QString>> &codes)
+{
+    BX_DB_TableModel *rowsModel = model(eEntitySpielSpieler);
+    QSqlDatabase sql = rowsModel->database();
+    QString error;
+    if (!sql.transaction()) {
+        error = sql.lastError().text();
+    } else {
+        QSqlQuery update(sql);
+        const QString statement = QStringLiteral("UPDATE %1 SET %2 = :code WHERE %3 = :id")
+                                      .arg(BX_Util_Global::tableSpielSpieler(), BX_Util_Global::columnCode(),
+                                           BX_Util_Global::columnId());
+        if (!update.prepare(statement))
+            error = update.lastError().text();
+        for (const auto &entry : codes) {
+            if (!error.isEmpty())
+                break;
+            update.bindValue(QStringLiteral(":code"), entry.second);
+            update.bindValue(QStringLiteral(":id"), entry.first->id);
+            if (!update.exec())
+                error = update.lastError().text();
+        }
+        update.finish();
+        if (error.isEmpty() && !sql.commit())
+            error = sql.lastError().text();
+        if (!error.isEmpty())
+            sql.rollback();
+    }
+    if (!error.isEmpty()) {
+        qWarning() << Q_FUNC_INFO << error;
+        BX_Util_MessageBox::warning(QObject::tr("Datenbankfehler: %1").arg(error), QMessageBox::Ok);
+        return false; // the recording stays changed for another try
+    }
+    // the rows now hold what the file holds
+    for (const auto &entry : codes)
+        entry.first->setCode(entry.second);
+    changed = false;
+    return true;
+}

@@ -1,7 +1,25 @@
 #pragma once
 // One game (table "spiel_termin"): date, home and guest team, time, season,
-// throw-off side and kind of game.
+// throw-off side and kind of game. Once loaded it also holds the game's whole
+// recording: per side (0 home, 1 guest) the side's team row and its players,
+// all rows of "spiel_spieler" whose action lists carry the attack-by-attack
+// record, and the operations that fill a game with players and record
+// attacks, defence actions and field states slot by slot.
+//
+// The recording is edited in memory and written by writeChangesToTables;
+// adding, editing and removing players are pending edits of the table models
+// that the games view submits on accept.
 #include "BX_DB_Entity.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <map>
+
+class BX_DB_Action;
+class BX_DB_EntitySpielSpieler;
+class BX_DB_TableModel;
 
 class BX_DB_EntitySpiel : public BX_DB_Entity
 {
@@ -27,7 +45,95 @@ public:
     void setAnwurf(int anwurf) { setValue(6, anwurf); }
     void setTerminArt(int spielArt) { setValue(7, spielArt); }
 
+    // The coach's own side of a game seen from a team (the parent of the
+    // explorer item): 1 exactly when that team is the game's guest, else 0.
+    // Every place that needs the own side asks this one function.
+    static int ownSide(const BX_DB_Entity *spiel, const BX_DB_Entity *team);
+
+    // --- loading ---
+    // drops the loaded recording; the rows stay in the table
+    void clear();
+    void setStatsDirty() { statsValid = false; }
+    // loads both sides once; creates a missing team row per side
+    bool updateSpiel();
+    // brings every loaded row's counters up to date with the attack-kind filter
+    bool updateAuswertung(const std::map<eAngriffType, bool> *filter);
+    bool isLoaded() const { return loaded; }
+    bool isChanged() const { return changed; }
+    bool isStatsValid() const { return statsValid; }
+
+    // --- the sides ---
+    int nSpieler(int side) const;
+    BX_DB_EntitySpielSpieler *get_Master(int side) const;
+    BX_DB_EntitySpielSpieler *get_SpielSpieler(int index, int side) const;
+    BX_DB_EntitySpielSpieler *get_SpielSpielerByNumber(int number, int side) const;
+    bool hasSpieler(const BX_DB_Entity *spieler, int side) const;
+    // the side (0, 1) whose team row or players hold the row, -1 if none
+    int sideOfRow(const BX_DB_EntitySpielSpieler *row) const;
+
+    // --- attack slots ---
+    int nActions(int half) const;
+    bool setNActions(int half, int n);
+
+    // --- players ---
+    void importKader(int side);
+    bool insertSpielSpieler(int spielerId, int side);
+    bool insertSpielSpieler(const BX_Util_String &name, int side);
+    bool insertSpielSpielerByNumber(int number, int side);
+    bool setSpielSpieler(int spielerId, BX_DB_EntitySpielSpieler *row);
+    bool setSpielSpielerName(const BX_Util_String &name, BX_DB_EntitySpielSpieler *row);
+    bool setSpielSpielerNummer(int number, BX_DB_EntitySpielSpieler *row);
+    bool setSpielSpielerTyp(int type, BX_DB_EntitySpielSpieler *row);
+    // side -1 searches home, then guest
+    bool removePlayer(BX_DB_EntitySpielSpieler *row, int side);
+
+    // --- recording ---
+    bool setSpielerAngriffAction(int half, int index, int side, BX_DB_EntitySpielSpieler *row,
+                                 eActionType action, bool snapshot);
+    bool setSpielerAbwehrAction(int half, int index, int side, BX_DB_EntitySpielSpieler *row,
+                                eActionType action, bool = false);
+    bool setSpielerFeldStatus(int half, int index, BX_DB_EntitySpielSpieler *row, eActionType status);
+    bool resetSpielerFeldStatus(int half, int index, int side, const BX_DB_Action *teamAction, bool save);
+
+    // "home  -  guest" goals, the guest's first on request
+    QString spielstandString(bool guestFirst) const;
+    // writes the action lists of the loaded rows and submits the game-player model
+    bool writeChangesToTables();
+
 private:
+    static bool validSide(int side) { return side == 0 || side == 1; }
+    static bool validHalf(int half) { return half == 0 || half == 1; }
+    // every loaded row: home team row, home players, guest team row, guest players
+    QList<BX_DB_EntitySpielSpieler *> allRows() const;
+    // the facade's models of persons, squad rows and game-player rows
+    BX_DB_TableModel *model(eEntityType type) const;
+    BX_DB_Entity *sideTeam(int side) const;
+    int sideTeamId(int side) const;
+    // points the game-player model at this game unless that would drop pending edits
+    void focusModel();
+    // appends a new player row to a side, sized to the game's slots
+    bool addPlayer(BX_DB_Entity *person, int nummer, int typ, int side);
+    static int typeOfSquadRow(const BX_DB_Entity *squadRow);
+
+    // --- the rows of the other tables the player operations reach ---
+    // squad rows of a team (and person), pending ones included, removed ones not
+    QList<BX_DB_Entity *> squadRows(const BX_DB_Entity *team, const BX_DB_Entity *person = nullptr);
+    BX_DB_Entity *newSquadRow(const BX_DB_Entity *team, const BX_DB_Entity *person, int nummer);
+    bool setSquadNummer(BX_DB_Entity *squadRow, int nummer);
+    BX_DB_Entity *personWithName(const BX_Util_String &name);
+    BX_DB_Entity *newPerson(const BX_Util_String &name);
+    bool renamePerson(BX_DB_Entity *person, const BX_Util_String &name);
+    BX_DB_EntitySpielSpieler *newGameRow(int spieler, int nummer, int typ, int team);
+    bool setGameRowValue(BX_DB_EntitySpielSpieler *row, int column, const QVariant &value);
+    // writes the codes with one statement per row in a transaction of its own
+    bool writeCodesNow(const QList<QPair<BX_DB_EntitySpielSpieler *, QString>> &codes);
+
+    BX_DB_EntitySpielSpieler *master[2] = {nullptr, nullptr};
+    QList<BX_DB_EntitySpielSpieler *> players[2];
+    bool changed = false;
+    bool loaded = false;
+    bool statsValid = false;
+
     mutable RelatedCache heimCache;
     mutable RelatedCache gastCache;
     mutable RelatedCache saisonCache;

@@ -4,7 +4,6 @@
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
 
-#include <QStringList>
 
 BX_DB_EntitySpielSpieler::BX_DB_EntitySpielSpieler(BX_DataBase *dataBase, int id, const QList<QVariant> &values)
     : BX_DB_Entity(dataBase, id, eEntitySpielSpieler, values)
@@ -40,18 +39,31 @@ void BX_DB_EntitySpielSpieler::clear()
 void BX_DB_EntitySpielSpieler::initCode()
 {
     BX_DB_TableModel *model = dataBase ? dataBase->getTableModel(eEntitySpielSpieler) : nullptr;
-    const QStringList elements = QString(code()).split(QLatin1Char('|'), Qt::KeepEmptyParts);
+    const QString text = code();
+    const QStringView all(text);
     // the text before the first "|" is no element
-    for (int i = 1; i < elements.size(); ++i) {
-        const QStringList pieces = elements.at(i).split(QLatin1Char(';'), Qt::KeepEmptyParts);
-        if (pieces.size() < 2)
+    qsizetype bar = all.indexOf(QLatin1Char('|'));
+    while (bar >= 0) {
+        const qsizetype next = all.indexOf(QLatin1Char('|'), bar + 1);
+        const QStringView element = next < 0 ? all.mid(bar + 1) : all.mid(bar + 1, next - bar - 1);
+        bar = next;
+        const qsizetype semicolon = element.indexOf(QLatin1Char(';'));
+        if (semicolon < 0)
             break; // a broken element ends the list
         // an unreadable number reads as 0, as everywhere in stored codes
-        const int half = pieces.at(0).toInt(nullptr, 10);
+        bool ok = false;
+        int half = element.left(semicolon).toInt(&ok, 10);
+        if (!ok)
+            half = 0;
         if (!validHalf(half))
             continue; // a half the program does not know: skipped, never an index
+        // pieces after the second are ignored
+        QStringView actionCode = element.mid(semicolon + 1);
+        const qsizetype more = actionCode.indexOf(QLatin1Char(';'));
+        if (more >= 0)
+            actionCode = actionCode.left(more);
         auto *action = new BX_DB_Action();
-        action->initCode(pieces.at(1), model);
+        action->initCode(actionCode, model);
         actions[half].append(action);
     }
 }
@@ -59,9 +71,14 @@ void BX_DB_EntitySpielSpieler::initCode()
 BX_Util_String BX_DB_EntitySpielSpieler::writeCode() const
 {
     QString text;
-    for (int h = 0; h < nHalves; ++h)
-        for (const BX_DB_Action *action : actions[h])
-            text += QStringLiteral("|%1;%2").arg(h).arg(action->writeCode());
+    text.reserve((actions[0].size() + actions[1].size()) * 32);
+    for (int h = 0; h < nHalves; ++h) {
+        const QLatin1StringView head = h == 0 ? QLatin1StringView("|0;") : QLatin1StringView("|1;");
+        for (const BX_DB_Action *action : actions[h]) {
+            text.append(head);
+            action->appendCode(text);
+        }
+    }
     return text;
 }
 

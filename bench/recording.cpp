@@ -1,0 +1,202 @@
+// Recording benchmark: loads generated games, computes each one's evaluation
+// and score and writes it back; compares the time per game with a bare query
+// that reads the game's rows; then measures one recorded action together
+// with its write-back, the work behind one tap during a live game.
+#include "BX_DB_Current.h"
+#include "BX_DB_EntitySpiel.h"
+#include "BX_DB_EntitySpielSpieler.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DataBase.h"
+#include "recording_fixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct Stats
+{
+    double median = 0;
+    double worst = 0;
+    double mean = 0;
+};
+
+Stats stats(std::vector<double> v)
+{
+    Stats s;
+    if (v.empty())
+        return s;
+    std::sort(v.begin(), v.end());
+    s.median = v[v.size() / 2];
+    s.worst = v.back();
+    double sum = 0;
+    for (double x : v)
+        sum += x;
+    s.mean = sum / double(v.size());
+    return s;
+}
+
+double ms(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTextStream out(stdout);
+
+    BX_Bench::RecordingFixtureSize size;
+    if (argc > 1)
+        size.games = qMax(1, QString::fromLocal8Bit(argv[1]).toInt());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("recording.bxdb"));
+    QString error;
+    {
+        BX_DataBase db(nullptr);
+        if (!db.initDataBase(file, true) || !BX_Bench::fillRecordingDatabase(db, size, &error)) {
+            out << "fixture failed: " << error << Qt::endl;
+            return 1;
+        }
+    }
+
+    BX_DataBase db(nullptr);
+    if (!db.initDataBase(file, false)) {
+        out << "open failed" << Qt::endl;
+        return 1;
+    }
+    if (qEnvironmentVariableIsSet("BX_BENCH_NOSYNC"))
+        QSqlQuery(db.getSqlDatabase()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    BX_DB_TableModel *gamesModel = db.getTableModel(eEntitySpiel);
+    const std::map<eAngriffType, bool> *filter = &db.getCurrent()->angriffTypes;
+
+    // a bare query reading every value of one game's rows
+    std::vector<double> bare;
+    {
+        QSqlQuery query(db.getSqlDatabase());
+        query.prepare(QStringLiteral("SELECT * FROM spiel_spieler WHERE spiel_termin = ?"));
+        for (int g = 1; g <= size.games; ++g) {
+            QElapsedTimer t;
+            t.start();
+            query.addBindValue(g);
+            query.exec();
+            int cells = 0;
+            while (query.next())
+                for (int c = 0; c < 7; ++c)
+                    cells += query.value(c).isValid();
+            bare.push_back(ms(t));
+            if (cells == 0) {
+                out << "no rows for game " << g << Qt::endl;
+                return 1;
+            }
+        }
+    }
+
+    // load, evaluate, score and write back each game
+    std::vector<double> load, evaluate, write, whole;
+    int goals = 0;
+    for (int g = 1; g <= size.games; ++g) {
+        QElapsedTimer t;
+        t.start();
+        auto *spiel = static_cast<BX_DB_EntitySpiel *>(gamesModel->getEntity(g));
+        if (!spiel || !spiel->updateSpiel()) {
+            out << "load failed for game " << g << Qt::endl;
+            return 1;
+        }
+        const double tLoad = ms(t);
+        spiel->updateAuswertung(filter);
+        goals += spiel->get_Master(0)->nTore();
+        const QString score = spiel->spielstandString(false);
+        const double tEval = ms(t) - tLoad;
+        if (!spiel->writeChangesToTables()) {
+            out << "write failed for game " << g << Qt::endl;
+            return 1;
+        }
+        const double tAll = ms(t);
+        load.push_back(tLoad);
+        evaluate.push_back(tEval);
+        write.push_back(tAll - tLoad - tEval);
+        whole.push_back(tAll);
+        if (score.isEmpty())
+            return 1;
+    }
+
+    // one recorded action plus its write-back, in the last slot of the first half
+    std::vector<double> action, actionWrite;
+    for (int g = 1; g <= size.games; ++g) {
+        auto *spiel = static_cast<BX_DB_EntitySpiel *>(gamesModel->getEntity(g));
+        const int slot = spiel->nActions(0);
+        QElapsedTimer t;
+        t.start();
+        spiel->setSpielerAngriffAction(0, slot, 0, spiel->get_SpielSpieler(g % spiel->nSpieler(0), 0), eActionTor,
+                                       true);
+        spiel->setSpielerAngriffAction(0, slot, 0, spiel->get_SpielSpieler((g + 1) % spiel->nSpieler(0), 0),
+                                       eActionAssist, false);
+        const double tAction = ms(t);
+        if (!spiel->writeChangesToTables()) {
+            out << "write failed after the action in game " << g << Qt::endl;
+            return 1;
+        }
+        action.push_back(tAction);
+        actionWrite.push_back(ms(t));
+    }
+
+    // the floor under every write-back: one transaction that rewrites a
+    // game's codes with a bare prepared statement
+    std::vector<double> bareWrite;
+    {
+        QSqlDatabase sql = db.getSqlDatabase();
+        QSqlQuery read(sql);
+        QSqlQuery update(sql);
+        update.prepare(QStringLiteral("UPDATE spiel_spieler SET code = ? WHERE id = ?"));
+        for (int g = 1; g <= size.games; ++g) {
+            read.prepare(QStringLiteral("SELECT id, code FROM spiel_spieler WHERE spiel_termin = ?"));
+            read.addBindValue(g);
+            read.exec();
+            QList<QPair<int, QString>> codes;
+            while (read.next())
+                codes.append({read.value(0).toInt(), read.value(1).toString()});
+            read.finish();
+            QElapsedTimer t;
+            t.start();
+            sql.transaction();
+            for (const auto &c : std::as_const(codes)) {
+                update.addBindValue(c.second + QStringLiteral("|0;-1,-1,-1,-1,0,0,0,0,0,0"));
+                update.addBindValue(c.first);
+                update.exec();
+            }
+            sql.commit();
+            bareWrite.push_back(ms(t));
+        }
+    }
+
+    const int rowsPerGame = 2 + 2 * size.playersPerSide;
+    out << "games: " << size.games << ", rows per game: " << rowsPerGame << ", slots per half: "
+        << size.slotsPerHalf << ", home goals in all games: " << goals << Qt::endl;
+    auto line = [&](const char *what, const std::vector<double> &v) {
+        const Stats s = stats(v);
+        out << QString::asprintf("  %-44s median %8.3f ms   worst %8.3f ms   mean %8.3f ms\n", what, s.median,
+                                 s.worst, s.mean);
+    };
+    line("bare query of a game's rows", bare);
+    line("load (updateSpiel)", load);
+    line("evaluation and score", evaluate);
+    line("write-back without changes", write);
+    line("load + evaluation + score + write-back", whole);
+    line("one recorded goal with assist", action);
+    line("one recorded goal with assist + write-back", actionWrite);
+    line("bare transaction rewriting a game's codes", bareWrite);
+    out.flush();
+    return 0;
+}
