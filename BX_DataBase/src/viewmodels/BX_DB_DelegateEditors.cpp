@@ -4,6 +4,7 @@
 #include "BX_Util_Form_TimeEdit.h"
 
 #include <QPainter>
+#include <QDateTimeEdit>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -11,7 +12,15 @@
 namespace {
 
 const char *const emptyProperty = "bxOpenedOnEmptyValue";
-const char *const changedProperty = "bxChangedByUser";
+// the value the editor showed when it was opened; a spin box reports its
+// value as changed on every Return, so the value itself is compared
+const char *const startProperty = "bxStartValue";
+
+void markStart(QDateTimeEdit *editor, bool empty)
+{
+    editor->setProperty(emptyProperty, empty);
+    editor->setProperty(startProperty, editor->dateTime());
+}
 
 }
 
@@ -34,20 +43,14 @@ QDateEdit *BX_DB_DelegateEditors::createDateEdit(QWidget *parent)
 {
     auto *editor = new BX_Util_Form_DateEdit(parent);
     editor->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    editor->setProperty(emptyProperty, false);
-    editor->setProperty(changedProperty, false);
-    QObject::connect(editor, &QDateEdit::dateChanged, editor,
-                     [editor](const QDate &) { editor->setProperty(changedProperty, true); });
+    markStart(editor, false);
     return editor;
 }
 
 QTimeEdit *BX_DB_DelegateEditors::createTimeEdit(QWidget *parent)
 {
     auto *editor = new BX_Util_Form_TimeEdit(parent);
-    editor->setProperty(emptyProperty, false);
-    editor->setProperty(changedProperty, false);
-    QObject::connect(editor, &QTimeEdit::timeChanged, editor,
-                     [editor](const QTime &) { editor->setProperty(changedProperty, true); });
+    markStart(editor, false);
     return editor;
 }
 
@@ -58,8 +61,7 @@ void BX_DB_DelegateEditors::setDate(QDateEdit *editor, const QDate &date)
     const QSignalBlocker blocker(editor);
     if (date.isValid())
         editor->setDate(date);
-    editor->setProperty(emptyProperty, !date.isValid());
-    editor->setProperty(changedProperty, false);
+    markStart(editor, !date.isValid());
 }
 
 void BX_DB_DelegateEditors::setTime(QTimeEdit *editor, const QTime &time)
@@ -69,13 +71,14 @@ void BX_DB_DelegateEditors::setTime(QTimeEdit *editor, const QTime &time)
     const QSignalBlocker blocker(editor);
     if (time.isValid())
         editor->setTime(time);
-    editor->setProperty(emptyProperty, !time.isValid());
-    editor->setProperty(changedProperty, false);
+    markStart(editor, !time.isValid());
 }
 
-bool BX_DB_DelegateEditors::hasValueToWrite(const QWidget *editor)
+bool BX_DB_DelegateEditors::hasValueToWrite(const QDateTimeEdit *editor)
 {
     if (!editor)
         return false;
-    return !editor->property(emptyProperty).toBool() || editor->property(changedProperty).toBool();
+    if (!editor->property(emptyProperty).toBool())
+        return true;
+    return editor->dateTime() != editor->property(startProperty).toDateTime();
 }

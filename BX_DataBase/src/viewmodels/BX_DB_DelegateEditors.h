@@ -7,6 +7,7 @@
 #include <QTime>
 
 class QDateEdit;
+class QDateTimeEdit;
 class QPainter;
 class QStyleOptionViewItem;
 class QTimeEdit;
@@ -27,7 +28,7 @@ public:
     static bool paintSelectionBackground(QPainter *painter, const QStyleOptionViewItem &option);
 
     // A date or time editor (the program's own, whose steps carry over)
-    // that notes whether the user changed its value after it was set.
+    // that remembers the value it was opened with.
     static QDateEdit *createDateEdit(QWidget *parent);
     static QTimeEdit *createTimeEdit(QWidget *parent);
     // Sets the editor's value without counting it as a change. An invalid
@@ -35,7 +36,7 @@ public:
     // opened on an empty value.
     static void setDate(QDateEdit *editor, const QDate &date);
     static void setTime(QTimeEdit *editor, const QTime &time);
-    // False when the editor was opened on an empty value and the user did
-    // not change it: then nothing is to be written.
-    static bool hasValueToWrite(const QWidget *editor);
+    // False when the editor was opened on an empty value and still shows
+    // the value it started with: then nothing is to be written.
+    static bool hasValueToWrite(const QDateTimeEdit *editor);
 };
