@@ -29,6 +29,11 @@ private slots:
     void newRows();
     void secondInsertBeforeSubmit();
     void pendingInsertPastFirstBatch();
+    void setOutsideFilter_data();
+    void setOutsideFilter();
+    void setsReachEntity();
+    void urlLookup_data();
+    void urlLookup();
 };
 
 void TstStoredForms::newRows_data()
@@ -172,6 +177,119 @@ void TstStoredForms::pendingInsertPastFirstBatch()
     QVERIFY(bookmarks->submitModel());
     QCOMPARE(oneRow(*db, "SELECT COUNT(*), MAX(id) FROM web_browser"), QStringLiteral("301|301"));
     QCOMPARE(oneRow(*db, "SELECT name FROM web_browser WHERE id = 257"), QStringLiteral("n257"));
+}
+
+void TstStoredForms::setOutsideFilter_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    const QString tail = QStringLiteral(" wurde unter dem aktuellen Filter nicht gefunden. "
+                                        "Aenderungen wurden nicht uebernommen.");
+    QTest::newRow("set play") << int(eEntityALH) << "Die Ausloesehandlung" + tail;
+    QTest::newRow("playbook") << int(eEntityPlaybook) << "Das Playbook" + tail;
+    QTest::newRow("collection") << int(eEntitySammlung) << "Die Sammlung" + tail;
+    QTest::newRow("bookmark") << int(eEntityWebBrowser) << "Das Lesezeichen" + tail;
+    QTest::newRow("video") << int(eEntityVideo) << "Das Video" + tail;
+}
+
+// A pending set whose row the filter hides tells the user and changes
+// nothing; a null entity is refused without a message.
+void TstStoredForms::setOutsideFilter()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    auto db = openMemory({"INSERT INTO ausloesehandlung (id, name, situation, code) VALUES (1, 'a', 3, 'c')",
+                          "INSERT INTO playbook (id, team, ausloesehandlung) VALUES (1, 7, 1)",
+                          "INSERT INTO sammlung (id, name, code) VALUES (1, 'a', '')",
+                          "INSERT INTO web_browser (id, name, url, team) VALUES (1, 'a', 'u', 7)",
+                          "INSERT INTO video (id, datum, heim, gast, filename) VALUES (1, '01.02.2024', 7, 9, 'a')"});
+    QVERIFY(db);
+    BX_DB_TableModel *model = db->getTableModel(static_cast<eEntityType>(kind));
+    BX_DB_Entity *entity = model->getEntity(1);
+    QVERIFY(entity);
+    const QList<QVariant> before = entity->values;
+    auto set = [&](BX_DB_Entity *e) {
+        switch (kind) {
+        case eEntityALH:
+            return static_cast<BX_DB_TableModelALH *>(model)->setName(static_cast<BX_DB_EntityALH *>(e), "b");
+        case eEntityPlaybook:
+            return static_cast<BX_DB_TableModelPlaybook *>(model)->setPlaybook(static_cast<BX_DB_EntityPlaybook *>(e),
+                                                                               8, 2);
+        case eEntitySammlung:
+            return static_cast<BX_DB_TableModelSammlung *>(model)->setSammlung(
+                static_cast<BX_DB_EntitySammlung *>(e), "b", "");
+        case eEntityWebBrowser:
+            return static_cast<BX_DB_TableModelWebBrowser *>(model)->setURL(
+                static_cast<BX_DB_EntityWebBrowser *>(e), "b", "v", 8);
+        default:
+            return static_cast<BX_DB_TableModelVideo *>(model)->setFilename(static_cast<BX_DB_EntityVideo *>(e), "b");
+        }
+    };
+    model->setEntityIdFilter(2);
+    BX_TestDb::MessageCatcher boxes;
+    QVERIFY(!set(entity));
+    QCOMPARE(boxes.texts, QStringList{text});
+    QVERIFY(!set(nullptr));
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(entity->values, before);
+    QVERIFY(!model->isDirty());
+    // with the row under the filter the same call succeeds
+    model->setEntityFilter(nullptr);
+    QVERIFY(set(entity));
+    QVERIFY(entity->values != before);
+    QVERIFY(model->submitModel());
+    QCOMPARE(boxes.texts.size(), 1);
+}
+
+void TstStoredForms::setsReachEntity()
+{
+    auto db = openMemory({"INSERT INTO team (id, verein) VALUES (7, 1), (8, 1)",
+                          "INSERT INTO video (id, datum, heim, gast, filename) VALUES (1, '01.02.2024', 7, 9, 'a')",
+                          "INSERT INTO ausloesehandlung (id, name, situation, code) VALUES (1, 'a', 3, 'c')"});
+    QVERIFY(db);
+    auto *videos = static_cast<BX_DB_TableModelVideo *>(db->getTableModel(eEntityVideo));
+    auto *video = static_cast<BX_DB_EntityVideo *>(videos->getEntity(1));
+    QVERIFY(videos->setHeim(video, 8));
+    QCOMPARE(video->getHeim(), db->getTableModel(eEntityTeam)->getEntity(8));
+    QVERIFY(videos->setDatum(video, BX_Util_Date(QDate())));
+    QCOMPARE(video->value(1).toString(), QString());
+    QVERIFY(videos->setVideo(video, BX_Util_Date(QDate(2024, 3, 5)), 7, 8, "f", "b", 2, "u"));
+    auto *alhs = static_cast<BX_DB_TableModelALH *>(db->getTableModel(eEntityALH));
+    auto *alh = static_cast<BX_DB_EntityALH *>(alhs->getEntity(1));
+    QVERIFY(alhs->setALH(alh, "Kreuzen", 4, "neu"));
+    QCOMPARE(alh->values, (QList<QVariant>{1, "Kreuzen", 4, "neu"}));
+    QVERIFY(videos->submitModel());
+    QVERIFY(alhs->submitModel());
+    QCOMPARE(oneRow(*db, "SELECT * FROM video WHERE id = 1"), QStringLiteral("1|05.03.2024|7|8|f|b|2|u"));
+    QCOMPARE(oneRow(*db, "SELECT * FROM ausloesehandlung WHERE id = 1"), QStringLiteral("1|Kreuzen|4|neu"));
+}
+
+void TstStoredForms::urlLookup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("found"); // id, 0 for none
+    QTest::newRow("exact") << "https://a.de/" << "" << 1;
+    QTest::newRow("other letter case") << "https://A.de/" << "" << 0;
+    QTest::newRow("no trailing slash") << "https://a.de" << "" << 0;
+    QTest::newRow("empty finds empty") << "" << "" << 2;
+    QTest::newRow("hidden by the filter") << "https://a.de/" << "(team = 9)" << 0;
+    QTest::newRow("pending insert") << "https://neu.de/" << "" << 3;
+}
+
+void TstStoredForms::urlLookup()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, filter);
+    QFETCH(int, found);
+    auto db = openMemory({"INSERT INTO web_browser (id, name, url, team) VALUES (1, 'a', 'https://a.de/', 7), "
+                          "(2, 'leer', '', 7)"});
+    QVERIFY(db);
+    auto *bookmarks = static_cast<BX_DB_TableModelWebBrowser *>(db->getTableModel(eEntityWebBrowser));
+    bookmarks->setFilter(filter);
+    QVERIFY(bookmarks->insertURL("neu", "https://neu.de/", 7));
+    BX_DB_Entity *result = bookmarks->urlFromString(text);
+    QCOMPARE(result ? result->id : 0, found);
 }
 
 BX_TEST_CLASS(TstStoredForms)

@@ -106,10 +106,10 @@ bool BX_DB_ModelEntity::setData(const QModelIndex &index, const QVariant &value,
     }
     tableModel->setData(tableModel->index(index.row(), column), stored, Qt::EditRole);
 
-    // the cached entity of the row shows the edit at once, as every pending
-    // set of the table models does
-    const int id = tableModel->index(index.row(), 0).data().toInt();
-    if (BX_DB_Entity *entity = tableModel->cachedEntity(id))
+    // the row's entity shows the edit at once, as every pending set of the
+    // table models does, also when nobody asked for it before: a later
+    // lookup by id must not read the stored value while the edit is pending
+    if (BX_DB_Entity *entity = tableModel->getRecord(index.row()))
         entity->setValue(column, stored);
 
     emit dataChanged();

@@ -7,12 +7,13 @@
 //
 // A player's birth date (column 3) is stored as "dd.MM.yyyy"; older files
 // may hold other forms, which are read too and shown as "dd.MM.yyyy".
+#include "BX_DB_TableModel.h"
+
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QString>
 
 class BX_DataBase;
-#include "BX_DB_TableModel.h"
 
 class BX_DB_ModelEntity : public QAbstractTableModel
 {
