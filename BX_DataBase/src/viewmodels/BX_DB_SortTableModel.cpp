@@ -50,6 +50,16 @@ bool BX_DB_SortTableModel::lessThan(const QModelIndex &left, const QModelIndex &
     switch (viewMode) {
     case eViewNone:
         return lesserEntity(left, right);
+    case eViewSpiele:
+        return lesserSpiel(left, right);
+    case eViewSpieleAufzeichnungHeim:
+    case eViewSpieleAufzeichnungGast:
+        return lesserSpielAufzeichnung(left, right);
+    case eViewSpieleHalbzeit1:
+    case eViewSpieleHalbzeit2:
+        return lesserSpielHalbzeit(left, right);
+    case eViewSpieleAuswertung:
+        return lesserSpielAuswertung(left, right);
     case eViewTeams:
         return lesserTeam(left, right);
     case eViewTermine:

@@ -54,6 +54,11 @@ public:
 
     // the order of table-model rows by entity kind
     bool lesserEntity(const QModelIndex &left, const QModelIndex &right) const;
+    // the games list, the recording lists, the half-time grid and the evaluation table
+    bool lesserSpiel(const QModelIndex &left, const QModelIndex &right) const;
+    bool lesserSpielAufzeichnung(const QModelIndex &left, const QModelIndex &right) const;
+    bool lesserSpielHalbzeit(const QModelIndex &left, const QModelIndex &right) const;
+    bool lesserSpielAuswertung(const QModelIndex &left, const QModelIndex &right) const;
     // the squad, appointment and attendance lists and the two matrices of the team view
     bool lesserTeam(const QModelIndex &left, const QModelIndex &right) const;
     bool lesserTermin(const QModelIndex &left, const QModelIndex &right) const;

@@ -1,6 +1,10 @@
 // The factory of the view models. Each view model class plugs in here with
 // its creator; the facade and every other caller only call createViewModel.
 #include "BX_DB_ViewModel.h"
+#include "BX_DB_ViewModelSpiele.h"
+#include "BX_DB_ViewModelSpieleAufzeichnung.h"
+#include "BX_DB_ViewModelSpieleAuswertung.h"
+#include "BX_DB_ViewModelSpieleHalbzeit.h"
 #include "BX_DB_ViewModelTeams.h"
 #include "BX_DB_ViewModelTeamsAnwesenheit.h"
 #include "BX_DB_ViewModelTeamsStatistik.h"
@@ -28,6 +32,12 @@ bool mayHaveModel(eViewMode mode)
 std::map<eViewMode, Creator> builtInCreators()
 {
     return {
+        { eViewSpiele, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelSpiele(db, p); } },
+        { eViewSpieleAufzeichnungHeim, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelSpieleAufzeichnung(db, 0, p); } },
+        { eViewSpieleAufzeichnungGast, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelSpieleAufzeichnung(db, 1, p); } },
+        { eViewSpieleHalbzeit1, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelSpieleHalbzeit(db, 0, p); } },
+        { eViewSpieleHalbzeit2, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelSpieleHalbzeit(db, 1, p); } },
+        { eViewSpieleAuswertung, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelSpieleAuswertung(db, p); } },
         { eViewTeams, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelTeams(db, p); } },
         { eViewTermine, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelTermine(db, p); } },
         { eViewTeamsAnwesenheit, [](BX_DataBase *db, QObject *p) { return new BX_DB_ViewModelTeamsAnwesenheit(db, p); } },

@@ -1,0 +1,140 @@
+#include "BX_UI_DelegateSpiele.h"
+
+#include "BX_DB_ViewModelSpiele.h"
+#include "BX_DataBase.h"
+#include "BX_Util_Global.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QIcon>
+#include <QPainter>
+#include <QTimeEdit>
+
+BX_UI_DelegateSpiele::BX_UI_DelegateSpiele(BX_DataBase *dataBase, BX_DB_ViewModelSpiele *viewModel,
+                                           QObject *parent)
+    : QItemDelegate(parent), dataBase(dataBase), viewModel(viewModel)
+{
+}
+
+QRect BX_UI_DelegateSpiele::lupeRect(const QRect &cell)
+{
+    const int top = cell.top() + static_cast<int>((cell.height() - 26) / 2.0);
+    return QRect(cell.left(), top, 26, 26);
+}
+
+void BX_UI_DelegateSpiele::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
+{
+    const bool hovered = option.state & QStyle::State_MouseOver;
+    const bool selected = option.state & QStyle::State_Selected;
+    const int column = index.column();
+    painter->save();
+    QPen pen = painter->pen();
+    pen.setColor(Qt::white);
+    painter->setPen(pen);
+    if (column == BX_DB_ViewModelSpiele::eLupe) {
+        // the magnifier column does not show the selection
+        painter->fillRect(option.rect, hovered ? QColor(67, 66, 64) : QColor(106, 103, 102));
+        const QIcon lupe(QStringLiteral(":/images/lupe.png"));
+        lupe.paint(painter, lupeRect(option.rect), Qt::AlignLeft | Qt::AlignVCenter, QIcon::Normal, QIcon::Off);
+    } else {
+        if (selected)
+            painter->fillRect(option.rect, hovered ? QColor(34, 151, 206) : QColor(53, 168, 224));
+        else if (hovered)
+            painter->fillRect(option.rect, QColor(67, 66, 64));
+        QFont font = painter->font();
+        font.setWeight(column == BX_DB_ViewModelSpiele::eHeim || column == BX_DB_ViewModelSpiele::eGast
+                           ? QFont::Bold
+                           : QFont::Normal);
+        painter->setFont(font);
+    }
+    painter->drawText(option.rect.translated(2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
+
+QWidget *BX_UI_DelegateSpiele::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                            const QModelIndex &index) const
+{
+    if (!viewModel || !viewModel->hasSelection())
+        return nullptr;
+    if (!viewModel->isListed())
+        return QItemDelegate::createEditor(parent, option, index);
+    switch (index.column()) {
+    case BX_DB_ViewModelSpiele::eLupe:
+        viewModel->setEntity(index);
+        return nullptr;
+    case BX_DB_ViewModelSpiele::eDatum: {
+        auto *edit = new QDateEdit(parent);
+        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        return edit;
+    }
+    case BX_DB_ViewModelSpiele::eUhrzeit:
+        return new QTimeEdit(parent);
+    case BX_DB_ViewModelSpiele::eArt: {
+        auto *box = new QComboBox(parent);
+        if (dataBase)
+            dataBase->fillComboBoxSpielArt(box, BX_Util_Global::trEntrySpielArt(), 0);
+        return box;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void BX_UI_DelegateSpiele::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (!viewModel || !viewModel->hasSelection())
+        return;
+    if (!viewModel->isListed()) {
+        QItemDelegate::setEditorData(editor, index);
+        return;
+    }
+    const QString text = index.data(Qt::DisplayRole).toString();
+    switch (index.column()) {
+    case BX_DB_ViewModelSpiele::eDatum:
+        if (auto *edit = qobject_cast<QDateEdit *>(editor))
+            edit->setDate(QDate::fromString(text, QStringLiteral("dd.MM.yyyy")));
+        break;
+    case BX_DB_ViewModelSpiele::eUhrzeit:
+        if (auto *edit = qobject_cast<QTimeEdit *>(editor))
+            edit->setTime(QTime::fromString(text, Qt::TextDate));
+        break;
+    case BX_DB_ViewModelSpiele::eArt:
+        if (auto *box = qobject_cast<QComboBox *>(editor)) {
+            const int item = box->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+            if (item >= 0)
+                box->setCurrentIndex(item);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void BX_UI_DelegateSpiele::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    if (!viewModel || !viewModel->hasSelection() || !model)
+        return;
+    if (!viewModel->isListed()) {
+        QItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    switch (index.column()) {
+    case BX_DB_ViewModelSpiele::eDatum:
+        if (auto *edit = qobject_cast<QDateEdit *>(editor))
+            model->setData(index, edit->date().toString(Qt::TextDate), Qt::EditRole);
+        break;
+    case BX_DB_ViewModelSpiele::eUhrzeit:
+        if (auto *edit = qobject_cast<QTimeEdit *>(editor))
+            model->setData(index, edit->time().toString(Qt::TextDate), Qt::EditRole);
+        break;
+    case BX_DB_ViewModelSpiele::eArt:
+        if (auto *box = qobject_cast<QComboBox *>(editor))
+            model->setData(index, box->currentData(Qt::UserRole).toInt(), Qt::EditRole);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,218 @@
+#include "BX_UI_DelegateSpieleAufzeichnung.h"
+
+#include "BX_DB_Action.h"
+#include "BX_DB_EntitySpiel.h"
+#include "BX_DB_EntitySpielSpieler.h"
+#include "BX_DB_ViewModelSpieleAufzeichnung.h"
+#include "BX_DataBase.h"
+#include "BX_UI_DelegateSpieleHalbzeit.h"
+#include "BX_Util_Global.h"
+
+#include <QComboBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QSpinBox>
+
+using M = BX_DB_ViewModelSpieleAufzeichnung;
+
+BX_UI_DelegateSpieleAufzeichnung::BX_UI_DelegateSpieleAufzeichnung(BX_DataBase *dataBase,
+                                                                   BX_DB_ViewModelSpieleAufzeichnung *viewModel,
+                                                                   QObject *parent)
+    : QItemDelegate(parent), dataBase(dataBase), viewModel(viewModel)
+{
+}
+
+QString BX_UI_DelegateSpieleAufzeichnung::statusPixmapPath(int status)
+{
+    switch (status) {
+    case eActionStatusAktiv:
+        return QStringLiteral(":/images/PixmapAktiv.png");
+    case eActionStatusAngriff:
+        return QStringLiteral(":/images/PixmapAngriff.png");
+    case eActionStatusAbwehr:
+        return QStringLiteral(":/images/PixmapAbwehr.png");
+    default:
+        return QStringLiteral(":/images/PixmapPassiv.png");
+    }
+}
+
+QRect BX_UI_DelegateSpieleAufzeichnung::buttonRect(const QRect &cell)
+{
+    const int height = cell.bottom() - cell.top() + 1;
+    const int left = static_cast<int>(cell.left() + 0.25 * height);
+    return QRect(left, cell.top(), height, height);
+}
+
+QRect BX_UI_DelegateSpieleAufzeichnung::entryRect(const QRect &cell)
+{
+    const int left = cell.left() + (cell.right() - cell.left() - 37) / 2;
+    const int top = cell.top() + (cell.bottom() - cell.top() - 27) / 2;
+    return QRect(left, top, 38, 28);
+}
+
+void BX_UI_DelegateSpieleAufzeichnung::paintButtons(QPainter *painter, const eActionType &status,
+                                                    const QStyleOptionViewItem &option) const
+{
+    const QPixmap pixmap(statusPixmapPath(status));
+    if (!painter || pixmap.isNull())
+        return;
+    painter->drawPixmap(buttonRect(option.rect), pixmap, pixmap.rect());
+}
+
+void BX_UI_DelegateSpieleAufzeichnung::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                             const QModelIndex &index) const
+{
+    if (!viewModel || !painter || !viewModel->spiel())
+        return;
+    const BX_DB_EntitySpielSpieler *player = viewModel->playerOf(index);
+    const bool hovered = option.state & QStyle::State_MouseOver;
+    const bool selected = option.state & QStyle::State_Selected;
+    const int column = index.column();
+    const QRect cell = option.rect;
+    painter->save();
+
+    // background by the row's kind; the add row as a field player
+    const int kind = player ? player->typ() : ePlayerFeld;
+    if (kind == ePlayerTor && selected)
+        painter->fillRect(cell, QColor(hovered ? QStringLiteral("#ef6000") : QStringLiteral("#ff7000")));
+    else if ((kind == ePlayerFeld || kind == ePlayerMaster) && selected)
+        painter->fillRect(cell, hovered ? QColor(34, 151, 206) : QColor(53, 168, 224));
+    else if (kind >= ePlayerMaster && kind <= ePlayerFeld && hovered)
+        painter->fillRect(cell, QColor(67, 66, 64));
+
+    QColor textColor = Qt::white;
+    if (player) {
+        if (player->feldStatus == eActionNone || player->feldStatus == eActionStatusPassiv)
+            textColor = Qt::lightGray;
+        else if (viewModel->isActive)
+            textColor = QColor(53, 168, 224);
+    }
+    QPen pen = painter->pen();
+    pen.setColor(textColor);
+    painter->setPen(pen);
+    QFont font = painter->font();
+
+    if (column == M::eName) {
+        font.setWeight(player ? QFont::Bold : QFont::Normal);
+        painter->setFont(font);
+        painter->drawText(cell.translated(2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          index.data(Qt::DisplayRole).toString());
+    } else if (player) {
+        switch (column) {
+        case M::eNummer:
+            font.setWeight(QFont::Bold);
+            painter->setFont(font);
+            painter->drawText(cell, Qt::AlignCenter, QString::number(player->nummer()));
+            break;
+        case M::ePos: {
+            font.setWeight(QFont::Normal);
+            painter->setFont(font);
+            QString text;
+            if (player->typ() == ePlayerTor)
+                text = BX_Util_Global::trTor();
+            else if (player->typ() == ePlayerFeld)
+                text = tr("Feld");
+            painter->drawText(cell, Qt::AlignCenter, text);
+            break;
+        }
+        case M::eStat:
+            paintButtons(painter, static_cast<eActionType>(player->feldStatus), option);
+            break;
+        case M::eEntry:
+            if (const BX_DB_Action *action = player->getAction(viewModel->currentHalbzeit, viewModel->currentAngriff))
+                drawActionPixmap(painter, entryRect(cell), viewModel->isAngriffSeite ? action->action : action->abwehr);
+            break;
+        default:
+            break;
+        }
+    }
+    painter->restore();
+}
+
+QWidget *BX_UI_DelegateSpieleAufzeichnung::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                                        const QModelIndex &index) const
+{
+    if (!viewModel || !viewModel->spiel())
+        return nullptr;
+    const BX_DB_EntitySpielSpieler *player = viewModel->playerOf(index);
+    switch (index.column()) {
+    case M::eName: {
+        auto *box = new QComboBox(parent);
+        const BX_DB_Entity *person = player ? player->getSpieler() : nullptr;
+        if (dataBase)
+            dataBase->fillComboBoxSorted(box, eEntitySpieler, BX_Util_Global::trEntrySpielerAuswaehlen(),
+                                         person ? person->id : 0);
+        return box;
+    }
+    case M::eNummer: {
+        auto *box = new QSpinBox(parent);
+        box->setRange(0, 99);
+        return box;
+    }
+    case M::ePos: {
+        if (!player)
+            return nullptr;
+        auto *box = new QComboBox(parent);
+        box->addItem(BX_Util_Global::trTor(), QVariant(int(ePlayerTor)));
+        box->addItem(tr("Feld"), QVariant(int(ePlayerFeld)));
+        return box;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void BX_UI_DelegateSpieleAufzeichnung::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (!viewModel || !viewModel->spiel())
+        return;
+    const BX_DB_EntitySpielSpieler *player = viewModel->playerOf(index);
+    switch (index.column()) {
+    case M::eName:
+        if (auto *box = qobject_cast<QComboBox *>(editor); box && player) {
+            const int item = box->findText(index.data(Qt::DisplayRole).toString(),
+                                           Qt::MatchFixedString | Qt::MatchCaseSensitive);
+            if (item >= 0)
+                box->setCurrentIndex(item);
+        }
+        break;
+    case M::eNummer:
+        if (auto *box = qobject_cast<QSpinBox *>(editor))
+            box->setValue(index.data(Qt::DisplayRole).toInt());
+        break;
+    case M::ePos:
+        if (auto *box = qobject_cast<QComboBox *>(editor)) {
+            const int kind = index.data(Qt::DisplayRole).toInt();
+            if (kind == ePlayerTor || kind == ePlayerFeld)
+                box->setCurrentIndex(box->findData(kind));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void BX_UI_DelegateSpieleAufzeichnung::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                                    const QModelIndex &index) const
+{
+    if (!viewModel || !viewModel->spiel())
+        return;
+    switch (index.column()) {
+    case M::eName:
+        if (auto *box = qobject_cast<QComboBox *>(editor); box && model)
+            model->setData(index, box->currentData(Qt::UserRole).toInt(), Qt::EditRole);
+        break;
+    case M::eNummer:
+        if (auto *box = qobject_cast<QSpinBox *>(editor)) {
+            box->interpretText();
+            viewModel->setData(index, box->value(), Qt::EditRole);
+        }
+        break;
+    case M::ePos:
+        if (auto *box = qobject_cast<QComboBox *>(editor))
+            viewModel->setData(index, box->currentData(Qt::UserRole).toInt(), Qt::EditRole);
+        break;
+    default:
+        break;
+    }
+}
