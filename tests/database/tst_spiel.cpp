@@ -491,6 +491,13 @@ void TstSpiel::addPlayers()
     QCOMPARE(f.count(QStringLiteral("SELECT spieler_typ FROM spiel_spieler WHERE id = %1").arg(row->id)),
              int(ePlayerTor));
     QCOMPARE(f.sql("SELECT name FROM spieler WHERE id = 3").value(0).toString(), QStringLiteral("Cara Lindner"));
+    // a new number follows into the stored membership, also when the squad
+    // model shows another team
+    f.db->getTableModel(eEntityTeamSpieler)->setEntityFilter(f.db->getTableModel(eEntityTeam)->getEntity(2));
+    QVERIFY(spiel->setSpielSpielerNummer(70, spiel->get_SpielSpielerByNumber(7, 0)));
+    QVERIFY(f.accept(spiel));
+    QCOMPARE(f.count("SELECT nummer FROM team_spieler WHERE id = 1"), 70);
+    QCOMPARE(f.count("SELECT COUNT(*) FROM spiel_spieler WHERE spiel_termin = 1 AND nummer = 70"), 1);
     QVERIFY(catcher.texts.isEmpty());
 }
 

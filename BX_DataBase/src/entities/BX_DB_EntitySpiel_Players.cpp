@@ -5,7 +5,12 @@
 
 #include "BX_DB_Action.h"
 #include "BX_DB_EntitySpielSpieler.h"
+#include "BX_DB_EntitySpieler.h"
+#include "BX_DB_EntityTeamSpieler.h"
 #include "BX_DB_TableModel.h"
+#include "BX_DB_TableModelSpielSpieler.h"
+#include "BX_DB_TableModelSpieler.h"
+#include "BX_DB_TableModelTeamSpieler.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_Position.h"
@@ -14,45 +19,6 @@
 #include <QObject>
 #include <QSqlError>
 #include <QSqlQuery>
-
-namespace {
-
-// A pending row at the end of the model (the next free id, then the values
-// of columns 1..) and its entity; null when no database is open.
-BX_DB_Entity *pendingInsert(BX_DB_TableModel *model, const QList<QVariant> &values)
-{
-    if (!model || !model->database().isOpen()) {
-        qDebug() << Q_FUNC_INFO << "No database open for insertion of spiel";
-        return nullptr;
-    }
-    model->fetchAllRows();
-    const int row = model->rowCount();
-    if (!model->insertRows(row, 1))
-        return nullptr;
-    model->setData(model->index(row, 0), model->nextId(), Qt::EditRole);
-    for (int i = 0; i < values.size(); ++i)
-        model->setData(model->index(row, i + 1), values.at(i), Qt::EditRole);
-    return model->getRecord(row);
-}
-
-// A pending change of one column of an entity's row under the model's
-// current filter, mirrored into the entity; false when the row is not there.
-bool pendingSet(BX_DB_TableModel *model, BX_DB_Entity *entity, int column, const QVariant &value)
-{
-    if (!model || !entity)
-        return false;
-    const int row = model->rowOfId(entity->id);
-    if (row < 0) {
-        qDebug() << Q_FUNC_INFO << "row" << entity->id << "not under the filter of" << model->tableName();
-        return false;
-    }
-    if (!model->setData(model->index(row, column), value, Qt::EditRole))
-        return false;
-    entity->setValue(column, value);
-    return true;
-}
-
-} // namespace
 
 // --- rows of the other tables ------------------------------------------------------
 
@@ -98,53 +64,70 @@ QList<BX_DB_Entity *> BX_DB_EntitySpiel::squadRows(const BX_DB_Entity *team, con
 
 BX_DB_Entity *BX_DB_EntitySpiel::newSquadRow(const BX_DB_Entity *team, const BX_DB_Entity *person, int nummer)
 {
-    BX_DB_TableModel *squad = model(eEntityTeamSpieler);
+    auto *squad = qobject_cast<BX_DB_TableModelTeamSpieler *>(model(eEntityTeamSpieler));
     if (!squad || !team || !person)
         return nullptr;
-    if (!squad->isDirty())
-        squad->setEntityFilter(const_cast<BX_DB_Entity *>(team));
-    return pendingInsert(squad, {team->id, person->id, nummer, 0, QString()});
+    return squad->insertTeamSpieler(team->id, person->id, nummer, 0, QString());
 }
 
 bool BX_DB_EntitySpiel::setSquadNummer(BX_DB_Entity *squadRow, int nummer)
 {
-    return pendingSet(model(eEntityTeamSpieler), squadRow, 3, nummer);
+    auto *squad = qobject_cast<BX_DB_TableModelTeamSpieler *>(model(eEntityTeamSpieler));
+    if (!squad || !squadRow || squadRow->entityType != eEntityTeamSpieler)
+        return false;
+    // a stored membership outside the squad model's filter comes into view
+    // when that costs no pending edit
+    if (!squad->isDirty() && squad->rowOfId(squadRow->id) < 0)
+        squad->setEntityFilter(squadRow->getTeam());
+    return squad->setNummer(static_cast<BX_DB_EntityTeamSpieler *>(squadRow), nummer);
 }
 
 BX_DB_Entity *BX_DB_EntitySpiel::personWithName(const BX_Util_String &name)
 {
-    BX_DB_TableModel *persons = model(eEntitySpieler);
+    auto *persons = qobject_cast<BX_DB_TableModelSpieler *>(model(eEntitySpieler));
     if (!persons)
         return nullptr;
-    for (int r = 0; r < persons->rowCount(); ++r) {
-        BX_DB_Entity *entity = persons->getRecord(r);
-        if (entity && !entity->isRemoved() && entity->name().isSameName(name) == 1)
-            return entity;
-    }
-    return newPerson(name);
+    BX_Util_String typed(name);
+    return persons->getSpielerWithName(typed);
 }
 
 BX_DB_Entity *BX_DB_EntitySpiel::newPerson(const BX_Util_String &name)
 {
-    return pendingInsert(model(eEntitySpieler), {QString(name), 0, 0, QString(), QString()});
+    auto *persons = qobject_cast<BX_DB_TableModelSpieler *>(model(eEntitySpieler));
+    if (!persons)
+        return nullptr;
+    BX_Util_String typed(name);
+    return persons->insertSpieler(typed, 0, 0, BX_Util_Date(QDate()), BX_Util_String());
 }
 
 bool BX_DB_EntitySpiel::renamePerson(BX_DB_Entity *person, const BX_Util_String &name)
 {
-    return pendingSet(model(eEntitySpieler), person, 1, QString(name));
+    auto *persons = qobject_cast<BX_DB_TableModelSpieler *>(model(eEntitySpieler));
+    if (!persons || !person || person->entityType != eEntitySpieler)
+        return false;
+    return persons->setName(static_cast<BX_DB_EntitySpieler *>(person), name);
 }
 
 BX_DB_EntitySpielSpieler *BX_DB_EntitySpiel::newGameRow(int spieler, int nummer, int typ, int team)
 {
-    BX_DB_Entity *entity = pendingInsert(model(eEntitySpielSpieler), {id, spieler, nummer, typ, QString(), team});
-    if (!entity || entity->entityType != eEntitySpielSpieler)
+    auto *rows = qobject_cast<BX_DB_TableModelSpielSpieler *>(model(eEntitySpielSpieler));
+    if (!rows)
         return nullptr;
-    return static_cast<BX_DB_EntitySpielSpieler *>(entity);
+    return rows->insertSpielSpieler(id, spieler, nummer, typ, BX_Util_String(), team);
 }
 
 bool BX_DB_EntitySpiel::setGameRowValue(BX_DB_EntitySpielSpieler *row, int column, const QVariant &value)
 {
-    return pendingSet(model(eEntitySpielSpieler), row, column, value);
+    auto *rows = qobject_cast<BX_DB_TableModelSpielSpieler *>(model(eEntitySpielSpieler));
+    if (!rows || !row)
+        return false;
+    switch (column) {
+    case 2: return rows->setSpieler(row, value.toInt());
+    case 3: return rows->setNummer(row, value.toInt());
+    case 4: return rows->setTyp(row, value.toInt());
+    case 5: return rows->setCode(row, value.toString());
+    default: return false;
+    }
 }
 
 // --- adding players ----------------------------------------------------------------------
