@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -313,6 +314,28 @@ private slots:
         QVERIFY(table.model->setEntity(table.cell("Kreuzen", 0)));
         QCOMPARE(opened.count(), 1);
         QCOMPARE(opened.at(0).at(1).value<BX_DB_Entity *>(), w.kreuzen);
+    }
+
+    void paintsMagnifierColumnWithoutSelection()
+    {
+        World w = BX_TestMedia::buildWorld();
+        QVERIFY(w.db);
+        w.select(eViewPlaybook, w.teamA, w.saison);
+        PlaybookTable table(w);
+        table.view.setShowGrid(false);
+        table.view.setColumnWidth(1, 200);
+        table.view.selectRow(0);
+        const QImage image = table.view.viewport()->grab().toImage();
+        const QRect lupe = table.view.visualRect(table.proxy->index(0, 0));
+        const QRect name = table.view.visualRect(table.proxy->index(0, 1));
+        const QRect other = table.view.visualRect(table.proxy->index(1, 1));
+        // the magnifier column keeps its neutral colour on a selected row
+        QCOMPARE(image.pixelColor(lupe.right() - 1, lupe.top() + 1), QColor(106, 103, 102));
+        QCOMPARE(image.pixelColor(name.right() - 3, name.top() + 2), QColor(53, 168, 224));
+        QVERIFY(image.pixelColor(other.right() - 3, other.top() + 2) != QColor(53, 168, 224));
+        const QRect square = BX_DB_DelegatePlaybook::lupeRect(QRect(10, 20, 40, 31));
+        // top = 20 + trunc((50 - 20 - 25) x 0.5); right and bottom 25 further
+        QCOMPARE(square, QRect(QPoint(10, 22), QPoint(35, 47)));
     }
 
     void noEditorWithSetPlaySelected()
