@@ -169,11 +169,28 @@ void BX_DB_TableModel::resetMaxId()
 
 QList<QVariant> BX_DB_TableModel::rowValues(int row) const
 {
-    const QSqlRecord rec = record(row);
+    // record(row) would copy every field description of the table for each
+    // row, which made reading a large table several times slower than the
+    // query itself: the values are taken one by one
+    const int columns = columnCount();
     QList<QVariant> values;
-    values.reserve(rec.count());
-    for (int i = 0; i < rec.count(); ++i)
-        values.append(rec.value(i));
+    values.reserve(columns);
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Without pending changes model row r is row r of the model's own query
+    // result (its columns in table order), read straight from there; the
+    // model seeks that result before each read of its own anyway.
+    if (!isDirty() && row < QSqlQueryModel::rowCount()) {
+        QSqlQuery result = query();
+        if (result.seek(row) && result.record().count() == columns) {
+            for (int c = 0; c < columns; ++c)
+                values.append(result.value(c));
+            return values;
+        }
+        values.clear();
+    }
+#endif
+    for (int c = 0; c < columns; ++c)
+        values.append(data(index(row, c), Qt::EditRole));
     return values;
 }
 
@@ -202,13 +219,13 @@ BX_DB_Entity *BX_DB_TableModel::getRecord(int row)
 {
     if (row < 0 || row >= rowCount())
         return nullptr;
-    const QList<QVariant> values = rowValues(row);
-    const int id = values.isEmpty() ? 0 : values.at(0).toInt();
+    // the row's values are read only when the entity has to be made
+    const int id = data(index(row, 0), Qt::EditRole).toInt();
     if (BX_DB_Entity *cached = entities.value(id, nullptr))
         return cached;
     if (BX_DB_Entity *parked = deletedEntities.value(id, nullptr))
         return parked;
-    return cacheEntity(BX_DB_Entity::createEntity(dataBase, id, entityType, values));
+    return cacheEntity(BX_DB_Entity::createEntity(dataBase, id, entityType, rowValues(row)));
 }
 
 BX_DB_Entity *BX_DB_TableModel::getEntity(int id)
