@@ -40,10 +40,11 @@ bool BX_DB_SortTableModel::lesserTeam(const QModelIndex &left, const QModelIndex
     const eEntityType kind = entityType;
     const auto *squad = qobject_cast<const BX_DB_ViewModelTeams *>(sourceModel());
     Stages stages;
-    if (kind == eEntityTeam)
-        stages.pinning = ePinPlaceholder;
-    // The add row of the other selections repeats column titles; it stays
-    // at the bottom too instead of sorting in among the players.
+    // Placeholder rows keep their ends whatever the selection: the add row
+    // names itself in column 0 outside a player selection, and there it
+    // repeats the column titles; either way it stays at the bottom instead
+    // of sorting in among the players.
+    stages.pinning = ePinPlaceholder;
     stages.grouping = addRowLast([squad]() { return squad ? squad->squadRowCount() : -1; });
     stages.ties = eTiesT1;
     stages.decide = [this, kind](int column, int, const QVariant &a, const QVariant &b) {
