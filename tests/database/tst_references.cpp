@@ -150,6 +150,9 @@ void TstReferences::videosWithEntity()
     QCOMPARE(clips->getVideosWithEntity(player), QSet<int>{12});
     QCOMPARE(clips->getVideosWithEntity(db->getTableModel(eEntitySituation)->getEntity(3)), QSet<int>{12});
     QCOMPARE(clips->getVideosWithEntity(nullptr), QSet<int>());
+    // clips refer to no team: nothing, without a failing statement
+    QCOMPARE(clips->getVideosWithEntity(db->getTableModel(eEntityTeam)->getEntity(7)), QSet<int>());
+    QCOMPARE(clips->getVideosWithEntity(db->getTableModel(eEntityVideo)->getEntity(13)), QSet<int>{13});
 }
 
 void TstReferences::bothEntitiesAndSquadRow()
@@ -369,6 +372,11 @@ void TstReferences::nameLookups()
     BX_DB_TableModel *playbooks = db->getTableModel(eEntityPlaybook);
     QVERIFY(playbooks->hasALH(alhs->getEntity(1)));
     QVERIFY(!playbooks->hasALH(alhs->getEntity(2)));
+    // a row removed but not yet submitted is found no more
+    QVERIFY(players->removeEntity(players->getEntity(20)));
+    QCOMPARE(players->getEntityWithIdenticalName("anna"), static_cast<BX_DB_Entity *>(nullptr));
+    QVERIFY(players->revertModel());
+    QCOMPARE(players->getEntityWithIdenticalName("anna"), players->getEntity(20));
 }
 
 void TstReferences::distinctTextsAndLabel()

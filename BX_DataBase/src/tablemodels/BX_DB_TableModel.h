@@ -217,6 +217,8 @@ protected:
     // a pending set without the not-found box, for reference hooks that run
     // in a loop: false when the row is not under the current filter
     bool setPendingValuesQuietly(BX_DB_Entity *entity, const QList<QPair<int, QVariant>> &columnValues);
+    // the entity of a row for the scans; null for a row pending removal
+    BX_DB_Entity *liveRecord(int row);
 
 private:
     // the ids of the rows referring to the entity; false when the statement failed

@@ -60,7 +60,7 @@ BX_DB_EntityWebBrowser *BX_DB_TableModelWebBrowser::urlFromString(const BX_Util_
     // must be found as well
     fetchAllRows();
     for (int row = 0; row < rowCount(); ++row) {
-        BX_DB_Entity *entity = getRecord(row);
+        BX_DB_Entity *entity = liveRecord(row);
         if (entity && QString::compare(entity->url(), text, Qt::CaseSensitive) == 0)
             return dynamic_cast<BX_DB_EntityWebBrowser *>(entity);
     }

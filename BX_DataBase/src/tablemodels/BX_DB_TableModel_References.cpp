@@ -168,26 +168,12 @@ QSet<int> BX_DB_TableModel::getVideosWithEntity(BX_DB_Entity *entity)
     QSet<int> videos;
     if (!entity)
         return videos;
-    QStringList columns;
-    switch (entity->entityType) {
-    case eEntityPlaybook:
-        columns = {BX_Util_Global::tablePlaybook(), BX_Util_Global::columnPlaybook2()};
-        break;
-    case eEntitySituation:
-        columns = {BX_Util_Global::tableSituation(), BX_Util_Global::columnSituation2()};
-        break;
-    case eEntitySpieler:
-        columns = {BX_Util_Global::tableSpieler(), BX_Util_Global::columnSpieler2(),
-                   BX_Util_Global::columnSpieler3(), BX_Util_Global::columnSpieler4()};
-        break;
-    default:
-        columns = {BX_Util_Global::tableName(entity->entityType)};
-        break;
-    }
-    if (columns.first().isEmpty())
+    // players, situations and playbook rows in every column that holds them
+    const QStringList columns = referenceColumns(entity->entityType);
+    if (columns.isEmpty())
         return videos;
     QStringList terms;
-    for (const QString &column : std::as_const(columns))
+    for (const QString &column : columns)
         terms << QStringLiteral("%1 = %2").arg(column).arg(entity->id);
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                             .arg(BX_Util_Global::tableVideo(), QSqlTableModel::tableName(),
@@ -328,13 +314,20 @@ bool BX_DB_TableModel::mergeReferences(BX_DB_Entity *kept, BX_DB_Entity *dropped
 
 // --- scans of the model's rows ----------------------------------------------------------
 
+BX_DB_Entity *BX_DB_TableModel::liveRecord(int row)
+{
+    // a row removed but not yet submitted is going away: no scan finds it
+    BX_DB_Entity *entity = getRecord(row);
+    return entity && !entity->isRemoved() ? entity : nullptr;
+}
+
 bool BX_DB_TableModel::hasSpieler(BX_DB_Entity *spieler)
 {
     if (!spieler)
         return false;
     fetchAllRows();
     for (int row = 0; row < rowCount(); ++row) {
-        BX_DB_Entity *entity = getRecord(row);
+        BX_DB_Entity *entity = liveRecord(row);
         BX_DB_Entity *rowSpieler = entity ? entity->getSpieler() : nullptr;
         if (rowSpieler && rowSpieler->id == spieler->id)
             return true;
@@ -348,7 +341,7 @@ bool BX_DB_TableModel::hasALH(BX_DB_Entity *alh)
         return false;
     fetchAllRows();
     for (int row = 0; row < rowCount(); ++row) {
-        BX_DB_Entity *entity = getRecord(row);
+        BX_DB_Entity *entity = liveRecord(row);
         BX_DB_Entity *rowAlh = entity ? entity->getALH() : nullptr;
         if (rowAlh && rowAlh->id == alh->id)
             return true;
@@ -360,7 +353,7 @@ BX_DB_Entity *BX_DB_TableModel::getALH(const QString &name, int situationId)
 {
     fetchAllRows();
     for (int row = 0; row < rowCount(); ++row) {
-        BX_DB_Entity *entity = getRecord(row);
+        BX_DB_Entity *entity = liveRecord(row);
         if (!entity || QString::compare(entity->name(), name, Qt::CaseInsensitive) != 0)
             continue;
         BX_DB_Entity *situation = entity->getSituation();
@@ -374,7 +367,7 @@ BX_DB_Entity *BX_DB_TableModel::getEntityWithIdenticalName(const QString &name)
 {
     fetchAllRows();
     for (int row = 0; row < rowCount(); ++row) {
-        BX_DB_Entity *entity = getRecord(row);
+        BX_DB_Entity *entity = liveRecord(row);
         if (entity && QString::compare(entity->name(), name, Qt::CaseInsensitive) == 0)
             return entity;
     }
@@ -386,7 +379,7 @@ BX_DB_Entity *BX_DB_TableModel::getEntityWithSameName(const QString &name)
     const BX_Util_String wanted(name);
     fetchAllRows();
     for (int row = 0; row < rowCount(); ++row) {
-        BX_DB_Entity *entity = getRecord(row);
+        BX_DB_Entity *entity = liveRecord(row);
         if (entity && entity->name().isSameName(wanted) != 0)
             return entity;
     }
