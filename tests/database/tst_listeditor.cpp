@@ -9,6 +9,7 @@
 #include "BX_TestTableModels.h"
 #include "BX_UI_DelegateEntity.h"
 
+#include <QAbstractItemModelTester>
 #include <QDateEdit>
 #include <QImage>
 #include <QLineEdit>
@@ -34,6 +35,7 @@ private slots:
     void otherRolesWriteNothing();
     void paintColours_data();
     void paintColours();
+    void followsTableModel();
 };
 
 void TstListEditor::shape()
@@ -204,6 +206,32 @@ void TstListEditor::paintColours()
         delegate.paint(&painter, option, model.index(0, 0));
     }
     QCOMPARE(QColor(image.pixel(20, 10)), colour);
+}
+
+// The editor adds rows to the table model and reverts or submits it: the
+// grid follows every change of rows without reading a row that is gone.
+void TstListEditor::followsTableModel()
+{
+    auto db = openMemory({"INSERT INTO verein (id, name) VALUES (1, 'A'), (2, 'B'), (3, 'C')"});
+    QVERIFY(db);
+    BX_DB_TableModel *clubs = db->getTableModel(eEntityVerein);
+    QString title;
+    BX_DB_ModelEntity model(db.get(), clubs, title);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const int row = clubs->rowCount();
+    QVERIFY(clubs->insertRows(row, 1));
+    clubs->setData(clubs->index(row, 0), clubs->nextId());
+    QCOMPARE(model.rowCount(), 4);
+    QVERIFY(model.setData(model.index(row, 0), QStringLiteral("D")));
+    QCOMPARE(model.data(model.index(row, 0)).toString(), QStringLiteral("D"));
+    QVERIFY(clubs->revertModel());
+    QCOMPARE(model.rowCount(), 3);
+    clubs->setEntityIdFilter(2);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("B"));
+    QVERIFY(clubs->removeEntity(clubs->getEntity(2)));
+    QVERIFY(clubs->submitModel());
+    QCOMPARE(model.rowCount(), 0);
 }
 
 BX_TEST_CLASS(TstListEditor)

@@ -118,5 +118,7 @@ bool BX_DB_ModelEntity::setData(const QModelIndex &index, const QVariant &value,
 
 Qt::ItemFlags BX_DB_ModelEntity::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return QAbstractTableModel::flags(index);
     return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
 }
