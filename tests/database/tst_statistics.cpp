@@ -3,6 +3,8 @@
 // kinds, states and related rows that the file may not have), the table
 // cells and rates, the team's own and opposing totals, and the shared models
 // left as they were found.
+#include "BX_DB_EntitySpiel.h"
+#include "BX_DB_EntitySpielSpieler.h"
 #include "BX_DB_EntitySpieler.h"
 #include "BX_DB_EntityTeam.h"
 #include "BX_DB_EntityTeamSpieler.h"
@@ -45,6 +47,65 @@ const QStringList attendanceRows = {
     " (1, 1, 1, 1, 'puenktlich'), (2, 2, 1, 3, ''), (3, 3, 1, 0, ''), (4, 4, 1, 1, ''), (5, 5, 1, 4, ''),"
     " (6, 6, 1, 1, ''), (7, 77, 1, 1, ''), (8, 7, 1, 9, ''), (9, 8, 1, 1, ''), (10, 1, 2, 2, '')",
 };
+
+// Team 1 plays five games against team 2 (game 2 as the guest). Game 3 is an
+// "Event" (kind 6) and game 4 names kind 9: neither counts. Each game-player
+// code is a list of "|half;x1,y1,x2,y2,action,status,row,assist,abwehr,angriff".
+const QStringList gameRows = {
+    "INSERT INTO verein (id, name) VALUES (1, 'HSG'), (2, 'TV')",
+    "INSERT INTO mannschaft (id, name) VALUES (1, 'Herren')",
+    "INSERT INTO liga (id, name) VALUES (1, 'Oberliga')",
+    "INSERT INTO saison (id, name) VALUES (1, '24/25'), (2, '25/26')",
+    "INSERT INTO team (id, verein, mannschaft, liga, saison) VALUES (1, 1, 1, 1, 1), (2, 2, 1, 1, 1)",
+    "INSERT INTO spieler (id, name, groesse, gewicht, datum, bemerkung) VALUES (1, 'Anna', 0, 0, '', ''),"
+    " (2, 'Bea', 0, 0, '', ''), (3, 'Cara', 0, 0, '', ''), (4, 'Dora', 0, 0, '', '')",
+    "INSERT INTO team_spieler (id, team, spieler, nummer, position, bemerkung) VALUES (1, 1, 1, 7, 0, ''),"
+    " (2, 1, 2, 9, 0, ''), (3, 1, 4, 5, 0, ''), (4, 2, 3, 3, 0, '')",
+    "INSERT INTO spiel_termin (id, datum, heim, gast, uhrzeit, saison, anwurf, spiel_art) VALUES"
+    " (1, '01.03.2025', 1, 2, '18:00', 1, 0, 2), (2, '08.03.2025', 2, 1, '18:00', 1, 0, 0),"
+    " (3, '15.03.2025', 1, 2, '18:00', 1, 0, 6), (4, '22.03.2025', 1, 2, '18:00', 1, 0, 9),"
+    " (5, '29.03.2025', 1, 2, '18:00', 1, 0, 3)",
+    "INSERT INTO spiel_spieler (id, spiel_termin, spieler, nummer, spieler_typ, code, team) VALUES"
+    " (101, 1, 0, 0, 0, '|0;-1,-1,-1,-1,5,0,103,104,0,0|0;-1,-1,-1,-1,7,0,104,0,0,1|0;-1,-1,-1,-1,8,0,103,0,0,0', 1),"
+    " (102, 1, 0, 0, 0, '|0;-1,-1,-1,-1,7,0,105,0,0,0|0;-1,-1,-1,-1,5,0,105,0,0,0|0;-1,-1,-1,-1,11,0,105,0,0,0', 2),"
+    " (103, 1, 1, 7, 2, '|0;-1,-1,-1,-1,5,2,0,0,0,0|0;-1,-1,-1,-1,0,4,0,0,0,1|0;-1,-1,-1,-1,8,2,0,0,0,0', 1),"
+    " (104, 1, 2, 9, 2, '|0;-1,-1,-1,-1,6,2,0,0,0,0|0;-1,-1,-1,-1,7,3,0,0,0,1|0;-1,-1,-1,-1,0,0,0,0,0,0', 1),"
+    " (105, 1, 3, 3, 2, '|0;-1,-1,-1,-1,7,2,0,0,0,0|0;-1,-1,-1,-1,5,2,0,0,0,0|0;-1,-1,-1,-1,11,2,0,0,0,0', 2),"
+    " (201, 2, 0, 0, 0, '|0;-1,-1,-1,-1,5,0,0,0,0,0', 2),"
+    " (202, 2, 0, 0, 0, '|0;-1,-1,-1,-1,5,0,203,0,0,2', 1),"
+    " (203, 2, 1, 7, 2, '|0;-1,-1,-1,-1,5,2,0,0,0,2', 1),"
+    " (301, 3, 0, 0, 0, '|0;-1,-1,-1,-1,5,0,0,0,0,0', 1), (302, 3, 0, 0, 0, '', 2),"
+    " (303, 3, 1, 7, 2, '|0;-1,-1,-1,-1,5,2,0,0,0,0', 1),"
+    " (401, 4, 0, 0, 0, '|0;-1,-1,-1,-1,5,0,0,0,0,0', 1), (402, 4, 0, 0, 0, '', 2),"
+    " (403, 4, 1, 7, 2, '|0;-1,-1,-1,-1,5,2,0,0,0,0', 1),"
+    " (501, 5, 0, 0, 0, '|0;-1,-1,-1,-1,5,0,503,0,0,1', 1),"
+    " (502, 5, 0, 0, 0, '|0;-1,-1,-1,-1,0,0,0,0,0,0', 2),"
+    " (503, 5, 1, 7, 2, '|0;-1,-1,-1,-1,5,3,0,0,0,1', 1),"
+    // a row whose game does not exist
+    " (901, 99, 1, 7, 2, '|0;-1,-1,-1,-1,5,2,0,0,0,0', 1)",
+};
+
+QString joined(const int *values, int n)
+{
+    QStringList list;
+    for (int i = 0; i < n; ++i)
+        list << QString::number(values[i]);
+    return list.join(QLatin1Char(' '));
+}
+
+QString gameIds(const QList<BX_DB_EntitySpielSpieler *> &rows)
+{
+    QStringList list;
+    for (const auto *row : rows)
+        list << QString::number(row->getSpiel() ? row->getSpiel()->id : -1);
+    return list.join(QLatin1Char(' '));
+}
+
+std::map<eAngriffType, bool> everyKind()
+{
+    return {{eAngriffPosition, true}, {eAngriff1Welle, true}, {eAngriff2Welle, true}, {eAngriff3Welle, true},
+            {eAngriffSchnelleMitte, true}};
+}
 
 QString counts(const int (&group)[6])
 {
@@ -361,5 +422,305 @@ void TstStatistics::statisticsColumnColours()
                  teamGreen.contains(c) ? green : (teamRed.contains(c) ? red : white));
 }
 
+class TstGameStatistics : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void playerGames_data();
+    void playerGames();
+    void teamTotals_data();
+    void teamTotals();
+    void teamTableRates();
+    void forcedRecomputation();
+    void teamAndPlayerUpdatesAgree();
+    void playerGameCells();
+
+private:
+    BX_DB_Entity *entity(eEntityType kind, int id) const { return db->getTableModel(kind)->getEntity(id); }
+    BX_DB_EntityTeam *team(int id) const { return dynamic_cast<BX_DB_EntityTeam *>(entity(eEntityTeam, id)); }
+    BX_DB_EntitySpieler *spieler(int id) const
+    {
+        return dynamic_cast<BX_DB_EntitySpieler *>(entity(eEntitySpieler, id));
+    }
+    std::unique_ptr<BX_DataBase> db;
+};
+
+void TstGameStatistics::init()
+{
+    db = std::make_unique<BX_DataBase>(nullptr);
+    QVERIFY(db->initDataBase(QStringLiteral(":memory:"), true));
+    for (const QString &sql : gameRows) {
+        QSqlQuery query(db->getSqlDatabase());
+        QVERIFY2(query.exec(sql), qPrintable(sql + QStringLiteral(": ") + query.lastError().text()));
+    }
+    for (int kind = 0; kind <= 20; ++kind)
+        QVERIFY(db->getTableModel(static_cast<eEntityType>(kind))->select());
+}
+
+void TstGameStatistics::cleanup()
+{
+    db.reset();
+}
+
+void TstGameStatistics::playerGames_data()
+{
+    QTest::addColumn<int>("saison");
+    QTest::addColumn<int>("team");
+    QTest::addColumn<bool>("alle");
+    QTest::addColumn<QDate>("von");
+    QTest::addColumn<QDate>("bis");
+    QTest::addColumn<int>("disabledKind"); // -1: every kind enabled
+    QTest::addColumn<QString>("games");
+    QTest::addColumn<QString>("ang");
+    QTest::addColumn<QString>("abw");
+
+    const QDate none;
+    // games 3 (Event), 4 (kind 9) and the row of the missing game never count
+    QTest::newRow("everything") << 0 << 0 << true << none << none << -1 << "1 2 5" << "4 4 3 0 0 1 0 0 0"
+                                << "2 1 0 0 1 0";
+    QTest::newRow("team 1") << 0 << 1 << true << none << none << -1 << "1 2 5" << "4 4 3 0 0 1 0 0 0"
+                            << "2 1 0 0 1 0";
+    QTest::newRow("opposing team selects the same games") << 0 << 2 << true << none << none << -1 << "1 2 5"
+                                                          << "4 4 3 0 0 1 0 0 0" << "2 1 0 0 1 0";
+    QTest::newRow("other season") << 2 << 0 << true << none << none << -1 << "" << "0 0 0 0 0 0 0 0 0"
+                                  << "0 0 0 0 0 0";
+    QTest::newRow("Pokalspiel disabled") << 0 << 1 << true << none << none << 3 << "1 2" << "3 4 2 0 0 1 0 0 0"
+                                         << "2 1 0 0 1 0";
+    // game 2 has no kind: flag 0 (always on in the team view) lets it count
+    QTest::newRow("Punktspiel disabled") << 0 << 1 << true << none << none << 2 << "2 5" << "2 1 2 0 0 0 0 0 0"
+                                         << "1 0 0 0 0 0";
+    QTest::newRow("bounds inclusive") << 0 << 1 << false << QDate(2025, 3, 8) << QDate(2025, 3, 29) << -1 << "2 5"
+                                      << "2 1 2 0 0 0 0 0 0" << "1 0 0 0 0 0";
+    QTest::newRow("one day") << 0 << 0 << false << QDate(2025, 3, 1) << QDate(2025, 3, 1) << -1 << "1"
+                             << "2 3 1 0 0 1 0 0 0" << "1 1 0 0 1 0";
+    QTest::newRow("Event and unknown kind only") << 0 << 0 << false << QDate(2025, 3, 15) << QDate(2025, 3, 22) << -1
+                                                 << "" << "0 0 0 0 0 0 0 0 0" << "0 0 0 0 0 0";
+}
+
+void TstGameStatistics::playerGames()
+{
+    QFETCH(int, saison);
+    QFETCH(int, team);
+    QFETCH(bool, alle);
+    QFETCH(QDate, von);
+    QFETCH(QDate, bis);
+    QFETCH(int, disabledKind);
+    QFETCH(QString, games);
+    QFETCH(QString, ang);
+    QFETCH(QString, abw);
+
+    bool flags[6] = {true, true, true, true, true, true};
+    if (disabledKind >= 0)
+        flags[disabledKind] = false;
+    auto filter = everyKind();
+    BX_DB_EntitySpieler *anna = spieler(1);
+    bool everything = true;
+    anna->updateSpiele(nullptr, nullptr, everything, von, bis, flags, true, &filter);
+    anna->updateSpiele(saison ? entity(eEntitySaison, saison) : nullptr, this->team(team), alle, von, bis, flags,
+                       false, &filter);
+    QCOMPARE(gameIds(anna->spiele), games);
+    QCOMPARE(anna->spielRowCount(), int(anna->spiele.size()));
+    QCOMPARE(joined(anna->spielAngTotals, 9), ang);
+    QCOMPARE(joined(anna->spielAbwTotals, 6), abw);
+}
+
+void TstGameStatistics::teamTotals_data()
+{
+    QTest::addColumn<bool>("alle");
+    QTest::addColumn<QDate>("von");
+    QTest::addColumn<QDate>("bis");
+    QTest::addColumn<int>("disabledKind");
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("opponent");
+
+    const QDate none;
+    // game 2 is played as the guest: its guest row is the team's own
+    QTest::newRow("every counted game") << true << none << none << -1 << "0 0 3 0 1 1 0 0 0" << "0 0 2 0 1 0 0 1 0";
+    QTest::newRow("Pokalspiel disabled") << true << none << none << 3 << "0 0 2 0 1 1 0 0 0" << "0 0 2 0 1 0 0 1 0";
+    QTest::newRow("as guest only") << false << QDate(2025, 3, 8) << QDate(2025, 3, 22) << -1 << "0 0 1 0 0 0 0 0 0"
+                                   << "0 0 1 0 0 0 0 0 0";
+    // the uncounted games were loaded before: they still add nothing
+    QTest::newRow("Event and unknown kind") << false << QDate(2025, 3, 15) << QDate(2025, 3, 22) << -1
+                                            << "0 0 0 0 0 0 0 0 0" << "0 0 0 0 0 0 0 0 0";
+}
+
+void TstGameStatistics::teamTotals()
+{
+    QFETCH(bool, alle);
+    QFETCH(QDate, von);
+    QFETCH(QDate, bis);
+    QFETCH(int, disabledKind);
+    QFETCH(QString, own);
+    QFETCH(QString, opponent);
+
+    // every game of the fixture loaded and evaluated first
+    for (int id = 1; id <= 5; ++id) {
+        auto *spiel = dynamic_cast<BX_DB_EntitySpiel *>(entity(eEntitySpiel, id));
+        QVERIFY(spiel && spiel->updateSpiel());
+        auto filter = everyKind();
+        spiel->updateAuswertung(&filter);
+    }
+    bool flags[6] = {true, true, true, true, true, true};
+    if (disabledKind >= 0)
+        flags[disabledKind] = false;
+    auto filter = everyKind();
+    BX_DB_EntityTeam *t1 = team(1);
+    t1->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(t1->teamAngTotals, 9), own);
+    QCOMPARE(joined(t1->gegnerAngTotals, 9), opponent);
+
+    // seen from the other side the two sums swap
+    BX_DB_EntityTeam *t2 = team(2);
+    t2->updateSpiele(alle, von, bis, flags, false, &filter);
+    QCOMPARE(joined(t2->teamAngTotals, 9), opponent);
+    QCOMPARE(joined(t2->gegnerAngTotals, 9), own);
+}
+
+void TstGameStatistics::teamTableRates()
+{
+    bool alle = true;
+    QDate von, bis;
+    bool flags[6] = {true, true, true, true, true, true};
+    auto filter = everyKind();
+    BX_DB_EntityTeam *t1 = team(1);
+    t1->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(t1->spielerCount(), 3);
+    QCOMPARE(t1->spielColumnCount(), 23);
+
+    QStandardItemModel shape(4, 23);
+    const auto cell = [&](int row, int column) { return t1->spielData(shape.index(row, column)); };
+    // Anna: A = 4 4 3 0 0 1 0 0 0, G = 2 1 0 0 1 0 over three games
+    QCOMPARE(cell(0, 0).toString(), QStringLiteral("Anna"));
+    QCOMPARE(cell(0, 1).toInt(), 3);
+    QCOMPARE(cell(0, 2).toString(), QStringLiteral("100 %  (4 von 4)"));
+    QCOMPARE(cell(0, 3).toString(), QStringLiteral("100 %  (4 von 4)"));
+    QCOMPARE(cell(0, 4).toString(), QStringLiteral("0 %  (0 von 4)"));
+    QCOMPARE(cell(0, 5).toString(), QStringLiteral("50 %  (2 von 4)"));
+    QCOMPARE(cell(0, 6).toString(), QStringLiteral("66 %  (2 von 3)"));
+    QCOMPARE(cell(0, 7).toString(), QStringLiteral("25 %  (1 von 4)"));
+    QCOMPARE(cell(0, 8).toInt(), 4);
+    QCOMPARE(cell(0, 9).toInt(), 3);
+    QCOMPARE(cell(0, 12).toInt(), 1);
+    QCOMPARE(cell(0, 16).toInt(), 4);
+    QCOMPARE(cell(0, 17).toInt(), 2);
+    QCOMPARE(cell(0, 18).toInt(), 1);
+    QCOMPARE(cell(0, 21).toInt(), 1);
+    QCOMPARE(cell(0, 22).toInt(), 0);
+    // Bea: one game, an assist and a miss
+    QCOMPARE(cell(1, 1).toInt(), 1);
+    QCOMPARE(cell(1, 2).toString(), QStringLiteral("50 %  (1 von 2)"));
+    QCOMPARE(cell(1, 3).toString(), QStringLiteral("0 %  (0 von 1)"));
+    QCOMPARE(cell(1, 10).toInt(), 1);
+    QCOMPARE(cell(1, 11).toInt(), 1);
+    // Dora: no games at all
+    QCOMPARE(cell(2, 0).toString(), QStringLiteral("Dora"));
+    QCOMPARE(cell(2, 1).toInt(), 0);
+    for (int column = 2; column <= 7; ++column)
+        QCOMPARE(cell(2, column).toString(), QStringLiteral("-  (0 von 0)"));
+    for (int column = 8; column <= 22; ++column)
+        QCOMPARE(cell(2, column).toInt(), 0);
+    QVERIFY(!cell(3, 0).isValid());
+    QVERIFY(!cell(0, 23).isValid());
+    int section = 2;
+    QCOMPARE(t1->spielHeaderData(section).toString(), QStringLiteral("Angriffseffektivitaet (%)"));
+    section = 23;
+    QVERIFY(!t1->spielHeaderData(section).isValid());
+}
+
+void TstGameStatistics::forcedRecomputation()
+{
+    bool alle = true;
+    QDate von, bis;
+    bool flags[6] = {true, true, true, true, true, true};
+    auto filter = everyKind();
+    BX_DB_EntityTeam *t1 = team(1);
+    t1->updateSpiele(alle, von, bis, flags, false, &filter);
+    QCOMPARE(t1->teamAngTotals[2], 3);
+
+    // second waves no longer count: without forcing the evaluation is kept
+    filter[eAngriff2Welle] = false;
+    t1->updateSpiele(alle, von, bis, flags, false, &filter);
+    QCOMPARE(t1->teamAngTotals[2], 3);
+    BX_DB_EntitySpieler *anna = spieler(1);
+    QCOMPARE(anna->spielAngTotals[2], 3);
+
+    // forced, every counted game recomputes for the players and the totals
+    t1->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(t1->teamAngTotals[2], 2);
+    QCOMPARE(anna->spielAngTotals[2], 2);
+    QCOMPARE(anna->spielAngTotals[0], 4); // being on court ignores the attack kind
+}
+
+void TstGameStatistics::teamAndPlayerUpdatesAgree()
+{
+    // the team takes its players' tables from its games in one pass; each
+    // player's own update with the team as the selection gives the same
+    bool alle = true;
+    QDate von, bis;
+    bool flags[6] = {true, true, true, true, true, true};
+    flags[3] = false;
+    auto filter = everyKind();
+    BX_DB_EntityTeam *t1 = team(1);
+    t1->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(t1->spielerCount(), 3);
+    for (BX_DB_EntityTeamSpieler *row : std::as_const(t1->teamSpieler)) {
+        auto *player = dynamic_cast<BX_DB_EntitySpieler *>(row->getSpieler());
+        QVERIFY(player);
+        QStringList fromTeam;
+        for (const auto *game : std::as_const(player->spiele))
+            fromTeam << QString::number(game->id);
+        const QString angTeam = joined(player->spielAngTotals, 9);
+        const QString abwTeam = joined(player->spielAbwTotals, 6);
+        player->updateSpiele(nullptr, t1, alle, von, bis, flags, false, &filter);
+        QStringList own;
+        for (const auto *game : std::as_const(player->spiele))
+            own << QString::number(game->id);
+        fromTeam.sort();
+        own.sort();
+        QCOMPARE(fromTeam, own);
+        QCOMPARE(joined(player->spielAngTotals, 9), angTeam);
+        QCOMPARE(joined(player->spielAbwTotals, 6), abwTeam);
+    }
+    // Anna: games 1 and 2 with the cup game switched off
+    QCOMPARE(gameIds(dynamic_cast<BX_DB_EntitySpieler *>(t1->teamSpieler.at(0)->getSpieler())->spiele),
+             QStringLiteral("1 2"));
+}
+
+void TstGameStatistics::playerGameCells()
+{
+    bool alle = true;
+    QDate von, bis;
+    bool flags[6] = {true, true, true, true, true, true};
+    auto filter = everyKind();
+    BX_DB_EntitySpieler *anna = spieler(1);
+    anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, &filter);
+    QCOMPARE(gameIds(anna->spiele), QStringLiteral("1 2 5"));
+
+    QStandardItemModel shape(4, 17);
+    const auto cell = [&](int row, int column) { return anna->spielData(shape.index(row, column)); };
+    QCOMPARE(cell(0, 0).toString(), BX_Util_Date(QDate(2025, 3, 1)).weekdayString(eLanguageDE));
+    QCOMPARE(cell(0, 1).toString(), QStringLiteral("HSG  -  TV"));
+    QCOMPARE(cell(1, 1).toString(), QStringLiteral("TV  -  HSG"));
+    // game 1: on court in 2 attacks and 3 defences, a goal, a 7m goal;
+    // the opponent scored once, missed once and lost the ball once
+    const QList<int> game1{2, 1, 0, 0, 1, 0, 0, 0, 3, 1, 1, 0, 0, 1, 0};
+    for (int column = 2; column <= 16; ++column)
+        QCOMPARE(cell(0, column).toInt(), game1.at(column - 2));
+    QCOMPARE(cell(0, 2).typeId(), int(QMetaType::Int));
+    QVERIFY(!cell(3, 0).isValid());
+    QVERIFY(!cell(0, 17).isValid());
+
+    // a game whose guest team is gone shows "-" for its club
+    QSqlQuery query(db->getSqlDatabase());
+    QVERIFY(query.exec(QStringLiteral("UPDATE spiel_termin SET gast = 42 WHERE id = 1")));
+    entity(eEntitySpiel, 1)->setValue(3, 42);
+    QCOMPARE(cell(0, 1).toString(), QStringLiteral("HSG  -  -"));
+}
+
 BX_TEST_CLASS(TstStatistics)
+BX_TEST_CLASS(TstGameStatistics)
 #include "tst_statistics.moc"

@@ -62,6 +62,11 @@ public:
     void updateSpiele(BX_DB_Entity *saison, BX_DB_Entity *team, bool &alle, QDate &von, QDate &bis,
                       bool *artFlags, bool const &neuBerechnen, std::map<eAngriffType, bool> *filter);
 
+    // Fills the game table and the summed counters from rows of games that
+    // are loaded and evaluated already (the team update collects them for
+    // its whole squad in one pass over its games).
+    void setSpielRows(const QList<BX_DB_EntitySpielSpieler *> &rows);
+
     int terminRowCount() const { return termine.size(); }
     int spielRowCount() const { return spiele.size(); }
     int terminColumnCount() const { return 5; }

@@ -1,0 +1,91 @@
+// The player's game statistics: one row per counted game the player is
+// listed in, with the counters the game's evaluation computed for him.
+#include "BX_DB_EntitySpieler.h"
+
+#include "BX_DB_EntitySpiel.h"
+#include "BX_DB_EntitySpielSpieler.h"
+#include "BX_DB_EntityTeam.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DataBase.h"
+#include "BX_Util_Global.h"
+
+namespace {
+
+// The game's own object of a player row once the game is loaded: the one
+// whose counters its evaluation keeps up to date. Null for a row the game
+// does not load (its team is neither side, or it is a side's team row).
+BX_DB_EntitySpielSpieler *loadedPlayerRow(const BX_DB_EntitySpiel *spiel, int rowId)
+{
+    for (int side = 0; side <= 1; ++side) {
+        for (int i = 0; i < spiel->nSpieler(side); ++i) {
+            BX_DB_EntitySpielSpieler *row = spiel->get_SpielSpieler(i, side);
+            if (row && row->id == rowId)
+                return row;
+        }
+    }
+    return nullptr;
+}
+
+bool sameEntity(const BX_DB_Entity *a, const BX_DB_Entity *b)
+{
+    return a && b && a->id == b->id;
+}
+
+}
+
+void BX_DB_EntitySpieler::updateSpiele(BX_DB_Entity *saison, BX_DB_Entity *team, bool &alle, QDate &von,
+                                       QDate &bis, bool *artFlags, bool const &neuBerechnen,
+                                       std::map<eAngriffType, bool> *filter)
+{
+    QList<BX_DB_EntitySpielSpieler *> rows;
+    BX_DB_TableModel *model = dataBase ? dataBase->getTableModel(eEntitySpielSpieler) : nullptr;
+    if (!model) {
+        setSpielRows(rows);
+        return;
+    }
+    const QList<int> ids = idsReferencing(dataBase, BX_Util_Global::tableName(eEntitySpielSpieler),
+                                          {BX_Util_Global::tableName(eEntitySpieler)}, id);
+    for (int rowId : ids) {
+        BX_DB_Entity *row = model->getEntity(rowId);
+        if (!row || row->isRemoved())
+            continue;
+        // a row whose game is gone has nothing to count
+        auto *spiel = dynamic_cast<BX_DB_EntitySpiel *>(row->getSpiel());
+        if (!spiel)
+            continue;
+        bool selected = true;
+        if (team)
+            selected = sameEntity(spiel->getHeim(), team) || sameEntity(spiel->getGast(), team);
+        else if (saison)
+            selected = sameEntity(spiel->getSaison(), saison);
+        if (!selected || !BX_DB_EntityTeam::spielCounts(spiel, alle, von, bis, artFlags))
+            continue;
+
+        if (neuBerechnen)
+            spiel->setStatsDirty();
+        if (!spiel->updateSpiel())
+            continue;
+        spiel->updateAuswertung(filter);
+        if (BX_DB_EntitySpielSpieler *loaded = loadedPlayerRow(spiel, rowId))
+            rows.append(loaded);
+    }
+    setSpielRows(rows);
+}
+
+void BX_DB_EntitySpieler::setSpielRows(const QList<BX_DB_EntitySpielSpieler *> &rows)
+{
+    spiele.clear();
+    for (int &value : spielAngTotals)
+        value = 0;
+    for (int &value : spielAbwTotals)
+        value = 0;
+    for (BX_DB_EntitySpielSpieler *row : rows) {
+        if (!row)
+            continue;
+        spiele.append(row);
+        for (int j = 0; j < angCount; ++j)
+            spielAngTotals[j] += row->angTotals(j);
+        for (int k = 0; k < abwCount; ++k)
+            spielAbwTotals[k] += row->abwTotals(k);
+    }
+}
