@@ -43,8 +43,10 @@
 
 namespace {
 
-// rows held pending in one model before it is submitted
-constexpr int batchRows = 2000;
+// Rows held pending in one model before it is submitted. QSqlTableModel
+// counts its rows by walking every pending change, so each further pending
+// row costs more: small batches keep writing linear.
+constexpr int batchRows = 250;
 
 const char *const firstNames[] = {"Anna", "Lena", "Marie", "Sophie", "Laura", "Julia", "Lea", "Hannah", "Sarah",
                                   "Lisa", "Jonas", "Lukas", "Leon", "Finn", "Paul", "Ben", "Elias", "Noah",
