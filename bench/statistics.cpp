@@ -1,0 +1,144 @@
+// Times the team view's statistics on generated databases: a team with many
+// fully recorded games (every game recomputed) and a player with a long
+// attendance history, for growing numbers of games.
+//
+//   bx_bench_statistics [games ...]      (default: 100 300 1200)
+#include "statistics_fixture.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_EntitySpieler.h"
+#include "BX_DB_EntityTeam.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DataBase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+struct Times
+{
+    double teamCold = 0, teamForced = 0, teamKept = 0, teamAttendanceCold = 0, teamAttendance = 0;
+    double playerGamesCold = 0, playerGames = 0, playerAttendanceCold = 0, playerAttendance = 0;
+    int attendanceRows = 0, playerGameRows = 0, teamGoals = 0, opponentGoals = 0;
+};
+
+double ms(const QElapsedTimer &timer)
+{
+    return timer.nsecsElapsed() / 1.0e6;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true); // keep the user's settings untouched
+    QApplication app(argc, argv);
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes << QString::fromLocal8Bit(argv[i]).toInt();
+    if (sizes.isEmpty())
+        sizes = {100, 300, 1200};
+
+    QTemporaryDir dir;
+    QTextStream out(stdout);
+    out << "times in ms; each game: 2 team rows and 24 player rows of 56 slots; squad 16; 1500 appointments\n"
+           "games  build(s)\n";
+    for (int games : sizes) {
+        BX_Bench::StatisticsFixtureSize size;
+        size.games = games;
+        BX_Bench::StatisticsFixtureIds ids;
+        const QString file = dir.filePath(QStringLiteral("stats_%1.bxdb").arg(games));
+        QElapsedTimer build;
+        build.start();
+        QString error;
+        if (!BX_Bench::createStatisticsDatabase(file, size, &ids, &error)) {
+            out << "fixture failed: " << error << "\n";
+            return 1;
+        }
+        const double buildSeconds = ms(build) / 1000.0;
+
+        std::map<eAngriffType, bool> filter = {{eAngriffPosition, true}, {eAngriff1Welle, true},
+                                               {eAngriff2Welle, true}, {eAngriff3Welle, true},
+                                               {eAngriffSchnelleMitte, true}};
+        bool alle = true;
+        QDate von, bis;
+        bool gameFlags[6] = {true, true, true, true, true, true};
+        bool kindFlags[7] = {true, true, true, true, true, true, true};
+        QElapsedTimer timer;
+        Times t;
+
+        {
+            // the player on a freshly opened database
+            BX_DataBase db(nullptr);
+            if (!db.initDataBase(file, false)) {
+                out << "cannot open " << file << "\n";
+                return 1;
+            }
+            auto *player =
+                dynamic_cast<BX_DB_EntitySpieler *>(db.getTableModel(eEntitySpieler)->getEntity(ids.player));
+            if (!player)
+                return 1;
+            timer.start();
+            player->updateTermine(nullptr, nullptr, alle, von, bis, kindFlags);
+            t.playerAttendanceCold = ms(timer);
+            timer.restart();
+            player->updateTermine(nullptr, nullptr, alle, von, bis, kindFlags);
+            t.playerAttendance = ms(timer);
+            t.attendanceRows = player->terminRowCount();
+            timer.restart();
+            player->updateSpiele(nullptr, nullptr, alle, von, bis, gameFlags, true, &filter);
+            t.playerGamesCold = ms(timer);
+            timer.restart();
+            player->updateSpiele(nullptr, nullptr, alle, von, bis, gameFlags, true, &filter);
+            t.playerGames = ms(timer);
+            t.playerGameRows = player->spielRowCount();
+        }
+        {
+            // the team on a freshly opened database
+            BX_DataBase db(nullptr);
+            if (!db.initDataBase(file, false)) {
+                out << "cannot open " << file << "\n";
+                return 1;
+            }
+            auto *team = dynamic_cast<BX_DB_EntityTeam *>(db.getTableModel(eEntityTeam)->getEntity(ids.team));
+            if (!team)
+                return 1;
+            timer.start();
+            team->updateSpiele(alle, von, bis, gameFlags, true, &filter); // loads every game once
+            t.teamCold = ms(timer);
+            timer.restart();
+            team->updateSpiele(alle, von, bis, gameFlags, true, &filter); // every game recomputed
+            t.teamForced = ms(timer);
+            timer.restart();
+            team->updateSpiele(alle, von, bis, gameFlags, false, &filter); // evaluations kept
+            t.teamKept = ms(timer);
+            t.teamGoals = team->teamAngTotals[2];
+            t.opponentGoals = team->gegnerAngTotals[2];
+            timer.restart();
+            team->updateTermine(alle, von, bis, kindFlags);
+            t.teamAttendanceCold = ms(timer);
+            timer.restart();
+            team->updateTermine(alle, von, bis, kindFlags);
+            t.teamAttendance = ms(timer);
+        }
+        out << QString::asprintf("%5d  %7.1f  | team games: cold %8.1f  forced %7.1f  kept %7.1f"
+                                 "  | team attendance: cold %7.1f  warm %6.1f"
+                                 "  | player games (%d): cold %8.1f  forced %7.1f"
+                                 "  | player attendance (%d rows): cold %6.1f  warm %5.1f\n",
+                                 games, buildSeconds, t.teamCold, t.teamForced, t.teamKept, t.teamAttendanceCold,
+                                 t.teamAttendance, t.playerGameRows, t.playerGamesCold, t.playerGames,
+                                 t.attendanceRows, t.playerAttendanceCold, t.playerAttendance);
+        out << QString::asprintf("       (team goals %d, opponent goals %d)\n", t.teamGoals, t.opponentGoals);
+        out.flush();
+    }
+    return 0;
+}
