@@ -44,6 +44,8 @@ private slots:
     void listAdd();
     void pendingInsertBeyondFirstBatch_data();
     void pendingInsertBeyondFirstBatch();
+    void rowsReadAsEntities_data();
+    void rowsReadAsEntities();
     void headers();
 };
 
@@ -388,6 +390,52 @@ void TstSpielModels::pendingInsertBeyondFirstBatch()
     QCOMPARE(storedRow(*db, QStringLiteral("spiel_spieler"), stored + 1),
              QStringLiteral("%1|3|4444|9|1|c|2").arg(stored + 1));
     QCOMPARE(storedCount(*db, QStringLiteral("spiel_spieler"), QStringLiteral("spieler = id")), stored);
+}
+
+// Every row read as an entity carries the row's values, whether the model
+// holds pending changes or not, before and after the first batch of rows.
+void TstSpielModels::rowsReadAsEntities_data()
+{
+    QTest::addColumn<QString>("pending");
+    QTest::newRow("nothing pending") << "none";
+    QTest::newRow("a pending insert") << "insert";
+    QTest::newRow("a pending removal") << "remove";
+    QTest::newRow("a pending edit") << "edit";
+}
+
+void TstSpielModels::rowsReadAsEntities()
+{
+    QFETCH(QString, pending);
+    auto db = openMemory();
+    QVERIFY(db);
+    QStringList statements;
+    for (int i = 1; i <= 700; ++i)
+        statements << QStringLiteral("INSERT INTO termin VALUES (%1, '%2.01.2024', %3, 1, '18:00', '19:30', 'Ort %1', '', 2)")
+                          .arg(i)
+                          .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                          .arg(i % 9);
+    QVERIFY(seed(*db, eEntityTermin, statements));
+    auto *model = static_cast<BX_DB_TableModelTermin *>(db->getTableModel(eEntityTermin));
+    BX_DB_EntityTermin *edited = nullptr;
+    if (pending == "insert")
+        QVERIFY(model->insertTermin(QDate(2024, 5, 5), 3, 2, QTime(9, 0), QTime(10, 0), QStringLiteral("Neu"), QString(), 2));
+    if (pending == "remove")
+        QVERIFY(model->removeEntity(model->getEntity(300)));
+    if (pending == "edit") {
+        edited = static_cast<BX_DB_EntityTermin *>(model->getEntity(650));
+        QVERIFY(model->setOrt(edited, QStringLiteral("Geaendert")));
+    }
+    model->fetchAllRows();
+    QCOMPARE(model->rowCount(), pending == "insert" ? 701 : 700);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        BX_DB_Entity *entity = model->getRecord(row);
+        QVERIFY(entity);
+        QCOMPARE(joined(entity->values), modelRow(model, entity->id));
+        if (entity->id <= 700 && entity->id != 650)
+            QCOMPARE(joined(entity->values), storedRow(*db, QStringLiteral("termin"), entity->id));
+    }
+    if (edited)
+        QCOMPARE(QString(edited->ort()), QStringLiteral("Geaendert"));
 }
 
 void TstSpielModels::headers()
