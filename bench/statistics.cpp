@@ -2,7 +2,10 @@
 // fully recorded games (every game recomputed) and a player with a long
 // attendance history, for growing numbers of games.
 //
-//   bx_bench_statistics [games ...]      (default: 100 300 1200)
+//   bx_bench_statistics [--indexes] [games ...]      (default: 100 300 1200)
+//
+// --indexes adds indexes on the searched reference columns to the generated
+// file, to compare; the program's own schema has none.
 #include "statistics_fixture.h"
 
 #include "BX_DB_Current.h"
@@ -43,18 +46,25 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true); // keep the user's settings untouched
     QApplication app(argc, argv);
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QString::fromLocal8Bit(argv[i]).toInt();
+    bool withIndexes = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--indexes"))
+            withIndexes = true;
+        else if (arg.toInt() > 0)
+            sizes << arg.toInt();
+    }
     if (sizes.isEmpty())
         sizes = {100, 300, 1200};
 
     QTemporaryDir dir;
     QTextStream out(stdout);
     out << "times in ms; each game: 2 team rows and 24 player rows of 56 slots; squad 16; 1500 appointments\n"
-           "games  build(s)\n";
+           "games  build(s)" << (withIndexes ? "   (with indexes on the reference columns)" : "") << "\n";
     for (int games : sizes) {
         BX_Bench::StatisticsFixtureSize size;
         size.games = games;
+        size.withIndexes = withIndexes;
         BX_Bench::StatisticsFixtureIds ids;
         const QString file = dir.filePath(QStringLiteral("stats_%1.bxdb").arg(games));
         QElapsedTimer build;

@@ -193,6 +193,12 @@ bool createStatisticsDatabase(const QString &fileName, const StatisticsFixtureSi
             for (int p = 1; ok && p <= size.squad; ++p)
                 ok = anwesenheit.add({++attendanceId, a, p, random.bounded(6), QString()}, error);
         }
+        if (ok && size.withIndexes) {
+            ok = exec(db, QStringLiteral("CREATE INDEX bench_ss_spiel ON spiel_spieler (spiel_termin)"), error)
+                && exec(db, QStringLiteral("CREATE INDEX bench_ss_spieler ON spiel_spieler (spieler)"), error)
+                && exec(db, QStringLiteral("CREATE INDEX bench_ts_spieler ON termin_spieler (spieler)"), error)
+                && exec(db, QStringLiteral("CREATE INDEX bench_tsp_team ON team_spieler (team)"), error);
+        }
         ok = ok && exec(db, QStringLiteral("COMMIT"), error);
         db.close();
     }

@@ -13,6 +13,9 @@ struct StatisticsFixtureSize
     int playersPerSide = 12;  // players listed per side in each game
     int slotsPerHalf = 28;    // attack slots of each half
     int appointments = 1500;  // appointments of the team, each with attendance of the whole squad
+    // Adds indexes on the reference columns the statistics and the game
+    // loading search by (the program's schema has none): for comparison only.
+    bool withIndexes = false;
 };
 
 struct StatisticsFixtureIds
