@@ -60,6 +60,7 @@ private slots:
     void removedEntityStaysParked_data();
     void removedEntityStaysParked();
     void removeAllSkipsNoRow();
+    void revertUnderFilterKeepsOneObjectPerId();
     void immediateAdd_data();
     void immediateAdd();
     void immediateAddFailureCachesNothing();
@@ -436,6 +437,31 @@ void TstTableModel::removedEntityStaysParked()
         QVERIFY(liga->cachedEntity(1) == a);
         QCOMPARE(liga->parkedCount(), 0);
     }
+}
+
+void TstTableModel::revertUnderFilterKeepsOneObjectPerId()
+{
+    auto db = openWith({QStringLiteral("INSERT INTO liga (id, name) VALUES (1, 'A')"),
+                        QStringLiteral("INSERT INTO liga (id, name) VALUES (2, 'B')"),
+                        QStringLiteral("INSERT INTO liga (id, name) VALUES (3, 'C')")});
+    QVERIFY(db);
+    auto *liga = qobject_cast<BX_DB_TableModelLiga *>(db->getTableModel(eEntityLiga));
+    BX_DB_Entity *a = liga->getEntity(1);
+    BX_DB_Entity *c = liga->getEntity(3);
+    QVERIFY(a && c);
+    // a removal of row 3 is pending while a filter hides rows 1 and 3
+    QVERIFY(liga->removeEntity(c));
+    liga->setFilter(QStringLiteral("(id = 2)"));
+    QVERIFY(execOnFile(file, {QStringLiteral("UPDATE liga SET name = 'A2' WHERE id = 1")}));
+    QVERIFY(liga->revertModel());
+    // hidden rows keep their objects, re-read from the file
+    QVERIFY(liga->getEntity(1) == a);
+    QCOMPARE(QString(a->name()), QStringLiteral("A2"));
+    QVERIFY(liga->getEntity(3) == c);
+    QVERIFY(!c->isRemoved());
+    liga->setFilter(QString());
+    QVERIFY(liga->getRecord(liga->rowOfId(1)) == a);
+    QVERIFY(liga->getRecord(liga->rowOfId(3)) == c);
 }
 
 void TstTableModel::removeAllSkipsNoRow()

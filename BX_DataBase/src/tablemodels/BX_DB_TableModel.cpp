@@ -181,7 +181,7 @@ QList<QVariant> BX_DB_TableModel::rowValues(int row) const
     // model seeks that result before each read of its own anyway.
     if (!isDirty() && row < QSqlQueryModel::rowCount()) {
         QSqlQuery result = query();
-        if (result.seek(row) && result.record().count() == columns) {
+        if (result.seek(row)) {
             for (int c = 0; c < columns; ++c)
                 values.append(result.value(c));
             return values;
@@ -236,22 +236,31 @@ BX_DB_Entity *BX_DB_TableModel::getEntity(int id)
         return cached;
     if (BX_DB_Entity *parked = deletedEntities.value(id, nullptr))
         return parked;
+    QList<QVariant> values;
+    if (!readStoredRow(id, &values))
+        return nullptr;
+    return cacheEntity(BX_DB_Entity::createEntity(dataBase, id, entityType, values));
+}
+
+bool BX_DB_TableModel::readStoredRow(int id, QList<QVariant> *values) const
+{
+    // by id, whatever the filter shows
     QSqlQuery query(QSqlTableModel::database());
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = %3")
                             .arg(QSqlTableModel::tableName(), BX_Util_Global::columnId())
                             .arg(id);
     if (!query.prepare(sql) || !query.exec()) {
         qDebug() << Q_FUNC_INFO << query.lastError().text();
-        return nullptr;
+        return false;
     }
     if (!query.next())
-        return nullptr;
+        return false;
     const QSqlRecord rec = query.record();
-    QList<QVariant> values;
-    values.reserve(rec.count());
+    values->clear();
+    values->reserve(rec.count());
     for (int i = 0; i < rec.count(); ++i)
-        values.append(query.value(i));
-    return cacheEntity(BX_DB_Entity::createEntity(dataBase, id, entityType, values));
+        values->append(query.value(i));
+    return true;
 }
 
 BX_DB_Entity *BX_DB_TableModel::getRecordFromDeleted(int row)
@@ -466,14 +475,36 @@ void BX_DB_TableModel::revertRows()
     }
     // entities whose rows did not come back: parked ones of removed rows and
     // those of dropped pending inserts; they stay alive until the model goes
-    for (BX_DB_Entity *entity : std::as_const(deletedEntities))
-        if (entity)
+    for (auto it = deletedEntities.cbegin(); it != deletedEntities.cend(); ++it) {
+        BX_DB_Entity *entity = it.value();
+        if (!entity)
+            continue;
+        // a reverted removal of a row that the filter hides keeps its object
+        QList<QVariant> stored;
+        if (!newCache.contains(it.key()) && !entities.value(it.key(), nullptr)
+            && readStoredRow(it.key(), &stored)) {
+            entity->revertEntity(stored);
+            entity->setRemoved(false);
+            newCache.insert(it.key(), entity);
+        } else {
             retire(entity);
+        }
+    }
     deletedEntities.clear();
     for (auto it = entities.cbegin(); it != entities.cend(); ++it) {
         BX_DB_Entity *entity = it.value();
-        if (entity && newCache.value(it.key(), nullptr) != entity)
+        if (!entity || newCache.value(it.key(), nullptr) == entity)
+            continue;
+        // a row that the filter hides is still stored: its entity stays the
+        // one object of its id, re-read from the file
+        QList<QVariant> stored;
+        if (!newCache.contains(it.key()) && readStoredRow(it.key(), &stored)) {
+            entity->revertEntity(stored);
+            entity->setRemoved(false);
+            newCache.insert(it.key(), entity);
+        } else {
             retire(entity);
+        }
     }
     entities = newCache;
 }

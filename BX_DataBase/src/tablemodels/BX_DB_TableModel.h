@@ -113,6 +113,8 @@ protected:
     BX_DB_Entity *cacheEntity(BX_DB_Entity *entity);
     // row values of a model row, in column order
     QList<QVariant> rowValues(int row) const;
+    // the stored row of an id, whatever the filter; false when there is none
+    bool readStoredRow(int id, QList<QVariant> *values) const;
 
     int maxId = -1;
     BX_DataBase *dataBase = nullptr;
