@@ -37,12 +37,14 @@ bool BX_DB_TableModelRows::hasIdPair(BX_DB_TableModel *model, int column1, int v
     model->fetchAllRows();
     QSet<int> inModel;
     const int rows = model->rowCount();
+    inModel.reserve(rows);
     for (int row = 0; row < rows; ++row) {
-        const QSqlRecord rec = model->record(row);
-        inModel.insert(rec.value(0).toInt());
-        if (isRemovedRow(model, row))
+        // three cells, not the whole record: the tables can be long
+        inModel.insert(model->index(row, 0).data(Qt::EditRole).toInt());
+        if (model->index(row, column1).data(Qt::EditRole).toInt() != value1
+            || model->index(row, column2).data(Qt::EditRole).toInt() != value2)
             continue;
-        if (rec.value(column1).toInt() == value1 && rec.value(column2).toInt() == value2)
+        if (!isRemovedRow(model, row))
             return true;
     }
     // stored rows outside the filter; rows the model holds were judged above
