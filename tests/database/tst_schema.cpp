@@ -26,6 +26,8 @@ private slots:
     void newFileColumns_data();
     void newFileColumns();
     void newFileHasExactlyTheTables();
+    void parentFiltersUseAnIndex_data();
+    void parentFiltersUseAnIndex();
     void newFileSeedRows_data();
     void newFileSeedRows();
     void newFileId();
@@ -178,6 +180,33 @@ void TstSchema::newFileId()
                 .hasMatch());
     QCOMPARE(db.getDatabaseName(), id);
     QCOMPARE(column(db.getSqlDatabase(), QStringLiteral("SELECT id FROM globals")), QVariantList{1});
+}
+
+void TstSchema::parentFiltersUseAnIndex_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("game rows of a game") << "spiel_spieler" << "spiel_termin";
+    QTest::newRow("game rows of a player") << "spiel_spieler" << "spieler";
+    QTest::newRow("squad of a team") << "team_spieler" << "team";
+    QTest::newRow("squads of a player") << "team_spieler" << "spieler";
+    QTest::newRow("attendance of an appointment") << "termin_spieler" << "termin";
+    QTest::newRow("attendance of a player") << "termin_spieler" << "spieler";
+    QTest::newRow("clips of a video") << "clip" << "video";
+}
+
+void TstSchema::parentFiltersUseAnIndex()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    BX_DataBase db(nullptr);
+    QVERIFY(db.initDataBase(QStringLiteral(":memory:"), true));
+    QSqlQuery query(db.getSqlDatabase());
+    QVERIFY(query.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM %1 WHERE %2 = 1").arg(table, column)));
+    QString plan;
+    while (query.next())
+        plan += query.value(3).toString() + QLatin1Char('\n');
+    QVERIFY2(plan.contains(QLatin1String("USING INDEX")), qPrintable(plan));
 }
 
 void TstSchema::reopenChangesNothing()

@@ -366,6 +366,21 @@ bool BX_DataBase::alterDataBase()
         if (!query.exec(statements.at(i)))
             qDebug() << Q_FUNC_INFO << query.lastError().text();
     }
+    // Loading a game, a squad or an attendance list selects the rows of one
+    // parent; without an index each such filter scans the whole table, and
+    // statistics over a season's games grow with the square of their number.
+    const QList<QPair<QString, QString>> indexed{
+        {G::tableSpielSpieler(), G::tableSpielTermin()}, {G::tableSpielSpieler(), G::tableSpieler()},
+        {G::tableTeamSpieler(), G::tableTeam()},         {G::tableTeamSpieler(), G::tableSpieler()},
+        {G::tableTerminSpieler(), G::tableTermin()},     {G::tableTerminSpieler(), G::tableSpieler()},
+        {G::tableClip(), G::tableVideo()},
+    };
+    for (const auto &ix : indexed) {
+        QSqlQuery query(sqlDatabase);
+        if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS bx_index_%1_%2 ON %1 (%2)")
+                            .arg(ix.first, ix.second)))
+            qDebug() << Q_FUNC_INFO << query.lastError().text();
+    }
     return true;
 }
 
