@@ -7,6 +7,7 @@
 #include "BX_DB_EntitySpielSpieler.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
+#include "BX_Bench_Archive.h"
 #include "recording_fixture.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QStringList>
 
 #include <algorithm>
 #include <vector>
@@ -48,65 +50,37 @@ double ms(const QElapsedTimer &t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-} // namespace
 
-int main(int argc, char **argv)
+// Measures the given games of the open database and prints the figures.
+int measure(BX_DataBase &db, const QList<int> &ids, QTextStream &out)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    QTextStream out(stdout);
-
-    BX_Bench::RecordingFixtureSize size;
-    if (argc > 1)
-        size.games = qMax(1, QString::fromLocal8Bit(argv[1]).toInt());
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("recording.bxdb"));
-    QString error;
-    {
-        BX_DataBase db(nullptr);
-        if (!db.initDataBase(file, true) || !BX_Bench::fillRecordingDatabase(db, size, &error)) {
-            out << "fixture failed: " << error << Qt::endl;
-            return 1;
-        }
-    }
-
-    BX_DataBase db(nullptr);
-    if (!db.initDataBase(file, false)) {
-        out << "open failed" << Qt::endl;
-        return 1;
-    }
-    if (qEnvironmentVariableIsSet("BX_BENCH_NOSYNC"))
-        QSqlQuery(db.getSqlDatabase()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
     BX_DB_TableModel *gamesModel = db.getTableModel(eEntitySpiel);
     const std::map<eAngriffType, bool> *filter = &db.getCurrent()->angriffTypes;
 
     // a bare query reading every value of one game's rows
     std::vector<double> bare;
+    int rowsRead = 0;
     {
         QSqlQuery query(db.getSqlDatabase());
         query.prepare(QStringLiteral("SELECT * FROM spiel_spieler WHERE spiel_termin = ?"));
-        for (int g = 1; g <= size.games; ++g) {
+        for (int g : ids) {
             QElapsedTimer t;
             t.start();
             query.addBindValue(g);
             query.exec();
-            int cells = 0;
-            while (query.next())
+            while (query.next()) {
                 for (int c = 0; c < 7; ++c)
-                    cells += query.value(c).isValid();
-            bare.push_back(ms(t));
-            if (cells == 0) {
-                out << "no rows for game " << g << Qt::endl;
-                return 1;
+                    query.value(c);
+                ++rowsRead;
             }
+            bare.push_back(ms(t));
         }
     }
 
     // load, evaluate, score and write back each game
     std::vector<double> load, evaluate, write, whole;
     int goals = 0;
-    for (int g = 1; g <= size.games; ++g) {
+    for (int g : ids) {
         QElapsedTimer t;
         t.start();
         auto *spiel = static_cast<BX_DB_EntitySpiel *>(gamesModel->getEntity(g));
@@ -116,7 +90,7 @@ int main(int argc, char **argv)
         }
         const double tLoad = ms(t);
         spiel->updateAuswertung(filter);
-        goals += spiel->get_Master(0)->nTore();
+        goals += spiel->get_Master(0)->nTore() + spiel->get_Master(1)->nTore();
         const QString score = spiel->spielstandString(false);
         const double tEval = ms(t) - tLoad;
         if (!spiel->writeChangesToTables()) {
@@ -132,17 +106,19 @@ int main(int argc, char **argv)
             return 1;
     }
 
-    // one recorded action plus its write-back, in the last slot of the first half
+    // one recorded attack (a goal with its assist in a new slot of the first
+    // half) plus its write-back: the work behind one tap during a live game
     std::vector<double> action, actionWrite;
-    for (int g = 1; g <= size.games; ++g) {
+    for (int g : ids) {
         auto *spiel = static_cast<BX_DB_EntitySpiel *>(gamesModel->getEntity(g));
+        const int n = spiel->nSpieler(0);
+        if (n < 2)
+            continue;
         const int slot = spiel->nActions(0);
         QElapsedTimer t;
         t.start();
-        spiel->setSpielerAngriffAction(0, slot, 0, spiel->get_SpielSpieler(g % spiel->nSpieler(0), 0), eActionTor,
-                                       true);
-        spiel->setSpielerAngriffAction(0, slot, 0, spiel->get_SpielSpieler((g + 1) % spiel->nSpieler(0), 0),
-                                       eActionAssist, false);
+        spiel->setSpielerAngriffAction(0, slot, 0, spiel->get_SpielSpieler(g % n, 0), eActionTor, true);
+        spiel->setSpielerAngriffAction(0, slot, 0, spiel->get_SpielSpieler((g + 1) % n, 0), eActionAssist, false);
         const double tAction = ms(t);
         if (!spiel->writeChangesToTables()) {
             out << "write failed after the action in game " << g << Qt::endl;
@@ -152,7 +128,7 @@ int main(int argc, char **argv)
         actionWrite.push_back(ms(t));
     }
 
-    // the floor under every write-back: one transaction that rewrites a
+    // the floor under every write-back: one transaction that rewrites one
     // game's codes with a bare prepared statement
     std::vector<double> bareWrite;
     {
@@ -160,7 +136,7 @@ int main(int argc, char **argv)
         QSqlQuery read(sql);
         QSqlQuery update(sql);
         update.prepare(QStringLiteral("UPDATE spiel_spieler SET code = ? WHERE id = ?"));
-        for (int g = 1; g <= size.games; ++g) {
+        for (int g : ids) {
             read.prepare(QStringLiteral("SELECT id, code FROM spiel_spieler WHERE spiel_termin = ?"));
             read.addBindValue(g);
             read.exec();
@@ -181,12 +157,14 @@ int main(int argc, char **argv)
         }
     }
 
-    const int rowsPerGame = 2 + 2 * size.playersPerSide;
-    out << "games: " << size.games << ", rows per game: " << rowsPerGame << ", slots per half: "
-        << size.slotsPerHalf << ", home goals in all games: " << goals << Qt::endl;
+    QSqlQuery count(db.getSqlDatabase());
+    count.exec(QStringLiteral("SELECT COUNT(*) FROM spiel_spieler"));
+    count.next();
+    out << "games measured: " << ids.size() << ", their rows: " << rowsRead << ", game-player rows in the file: "
+        << count.value(0).toInt() << ", goals: " << goals << Qt::endl;
     auto line = [&](const char *what, const std::vector<double> &v) {
         const Stats s = stats(v);
-        out << QString::asprintf("  %-44s median %8.3f ms   worst %8.3f ms   mean %8.3f ms\n", what, s.median,
+        out << QString::asprintf("  %-46s median %8.3f ms   worst %8.3f ms   mean %8.3f ms\n", what, s.median,
                                  s.worst, s.mean);
     };
     line("bare query of a game's rows", bare);
@@ -199,4 +177,57 @@ int main(int argc, char **argv)
     line("bare transaction rewriting a game's codes", bareWrite);
     out.flush();
     return 0;
+}
+
+} // namespace
+
+// bx_bench_recording [games]            generated games of two teams (default 200)
+// bx_bench_recording --archive [scale]  every tenth game of the club archive (default scale 0.25)
+// BX_BENCH_NOSYNC=1 turns off the file's synchronous writes, to tell disk time from work.
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTextStream out(stdout);
+    const QStringList args = app.arguments();
+    const bool archiveMode = args.size() > 1 && args.at(1) == QLatin1String("--archive");
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("recording.bxdb"));
+    QList<int> ids;
+    if (archiveMode) {
+        const double scale = args.size() > 2 ? qBound(0.01, args.at(2).toDouble(), 1.0) : 0.25;
+        BX_Bench_Archive archive;
+        if (!archive.generate(file, scale)) {
+            out << "archive failed: " << archive.lastError() << Qt::endl;
+            return 1;
+        }
+        for (int i = 0; i < archive.gameIds().size(); i += 10)
+            ids << archive.gameIds().at(i);
+        out << "club archive at scale " << scale << Qt::endl;
+    } else {
+        BX_Bench::RecordingFixtureSize size;
+        if (args.size() > 1)
+            size.games = qMax(1, args.at(1).toInt());
+        QString error;
+        BX_DataBase db(nullptr);
+        if (!db.initDataBase(file, true) || !BX_Bench::fillRecordingDatabase(db, size, &error)) {
+            out << "fixture failed: " << error << Qt::endl;
+            return 1;
+        }
+        for (int g = 1; g <= size.games; ++g)
+            ids << g;
+        out << "generated games of two teams, " << size.playersPerSide << " players per side, "
+            << size.slotsPerHalf << " attacks per half and side" << Qt::endl;
+    }
+
+    BX_DataBase db(nullptr);
+    if (!db.initDataBase(file, false)) {
+        out << "open failed" << Qt::endl;
+        return 1;
+    }
+    if (qEnvironmentVariableIsSet("BX_BENCH_NOSYNC"))
+        QSqlQuery(db.getSqlDatabase()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    return measure(db, ids, out);
 }

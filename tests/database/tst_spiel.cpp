@@ -420,6 +420,10 @@ void TstSpiel::removedPlayerLeavesNoReference()
     QVERIFY(spiel->removePlayer(removed, 0));
     QVERIFY(!spiel->isStatsValid());
     QCOMPARE(spiel->nSpieler(0), 2);
+    // and records nothing
+    QVERIFY(!spiel->setSpielerAbwehrAction(0, 0, 0, removed, eActionAbwBlock, false));
+    QVERIFY(!spiel->setSpielerFeldStatus(0, 0, removed, eActionStatusAktiv));
+    QVERIFY(!spiel->setSpielerAngriffAction(0, 0, 0, removed, eActionTor, false));
     // the goals stay with the team, without a scorer
     spiel->clear();
     QVERIFY(spiel->updateSpiel());

@@ -119,7 +119,8 @@ bool BX_DB_EntitySpiel::setSpielerAngriffAction(int half, int index, int side, B
 bool BX_DB_EntitySpiel::setSpielerAbwehrAction(int half, int index, int, BX_DB_EntitySpielSpieler *row,
                                                eActionType action, bool)
 {
-    if (!validHalf(half) || index < 0)
+    // a row of no side of this game is not recorded here
+    if (!validHalf(half) || index < 0 || sideOfRow(row) < 0)
         return false;
     if (action != eActionNone && index >= nActions(half))
         setNActions(half, index + 1);
@@ -138,7 +139,7 @@ bool BX_DB_EntitySpiel::setSpielerAbwehrAction(int half, int index, int, BX_DB_E
 bool BX_DB_EntitySpiel::setSpielerFeldStatus(int half, int index, BX_DB_EntitySpielSpieler *row,
                                              eActionType status)
 {
-    if (!row || !validHalf(half) || index < 0 || index >= nActions(half))
+    if (sideOfRow(row) < 0 || !validHalf(half) || index < 0 || index >= nActions(half))
         return false;
     BX_DB_Action *slot = row->getAction(half, index);
     if (!slot || slot->status == status)
