@@ -1,4 +1,1051 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
+<context>
+    <name>BX_DB_TableModel</name>
+    <message>
+        <source>Datenbankfehler: %1</source>
+        <translation>Database error: %1</translation>
+    </message>
+    <message>
+        <source>- Ausloesehandlungen</source>
+        <translation>- Set plays</translation>
+    </message>
+    <message>
+        <source>- Playbooks</source>
+        <translation>- Playbooks</translation>
+    </message>
+    <message>
+        <source>- Video-Clips</source>
+        <translation>- Video clips</translation>
+    </message>
+    <message>
+        <source>- Sammlung</source>
+        <translation>- Collection</translation>
+    </message>
+    <message>
+        <source>- Ligen</source>
+        <translation>- Leagues</translation>
+    </message>
+    <message>
+        <source>- Mannschaften</source>
+        <translation>- Team classes</translation>
+    </message>
+    <message>
+        <source>- Positionen</source>
+        <translation>- Positions</translation>
+    </message>
+    <message>
+        <source>- Saisons</source>
+        <translation>- Seasons</translation>
+    </message>
+    <message>
+        <source>- Spiel-Situationen</source>
+        <translation>- Game situations</translation>
+    </message>
+    <message>
+        <source>- Spiele</source>
+        <translation>- Games</translation>
+    </message>
+    <message>
+        <source>- Spiel-Statistik Daten</source>
+        <translation>- Game statistics data</translation>
+    </message>
+    <message>
+        <source>- Spieler</source>
+        <translation>- Players</translation>
+    </message>
+    <message>
+        <source>- Teams</source>
+        <translation>- Teams</translation>
+    </message>
+    <message>
+        <source>- Team-Spieler Daten</source>
+        <translation>- Team player data</translation>
+    </message>
+    <message>
+        <source>- Termine</source>
+        <translation>- Appointments</translation>
+    </message>
+    <message>
+        <source>- Termin-Arten</source>
+        <translation>- Appointment types</translation>
+    </message>
+    <message>
+        <source>- Termin-Spieler Daten</source>
+        <translation>- Appointment player data</translation>
+    </message>
+    <message>
+        <source>- Termin-Statusse</source>
+        <translation>- Appointment states</translation>
+    </message>
+    <message>
+        <source>- Vereine</source>
+        <translation>- Clubs</translation>
+    </message>
+    <message>
+        <source>- Videos</source>
+        <translation>- Videos</translation>
+    </message>
+    <message>
+        <source>- URLs</source>
+        <translation>- URLs</translation>
+    </message>
+</context>
+<context>
+    <name>BX_DB_ViewModelSpiele</name>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Heim</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Gast</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>BX_DB_ViewModelSpieleAufzeichnung</name>
+    <message>
+        <source>Live status setzen: 
+1. Aktiv 
+2. Nur Angriff 
+3. Nur Abwehr 
+4. Auswechselbank</source>
+        <translation>Set live status: 
+1. Active 
+2. Attack only 
+3. Defence only 
+4. Bench</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos</translation>
+    </message>
+    <message>
+        <source>Stat</source>
+        <translation>Stat</translation>
+    </message>
+    <message>
+        <source>Ang</source>
+        <translation>Att</translation>
+    </message>
+    <message>
+        <source>Abw</source>
+        <translation>Def</translation>
+    </message>
+</context>
+<context>
+    <name>BX_DB_ViewModelSpieleHalbzeit</name>
+    <message>
+        <source>Es befindet sich kein Spieler mit der Nummer %1 im ausgewaehlten Team. Bitte fuegen Sie zuerst den entsprechenden Spieler hinzu.</source>
+        <translation>There is no player with the number %1 in the selected team. Please add that player first.</translation>
+    </message>
+    <message>
+        <source>Zahl des Angriffs</source>
+        <translation>Attack number</translation>
+    </message>
+</context>
+<context>
+    <name>BX_DB_ViewModelTeams</name>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Steckbrief</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Greosse</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Geb. Datum</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Mannschaft</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>League</translation>
+    </message>
+    <message>
+        <source>Saison</source>
+        <translation>Season</translation>
+    </message>
+</context>
+<context>
+    <name>BX_DB_ViewModelTermine</name>
+    <message>
+        <source>Von</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Unentschuldigt_ Unentschuldigt_ Unentschuldigt_ Unentschuldigt_ Unentschuldigt_ Unentschuldigt_</source>
+        <translation>Unexcused_ Unexcused_ Unexcused_ Unexcused_ Unexcused_ Unexcused_</translation>
+    </message>
+    <message>
+        <source>_Bemerkung_</source>
+        <translation>_Remark_</translation>
+    </message>
+</context>
+<context>
+    <name>BX_DataBase</name>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; kann nicht geoeffnet werden.</source>
+        <translation>The database &quot;%1&quot; cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; kann nicht geoeffnet werden: %2</source>
+        <translation>The database &quot;%1&quot; cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank: %2</source>
+        <translation>The file &quot;%1&quot; is not a Bron Tex database: %2</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Spieler</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Eintraege bereinigt.</source>
+        <translation>The database is now up to date. %1 entries were cleaned up.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler: %1</source>
+        <translation>Database error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Application</name>
+    <message>
+        <source>Bron Tex DataBase (*.bxdb);;Alle Dateien(*.*)</source>
+        <translation>Bron Tex DataBase (*.bxdb);;All files(*.*)</translation>
+    </message>
+    <message>
+        <source>Do you really want to close Bron Tex?</source>
+        <translation>Do you really want to close Bron Tex?</translation>
+    </message>
+    <message>
+        <source>Die zuletzt verwendete Datenbank
+%1
+kann nicht geoeffnet werden:
+%2
+
+Bitte eine andere Datenbank anlegen oder oeffnen.</source>
+        <translation>The database used last
+%1
+cannot be opened:
+%2
+
+Please create or open another database.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank
+%1
+kann nicht geoeffnet werden:
+%2</source>
+        <translation>The database
+%1
+cannot be opened:
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim anlegen der Datenbank. Bron Tex kann nicht geoeffnet werden!</source>
+        <translation>Error creating the database. Bron Tex cannot be opened!</translation>
+    </message>
+    <message>
+        <source>BRONTEX (%1)</source>
+        <translation>BRONTEX (%1)</translation>
+    </message>
+    <message>
+        <source>Neue Datenbank anlegen</source>
+        <translation>Create new database</translation>
+    </message>
+    <message>
+        <source>Datenbank oeffnen</source>
+        <translation>Open database</translation>
+    </message>
+    <message>
+        <source>Bron Tex</source>
+        <translation>Bron Tex</translation>
+    </message>
+    <message>
+        <source>Die Datenbank
+%1
+kann nicht geoeffnet werden:
+%2
+
+Die bisherige Datenbank bleibt geoeffnet.</source>
+        <translation>The database
+%1
+cannot be opened:
+%2
+
+The previous database stays open.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_DelegateSpieleAufzeichnung</name>
+    <message>
+        <source>Feld</source>
+        <translation>Field</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_SetupIO</name>
+    <message>
+        <source>Brontex - Startbildschirm</source>
+        <translation>Brontex - Start screen</translation>
+    </message>
+    <message>
+        <source>Neue Datenbank anlegen</source>
+        <translation>Create new database</translation>
+    </message>
+    <message>
+        <source>Datenbank öffnen</source>
+        <translation>Open database</translation>
+    </message>
+    <message>
+        <source>Bron Tex beenden</source>
+        <translation>Quit Bron Tex</translation>
+    </message>
+    <message>
+        <source>Bron Tex</source>
+        <translation>Bron Tex</translation>
+    </message>
+    <message>
+        <source>Bron Tex DataBase (*.bxdb);;Alle Dateien(*.*)</source>
+        <translation>Bron Tex DataBase (*.bxdb);;All files(*.*)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</source>
+        <translation>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Herausgeber: Marevo&lt;br&gt;Bron Tex - die Datenbank f&amp;uuml;r Handballtrainer.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Publisher: Marevo&lt;br&gt;Bron Tex - the database for handball coaches.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Datenbank oeffnen</source>
+        <translation>Open database</translation>
+    </message>
+    <message>
+        <source>Do you really want to close Bron Tex?</source>
+        <translation>Do you really want to close Bron Tex?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Die Liga wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The league was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Die Mannschaft wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The team class was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Die Position wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The position was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Die Saison wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The season was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Die Situation wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The situation was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Die TerminArt wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The appointment kind was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Die TerminStatus wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The attendance state was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Die Verein wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The club was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler: %1</source>
+        <translation>Database error: %1</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>League</translation>
+    </message>
+    <message>
+        <source>Situation</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <source>Heim</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Gast</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Url</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Ausloeseh.</source>
+        <translation>Set play</translation>
+    </message>
+    <message>
+        <source>Spieler</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Es wurden Clips aus mindestens zwei verschiedenen Videodateien zum exportieren ausgewaehlt. Die originalen Videodateien muessen das gleiche Videoformat aufweisen, sonst kann der Exportvorgang fehlschlagen.
+
+Moechten den Export fortsetzen?</source>
+        <translation>Clips from at least two different video files were selected for export. The original video files must have the same video format, otherwise the export may fail.
+
+Do you want to continue the export?</translation>
+    </message>
+    <message>
+        <source>Der Clip wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The clip was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Die Ausloesehandlung wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The set play was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Das Playbook wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The playbook was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Die Sammlung wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The collection was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Das Lesezeichen wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The bookmark was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Das Video wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The video was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Das Spiel wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The game was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Der Spiel-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The game player was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits ein Spieler mit einem aehnlichen Namen (%1). Moechten sie den bereits existierenden Spieler verwenden oder einen neuen Spieler erstellen?</source>
+        <translation>A player with a similar name already exists (%1). Do you want to use the existing player or create a new one?</translation>
+    </message>
+    <message>
+        <source>Existierenden Spieler verwenden</source>
+        <translation>Use existing player</translation>
+    </message>
+    <message>
+        <source>Neuen Spieler erstellen</source>
+        <translation>Create new player</translation>
+    </message>
+    <message>
+        <source>Der Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The player was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Das Team wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The team was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Spieler ist bereits im ausgewaehlten Team.</source>
+        <translation>The player is already in the selected team.</translation>
+    </message>
+    <message>
+        <source>Der Team-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The squad member was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Der Termin wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The appointment was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Der Termin-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>The appointment attendee was not found under the current filter. Changes were not applied.</translation>
+    </message>
+    <message>
+        <source>Spieler ist bereits im ausgewaehlten Termin.</source>
+        <translation>The player is already in the selected appointment.</translation>
+    </message>
+    <message>
+        <source>Bron Tex</source>
+        <translation>Bron Tex</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Team erfolgreich entfernt.</source>
+        <translation>Team removed successfully.</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Termin Modul um einen Termin zu entfernen.</source>
+        <translation>Please switch to the appointments module to remove an appointment.</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Spiel Modul um eine Spielstatistik zu entfernen.</source>
+        <translation>Please switch to the games module to remove a game statistic.</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Playbook Modul um eine Ausloesehandlung zu entfernen.</source>
+        <translation>Please switch to the playbook module to remove a set play.</translation>
+    </message>
+    <message>
+        <source>Bitte setzen Sie ihren Clip Filter auf Videos, um ein Video zu entfernen.</source>
+        <translation>Please set your clip filter to videos to remove a video.</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Web-Browser Modul um ein Lesezeichen zu entfernen.</source>
+        <translation>Please switch to the web browser module to remove a bookmark.</translation>
+    </message>
+    <message>
+        <source>Dieser Eintrag kann nicht entfernt werden entfernen.</source>
+        <translation>This entry cannot be removed.</translation>
+    </message>
+    <message>
+        <source>&lt;alle&gt;</source>
+        <translation>&lt;all&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Mannschaft Gesamt&gt;</source>
+        <translation>&lt;Team total&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;entfernen&gt;</source>
+        <translation>&lt;remove&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Spieler auswaehlen&gt;</source>
+        <translation>&lt;select player&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;hinzufuegen&gt;</source>
+        <translation>&lt;add&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Spieler hinzufuegen&gt;</source>
+        <translation>&lt;add player&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Spiel Art&gt;</source>
+        <translation>&lt;game type&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Status&gt;</source>
+        <translation>&lt;status&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;NoEntity&gt;&gt;</source>
+        <translation>&lt;&lt;no entry&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Termin</source>
+        <translation>Appointment</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Spiel</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Tore</source>
+        <translation>Goals</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Spiele</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Angriffe</source>
+        <translation>Attacks</translation>
+    </message>
+    <message>
+        <source>Feldtore</source>
+        <translation>Field goals</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Assists</translation>
+    </message>
+    <message>
+        <source>Fehlwuerfe</source>
+        <translation>Missed shots</translation>
+    </message>
+    <message>
+        <source>7m Tore</source>
+        <translation>7m goals</translation>
+    </message>
+    <message>
+        <source>7m Fehlwuerfe</source>
+        <translation>7m misses</translation>
+    </message>
+    <message>
+        <source>Abspielfehler</source>
+        <translation>Passing errors</translation>
+    </message>
+    <message>
+        <source>Technische Fehler</source>
+        <translation>Technical faults</translation>
+    </message>
+    <message>
+        <source>Abwehr</source>
+        <translation>Defence</translation>
+    </message>
+    <message>
+        <source>Angriffseffektivitaet (%)</source>
+        <translation>Attack efficiency (%)</translation>
+    </message>
+    <message>
+        <source>Wurfeffektivitaet (%)</source>
+        <translation>Shooting efficiency (%)</translation>
+    </message>
+    <message>
+        <source>Fehlerquote (%)</source>
+        <translation>Error rate (%)</translation>
+    </message>
+    <message>
+        <source>AE - Gegner (%)</source>
+        <translation>AE - Opponent (%)</translation>
+    </message>
+    <message>
+        <source>WE - Gegner (%)</source>
+        <translation>SE - Opponent (%)</translation>
+    </message>
+    <message>
+        <source>FQ - Gegner (%)</source>
+        <translation>ER - Opponent (%)</translation>
+    </message>
+    <message>
+        <source>Mannschaft</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Gegner</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>Gegneraktion</source>
+        <translation>Opponent action</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Assist</source>
+        <translation>Assist</translation>
+    </message>
+    <message>
+        <source>Tor</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>TeamMannschaft</source>
+        <translation>Own team</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Paraden/Blocks</source>
+        <translation>Saves/Blocks</translation>
+    </message>
+    <message>
+        <source>Baelle Abgefangen</source>
+        <translation>Balls intercepted</translation>
+    </message>
+    <message>
+        <source>1-1 gewonnen</source>
+        <translation>1-on-1 won</translation>
+    </message>
+    <message>
+        <source>2-2 gewonnen</source>
+        <translation>2-on-2 won</translation>
+    </message>
+    <message>
+        <source>Tore/Wuerfe</source>
+        <translation>Goals/Shots</translation>
+    </message>
+    <message>
+        <source>Zuordnungsfehler</source>
+        <translation>Marking errors</translation>
+    </message>
+    <message>
+        <source>1-1 verloren</source>
+        <translation>1-on-1 lost</translation>
+    </message>
+    <message>
+        <source>2-2 verloren</source>
+        <translation>2-on-2 lost</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Punktspiel</source>
+        <translation>League game</translation>
+    </message>
+    <message>
+        <source>Pokalspiel</source>
+        <translation>Cup game</translation>
+    </message>
+    <message>
+        <source>Freundschaftsspiel</source>
+        <translation>Friendly game</translation>
+    </message>
+    <message>
+        <source>Turnier</source>
+        <translation>Tournament</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Nicht erfasst</source>
+        <translation>Not recorded</translation>
+    </message>
+    <message>
+        <source>Anwesend</source>
+        <translation>Present</translation>
+    </message>
+    <message>
+        <source>Passiv</source>
+        <translation>Passive</translation>
+    </message>
+    <message>
+        <source>Entschuldigt</source>
+        <translation>Excused</translation>
+    </message>
+    <message>
+        <source>Unentschuldigt</source>
+        <translation>Unexcused</translation>
+    </message>
+    <message>
+        <source>Verletzt</source>
+        <translation>Injured</translation>
+    </message>
+    <message>
+        <source>TW</source>
+        <translation>GK</translation>
+    </message>
+    <message>
+        <source>LA</source>
+        <translation>LW</translation>
+    </message>
+    <message>
+        <source>RL</source>
+        <translation>LB</translation>
+    </message>
+    <message>
+        <source>RM</source>
+        <translation>CB</translation>
+    </message>
+    <message>
+        <source>RR</source>
+        <translation>RB</translation>
+    </message>
+    <message>
+        <source>RA</source>
+        <translation>RW</translation>
+    </message>
+    <message>
+        <source>KR</source>
+        <translation>PV</translation>
+    </message>
+    <message>
+        <source>(LA|RL|RM|RR|RA|KR|TW)(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?</source>
+        <translation>(LW|LB|CB|RB|RW|PV|GK)(,|, | )?(LW|LB|CB|RB|RW|PV|GK)?(,|, | )?(LW|LB|CB|RB|RW|PV|GK)?(,|, | )?(LW|LB|CB|RB|RW|PV|GK)?(,|, | )?(LW|LB|CB|RB|RW|PV|GK)?(,|, | )?(LW|LB|CB|RB|RW|PV|GK)?(,|, | )?(LW|LB|CB|RB|RW|PV|GK)?</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Fehlwurf</source>
+        <translation>Missed shot</translation>
+    </message>
+    <message>
+        <source>7m</source>
+        <translation>7m</translation>
+    </message>
+    <message>
+        <source>7m Fehlwurf</source>
+        <translation>7m miss</translation>
+    </message>
+    <message>
+        <source>Fangfehler</source>
+        <translation>Catching error</translation>
+    </message>
+    <message>
+        <source>Passfehler</source>
+        <translation>Passing error</translation>
+    </message>
+    <message>
+        <source>Schritte</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Doppel</source>
+        <translation>Double dribble</translation>
+    </message>
+    <message>
+        <source>Offensivfoul</source>
+        <translation>Offensive foul</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Termine</source>
+        <translation>Appointments</translation>
+    </message>
+    <message>
+        <source>Playbook</source>
+        <translation>Playbook</translation>
+    </message>
+    <message>
+        <source>VideoTool</source>
+        <translation>Video Tool</translation>
+    </message>
+    <message>
+        <source>WebBrowser</source>
+        <translation>Web Browser</translation>
+    </message>
+    <message>
+        <source>Anwesenheit</source>
+        <translation>Attendance</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Positionsangriff: </source>
+        <translation>Positional attack: </translation>
+    </message>
+    <message>
+        <source>1. Welle: </source>
+        <translation>1st wave: </translation>
+    </message>
+    <message>
+        <source>2. Welle: </source>
+        <translation>2nd wave: </translation>
+    </message>
+    <message>
+        <source>3. Welle: </source>
+        <translation>3rd wave: </translation>
+    </message>
+    <message>
+        <source>Schnelle Mitte: </source>
+        <translation>Fast throw-off: </translation>
+    </message>
+    <message>
+        <source>Ausloesenhandlungen&lt;br&gt;</source>
+        <translation>Set plays&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Playbooks&lt;br&gt;</source>
+        <translation>Playbooks&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Video Clips&lt;br&gt;</source>
+        <translation>Video clips&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Sammlungen&lt;br&gt;</source>
+        <translation>Collections&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Ligen&lt;br&gt;</source>
+        <translation>Leagues&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Mannschaften&lt;br&gt;</source>
+        <translation>Team classes&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Saisons&lt;br&gt;</source>
+        <translation>Seasons&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Situationen&lt;br&gt;</source>
+        <translation>Situations&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Spiele&lt;br&gt;</source>
+        <translation>Games&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Spieler&lt;br&gt;</source>
+        <translation>Players&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Teams&lt;br&gt;</source>
+        <translation>Teams&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Termine&lt;br&gt;</source>
+        <translation>Appointments&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Vereine&lt;br&gt;</source>
+        <translation>Clubs&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Videos&lt;br&gt;</source>
+        <translation>Videos&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Lesezeichen&lt;br&gt;</source>
+        <translation>Bookmarks&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>: Question</source>
+        <translation>: Question</translation>
+    </message>
+    <message>
+        <source>%1  (%2 von %3)</source>
+        <translation>%1  (%2 of %3)</translation>
+    </message>
+</context>
 </TS>

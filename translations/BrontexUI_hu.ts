@@ -1,4 +1,1051 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU" sourcelanguage="de_DE">
+<context>
+    <name>BX_DB_TableModel</name>
+    <message>
+        <source>Datenbankfehler: %1</source>
+        <translation>Adatbázishiba: %1</translation>
+    </message>
+    <message>
+        <source>- Ausloesehandlungen</source>
+        <translation>- Figurák</translation>
+    </message>
+    <message>
+        <source>- Playbooks</source>
+        <translation>- Figuratárak</translation>
+    </message>
+    <message>
+        <source>- Video-Clips</source>
+        <translation>- Videóklipek</translation>
+    </message>
+    <message>
+        <source>- Sammlung</source>
+        <translation>- Gyűjtemény</translation>
+    </message>
+    <message>
+        <source>- Ligen</source>
+        <translation>- Bajnokságok</translation>
+    </message>
+    <message>
+        <source>- Mannschaften</source>
+        <translation>- Csapatkategóriák</translation>
+    </message>
+    <message>
+        <source>- Positionen</source>
+        <translation>- Posztok</translation>
+    </message>
+    <message>
+        <source>- Saisons</source>
+        <translation>- Szezonok</translation>
+    </message>
+    <message>
+        <source>- Spiel-Situationen</source>
+        <translation>- Játékhelyzetek</translation>
+    </message>
+    <message>
+        <source>- Spiele</source>
+        <translation>- Mérkőzések</translation>
+    </message>
+    <message>
+        <source>- Spiel-Statistik Daten</source>
+        <translation>- Mérkőzésstatisztikai adatok</translation>
+    </message>
+    <message>
+        <source>- Spieler</source>
+        <translation>- Játékosok</translation>
+    </message>
+    <message>
+        <source>- Teams</source>
+        <translation>- Csapatok</translation>
+    </message>
+    <message>
+        <source>- Team-Spieler Daten</source>
+        <translation>- Csapatjátékos-adatok</translation>
+    </message>
+    <message>
+        <source>- Termine</source>
+        <translation>- Időpontok</translation>
+    </message>
+    <message>
+        <source>- Termin-Arten</source>
+        <translation>- Időponttípusok</translation>
+    </message>
+    <message>
+        <source>- Termin-Spieler Daten</source>
+        <translation>- Időpont-játékos adatok</translation>
+    </message>
+    <message>
+        <source>- Termin-Statusse</source>
+        <translation>- Időpontállapotok</translation>
+    </message>
+    <message>
+        <source>- Vereine</source>
+        <translation>- Egyesületek</translation>
+    </message>
+    <message>
+        <source>- Videos</source>
+        <translation>- Videók</translation>
+    </message>
+    <message>
+        <source>- URLs</source>
+        <translation>- URL-ek</translation>
+    </message>
+</context>
+<context>
+    <name>BX_DB_ViewModelSpiele</name>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Időpont</translation>
+    </message>
+    <message>
+        <source>Heim</source>
+        <translation>Hazai</translation>
+    </message>
+    <message>
+        <source>Gast</source>
+        <translation>Vendég</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Típus</translation>
+    </message>
+</context>
+<context>
+    <name>BX_DB_ViewModelSpieleAufzeichnung</name>
+    <message>
+        <source>Live status setzen: 
+1. Aktiv 
+2. Nur Angriff 
+3. Nur Abwehr 
+4. Auswechselbank</source>
+        <translation>Élő állapot beállítása: 
+1. Aktív 
+2. Csak támadás 
+3. Csak védekezés 
+4. Cserepad</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Poz</translation>
+    </message>
+    <message>
+        <source>Stat</source>
+        <translation>Áll</translation>
+    </message>
+    <message>
+        <source>Ang</source>
+        <translation>Tám</translation>
+    </message>
+    <message>
+        <source>Abw</source>
+        <translation>Véd</translation>
+    </message>
+</context>
+<context>
+    <name>BX_DB_ViewModelSpieleHalbzeit</name>
+    <message>
+        <source>Es befindet sich kein Spieler mit der Nummer %1 im ausgewaehlten Team. Bitte fuegen Sie zuerst den entsprechenden Spieler hinzu.</source>
+        <translation>A kiválasztott csapatban nincs %1 mezszámú játékos. Kérjük, először adja hozzá a megfelelő játékost.</translation>
+    </message>
+    <message>
+        <source>Zahl des Angriffs</source>
+        <translation>Támadás sorszáma</translation>
+    </message>
+</context>
+<context>
+    <name>BX_DB_ViewModelTeams</name>
+    <message>
+        <source>Nummer</source>
+        <translation>Mezszám</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Poszt</translation>
+    </message>
+    <message>
+        <source>Steckbrief</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Greosse</source>
+        <translation>Magasság</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>Testsúly</translation>
+    </message>
+    <message>
+        <source>Geb. Datum</source>
+        <translation>Születési dátum</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Egyesület</translation>
+    </message>
+    <message>
+        <source>Mannschaft</source>
+        <translation>Csapat</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>Bajnokság</translation>
+    </message>
+    <message>
+        <source>Saison</source>
+        <translation>Idény</translation>
+    </message>
+</context>
+<context>
+    <name>BX_DB_ViewModelTermine</name>
+    <message>
+        <source>Von</source>
+        <translation>Kezdés</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>Vége</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Típus</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Helyszín</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung</source>
+        <translation>Összefoglaló</translation>
+    </message>
+    <message>
+        <source>Unentschuldigt_ Unentschuldigt_ Unentschuldigt_ Unentschuldigt_ Unentschuldigt_ Unentschuldigt_</source>
+        <translation>Igazolatlanul hiányzott_ Igazolatlanul hiányzott_ Igazolatlanul hiányzott_ Igazolatlanul hiányzott_ Igazolatlanul hiányzott_ Igazolatlanul hiányzott_</translation>
+    </message>
+    <message>
+        <source>_Bemerkung_</source>
+        <translation>_Megjegyzés_</translation>
+    </message>
+</context>
+<context>
+    <name>BX_DataBase</name>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; kann nicht geoeffnet werden.</source>
+        <translation>A(z) „%1” adatbázis nem nyitható meg.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; kann nicht geoeffnet werden: %2</source>
+        <translation>A(z) „%1” adatbázis nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank: %2</source>
+        <translation>A(z) „%1” fájl nem Bron Tex adatbázis: %2</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Azonosító</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Csapat</translation>
+    </message>
+    <message>
+        <source>Spieler</source>
+        <translation>Játékos</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Mezszám</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Poszt</translation>
+    </message>
+    <message>
+        <source>Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Eintraege bereinigt.</source>
+        <translation>Az adatbázis most naprakész. %1 bejegyzés lett megtisztítva.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler: %1</source>
+        <translation>Adatbázishiba: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Application</name>
+    <message>
+        <source>Bron Tex DataBase (*.bxdb);;Alle Dateien(*.*)</source>
+        <translation>Bron Tex adatbázis (*.bxdb);;Minden fájl(*.*)</translation>
+    </message>
+    <message>
+        <source>Do you really want to close Bron Tex?</source>
+        <translation>Valóban be szeretné zárni a Bron Tex programot?</translation>
+    </message>
+    <message>
+        <source>Die zuletzt verwendete Datenbank
+%1
+kann nicht geoeffnet werden:
+%2
+
+Bitte eine andere Datenbank anlegen oder oeffnen.</source>
+        <translation>A legutóbb használt adatbázis
+%1
+nem nyitható meg:
+%2
+
+Kérjük, hozzon létre vagy nyisson meg egy másik adatbázist.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank
+%1
+kann nicht geoeffnet werden:
+%2</source>
+        <translation>Az adatbázis
+%1
+nem nyitható meg:
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim anlegen der Datenbank. Bron Tex kann nicht geoeffnet werden!</source>
+        <translation>Hiba az adatbázis létrehozásakor. A Bron Tex nem indítható el!</translation>
+    </message>
+    <message>
+        <source>BRONTEX (%1)</source>
+        <translation>BRONTEX (%1)</translation>
+    </message>
+    <message>
+        <source>Neue Datenbank anlegen</source>
+        <translation>Új adatbázis létrehozása</translation>
+    </message>
+    <message>
+        <source>Datenbank oeffnen</source>
+        <translation>Adatbázis megnyitása</translation>
+    </message>
+    <message>
+        <source>Bron Tex</source>
+        <translation>Bron Tex</translation>
+    </message>
+    <message>
+        <source>Die Datenbank
+%1
+kann nicht geoeffnet werden:
+%2
+
+Die bisherige Datenbank bleibt geoeffnet.</source>
+        <translation>Az adatbázis
+%1
+nem nyitható meg:
+%2
+
+Az eddigi adatbázis nyitva marad.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_DelegateSpieleAufzeichnung</name>
+    <message>
+        <source>Feld</source>
+        <translation>Mezőny</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_SetupIO</name>
+    <message>
+        <source>Brontex - Startbildschirm</source>
+        <translation>Brontex - Kezdőképernyő</translation>
+    </message>
+    <message>
+        <source>Neue Datenbank anlegen</source>
+        <translation>Új adatbázis létrehozása</translation>
+    </message>
+    <message>
+        <source>Datenbank öffnen</source>
+        <translation>Adatbázis megnyitása</translation>
+    </message>
+    <message>
+        <source>Bron Tex beenden</source>
+        <translation>Kilépés a Bron Tex programból</translation>
+    </message>
+    <message>
+        <source>Bron Tex</source>
+        <translation>Bron Tex</translation>
+    </message>
+    <message>
+        <source>Bron Tex DataBase (*.bxdb);;Alle Dateien(*.*)</source>
+        <translation>Bron Tex adatbázis (*.bxdb);;Minden fájl(*.*)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</source>
+        <translation>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Verzió: %1, %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Herausgeber: Marevo&lt;br&gt;Bron Tex - die Datenbank f&amp;uuml;r Handballtrainer.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Kiadó: Marevo&lt;br&gt;Bron Tex - az adatbázis kézilabdaedzőknek.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Datenbank oeffnen</source>
+        <translation>Adatbázis megnyitása</translation>
+    </message>
+    <message>
+        <source>Do you really want to close Bron Tex?</source>
+        <translation>Valóban be szeretné zárni a Bron Tex programot?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Die Liga wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>A bajnokság nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Die Mannschaft wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>A csapatkategória nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Die Position wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>A poszt nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Die Saison wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>Az idény nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Die Situation wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>A játékhelyzet nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Die TerminArt wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>Az időpont fajtája nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Die TerminStatus wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>A jelenléti állapot nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Die Verein wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>Az egyesület nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler: %1</source>
+        <translation>Adatbázishiba: %1</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Egyesület</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>Bajnokság</translation>
+    </message>
+    <message>
+        <source>Situation</source>
+        <translation>Játékhelyzet</translation>
+    </message>
+    <message>
+        <source>Heim</source>
+        <translation>Hazai</translation>
+    </message>
+    <message>
+        <source>Gast</source>
+        <translation>Vendég</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Fájlnév</translation>
+    </message>
+    <message>
+        <source>Url</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Idő</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Leírás</translation>
+    </message>
+    <message>
+        <source>Ausloeseh.</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <source>Spieler</source>
+        <translation>Játékos</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sebesség</translation>
+    </message>
+    <message>
+        <source>Es wurden Clips aus mindestens zwei verschiedenen Videodateien zum exportieren ausgewaehlt. Die originalen Videodateien muessen das gleiche Videoformat aufweisen, sonst kann der Exportvorgang fehlschlagen.
+
+Moechten den Export fortsetzen?</source>
+        <translation>Legalább két különböző videófájlból választott ki klipeket az exportáláshoz. Az eredeti videófájloknak azonos videóformátumúaknak kell lenniük, különben az exportálás sikertelen lehet.
+
+Folytatja az exportálást?</translation>
+    </message>
+    <message>
+        <source>Der Clip wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>A klip nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Die Ausloesehandlung wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>A figura nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Das Playbook wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>A figuratár nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Die Sammlung wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>A gyűjtemény nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Das Lesezeichen wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>A könyvjelző nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Das Video wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>A videó nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Das Spiel wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>A mérkőzés nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Der Spiel-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>A mérkőzés játékosa nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits ein Spieler mit einem aehnlichen Namen (%1). Moechten sie den bereits existierenden Spieler verwenden oder einen neuen Spieler erstellen?</source>
+        <translation>Már létezik hasonló nevű játékos (%1). A meglévő játékost szeretné használni, vagy új játékost hoz létre?</translation>
+    </message>
+    <message>
+        <source>Existierenden Spieler verwenden</source>
+        <translation>Meglévő játékos használata</translation>
+    </message>
+    <message>
+        <source>Neuen Spieler erstellen</source>
+        <translation>Új játékos létrehozása</translation>
+    </message>
+    <message>
+        <source>Der Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>A játékos nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Das Team wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>A csapat nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Spieler ist bereits im ausgewaehlten Team.</source>
+        <translation>A játékos már szerepel a kiválasztott csapatban.</translation>
+    </message>
+    <message>
+        <source>Der Team-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>A keret tagja nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Der Termin wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>Az időpont nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Der Termin-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
+        <translation>Az időpont résztvevője nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+    </message>
+    <message>
+        <source>Spieler ist bereits im ausgewaehlten Termin.</source>
+        <translation>A játékos már szerepel a kiválasztott időpontban.</translation>
+    </message>
+    <message>
+        <source>Bron Tex</source>
+        <translation>Bron Tex</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Team erfolgreich entfernt.</source>
+        <translation>A csapat sikeresen eltávolítva.</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Termin Modul um einen Termin zu entfernen.</source>
+        <translation>Időpont eltávolításához váltson az Időpontok modulra.</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Spiel Modul um eine Spielstatistik zu entfernen.</source>
+        <translation>Mérkőzésstatisztika eltávolításához váltson a Mérkőzések modulra.</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Playbook Modul um eine Ausloesehandlung zu entfernen.</source>
+        <translation>Figura eltávolításához váltson a Figuratár modulra.</translation>
+    </message>
+    <message>
+        <source>Bitte setzen Sie ihren Clip Filter auf Videos, um ein Video zu entfernen.</source>
+        <translation>Videó eltávolításához állítsa a klipszűrőt Videókra.</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Web-Browser Modul um ein Lesezeichen zu entfernen.</source>
+        <translation>Könyvjelző eltávolításához váltson a Böngésző modulra.</translation>
+    </message>
+    <message>
+        <source>Dieser Eintrag kann nicht entfernt werden entfernen.</source>
+        <translation>Ez a bejegyzés nem távolítható el.</translation>
+    </message>
+    <message>
+        <source>&lt;alle&gt;</source>
+        <translation>&lt;mind&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Mannschaft Gesamt&gt;</source>
+        <translation>&lt;Csapat összesen&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;entfernen&gt;</source>
+        <translation>&lt;eltávolítás&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Spieler auswaehlen&gt;</source>
+        <translation>&lt;játékos kiválasztása&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;hinzufuegen&gt;</source>
+        <translation>&lt;hozzáadás&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Spieler hinzufuegen&gt;</source>
+        <translation>&lt;játékos hozzáadása&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Spiel Art&gt;</source>
+        <translation>&lt;mérkőzés típusa&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Status&gt;</source>
+        <translation>&lt;állapot&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;NoEntity&gt;&gt;</source>
+        <translation>&lt;&lt;nincs bejegyzés&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Termin</source>
+        <translation>Időpont</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Tartalom</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Állapot</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Megjegyzés</translation>
+    </message>
+    <message>
+        <source>Spiel</source>
+        <translation>Mérkőzés</translation>
+    </message>
+    <message>
+        <source>Tore</source>
+        <translation>Gólok</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Összesen</translation>
+    </message>
+    <message>
+        <source>Spiele</source>
+        <translation>Mérkőzések</translation>
+    </message>
+    <message>
+        <source>Angriffe</source>
+        <translation>Támadások</translation>
+    </message>
+    <message>
+        <source>Feldtore</source>
+        <translation>Mezőnygólok</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Gólpasszok</translation>
+    </message>
+    <message>
+        <source>Fehlwuerfe</source>
+        <translation>Kihagyott lövések</translation>
+    </message>
+    <message>
+        <source>7m Tore</source>
+        <translation>7m-es gólok</translation>
+    </message>
+    <message>
+        <source>7m Fehlwuerfe</source>
+        <translation>Kihagyott 7m-esek</translation>
+    </message>
+    <message>
+        <source>Abspielfehler</source>
+        <translation>Átadási hibák</translation>
+    </message>
+    <message>
+        <source>Technische Fehler</source>
+        <translation>Technikai hibák</translation>
+    </message>
+    <message>
+        <source>Abwehr</source>
+        <translation>Védekezés</translation>
+    </message>
+    <message>
+        <source>Angriffseffektivitaet (%)</source>
+        <translation>Támadáshatékonyság (%)</translation>
+    </message>
+    <message>
+        <source>Wurfeffektivitaet (%)</source>
+        <translation>Lövéshatékonyság (%)</translation>
+    </message>
+    <message>
+        <source>Fehlerquote (%)</source>
+        <translation>Hibaarány (%)</translation>
+    </message>
+    <message>
+        <source>AE - Gegner (%)</source>
+        <translation>TH - Ellenfél (%)</translation>
+    </message>
+    <message>
+        <source>WE - Gegner (%)</source>
+        <translation>LH - Ellenfél (%)</translation>
+    </message>
+    <message>
+        <source>FQ - Gegner (%)</source>
+        <translation>HA - Ellenfél (%)</translation>
+    </message>
+    <message>
+        <source>Mannschaft</source>
+        <translation>Csapat</translation>
+    </message>
+    <message>
+        <source>Gegner</source>
+        <translation>Ellenfél</translation>
+    </message>
+    <message>
+        <source>Gegneraktion</source>
+        <translation>Ellenfél akciója</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Mezszám</translation>
+    </message>
+    <message>
+        <source>Assist</source>
+        <translation>Gólpassz</translation>
+    </message>
+    <message>
+        <source>Tor</source>
+        <translation>Gól</translation>
+    </message>
+    <message>
+        <source>TeamMannschaft</source>
+        <translation>Saját csapat</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>Sz.</translation>
+    </message>
+    <message>
+        <source>Paraden/Blocks</source>
+        <translation>Védések/Blokkok</translation>
+    </message>
+    <message>
+        <source>Baelle Abgefangen</source>
+        <translation>Labdaszerzések</translation>
+    </message>
+    <message>
+        <source>1-1 gewonnen</source>
+        <translation>1-1 megnyert</translation>
+    </message>
+    <message>
+        <source>2-2 gewonnen</source>
+        <translation>2-2 megnyert</translation>
+    </message>
+    <message>
+        <source>Tore/Wuerfe</source>
+        <translation>Gólok/Lövések</translation>
+    </message>
+    <message>
+        <source>Zuordnungsfehler</source>
+        <translation>Hozzárendelési hibák</translation>
+    </message>
+    <message>
+        <source>1-1 verloren</source>
+        <translation>1-1 elvesztett</translation>
+    </message>
+    <message>
+        <source>2-2 verloren</source>
+        <translation>2-2 elvesztett</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Edzés</translation>
+    </message>
+    <message>
+        <source>Punktspiel</source>
+        <translation>Bajnoki mérkőzés</translation>
+    </message>
+    <message>
+        <source>Pokalspiel</source>
+        <translation>Kupamérkőzés</translation>
+    </message>
+    <message>
+        <source>Freundschaftsspiel</source>
+        <translation>Barátságos mérkőzés</translation>
+    </message>
+    <message>
+        <source>Turnier</source>
+        <translation>Torna</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Rendezvény</translation>
+    </message>
+    <message>
+        <source>Nicht erfasst</source>
+        <translation>Nincs rögzítve</translation>
+    </message>
+    <message>
+        <source>Anwesend</source>
+        <translation>Jelen</translation>
+    </message>
+    <message>
+        <source>Passiv</source>
+        <translation>Passzív</translation>
+    </message>
+    <message>
+        <source>Entschuldigt</source>
+        <translation>Igazoltan hiányzott</translation>
+    </message>
+    <message>
+        <source>Unentschuldigt</source>
+        <translation>Igazolatlanul hiányzott</translation>
+    </message>
+    <message>
+        <source>Verletzt</source>
+        <translation>Sérült</translation>
+    </message>
+    <message>
+        <source>TW</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>LA</source>
+        <translation>BSZ</translation>
+    </message>
+    <message>
+        <source>RL</source>
+        <translation>BÁ</translation>
+    </message>
+    <message>
+        <source>RM</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>RR</source>
+        <translation>JÁ</translation>
+    </message>
+    <message>
+        <source>RA</source>
+        <translation>JSZ</translation>
+    </message>
+    <message>
+        <source>KR</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>(LA|RL|RM|RR|RA|KR|TW)(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?</source>
+        <translation>(BSZ|BÁ|I|JÁ|JSZ|B|K)(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Fehlwurf</source>
+        <translation>Kihagyott lövés</translation>
+    </message>
+    <message>
+        <source>7m</source>
+        <translation>7m</translation>
+    </message>
+    <message>
+        <source>7m Fehlwurf</source>
+        <translation>Kihagyott 7m-es</translation>
+    </message>
+    <message>
+        <source>Fangfehler</source>
+        <translation>Labdaátvételi hiba</translation>
+    </message>
+    <message>
+        <source>Passfehler</source>
+        <translation>Átadási hiba</translation>
+    </message>
+    <message>
+        <source>Schritte</source>
+        <translation>Lépéshiba</translation>
+    </message>
+    <message>
+        <source>Doppel</source>
+        <translation>Kettős indulás</translation>
+    </message>
+    <message>
+        <source>Offensivfoul</source>
+        <translation>Támadó szabálytalanság</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Területre lépés</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Csapatok</translation>
+    </message>
+    <message>
+        <source>Termine</source>
+        <translation>Időpontok</translation>
+    </message>
+    <message>
+        <source>Playbook</source>
+        <translation>Figuratár</translation>
+    </message>
+    <message>
+        <source>VideoTool</source>
+        <translation>Videóelemző</translation>
+    </message>
+    <message>
+        <source>WebBrowser</source>
+        <translation>Böngésző</translation>
+    </message>
+    <message>
+        <source>Anwesenheit</source>
+        <translation>Jelenlét</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statisztika</translation>
+    </message>
+    <message>
+        <source>Positionsangriff: </source>
+        <translation>Felállt támadás: </translation>
+    </message>
+    <message>
+        <source>1. Welle: </source>
+        <translation>1. hullám: </translation>
+    </message>
+    <message>
+        <source>2. Welle: </source>
+        <translation>2. hullám: </translation>
+    </message>
+    <message>
+        <source>3. Welle: </source>
+        <translation>3. hullám: </translation>
+    </message>
+    <message>
+        <source>Schnelle Mitte: </source>
+        <translation>Gyors középkezdés: </translation>
+    </message>
+    <message>
+        <source>Ausloesenhandlungen&lt;br&gt;</source>
+        <translation>Figurák&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Playbooks&lt;br&gt;</source>
+        <translation>Figuratárak&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Video Clips&lt;br&gt;</source>
+        <translation>Videóklipek&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Sammlungen&lt;br&gt;</source>
+        <translation>Gyűjtemények&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Ligen&lt;br&gt;</source>
+        <translation>Bajnokságok&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Mannschaften&lt;br&gt;</source>
+        <translation>Korosztályok&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Saisons&lt;br&gt;</source>
+        <translation>Idények&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Situationen&lt;br&gt;</source>
+        <translation>Játékhelyzetek&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Spiele&lt;br&gt;</source>
+        <translation>Mérkőzések&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Spieler&lt;br&gt;</source>
+        <translation>Játékosok&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Teams&lt;br&gt;</source>
+        <translation>Csapatok&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Termine&lt;br&gt;</source>
+        <translation>Időpontok&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Vereine&lt;br&gt;</source>
+        <translation>Egyesületek&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Videos&lt;br&gt;</source>
+        <translation>Videók&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Lesezeichen&lt;br&gt;</source>
+        <translation>Könyvjelzők&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Rendben</translation>
+    </message>
+    <message>
+        <source>: Question</source>
+        <translation>: Kérdés</translation>
+    </message>
+    <message>
+        <source>%1  (%2 von %3)</source>
+        <translation>%1  (%3 közül %2)</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -86,15 +90,28 @@ QList<Missing> untranslated(const QString &path, QString *error)
 QStringList translationSources()
 {
     const QDir root(QStringLiteral(BX_SOURCE_DIR "/translations"));
-    QStringList files;
-    for (const QString &lang : {QStringLiteral("en"), QStringLiteral("hu")}) {
-        files << root.filePath(QStringLiteral("BrontexUI_%1.ts").arg(lang));
-        const QStringList parts = QDir(root.filePath(QStringLiteral("parts")))
-                                      .entryList({QStringLiteral("*_%1.ts").arg(lang)}, QDir::Files, QDir::Name);
-        for (const QString &p : parts)
-            files << root.filePath(QStringLiteral("parts/") + p);
+    return {root.filePath(QStringLiteral("BrontexUI_en.ts")), root.filePath(QStringLiteral("BrontexUI_hu.ts"))};
+}
+
+// (context, source) of every message of a .ts file
+QSet<QString> messageKeys(const QString &path)
+{
+    QSet<QString> keys;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return keys;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            keys.insert(context + QLatin1String(" | ") + xml.readElementText());
     }
-    return files;
+    return keys;
 }
 
 }
@@ -123,6 +140,36 @@ private slots:
         }
         QVERIFY2(report.isEmpty(),
                  qPrintable(QStringLiteral("%1 text(s) without translation:\n").arg(report.size()) + report.join(QLatin1Char('\n'))));
+    }
+
+    // A text written in the code but never added to the translation sources
+    // would show in German in every language: lupdate lists what the code has.
+    void everySourceTextListed()
+    {
+        const QString lupdate = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
+        QVERIFY2(QFileInfo(lupdate).isExecutable(), qPrintable(lupdate));
+        QTemporaryDir dir;
+        const QString scanned = dir.filePath(QStringLiteral("scan.ts"));
+        QProcess process;
+        process.setWorkingDirectory(QStringLiteral(BX_SOURCE_DIR));
+        process.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                                QStringLiteral("util"), QStringLiteral("BX_DataBase"), QStringLiteral("ui"),
+                                QStringLiteral("app"), QStringLiteral("-ts"), scanned});
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 0);
+        const QSet<QString> inCode = messageKeys(scanned);
+        QVERIFY(!inCode.isEmpty());
+        for (const QString &path : translationSources()) {
+            QStringList absent = QList<QString>(inCode.begin(), inCode.end());
+            const QSet<QString> listed = messageKeys(path);
+            absent.erase(std::remove_if(absent.begin(), absent.end(),
+                                        [&](const QString &k) { return listed.contains(k); }),
+                         absent.end());
+            absent.sort();
+            QVERIFY2(absent.isEmpty(), qPrintable(QFileInfo(path).fileName() + QStringLiteral(
+                                                      " lacks (run scripts/update-translations.sh):\n")
+                                                  + absent.join(QLatin1Char('\n'))));
+        }
     }
 
     // the checker itself finds what it must find

@@ -111,7 +111,11 @@ void BX_DB_Translator::updateTranslator()
         delete m_translator;
         m_translator = nullptr;
     }
+    // the application owns it, so a translation left installed after this
+    // object is gone is still freed at the end
     m_translator = new BX_DB_TranslationFile();
+    if (QCoreApplication *app = QCoreApplication::instance())
+        m_translator->setParent(app);
     // A missing file leaves an empty translation: the German texts show.
     const bool loaded = m_translator->load(getLanguageFile());
     Q_UNUSED(loaded)
