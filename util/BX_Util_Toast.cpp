@@ -27,6 +27,8 @@ BX_Util_Toast::BX_Util_Toast(const QString &text, int fontPx, const QRect &area,
     setText(text);
     setAlignment(Qt::AlignCenter);
     setStyleSheet(BX_Util_StyleSheet::toast(fontPx));
+    // measure with the font the style sheet gives, not the default one
+    ensurePolished();
 
     setGeometry(toastGeometry(toastSize(text, font(), fontPx), area));
 
