@@ -83,6 +83,14 @@ public:
     static QColor terminStatusColor(int statusId);
     // The text colour of a game-table column when not selected.
     static QColor spielColumnColor(int column);
+    // Paints one cell of the player's or the team's tables: the background
+    // of a selected, hovered or key-column cell, the first column bold, the
+    // text in textColor (white when selected; an invalid colour keeps the
+    // painter's pen). The first `indentedColumns` columns are indented and
+    // left-aligned, other columns centred unless leftAligned.
+    static void paintTableCell(QPainter *painter, QStyleOptionViewItem const &option, QModelIndex const &index,
+                               bool keyColumn, const QColor &textColor, int indentedColumns,
+                               bool leftAligned = false);
 
     // summed over the rows of the game table: attack counters 0..8 and the
     // opponent counters of the player's defences 0..5

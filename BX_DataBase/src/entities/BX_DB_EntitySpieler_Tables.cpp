@@ -25,23 +25,6 @@ const SpielColumn spielColumns[17] = {
     {true, 8},  {true, 1},  {false, 0}, {false, 1}, {false, 2}, {false, 3}, {false, 4}, {false, 5},
 };
 
-void fillBackground(QPainter *painter, const QStyleOptionViewItem &option, bool keyColumn)
-{
-    const bool selected = option.state & QStyle::State_Selected;
-    const bool hovered = option.state & QStyle::State_MouseOver;
-    if (selected)
-        painter->fillRect(option.rect, QColor(hovered ? "#2297ce" : "#35a8e0"));
-    else if (hovered)
-        painter->fillRect(option.rect, QColor("#434240"));
-    else if (keyColumn)
-        painter->fillRect(option.rect, QColor("#6a6766"));
-}
-
-QString cellText(const QModelIndex &index)
-{
-    return index.data(Qt::DisplayRole).toString();
-}
-
 }
 
 QColor BX_DB_EntitySpieler::terminStatusColor(int statusId)
@@ -161,62 +144,59 @@ const BX_DB_EntityTerminSpieler *BX_DB_EntitySpieler::terminAtViewRow(const QMod
     return row >= 0 && row < termine.size() ? termine.at(row) : nullptr;
 }
 
+void BX_DB_EntitySpieler::paintTableCell(QPainter *painter, QStyleOptionViewItem const &option,
+                                         QModelIndex const &index, bool keyColumn, const QColor &textColor,
+                                         int indentedColumns, bool leftAligned)
+{
+    if (!painter)
+        return;
+    const int column = index.column();
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool hovered = option.state & QStyle::State_MouseOver;
+    painter->save();
+    QFont font = painter->font();
+    font.setWeight(column == 0 ? QFont::Bold : QFont::Normal);
+    painter->setFont(font);
+
+    if (selected)
+        painter->fillRect(option.rect, QColor(hovered ? "#2297ce" : "#35a8e0"));
+    else if (hovered)
+        painter->fillRect(option.rect, QColor("#434240"));
+    else if (keyColumn)
+        painter->fillRect(option.rect, QColor("#6a6766"));
+    if (textColor.isValid())
+        painter->setPen(selected ? QColor(Qt::white) : textColor);
+
+    QRect rect = option.rect;
+    int flags = Qt::AlignVCenter;
+    if (column < indentedColumns) {
+        rect.adjust(2, 0, -2, 0);
+        flags |= Qt::AlignLeft;
+    } else if (leftAligned) {
+        flags |= Qt::AlignLeft;
+    } else {
+        flags |= Qt::AlignHCenter;
+    }
+    painter->drawText(rect, flags, index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
+
 void BX_DB_EntitySpieler::paintTermin(QPainter *painter, QStyleOptionViewItem const &option,
                                       QModelIndex const &index) const
 {
     if (!painter)
         return;
-    QStyleOptionViewItem opt(option);
-    const int column = index.column();
-    painter->save();
-    QFont font = painter->font();
-    font.setWeight(column == 0 ? QFont::Bold : QFont::Normal);
-    painter->setFont(font);
-
     const BX_DB_EntityTerminSpieler *entry = terminAtViewRow(index);
     const BX_DB_Entity *status = entry ? entry->getTerminStatus() : nullptr;
-    const int statusId = status ? status->id : 0;
-
-    fillBackground(painter, opt, false);
-    painter->setPen(opt.state & QStyle::State_Selected ? QColor(Qt::white) : terminStatusColor(statusId));
-
-    QRect rect = opt.rect;
-    int flags = Qt::AlignVCenter;
-    if (column == 0 || column == 1) {
-        rect.adjust(2, 0, -2, 0);
-        flags |= Qt::AlignLeft;
-    } else if (column == 2 || column == 4) {
-        flags |= Qt::AlignLeft;
-    } else {
-        flags |= Qt::AlignHCenter;
-    }
-    painter->drawText(rect, flags, cellText(index));
-    painter->restore();
+    const int column = index.column();
+    paintTableCell(painter, option, index, false, terminStatusColor(status ? status->id : 0), 2,
+                   column == 2 || column == 4);
 }
 
 void BX_DB_EntitySpieler::paintSpiel(QPainter *painter, QStyleOptionViewItem const &option,
                                      QModelIndex const &index) const
 {
-    if (!painter)
-        return;
-    QStyleOptionViewItem opt(option);
     const int column = index.column();
-    painter->save();
-    QFont font = painter->font();
-    font.setWeight(column == 0 ? QFont::Bold : QFont::Normal);
-    painter->setFont(font);
-
-    fillBackground(painter, opt, column == 0 || column == 1 || column == 2 || column == 10);
-    painter->setPen(opt.state & QStyle::State_Selected ? QColor(Qt::white) : spielColumnColor(column));
-
-    QRect rect = opt.rect;
-    int flags = Qt::AlignVCenter;
-    if (column == 0 || column == 1) {
-        rect.adjust(2, 0, -2, 0);
-        flags |= Qt::AlignLeft;
-    } else {
-        flags |= Qt::AlignHCenter;
-    }
-    painter->drawText(rect, flags, cellText(index));
-    painter->restore();
+    paintTableCell(painter, option, index, column == 0 || column == 1 || column == 2 || column == 10,
+                   spielColumnColor(column), 2);
 }

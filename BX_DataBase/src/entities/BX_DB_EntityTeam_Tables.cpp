@@ -5,8 +5,7 @@
 #include "BX_DB_EntityTeamSpieler.h"
 #include "BX_Util_Global.h"
 
-#include <QPainter>
-#include <QStyle>
+#include <QColor>
 
 namespace {
 
@@ -15,38 +14,6 @@ const BX_DB_EntitySpieler *playerOf(const QList<BX_DB_EntityTeamSpieler *> &rows
     if (row < 0 || row >= rows.size() || !rows.at(row))
         return nullptr;
     return dynamic_cast<const BX_DB_EntitySpieler *>(rows.at(row)->getSpieler());
-}
-
-void fillBackground(QPainter *painter, const QStyleOptionViewItem &option, bool keyColumn)
-{
-    const bool selected = option.state & QStyle::State_Selected;
-    const bool hovered = option.state & QStyle::State_MouseOver;
-    if (selected)
-        painter->fillRect(option.rect, QColor(hovered ? "#2297ce" : "#35a8e0"));
-    else if (hovered)
-        painter->fillRect(option.rect, QColor("#434240"));
-    else if (keyColumn)
-        painter->fillRect(option.rect, QColor("#6a6766"));
-}
-
-void drawCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index)
-{
-    QRect rect = option.rect;
-    int flags = Qt::AlignVCenter;
-    if (index.column() == 0) {
-        rect.adjust(2, 0, -2, 0);
-        flags |= Qt::AlignLeft;
-    } else {
-        flags |= Qt::AlignHCenter;
-    }
-    painter->drawText(rect, flags, index.data(Qt::DisplayRole).toString());
-}
-
-void setWeight(QPainter *painter, int column)
-{
-    QFont font = painter->font();
-    font.setWeight(column == 0 ? QFont::Bold : QFont::Normal);
-    painter->setFont(font);
 }
 
 }
@@ -155,28 +122,15 @@ QColor BX_DB_EntityTeam::spielColumnColor(int column)
 void BX_DB_EntityTeam::paintTermin(QPainter *painter, QStyleOptionViewItem const &option,
                                    QModelIndex const &index) const
 {
-    if (!painter)
-        return;
-    QStyleOptionViewItem opt(option);
-    painter->save();
-    setWeight(painter, index.column());
-    fillBackground(painter, opt, index.column() == 0);
     // the text keeps the pen the cell painter set
-    drawCell(painter, opt, index);
-    painter->restore();
+    BX_DB_EntitySpieler::paintTableCell(painter, option, index, index.column() == 0, QColor(), 1);
 }
 
 void BX_DB_EntityTeam::paintSpiel(QPainter *painter, QStyleOptionViewItem const &option,
                                   QModelIndex const &index) const
 {
-    if (!painter)
-        return;
-    QStyleOptionViewItem opt(option);
     const int column = index.column();
-    painter->save();
-    setWeight(painter, column);
-    fillBackground(painter, opt, column == 0 || column == 1 || column == 8 || column == 16);
-    painter->setPen(opt.state & QStyle::State_Selected ? QColor(Qt::white) : spielColumnColor(column));
-    drawCell(painter, opt, index);
-    painter->restore();
+    BX_DB_EntitySpieler::paintTableCell(painter, option, index,
+                                        column == 0 || column == 1 || column == 8 || column == 16,
+                                        spielColumnColor(column), 1);
 }
