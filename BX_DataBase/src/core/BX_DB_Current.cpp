@@ -58,6 +58,16 @@ BX_DB_Entity *BX_DB_Current::currentSpiel()
     return nullptr;
 }
 
+BX_DB_Entity *BX_DB_Current::selectionOfCurrentView(BX_DataBase *dataBase, SelectionSlot slot)
+{
+    BX_DB_Current *current = dataBase ? dataBase->getCurrent() : nullptr;
+    if (!current || !slot)
+        return nullptr;
+    const auto &entities = current->*slot;
+    const auto found = entities.find(static_cast<eViewMode>(current->currentViewMode));
+    return found == entities.end() ? nullptr : found->second;
+}
+
 void BX_DB_Current::toggleAngriffType(eAngriffType kind)
 {
     auto it = angriffTypes.find(kind);

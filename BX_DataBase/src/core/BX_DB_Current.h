@@ -33,6 +33,13 @@ public:
     void removeFromCurrent(BX_DB_Entity *entity);
     // the games view's current entity when it is a game, else null
     BX_DB_Entity *currentSpiel();
+
+    using SelectionSlot = std::map<eViewMode, BX_DB_Entity *> BX_DB_Current::*;
+    // The entity a selection map (currentEntity, parentEntity or
+    // parentParentEntity) holds for the view mode shown now; null without a
+    // facade, state or entry. Looking it up never adds an entry.
+    static BX_DB_Entity *selectionOfCurrentView(BX_DataBase *dataBase,
+                                                SelectionSlot slot = &BX_DB_Current::currentEntity);
     void toggleAngriffType(eAngriffType kind);
 
     BX_DataBase *dataBase;

@@ -34,13 +34,8 @@ void BX_DB_SortTableModel::refillForCurrentView(QAbstractItemModel *source)
 
 eEntityType BX_DB_SortTableModel::currentSelectionType(BX_DataBase *dataBase)
 {
-    if (!dataBase || !dataBase->getCurrent())
-        return eEntityNone;
-    BX_DB_Current *current = dataBase->getCurrent();
-    const auto found = current->currentEntity.find(static_cast<eViewMode>(current->currentViewMode));
-    if (found == current->currentEntity.end() || !found->second)
-        return eEntityNone;
-    return found->second->entityType;
+    const BX_DB_Entity *selection = BX_DB_Current::selectionOfCurrentView(dataBase);
+    return selection ? selection->entityType : eEntityNone;
 }
 
 // --- dispatch ----------------------------------------------------------------------

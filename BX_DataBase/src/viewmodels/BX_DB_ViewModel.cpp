@@ -32,8 +32,7 @@ void BX_DB_ViewModel::on_headerClicked(int column)
     // chosen (then it shows its attendance list); only the attendance list
     // and the empty state take a sort wish.
     if (viewMode == eViewTermine) {
-        const auto found = current->currentEntity.find(static_cast<eViewMode>(current->currentViewMode));
-        const BX_DB_Entity *entity = found == current->currentEntity.end() ? nullptr : found->second;
+        const BX_DB_Entity *entity = BX_DB_Current::selectionOfCurrentView(dataBase);
         if (entity && entity->entityType != eEntityTermin)
             return;
     }

@@ -14,16 +14,6 @@
 
 namespace {
 
-BX_DB_Entity *selectionOf(BX_DataBase *dataBase, const std::map<eViewMode, BX_DB_Entity *> BX_DB_Current::*slot)
-{
-    BX_DB_Current *current = dataBase ? dataBase->getCurrent() : nullptr;
-    if (!current)
-        return nullptr;
-    const auto &entities = current->*slot;
-    const auto found = entities.find(static_cast<eViewMode>(current->currentViewMode));
-    return found == entities.end() ? nullptr : found->second;
-}
-
 // the name or value of a text that holds nothing but blanks
 bool isBlank(const QString &text)
 {
@@ -61,12 +51,12 @@ BX_DB_ViewModelPlaybook::BX_DB_ViewModelPlaybook(BX_DataBase *dataBase, QObject 
 
 BX_DB_Entity *BX_DB_ViewModelPlaybook::currentSelection() const
 {
-    return selectionOf(dataBase, &BX_DB_Current::currentEntity);
+    return BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity);
 }
 
 BX_DB_Entity *BX_DB_ViewModelPlaybook::parentSelection() const
 {
-    return selectionOf(dataBase, &BX_DB_Current::parentEntity);
+    return BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
 }
 
 int BX_DB_ViewModelPlaybook::explorerMode() const

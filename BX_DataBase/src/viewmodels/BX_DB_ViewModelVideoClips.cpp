@@ -11,16 +11,6 @@
 
 namespace {
 
-BX_DB_Entity *selectionOf(BX_DataBase *dataBase, const std::map<eViewMode, BX_DB_Entity *> BX_DB_Current::*slot)
-{
-    BX_DB_Current *current = dataBase ? dataBase->getCurrent() : nullptr;
-    if (!current)
-        return nullptr;
-    const auto &entities = current->*slot;
-    const auto found = entities.find(static_cast<eViewMode>(current->currentViewMode));
-    return found == entities.end() ? nullptr : found->second;
-}
-
 bool submitWhenDirty(BX_DB_TableModel *model)
 {
     return !model || !model->isDirty() || model->submitModel();
@@ -76,8 +66,8 @@ void BX_DB_ViewModelVideoClips::updateClips()
 {
     if (!clips)
         return;
-    BX_DB_Entity *selection = selectionOf(dataBase, &BX_DB_Current::currentEntity);
-    BX_DB_Entity *parent = selectionOf(dataBase, &BX_DB_Current::parentEntity);
+    BX_DB_Entity *selection = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity);
+    BX_DB_Entity *parent = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
     if (selection) {
         switch (selection->entityType) {
         case eEntityPlaybook:

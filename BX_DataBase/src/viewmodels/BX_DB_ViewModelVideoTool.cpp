@@ -13,16 +13,6 @@
 
 namespace {
 
-BX_DB_Entity *selectionOf(BX_DataBase *dataBase, const std::map<eViewMode, BX_DB_Entity *> BX_DB_Current::*slot)
-{
-    BX_DB_Current *current = dataBase ? dataBase->getCurrent() : nullptr;
-    if (!current)
-        return nullptr;
-    const auto &entities = current->*slot;
-    const auto found = entities.find(static_cast<eViewMode>(current->currentViewMode));
-    return found == entities.end() ? nullptr : found->second;
-}
-
 BX_DB_Entity *asTeam(BX_DB_Entity *entity)
 {
     return entity && entity->entityType == eEntityTeam ? entity : nullptr;
@@ -47,17 +37,17 @@ BX_DB_ViewModelVideoTool::BX_DB_ViewModelVideoTool(BX_DataBase *dataBase, QObjec
 
 BX_DB_Entity *BX_DB_ViewModelVideoTool::currentSelection() const
 {
-    return selectionOf(dataBase, &BX_DB_Current::currentEntity);
+    return BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity);
 }
 
 BX_DB_Entity *BX_DB_ViewModelVideoTool::parentSelection() const
 {
-    return selectionOf(dataBase, &BX_DB_Current::parentEntity);
+    return BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
 }
 
 BX_DB_Entity *BX_DB_ViewModelVideoTool::grandparentSelection() const
 {
-    return selectionOf(dataBase, &BX_DB_Current::parentParentEntity);
+    return BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentParentEntity);
 }
 
 bool BX_DB_ViewModelVideoTool::isEditableSelection() const
