@@ -2,6 +2,7 @@
 
 #include "BX_DB_Current.h"
 #include "BX_DB_Entity.h"
+#include "BX_DB_SortTableModel.h"
 #include "BX_DataBase.h"
 
 BX_DB_ViewModel::BX_DB_ViewModel(BX_DataBase *dataBase, eViewMode mode, QObject *parent)
@@ -20,6 +21,18 @@ void BX_DB_ViewModel::resetModel(const int &row)
     if (lastColumn < 0 || row >= rowCount())
         return;
     emit dataChanged(index(row, 0), index(row, lastColumn), {Qt::DisplayRole});
+}
+
+int BX_DB_ViewModel::sourceRow(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return -1;
+    if (index.model() == this)
+        return index.row();
+    BX_DB_SortTableModel *proxy = dataBase ? dataBase->getSortViewModel(viewMode) : nullptr;
+    if (proxy && index.model() == proxy && proxy->sourceModel() == this)
+        return proxy->mapToSource(index).row();
+    return -1;
 }
 
 void BX_DB_ViewModel::on_headerClicked(int column)

@@ -38,6 +38,10 @@ public:
     void resetModel(const int &row);
 
     eViewMode getViewMode() const { return viewMode; }
+
+    // the row of an index of this model or of the facade's sorting proxy of
+    // its view mode (while that sorts this model), -1 for other models
+    int sourceRow(const QModelIndex &index) const;
     BX_DataBase *getDataBase() const { return dataBase; }
 
 signals:

@@ -2,7 +2,6 @@
 
 #include "BX_DB_EntitySpiel.h"
 #include "BX_DB_EntitySpielSpieler.h"
-#include "BX_DB_SortTableModel.h"
 #include "BX_DB_ViewModelGameSelection.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
@@ -37,22 +36,10 @@ bool BX_DB_ViewModelSpieleAufzeichnung::updateSpiel()
     return ok;
 }
 
-int BX_DB_ViewModelSpieleAufzeichnung::ownRow(const QModelIndex &index) const
-{
-    if (!index.isValid())
-        return -1;
-    if (index.model() == this)
-        return index.row();
-    BX_DB_SortTableModel *proxy = dataBase ? dataBase->getSortViewModel(viewMode) : nullptr;
-    if (proxy && index.model() == proxy && proxy->sourceModel() == this)
-        return proxy->mapToSource(index).row();
-    return -1;
-}
-
 QModelIndex BX_DB_ViewModelSpieleAufzeichnung::mapToSource(const QModelIndex &index) const
 {
     BX_DB_EntitySpiel *game = spiel();
-    const int row = ownRow(index);
+    const int row = sourceRow(index);
     if (!game || row < 0 || row >= game->nSpieler(side))
         return QModelIndex();
     return this->index(row, index.column());
@@ -70,7 +57,7 @@ BX_DB_EntitySpielSpieler *BX_DB_ViewModelSpieleAufzeichnung::playerOf(const QMod
 bool BX_DB_ViewModelSpieleAufzeichnung::isAddRow(const QModelIndex &index) const
 {
     BX_DB_EntitySpiel *game = spiel();
-    return game && ownRow(index) == game->nSpieler(side);
+    return game && sourceRow(index) == game->nSpieler(side);
 }
 
 int BX_DB_ViewModelSpieleAufzeichnung::rowCount(const QModelIndex &parent) const
@@ -205,7 +192,7 @@ bool BX_DB_ViewModelSpieleAufzeichnung::setData(const QModelIndex &index, const 
 
 void BX_DB_ViewModelSpieleAufzeichnung::refreshRow(const QModelIndex &index)
 {
-    const int row = ownRow(index);
+    const int row = sourceRow(index);
     if (row >= 0 && row < rowCount())
         emit dataChanged(this->index(row, 0), this->index(row, eColumnCount - 1));
 }

@@ -47,8 +47,6 @@ public:
     bool isActive = false;
 
 private:
-    // the row of an own or proxy index in this model, -1 for other models
-    int ownRow(const QModelIndex &index) const;
     // tells the attached views that the row's cells changed
     void refreshRow(const QModelIndex &index);
 };

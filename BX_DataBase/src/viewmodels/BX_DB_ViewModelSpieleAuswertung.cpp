@@ -3,7 +3,6 @@
 #include "BX_DB_Current.h"
 #include "BX_DB_EntitySpiel.h"
 #include "BX_DB_EntitySpielSpieler.h"
-#include "BX_DB_SortTableModel.h"
 #include "BX_DB_ViewModelGameSelection.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
@@ -97,18 +96,6 @@ QString BX_DB_ViewModelSpieleAuswertung::columnTitle(int column)
     case 25: return G::tr22Verloren();
     default: return QString();
     }
-}
-
-int BX_DB_ViewModelSpieleAuswertung::sourceRow(const QModelIndex &index) const
-{
-    if (!index.isValid())
-        return -1;
-    if (index.model() == this)
-        return index.row();
-    BX_DB_SortTableModel *proxy = dataBase ? dataBase->getSortViewModel(viewMode) : nullptr;
-    if (proxy && index.model() == proxy && proxy->sourceModel() == this)
-        return proxy->mapToSource(index).row();
-    return -1;
 }
 
 bool BX_DB_ViewModelSpieleAuswertung::rowSubject(int row, const BX_DB_EntitySpielSpieler **subject,

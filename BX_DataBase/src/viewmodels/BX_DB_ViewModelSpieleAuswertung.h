@@ -38,9 +38,6 @@ public:
     // the selected game, null when the selection is no game
     BX_DB_EntitySpiel *spiel() const;
     eRowClass rowClass(int row) const;
-    // the row of an index of this model or of the facade's sorting proxy of
-    // its view mode, -1 for other models
-    int sourceRow(const QModelIndex &index) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -4,7 +4,6 @@
 #include "BX_DB_Current.h"
 #include "BX_DB_EntitySpiel.h"
 #include "BX_DB_EntitySpielSpieler.h"
-#include "BX_DB_SortTableModel.h"
 #include "BX_DB_ViewModelGameSelection.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
@@ -52,18 +51,6 @@ BX_DB_Action *BX_DB_ViewModelSpieleHalbzeit::opponentAction(int column) const
         return nullptr;
     const BX_DB_EntitySpielSpieler *master = selection.spiel->get_Master(selection.opponentSide());
     return master ? master->getAction(halbzeit, column - firstAttackColumn) : nullptr;
-}
-
-int BX_DB_ViewModelSpieleHalbzeit::sourceRow(const QModelIndex &index) const
-{
-    if (!index.isValid())
-        return -1;
-    if (index.model() == this)
-        return index.row();
-    BX_DB_SortTableModel *proxy = dataBase ? dataBase->getSortViewModel(viewMode) : nullptr;
-    if (proxy && index.model() == proxy && proxy->sourceModel() == this)
-        return proxy->mapToSource(index).row();
-    return -1;
 }
 
 bool BX_DB_ViewModelSpieleHalbzeit::updateSpiel()

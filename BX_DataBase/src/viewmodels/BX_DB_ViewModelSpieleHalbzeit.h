@@ -32,9 +32,6 @@ public:
     BX_DB_EntitySpielSpieler *playerAt(int row) const;
     // the opponent team row's action of an attack column, null when the slot does not exist
     BX_DB_Action *opponentAction(int column) const;
-    // the row of an index of this model or of the facade's sorting proxy of
-    // its view mode, -1 for other models
-    int sourceRow(const QModelIndex &index) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

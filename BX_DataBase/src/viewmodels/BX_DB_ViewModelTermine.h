@@ -83,7 +83,8 @@ public:
     // the attendance entry of a source row of the attendance list
     BX_DB_EntityTerminSpieler *attendeeAt(int row) const;
     // the row of this model an index of this model or of a proxy chain over
-    // it stands for; -1 for anything else
+    // it stands for; -1 for anything else (wider than the base's, which
+    // knows only the facade's proxy)
     int sourceRow(const QModelIndex &index) const;
 
     BX_DB_TableModelTermin *terminModel() const { return terminTable; }
