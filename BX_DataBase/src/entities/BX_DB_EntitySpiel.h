@@ -114,6 +114,10 @@ private:
     // appends a new player row to a side, sized to the game's slots
     bool addPlayer(BX_DB_Entity *person, int nummer, int typ, int side);
     static int typeOfSquadRow(const BX_DB_Entity *squadRow);
+    // Adds an existing person to a side with his number and type from his
+    // squad row in the team, which is made when he has none; refused with a
+    // toast when he already plays on that side.
+    bool addPersonOfTeam(BX_DB_Entity *team, BX_DB_Entity *person, int side);
 
     // --- the rows of the other tables the player operations reach ---
     // squad rows of a team (and person), pending ones included, removed ones not

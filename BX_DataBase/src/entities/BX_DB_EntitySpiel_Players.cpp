@@ -179,16 +179,7 @@ bool BX_DB_EntitySpiel::insertSpielSpieler(int spielerId, int side)
     BX_DB_Entity *person = (team && persons && spielerId > 0) ? persons->getEntity(spielerId) : nullptr;
     if (!team || !person || person->isRemoved())
         return false;
-    if (hasSpieler(person, side)) {
-        if (dataBase)
-            emit dataBase->showToast(QObject::tr("Spieler ist bereits im ausgewaehlten Team."));
-        return false;
-    }
-    const QList<BX_DB_Entity *> found = squadRows(team, person);
-    BX_DB_Entity *squadRow = found.isEmpty() ? newSquadRow(team, person, 0) : found.first();
-    if (!squadRow)
-        return false;
-    return addPlayer(person, squadRow->nummer(), typeOfSquadRow(squadRow), side);
+    return addPersonOfTeam(team, person, side);
 }
 
 bool BX_DB_EntitySpiel::insertSpielSpieler(const BX_Util_String &name, int side)
@@ -201,6 +192,11 @@ bool BX_DB_EntitySpiel::insertSpielSpieler(const BX_Util_String &name, int side)
     BX_DB_Entity *person = personWithName(name);
     if (!person)
         return false;
+    return addPersonOfTeam(team, person, side);
+}
+
+bool BX_DB_EntitySpiel::addPersonOfTeam(BX_DB_Entity *team, BX_DB_Entity *person, int side)
+{
     if (hasSpieler(person, side)) {
         if (dataBase)
             emit dataBase->showToast(QObject::tr("Spieler ist bereits im ausgewaehlten Team."));
