@@ -27,13 +27,8 @@ void BX_DB_EntitySpielSpieler::clear()
     for (int h = 0; h < nHalves; ++h) {
         qDeleteAll(actions[h]);
         actions[h].clear();
-        for (int &c : angCounters[h])
-            c = 0;
-        for (int &c : oppCounters[h])
-            c = 0;
-        for (int &c : abwCounters[h])
-            c = 0;
     }
+    resetCounters();
 }
 
 void BX_DB_EntitySpielSpieler::initCode()

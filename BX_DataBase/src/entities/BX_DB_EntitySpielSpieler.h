@@ -90,6 +90,8 @@ private:
     int totalsCount(int half, int number) const;
     // numerator and denominator of a rate in one half
     void rateParts(int half, int rate, int &numerator, int &denominator) const;
+    // every counter of both halves 0
+    void resetCounters();
 
     QList<BX_DB_Action *> actions[nHalves];
     int angCounters[nHalves][nAngCounters] = {};

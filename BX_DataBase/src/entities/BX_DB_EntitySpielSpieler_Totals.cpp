@@ -74,8 +74,7 @@ int percent(int numerator, int denominator)
 
 } // namespace
 
-void BX_DB_EntitySpielSpieler::initTotals(const BX_DB_EntitySpielSpieler *opponent,
-                                          const std::map<eAngriffType, bool> *filter)
+void BX_DB_EntitySpielSpieler::resetCounters()
 {
     for (int h = 0; h < nHalves; ++h) {
         for (int &c : angCounters[h])
@@ -85,6 +84,12 @@ void BX_DB_EntitySpielSpieler::initTotals(const BX_DB_EntitySpielSpieler *oppone
         for (int &c : abwCounters[h])
             c = 0;
     }
+}
+
+void BX_DB_EntitySpielSpieler::initTotals(const BX_DB_EntitySpielSpieler *opponent,
+                                          const std::map<eAngriffType, bool> *filter)
+{
+    resetCounters();
     for (int h = 0; h < nHalves; ++h) {
         for (int i = 0; i < actions[h].size(); ++i) {
             const BX_DB_Action *a = actions[h].at(i);
