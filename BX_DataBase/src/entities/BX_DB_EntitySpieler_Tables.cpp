@@ -5,6 +5,7 @@
 #include "BX_DB_EntitySpielSpieler.h"
 #include "BX_DB_EntityTerminSpieler.h"
 #include "BX_DB_SortTableModel.h"
+#include "BX_UI_DelegateEntity.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
 
@@ -152,17 +153,12 @@ void BX_DB_EntitySpieler::paintTableCell(QPainter *painter, QStyleOptionViewItem
         return;
     const int column = index.column();
     const bool selected = option.state & QStyle::State_Selected;
-    const bool hovered = option.state & QStyle::State_MouseOver;
     painter->save();
     QFont font = painter->font();
     font.setWeight(column == 0 ? QFont::Bold : QFont::Normal);
     painter->setFont(font);
 
-    if (selected)
-        painter->fillRect(option.rect, QColor(hovered ? "#2297ce" : "#35a8e0"));
-    else if (hovered)
-        painter->fillRect(option.rect, QColor("#434240"));
-    else if (keyColumn)
+    if (!BX_UI_DelegateEntity::fillSelectionBackground(painter, option) && keyColumn)
         painter->fillRect(option.rect, QColor("#6a6766"));
     if (textColor.isValid())
         painter->setPen(selected ? QColor(Qt::white) : textColor);

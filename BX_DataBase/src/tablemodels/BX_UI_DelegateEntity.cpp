@@ -31,16 +31,22 @@ BX_UI_DelegateEntity::eEditorKind BX_UI_DelegateEntity::editorKind(const QModelI
     }
 }
 
-void BX_UI_DelegateEntity::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+bool BX_UI_DelegateEntity::fillSelectionBackground(QPainter *painter, const QStyleOptionViewItem &option)
 {
     const bool selected = option.state & QStyle::State_Selected;
     const bool hovered = option.state & QStyle::State_MouseOver;
-    painter->save();
     if (selected)
         painter->fillRect(option.rect, hovered ? QColor(34, 151, 206) : QColor(53, 168, 224));
     else if (hovered)
         painter->fillRect(option.rect, QColor(67, 66, 64));
+    return selected || hovered;
+}
+
+void BX_UI_DelegateEntity::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
+{
+    painter->save();
+    fillSelectionBackground(painter, option);
     painter->restore();
     painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
 }

@@ -19,6 +19,11 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
+    // The background of a selected or hovered list cell in the program's
+    // selection and hover colours; false (nothing painted) for other cells.
+    // The list delegates and the team view's tables share it.
+    static bool fillSelectionBackground(QPainter *painter, const QStyleOptionViewItem &option);
+
     static int measureMinimum() { return 0; }
     static int measureMaximum() { return 250; }
 

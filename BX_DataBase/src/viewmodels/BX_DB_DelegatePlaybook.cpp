@@ -3,6 +3,7 @@
 #include "BX_DB_TableModelALH.h"
 #include "BX_DB_TableModelSituation.h"
 #include "BX_DB_ViewModelPlaybook.h"
+#include "BX_UI_DelegateEntity.h"
 #include "BX_DataBase.h"
 
 #include <QComboBox>
@@ -37,7 +38,6 @@ void BX_DB_DelegatePlaybook::paint(QPainter *painter, const QStyleOptionViewItem
                                    const QModelIndex &index) const
 {
     const bool hovered = option.state & QStyle::State_MouseOver;
-    const bool selected = option.state & QStyle::State_Selected;
     painter->save();
     if (index.column() == 0) {
         // the magnifier column does not show the selection
@@ -47,10 +47,7 @@ void BX_DB_DelegatePlaybook::paint(QPainter *painter, const QStyleOptionViewItem
         painter->restore();
         return;
     }
-    if (selected)
-        painter->fillRect(option.rect, hovered ? QColor(34, 151, 206) : QColor(53, 168, 224));
-    else if (hovered)
-        painter->fillRect(option.rect, QColor(67, 66, 64));
+    BX_UI_DelegateEntity::fillSelectionBackground(painter, option);
     painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
     painter->restore();
 }

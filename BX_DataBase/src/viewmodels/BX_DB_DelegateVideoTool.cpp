@@ -1,6 +1,7 @@
 #include "BX_DB_DelegateVideoTool.h"
 
 #include "BX_DB_ViewModelVideoTool.h"
+#include "BX_UI_DelegateEntity.h"
 
 #include <QDateEdit>
 #include <QIcon>
@@ -28,14 +29,9 @@ QRect BX_DB_DelegateVideoTool::lupeRect(const QRect &cell)
 void BX_DB_DelegateVideoTool::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
 {
-    const bool hovered = option.state & QStyle::State_MouseOver;
-    const bool selected = option.state & QStyle::State_Selected;
     painter->save();
     painter->setPen(Qt::white);
-    if (selected)
-        painter->fillRect(option.rect, hovered ? QColor(34, 151, 206) : QColor(53, 168, 224));
-    else if (hovered)
-        painter->fillRect(option.rect, QColor(67, 66, 64));
+    BX_UI_DelegateEntity::fillSelectionBackground(painter, option);
     if (index.column() == 0) {
         const QIcon lupe(QStringLiteral(":/images/lupe.png"));
         lupe.paint(painter, lupeRect(option.rect), Qt::AlignCenter, QIcon::Normal, QIcon::Off);

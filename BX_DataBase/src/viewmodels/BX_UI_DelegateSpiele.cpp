@@ -1,6 +1,7 @@
 #include "BX_UI_DelegateSpiele.h"
 
 #include "BX_DB_ViewModelSpiele.h"
+#include "BX_UI_DelegateEntity.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
 
@@ -27,7 +28,6 @@ void BX_UI_DelegateSpiele::paint(QPainter *painter, const QStyleOptionViewItem &
                                  const QModelIndex &index) const
 {
     const bool hovered = option.state & QStyle::State_MouseOver;
-    const bool selected = option.state & QStyle::State_Selected;
     const int column = index.column();
     painter->save();
     QPen pen = painter->pen();
@@ -39,10 +39,7 @@ void BX_UI_DelegateSpiele::paint(QPainter *painter, const QStyleOptionViewItem &
         const QIcon lupe(QStringLiteral(":/images/lupe.png"));
         lupe.paint(painter, lupeRect(option.rect), Qt::AlignLeft | Qt::AlignVCenter, QIcon::Normal, QIcon::Off);
     } else {
-        if (selected)
-            painter->fillRect(option.rect, hovered ? QColor(34, 151, 206) : QColor(53, 168, 224));
-        else if (hovered)
-            painter->fillRect(option.rect, QColor(67, 66, 64));
+        BX_UI_DelegateEntity::fillSelectionBackground(painter, option);
         QFont font = painter->font();
         font.setWeight(column == BX_DB_ViewModelSpiele::eHeim || column == BX_DB_ViewModelSpiele::eGast
                            ? QFont::Bold
