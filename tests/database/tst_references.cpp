@@ -92,6 +92,8 @@ private slots:
     void failureChangesNothing();
     void mergeSituations_data();
     void mergeSituations();
+    void clipColumns_data();
+    void clipColumns();
     void refusingTableChangesNothing();
     void refusingHookRevertsItsEdits();
     void nameLookups();
@@ -321,6 +323,90 @@ void TstReferences::mergeSituations()
     QCOMPARE(alhs->filter(), QString(filtered ? "(id = 9)" : ""));
     QCOMPARE(clips->filter(), QString(filtered ? "(id = 1)" : ""));
     QVERIFY(before != BX_TestDb::dump(db->getSqlDatabase()));
+}
+
+// Every clip column that can name a player, a playbook row or a situation
+// is counted, cleared by a removal and redirected by a merge; the clip's
+// other columns keep their values.
+void TstReferences::clipColumns_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("clips"); // spieler..spieler4 | situation, situation2 | playbook, playbook2
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QStringList>("merged"); // 8 merged into 21
+    const QStringList players{"8,0,0,0|0,0|0,0", "0,8,0,0|0,0|0,0", "0,0,8,0|0,0|0,0", "0,0,0,8|0,0|0,0",
+                              "8,21,8,8|0,0|0,0", "20,0,0,0|0,0|0,0"};
+    QTest::newRow("player in each of four columns")
+        << int(eEntitySpieler) << players
+        << QStringList{"0,0,0,0|0,0|0,0", "0,0,0,0|0,0|0,0", "0,0,0,0|0,0|0,0", "0,0,0,0|0,0|0,0",
+                       "0,21,0,0|0,0|0,0", "20,0,0,0|0,0|0,0"}
+        << QStringList{"21,0,0,0|0,0|0,0", "0,21,0,0|0,0|0,0", "0,0,21,0|0,0|0,0", "0,0,0,21|0,0|0,0",
+                       "21,21,21,21|0,0|0,0", "20,0,0,0|0,0|0,0"};
+    QTest::newRow("situation in both columns")
+        << int(eEntitySituation) << QStringList{"8,0,0,0|8,0|0,0", "0,0,0,0|0,8|0,0", "0,0,0,0|8,8|0,0",
+                                                "0,0,0,0|20,0|0,0"}
+        << QStringList{"8,0,0,0|0,0|0,0", "0,0,0,0|0,0|0,0", "0,0,0,0|0,0|0,0", "0,0,0,0|20,0|0,0"}
+        << QStringList{"8,0,0,0|21,0|0,0", "0,0,0,0|0,21|0,0", "0,0,0,0|21,21|0,0", "0,0,0,0|20,0|0,0"};
+    QTest::newRow("playbook row in both columns")
+        << int(eEntityPlaybook) << QStringList{"0,0,0,0|8,0|8,0", "0,0,0,0|0,0|0,8", "0,0,0,0|0,0|20,8"}
+        << QStringList{"0,0,0,0|8,0|0,0", "0,0,0,0|0,0|0,0", "0,0,0,0|0,0|20,0"}
+        << QStringList{"0,0,0,0|8,0|21,0", "0,0,0,0|0,0|0,21", "0,0,0,0|0,0|20,21"};
+}
+
+void TstReferences::clipColumns()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, clips);
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, merged);
+    for (bool merge : {false, true}) {
+        QStringList statements{"INSERT INTO spieler (id, name) VALUES (8, 'S8'), (20, 'S20'), (21, 'S21')",
+                               "INSERT INTO situation (id, name) VALUES (8, 'T8'), (20, 'T20'), (21, 'T21')",
+                               "INSERT INTO playbook (id, team, ausloesehandlung) VALUES (8, 7, 1), (20, 7, 1), "
+                               "(21, 7, 1)"};
+        int referring = 0;
+        for (int i = 0; i < clips.size(); ++i) {
+            const QStringList groups = clips.at(i).split('|');
+            const QStringList p = groups.at(0).split(',');
+            const QStringList s = groups.at(1).split(',');
+            const QStringList b = groups.at(2).split(',');
+            statements << QStringLiteral("INSERT INTO clip (id, video, von, bis, spieler, situation, playbook, "
+                                         "bemerkung, spieler2, spieler3, spieler4, situation2, playbook2) VALUES "
+                                         "(%1, 12, '00:00:01', '00:00:02', %2, %3, %4, 'r%1', %5, %6, %7, %8, %9)")
+                              .arg(i + 1)
+                              .arg(p.at(0), s.at(0), b.at(0), p.at(1), p.at(2), p.at(3), s.at(1), b.at(1));
+            const QString own = kind == eEntitySpieler ? groups.at(0) : kind == eEntitySituation ? groups.at(1)
+                                                                                                   : groups.at(2);
+            if (own.split(',').contains(QStringLiteral("8")))
+                ++referring;
+        }
+        QString error;
+        auto db = openMemory(statements, &error);
+        QVERIFY2(db, qPrintable(error));
+        BX_DB_TableModel *clipModel = db->getTableModel(eEntityClip);
+        BX_DB_TableModel *owner = db->getTableModel(static_cast<eEntityType>(kind));
+        BX_DB_Entity *target = owner->getEntity(8);
+        QVERIFY(target);
+        clipModel->setFilter(QStringLiteral("(video = 99)"));
+        QCOMPARE(clipModel->nEntities(target), referring);
+
+        BX_TestDb::MessageCatcher boxes;
+        QVERIFY(merge ? clipModel->mergeReferences(owner->getEntity(21), target) : clipModel->removeReference(target));
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+        const QStringList expected = merge ? merged : removed;
+        QStringList stored;
+        for (const QString &row : rows(*db, "SELECT spieler, spieler2, spieler3, spieler4, situation, situation2, "
+                                            "playbook, playbook2 FROM clip ORDER BY id")) {
+            const QStringList v = row.split('|');
+            stored << QStringLiteral("%1,%2,%3,%4|%5,%6|%7,%8")
+                          .arg(v.at(0), v.at(1), v.at(2), v.at(3), v.at(4), v.at(5), v.at(6), v.at(7));
+        }
+        QCOMPARE(stored, expected);
+        QCOMPARE(clipModel->nEntities(target), 0);
+        QCOMPARE(clipModel->filter(), QStringLiteral("(video = 99)"));
+        QVERIFY(!clipModel->isDirty());
+        QCOMPARE(db->getTransactionDepth(), 0);
+    }
 }
 
 void TstReferences::refusingTableChangesNothing()
