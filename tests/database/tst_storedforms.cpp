@@ -269,12 +269,16 @@ void TstStoredForms::urlLookup_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<int>("found"); // id, 0 for none
-    QTest::newRow("exact") << "https://a.de/" << "" << 1;
-    QTest::newRow("other letter case") << "https://A.de/" << "" << 0;
-    QTest::newRow("no trailing slash") << "https://a.de" << "" << 0;
-    QTest::newRow("empty finds empty") << "" << "" << 2;
-    QTest::newRow("hidden by the filter") << "https://a.de/" << "(team = 9)" << 0;
-    QTest::newRow("pending insert") << "https://neu.de/" << "" << 3;
+    QTest::addColumn<int>("more");  // further bookmarks stored after the first two
+    QTest::newRow("exact") << "https://a.de/" << "" << 1 << 0;
+    QTest::newRow("other letter case") << "https://A.de/" << "" << 0 << 0;
+    QTest::newRow("no trailing slash") << "https://a.de" << "" << 0 << 0;
+    QTest::newRow("empty finds empty") << "" << "" << 2 << 0;
+    QTest::newRow("hidden by the filter") << "https://a.de/" << "(team = 9)" << 0 << 0;
+    QTest::newRow("pending insert") << "https://neu.de/" << "" << 3 << 0;
+    // the model reads its rows in batches of 256
+    QTest::newRow("past the first batch") << "https://b599.de/" << "" << 599 << 600;
+    QTest::newRow("pending insert past the first batch") << "https://neu.de/" << "" << 601 << 600;
 }
 
 void TstStoredForms::urlLookup()
@@ -282,8 +286,14 @@ void TstStoredForms::urlLookup()
     QFETCH(QString, text);
     QFETCH(QString, filter);
     QFETCH(int, found);
-    auto db = openMemory({"INSERT INTO web_browser (id, name, url, team) VALUES (1, 'a', 'https://a.de/', 7), "
-                          "(2, 'leer', '', 7)"});
+    QFETCH(int, more);
+    QStringList statements{"INSERT INTO web_browser (id, name, url, team) VALUES (1, 'a', 'https://a.de/', 7), "
+                           "(2, 'leer', '', 7)"};
+    for (int id = 3; id <= more; ++id)
+        statements << QStringLiteral("INSERT INTO web_browser (id, name, url, team) VALUES (%1, 'b', "
+                                     "'https://b%1.de/', 7)")
+                          .arg(id);
+    auto db = openMemory(statements);
     QVERIFY(db);
     auto *bookmarks = static_cast<BX_DB_TableModelWebBrowser *>(db->getTableModel(eEntityWebBrowser));
     bookmarks->setFilter(filter);
