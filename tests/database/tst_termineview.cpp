@@ -452,19 +452,39 @@ void TstTermineView::importKader()
 void TstTermineView::removingAppointmentRemovesAttendance_data()
 {
     QTest::addColumn<bool>("accept");
-    QTest::newRow("accepted") << true;
-    QTest::newRow("rejected") << false;
+    QTest::addColumn<QString>("trigger"); // makes the accept fail midway
+    QTest::newRow("accepted") << true << QString();
+    QTest::newRow("rejected") << false << QString();
+    QTest::newRow("attendance delete fails")
+        << true << "CREATE TRIGGER t BEFORE DELETE ON termin_spieler BEGIN SELECT RAISE(ABORT, 'no'); END";
 }
 
 void TstTermineView::removingAppointmentRemovesAttendance()
 {
     QFETCH(bool, accept);
+    QFETCH(QString, trigger);
     World w = open(QStringLiteral("team"));
+    if (!trigger.isEmpty()) {
+        QSqlQuery query(w.db->getSqlDatabase());
+        QVERIFY2(query.exec(trigger), qPrintable(query.lastError().text()));
+    }
+    const QString before = BX_TestDb::dump(w.db->getSqlDatabase());
     // rows: appointments 1, 2 and 4 of team 1; remove 1 and 2
     QSet<int> rows{0, 1};
     QVERIFY(w.model->removeRows(rows));
     QCOMPARE(w.model->headerData(0, Qt::Vertical).toString(), QStringLiteral("!"));
     QVERIFY(w.model->isDirty());
+    if (!trigger.isEmpty()) {
+        // the appointments go with their attendance or not at all
+        BX_TestDb::MessageCatcher boxes;
+        QVERIFY(!w.model->accept());
+        QCOMPARE(BX_TestDb::dump(w.db->getSqlDatabase()), before);
+        QCOMPARE(w.db->getTransactionDepth(), 0);
+        QCOMPARE(w.model->terminSpielerModel()->filter(), QString());
+        QVERIFY(!w.model->terminSpielerModel()->isDirty());
+        QVERIFY(!w.model->isDirty());
+        return;
+    }
     if (accept) {
         QVERIFY(w.model->accept());
     } else {
