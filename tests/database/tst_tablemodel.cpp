@@ -57,6 +57,8 @@ private slots:
     void setOutsideFilter();
     void failingSubmitKeepsEdits();
     void failingCommitRevertsModel();
+    void submitChangesReportsResult_data();
+    void submitChangesReportsResult();
     void removedEntityStaysParked_data();
     void removedEntityStaysParked();
     void removeAllSkipsNoRow();
@@ -341,6 +343,41 @@ void TstTableModel::failingSubmitKeepsEdits()
     QVERIFY(verein->insertVerein(QStringLiteral("SC")));
     QVERIFY(verein->submitModel());
     QCOMPARE(storedNames(*db, QStringLiteral("verein")), (QStringList{"TV", "fremd", "SC"}));
+}
+
+// Writing an entity's values back through its row reports what the submit
+// did, never success for a write that failed.
+void TstTableModel::submitChangesReportsResult_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("written") << QString() << true << QStringList{"TV Nord"};
+    QTest::newRow("update refused")
+        << "CREATE TRIGGER t BEFORE UPDATE ON verein BEGIN SELECT RAISE(ABORT, 'no'); END" << false
+        << QStringList{"TV"};
+}
+
+void TstTableModel::submitChangesReportsResult()
+{
+    QFETCH(QString, trigger);
+    QFETCH(bool, result);
+    QFETCH(QStringList, stored);
+    QStringList statements{QStringLiteral("INSERT INTO verein (id, name) VALUES (1, 'TV')")};
+    if (!trigger.isEmpty())
+        statements << trigger;
+    auto db = openWith(statements);
+    QVERIFY(db);
+    BX_DB_TableModel *verein = db->getTableModel(eEntityVerein);
+    BX_DB_Entity *tv = verein->getEntity(1);
+    QVERIFY(tv);
+    tv->values[1] = QStringLiteral("TV Nord");
+    MessageCatcher messages;
+    QCOMPARE(verein->submitChanges(tv), result);
+    QCOMPARE(messages.texts.size(), result ? 0 : 1);
+    QCOMPARE(storedNames(*db, QStringLiteral("verein")), stored);
+    QCOMPARE(verein->isDirty(), !result);
+    QVERIFY(!verein->submitChanges(nullptr));
 }
 
 void TstTableModel::failingCommitRevertsModel()

@@ -410,8 +410,7 @@ bool BX_DB_TableModel::submitChanges(BX_DB_Entity *entity)
         return false;
     for (int column = 1; column < entity->values.size() && column < columnCount(); ++column)
         setData(index(row, column), entity->values.at(column), Qt::EditRole);
-    submitModel();
-    return true;
+    return submitModel();
 }
 
 // --- submit and revert ------------------------------------------------------------
