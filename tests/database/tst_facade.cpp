@@ -310,24 +310,28 @@ void TstFacade::currentToggles()
 void TstFacade::cleanupRemovesOrphans_data()
 {
     QTest::addColumn<QStringList>("rows");   // "id,team,spieler"
+    QTest::addColumn<bool>("refused");       // the file refuses every deletion
     QTest::addColumn<int>("removed");
     QTest::addColumn<QVariantList>("left");
-    QTest::newRow("all complete") << QStringList{"1,1,1", "2,1,2"} << 0 << QVariantList{1, 2};
-    QTest::newRow("two without team") << QStringList{"1,0,1", "2,1,2", "3,0,3"} << 2 << QVariantList{2};
-    QTest::newRow("no player") << QStringList{"1,4,0", "2,4,5"} << 1 << QVariantList{2};
-    QTest::newRow("null team") << QStringList{"1,NULL,7"} << 1 << QVariantList{};
+    QTest::newRow("all complete") << QStringList{"1,1,1", "2,1,2"} << false << 0 << QVariantList{1, 2};
+    QTest::newRow("two without team") << QStringList{"1,0,1", "2,1,2", "3,0,3"} << false << 2 << QVariantList{2};
+    QTest::newRow("no player") << QStringList{"1,4,0", "2,4,5"} << false << 1 << QVariantList{2};
+    QTest::newRow("null team") << QStringList{"1,NULL,7"} << false << 1 << QVariantList{};
+    QTest::newRow("deletion refused: nothing reported as cleaned")
+        << QStringList{"1,0,1", "2,1,2", "3,0,3"} << true << 0 << QVariantList{1, 2, 3};
     QStringList many;
     for (int i = 1; i <= 300; ++i)
         many << QStringLiteral("%1,%2,1").arg(i).arg(i % 2); // odd ids have team 1
     QVariantList odd;
     for (int i = 1; i <= 300; i += 2)
         odd << i;
-    QTest::newRow("beyond the first fetch") << many << 150 << odd;
+    QTest::newRow("beyond the first fetch") << many << false << 150 << odd;
 }
 
 void TstFacade::cleanupRemovesOrphans()
 {
     QFETCH(QStringList, rows);
+    QFETCH(bool, refused);
     QFETCH(int, removed);
     QFETCH(QVariantList, left);
     const QString file = BX_Test::tempDatabasePath();
@@ -338,6 +342,9 @@ void TstFacade::cleanupRemovesOrphans()
         statements << QStringLiteral("INSERT INTO team_spieler (id, team, spieler, nummer, position) "
                                      "VALUES (%1, 0, 0)")
                           .arg(row);
+    if (refused)
+        statements << QStringLiteral("CREATE TRIGGER keep_squad BEFORE DELETE ON team_spieler "
+                                     "BEGIN SELECT RAISE(ABORT, 'read only'); END");
     QString error;
     QVERIFY2(execOnFile(file, statements, &error), qPrintable(error));
     // a squad entity served by the facade's model before the clean-up
@@ -346,12 +353,19 @@ void TstFacade::cleanupRemovesOrphans()
     QVERIFY(first);
 
     MessageCatcher messages;
-    QVERIFY(db.cleanupDataBase());
+    QCOMPARE(db.cleanupDataBase(), !refused);
     QCOMPARE(messages.texts.size(), 1);
-    QCOMPARE(messages.kinds.first(), BX_Util_MessageBox::eKindInformation);
-    QCOMPARE(messages.texts.first(),
-             QStringLiteral("Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Eintraege bereinigt.")
-                 .arg(removed));
+    if (refused) {
+        // the database error is the only message: nothing claims the file is up to date
+        QCOMPARE(messages.kinds.first(), BX_Util_MessageBox::eKindWarning);
+        QVERIFY2(messages.texts.first().startsWith(QStringLiteral("Datenbankfehler: ")),
+                 qPrintable(messages.texts.first()));
+    } else {
+        QCOMPARE(messages.kinds.first(), BX_Util_MessageBox::eKindInformation);
+        QCOMPARE(messages.texts.first(),
+                 QStringLiteral("Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Eintraege bereinigt.")
+                     .arg(removed));
+    }
     QCOMPARE(column(db.getSqlDatabase(), QStringLiteral("SELECT id FROM team_spieler ORDER BY id")), left);
     // a removed row is no longer served, a kept one is the same object
     if (left.contains(1))

@@ -463,8 +463,12 @@ bool BX_DataBase::cleanupDataBase()
                 squad->revertModel();
         }
     }
+    // The failed submit has shown its database error; the file is not
+    // cleaned, so it is not called up to date either.
+    if (!written)
+        return false;
     BX_Util_MessageBox::information(
-        tr("Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Eintraege bereinigt.").arg(written ? count : 0),
+        tr("Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Eintraege bereinigt.").arg(count),
         QMessageBox::Ok, QMessageBox::NoButton);
     return true;
 }
