@@ -313,6 +313,9 @@ void TstSchema::storedId_data()
     QTest::newRow("upper case") << good.toUpper() << QStringLiteral("default");
     QTest::newRow("no braces") << good.mid(1, 36) << QStringLiteral("default");
     QTest::newRow("trailing slash") << good + QStringLiteral("/x") << QStringLiteral("default");
+    // an end-of-line anchor would let these through
+    QTest::newRow("trailing line break") << good + QStringLiteral("\n") << QStringLiteral("default");
+    QTest::newRow("second line") << good + QStringLiteral("\n../x") << QStringLiteral("default");
 }
 
 void TstSchema::storedId()
