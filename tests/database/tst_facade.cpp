@@ -11,6 +11,7 @@
 #include "BX_DataBase.h"
 #include "BX_TestDataBaseFixture.h"
 #include "BX_TestRegistry.h"
+#include "BX_Util_MessageBox.h"
 #include "BX_TestSupport.h"
 
 #include <QDir>
@@ -147,6 +148,8 @@ void TstFacade::failedOpenKeepsPrevious_data()
     QTest::newRow("folder") << BX_Test::tempPath();
     QTest::newRow("missing folder") << BX_Test::tempPath(QStringLiteral("no/such/folder/x.bxdb"));
     QTest::newRow("empty name") << QString();
+    QTest::newRow("markup in the name") << BX_Test::writeTempFile(
+        QStringLiteral("<b>fett</b>.bxdb"), QByteArray("no database\n").repeated(200));
 }
 
 void TstFacade::failedOpenKeepsPrevious()
@@ -166,7 +169,9 @@ void TstFacade::failedOpenKeepsPrevious()
     QVERIFY(!db.initDataBase(path, false));
     QVERIFY(!db.lastOpenError().isEmpty());
     QCOMPARE(toasts.count(), 1);
-    QCOMPARE(toasts.first().first().toString(), db.lastOpenError());
+    // the toast is rich text: the plain message arrives escaped
+    QCOMPARE(toasts.first().first().toString(), BX_Util_MessageBox::escape(db.lastOpenError()));
+    QVERIFY(!toasts.first().first().toString().contains(QLatin1String("<b>")));
 
     // nothing of the open database was touched
     QCOMPARE(db.getDatabaseName(), id);

@@ -144,7 +144,7 @@ bool BX_DataBase::initDataBase(QString fileName, bool isNew)
     openError.clear();
     if (!checkCandidate(fileName)) {
         qWarning() << " BX_DataBase::newDataBase() -> initDatabase error:" << openError;
-        emit showToast(openError);
+        emit showToast(BX_Util_MessageBox::escape(openError)); // toasts are rich text
         return false;
     }
 
@@ -174,7 +174,7 @@ bool BX_DataBase::initDataBase(QString fileName, bool isNew)
         openError = tr("Die Datenbank \"%1\" kann nicht geoeffnet werden: %2")
                         .arg(fileName, sqlDatabase.lastError().text());
         qWarning() << " BX_DataBase::newDataBase() -> initDatabase error";
-        emit showToast(openError);
+        emit showToast(BX_Util_MessageBox::escape(openError)); // toasts are rich text
         return false;
     }
     if (!initTableModels(false)) {
