@@ -35,7 +35,7 @@ void fetchAll(BX_DB_TableModel *model)
 // "(column = id)", the filter of the rows referring to an entity
 QString referenceFilter(const BX_DB_Entity *entity)
 {
-    return QStringLiteral("(%1 = %2)").arg(QString(BX_Util_Global::tableName(entity->entityType))).arg(entity->id);
+    return BX_DB_TableModel::clauseIdTerm(BX_Util_Global::tableName(entity->entityType), entity->id);
 }
 
 void selectData(QComboBox *box, int id)

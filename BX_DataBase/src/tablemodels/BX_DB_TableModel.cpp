@@ -8,6 +8,7 @@
 #include "BX_DB_TableModelLiga.h"
 #include "BX_DB_TableModelMannschaft.h"
 #include "BX_DB_TableModelPosition.h"
+#include "BX_DB_TableModelRows.h"
 #include "BX_DB_TableModelSaison.h"
 #include "BX_DB_TableModelSituation.h"
 #include "BX_DB_TableModelSpiel.h"
@@ -372,7 +373,7 @@ bool BX_DB_TableModel::removeEntity(BX_DB_Entity *entity)
     for (int row = 0; row < rowCount(); ++row) {
         if (index(row, 0).data().toInt() != entity->id)
             continue;
-        if (headerData(row, Qt::Vertical).toString() == QLatin1String("!"))
+        if (BX_DB_TableModelRows::isRemovedRow(this, row))
             continue; // already removed
         parkEntity(entity);
         removeRows(row, 1);
@@ -539,8 +540,7 @@ bool BX_DB_TableModel::setEntityFilter(BX_DB_Entity *entity)
         setFilterIfChanged(QString());
         return true;
     }
-    const QString column = BX_Util_Global::tableName(entity->entityType);
-    setFilterIfChanged(QStringLiteral("(%1 = %2)").arg(column).arg(entity->id));
+    setFilterIfChanged(clauseIdTerm(BX_Util_Global::tableName(entity->entityType), entity->id));
     return true;
 }
 
@@ -552,11 +552,9 @@ int BX_DB_TableModel::appendPendingRow(const QList<QVariant> &values, const char
         qDebug() << Q_FUNC_INFO << noDatabaseText;
         return 0;
     }
-    if (maxId < 0)
-        initMaxId();
     const int row = rowCount();
     insertRows(row, 1);
-    const int id = ++maxId;
+    const int id = nextId();
     setData(index(row, 0), id, Qt::EditRole);
     for (int i = 0; i < values.size(); ++i)
         setData(index(row, i + 1), values.at(i), Qt::EditRole);
@@ -569,14 +567,10 @@ bool BX_DB_TableModel::setPendingValues(BX_DB_Entity *entity,
 {
     if (!entity)
         return false;
-    const int row = rowOfId(entity->id);
-    if (row < 0) {
-        BX_Util_MessageBox::information(notFoundText, QMessageBox::Ok);
-        return false;
-    }
-    for (const auto &cv : columnValues)
-        setData(index(row, cv.first), cv.second, Qt::EditRole);
-    return true;
+    if (setPendingValuesQuietly(entity, columnValues))
+        return true;
+    BX_Util_MessageBox::information(notFoundText, QMessageBox::Ok);
+    return false;
 }
 
 int BX_DB_TableModel::insertRowNow(const QList<QVariant> &values, int id, const char *noDatabaseText)
@@ -586,11 +580,8 @@ int BX_DB_TableModel::insertRowNow(const QList<QVariant> &values, int id, const 
         qDebug() << Q_FUNC_INFO << noDatabaseText;
         return 0;
     }
-    if (id == 0) {
-        if (maxId < 0)
-            initMaxId();
-        id = ++maxId;
-    }
+    if (id == 0)
+        id = nextId();
     // column names are the program's constants; every value is bound
     const QStringList columns = columnNames(entityType);
     if (columns.isEmpty())
