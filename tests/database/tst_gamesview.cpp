@@ -2,6 +2,7 @@
 // club and kind texts (a missing team or club shows an empty text), edits of
 // date, time and kind in their stored forms, the delegate's editors, the
 // order and partial failure of accept, reject, opening a game and sorting.
+#include "BX_DB_DelegateEditors.h"
 #include "BX_DB_SortTableModel.h"
 #include "BX_DB_TableModelSpiel.h"
 #include "BX_DB_ViewModelSpiele.h"
@@ -255,7 +256,7 @@ void TstGamesView::delegateTimeEdit()
     QCOMPARE(opened.count(), 1);
     // no editor for the clubs
     QVERIFY(!delegate.createEditor(&parent, QStyleOptionViewItem(), index.siblingAtColumn(3)));
-    QCOMPARE(BX_UI_DelegateSpiele::lupeRect(QRect(10, 20, 100, 31)), QRect(10, 22, 26, 26));
+    QCOMPARE(BX_DB_DelegateEditors::lupeRect(QRect(10, 20, 100, 31)), QRect(10, 22, 26, 26));
 }
 
 void TstGamesView::delegateKindBox()

@@ -1,6 +1,7 @@
 // The playbook list: column layout per selection kind, editing name and
 // situation through the delegate's real editors, the magnifier, removal of
 // entries with their clip references, and the list's sort order.
+#include "BX_DB_DelegateEditors.h"
 #include "BX_DB_DelegatePlaybook.h"
 #include "BX_DB_SortTableModel.h"
 #include "BX_DB_ViewModelPlaybook.h"
@@ -333,8 +334,8 @@ private slots:
         QCOMPARE(image.pixelColor(lupe.right() - 1, lupe.top() + 1), QColor(106, 103, 102));
         QCOMPARE(image.pixelColor(name.right() - 3, name.top() + 2), QColor(53, 168, 224));
         QVERIFY(image.pixelColor(other.right() - 3, other.top() + 2) != QColor(53, 168, 224));
-        const QRect square = BX_DB_DelegatePlaybook::lupeRect(QRect(10, 20, 40, 31));
-        // top = 20 + trunc((50 - 20 - 25) x 0.5); right and bottom 25 further
+        const QRect square = BX_DB_DelegateEditors::lupeRect(QRect(10, 20, 40, 31));
+        // top = 20 + (31 - 26) / 2; a 26 by 26 square
         QCOMPARE(square, QRect(QPoint(10, 22), QPoint(35, 47)));
     }
 

@@ -3,6 +3,7 @@
 // forms, the attendance list with its add row and the one-click states, the
 // squad copied into an appointment, removal with the attendance rows, and
 // sorting with the add row kept last.
+#include "BX_DB_DelegateEditors.h"
 #include "BX_DB_DelegateTermine.h"
 #include "BX_DB_SortTableModel.h"
 #include "BX_DB_TableModelTerminSpieler.h"
@@ -529,7 +530,7 @@ void TstTermineView::statusButtonsPainted()
     option.rect = QRect(0, 0, 600, 30);
     // button geometry
     QCOMPARE(delegate.optionRect(2, 6, option), QRect(QPoint(201, 1), QPoint(298, 28)));
-    QCOMPARE(delegate.lupeRect(QRect(0, 0, 100, 40)), QRect(QPoint(0, 7), QPoint(25, 32)));
+    QCOMPARE(BX_DB_DelegateEditors::lupeRect(QRect(0, 0, 100, 40)), QRect(QPoint(0, 7), QPoint(25, 32)));
 
     // the active button of Anna's row ("Anwesend") is drawn in the state's
     // colour; Bea's row without a state shows the first button active in white

@@ -3,8 +3,9 @@
 #include "BX_Util_Form_DateEdit.h"
 #include "BX_Util_Form_TimeEdit.h"
 
-#include <QPainter>
 #include <QDateTimeEdit>
+#include <QIcon>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -24,19 +25,22 @@ void markStart(QDateTimeEdit *editor, bool empty)
 
 }
 
-bool BX_DB_DelegateEditors::paintSelectionBackground(QPainter *painter, const QStyleOptionViewItem &option)
+QRect BX_DB_DelegateEditors::lupeRect(const QRect &cell)
 {
-    const bool selected = option.state & QStyle::State_Selected;
-    const bool hovered = option.state & QStyle::State_MouseOver;
-    if (selected) {
-        painter->fillRect(option.rect, hovered ? selectedHoverColor() : selectedColor());
-        return true;
-    }
-    if (hovered) {
-        painter->fillRect(option.rect, hoverColor());
-        return true;
-    }
-    return false;
+    const int side = 26;
+    return QRect(cell.left(), cell.top() + (cell.height() - side) / 2, side, side);
+}
+
+void BX_DB_DelegateEditors::paintLupe(QPainter *painter, const QRect &cell)
+{
+    QIcon(QStringLiteral(":/images/lupe.png"))
+        .paint(painter, lupeRect(cell), Qt::AlignLeft | Qt::AlignVCenter, QIcon::Normal, QIcon::Off);
+}
+
+void BX_DB_DelegateEditors::paintLupeCell(QPainter *painter, const QStyleOptionViewItem &option)
+{
+    painter->fillRect(option.rect, (option.state & QStyle::State_MouseOver) ? hoverColor() : neutralColor());
+    paintLupe(painter, option.rect);
 }
 
 QDateEdit *BX_DB_DelegateEditors::createDateEdit(QWidget *parent)

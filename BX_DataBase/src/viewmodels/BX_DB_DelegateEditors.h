@@ -1,9 +1,12 @@
 #pragma once
-// What the delegates of the team and appointment tables share: the cell
-// colours on the dark table background and the date and time editors that
-// leave an empty value alone unless the user changes it.
+// What the view delegates share: the cell colours on the dark table
+// background, the magnifier cell that opens a row, and the date and time
+// editors that leave an empty value alone unless the user changes it.
+// (The selection and hover background of a cell is
+// BX_UI_DelegateEntity::fillSelectionBackground.)
 #include <QColor>
 #include <QDate>
+#include <QRect>
 #include <QTime>
 
 class QDateEdit;
@@ -23,9 +26,14 @@ public:
     static QColor hoverColor() { return QColor(67, 66, 64); }
     static QColor neutralColor() { return QColor(106, 103, 102); }
 
-    // Fills the cell: selected (and under the mouse), or only under the
-    // mouse; nothing otherwise. True when something was filled.
-    static bool paintSelectionBackground(QPainter *painter, const QStyleOptionViewItem &option);
+    // The 26 x 26 square of the magnifier icon, at the cell's left edge and
+    // centred vertically.
+    static QRect lupeRect(const QRect &cell);
+    // The magnifier icon in the square of lupeRect.
+    static void paintLupe(QPainter *painter, const QRect &cell);
+    // A magnifier column cell: it does not show the selection, only the
+    // mouse over it.
+    static void paintLupeCell(QPainter *painter, const QStyleOptionViewItem &option);
 
     // A date or time editor (the program's own, whose steps carry over)
     // that remembers the value it was opened with.

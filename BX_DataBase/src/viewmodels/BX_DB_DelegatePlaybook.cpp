@@ -1,5 +1,6 @@
 #include "BX_DB_DelegatePlaybook.h"
 
+#include "BX_DB_DelegateEditors.h"
 #include "BX_DB_TableModelALH.h"
 #include "BX_DB_TableModelSituation.h"
 #include "BX_DB_ViewModelPlaybook.h"
@@ -8,7 +9,6 @@
 
 #include <QComboBox>
 #include <QCompleter>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -28,22 +28,12 @@ BX_DB_DelegatePlaybook::BX_DB_DelegatePlaybook(BX_DataBase *dataBase, BX_DB_View
 {
 }
 
-QRect BX_DB_DelegatePlaybook::lupeRect(const QRect &cell)
-{
-    const int top = cell.top() + static_cast<int>((cell.bottom() - cell.top() - 25) * 0.5);
-    return QRect(QPoint(cell.left(), top), QPoint(cell.left() + 25, top + 25));
-}
-
 void BX_DB_DelegatePlaybook::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                    const QModelIndex &index) const
 {
-    const bool hovered = option.state & QStyle::State_MouseOver;
     painter->save();
     if (index.column() == 0) {
-        // the magnifier column does not show the selection
-        painter->fillRect(option.rect, hovered ? QColor(67, 66, 64) : QColor(106, 103, 102));
-        const QIcon lupe(QStringLiteral(":/images/lupe.png"));
-        lupe.paint(painter, lupeRect(option.rect), Qt::AlignLeft | Qt::AlignVCenter, QIcon::Normal, QIcon::Off);
+        BX_DB_DelegateEditors::paintLupeCell(painter, option);
         painter->restore();
         return;
     }

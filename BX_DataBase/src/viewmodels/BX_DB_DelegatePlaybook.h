@@ -20,9 +20,6 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
-    // the magnifier's square in a cell: 25 by 25 at the left edge, centred vertically
-    static QRect lupeRect(const QRect &cell);
-
 private:
     BX_DataBase *dataBase;
     BX_DB_ViewModelPlaybook *viewModel;

@@ -6,13 +6,13 @@
 #include "BX_DB_TableModelTermin.h"
 #include "BX_DB_ViewModelSelection.h"
 #include "BX_DB_ViewModelTermine.h"
+#include "BX_UI_DelegateEntity.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
 
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTextEdit>
@@ -218,13 +218,6 @@ void BX_DB_DelegateTermine::setModelData(QWidget *editor, QAbstractItemModel *mo
 
 // --- painting ----------------------------------------------------------------------------
 
-QRect BX_DB_DelegateTermine::lupeRect(const QRect &cell) const
-{
-    const int left = cell.left();
-    const int top = cell.top() + static_cast<int>((cell.bottom() - cell.top() - 25) * 0.5);
-    return QRect(QPoint(left, top), QPoint(left + 25, top + 25));
-}
-
 QRect BX_DB_DelegateTermine::optionRect(const int &i, const int &count, const QStyleOptionViewItem &option) const
 {
     if (count <= 0)
@@ -289,14 +282,10 @@ void BX_DB_DelegateTermine::paint(QPainter *painter, const QStyleOptionViewItem 
 
     if (Termine::isTerminList(selection)) {
         if (index.column() == 0) {
-            const bool hovered = option.state & QStyle::State_MouseOver;
-            painter->fillRect(option.rect, hovered ? BX_DB_DelegateEditors::hoverColor()
-                                                   : BX_DB_DelegateEditors::neutralColor());
-            QIcon(QStringLiteral(":/images/lupe.png"))
-                .paint(painter, lupeRect(option.rect), Qt::AlignLeft | Qt::AlignVCenter, QIcon::Normal, QIcon::Off);
+            BX_DB_DelegateEditors::paintLupeCell(painter, option);
             return;
         }
-        BX_DB_DelegateEditors::paintSelectionBackground(painter, option);
+        BX_UI_DelegateEntity::fillSelectionBackground(painter, option);
         const int k = Termine::layout(selection).terminColumn(index.column());
         font.setWeight(k == Termine::eArt ? QFont::Bold : QFont::Normal);
         painter->setFont(font);
@@ -310,7 +299,7 @@ void BX_DB_DelegateTermine::paint(QPainter *painter, const QStyleOptionViewItem 
         font.setWeight(QFont::Normal);
         switch (index.column()) {
         case Termine::eName: {
-            BX_DB_DelegateEditors::paintSelectionBackground(painter, option);
+            BX_UI_DelegateEntity::fillSelectionBackground(painter, option);
             font.setWeight(QFont::Bold);
             if (!(option.state & QStyle::State_Selected)) {
                 const int id = statusNames.indexOf(status);
@@ -331,7 +320,7 @@ void BX_DB_DelegateTermine::paint(QPainter *painter, const QStyleOptionViewItem 
         default:
             if (isAddRow(index))
                 return;
-            BX_DB_DelegateEditors::paintSelectionBackground(painter, option);
+            BX_UI_DelegateEntity::fillSelectionBackground(painter, option);
             painter->setFont(font);
             painter->setPen(pen);
             paintText(painter, option.rect, text);

@@ -25,8 +25,6 @@ public:
     // the six state buttons in the option's rectangle, the one named by
     // currentStatus (none: the first) active
     void paintButtons(QPainter *painter, const QString &currentStatus, const QStyleOptionViewItem &option) const;
-    // the magnifier icon's square in a cell
-    QRect lupeRect(const QRect &cell) const;
     // the hit area of button i of count in the cell
     QRect optionRect(const int &i, const int &count, const QStyleOptionViewItem &option) const;
 

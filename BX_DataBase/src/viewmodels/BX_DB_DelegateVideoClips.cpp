@@ -1,5 +1,6 @@
 #include "BX_DB_DelegateVideoClips.h"
 
+#include "BX_DB_DelegateEditors.h"
 #include "BX_DB_ViewModelVideoClips.h"
 
 #include <QFontMetrics>
@@ -40,9 +41,9 @@ void BX_DB_DelegateVideoClips::paintClipCell(QPainter *painter, const QStyleOpti
 {
     painter->save();
     if (option.state & QStyle::State_Selected)
-        painter->fillRect(option.rect, QColor(53, 168, 224));
+        painter->fillRect(option.rect, BX_DB_DelegateEditors::selectedColor());
     else if (option.state & QStyle::State_MouseOver)
-        painter->fillRect(option.rect, QColor(67, 66, 64));
+        painter->fillRect(option.rect, BX_DB_DelegateEditors::hoverColor());
     const QString text = index.data(Qt::DisplayRole).toString();
     if (index.column() == 0) {
         painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, text);

@@ -1,10 +1,10 @@
 #include "BX_DB_DelegateVideoTool.h"
 
+#include "BX_DB_DelegateEditors.h"
 #include "BX_DB_ViewModelVideoTool.h"
 #include "BX_UI_DelegateEntity.h"
 
 #include <QDateEdit>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -20,12 +20,6 @@ BX_DB_DelegateVideoTool::BX_DB_DelegateVideoTool(BX_DataBase *dataBase, BX_DB_Vi
 {
 }
 
-QRect BX_DB_DelegateVideoTool::lupeRect(const QRect &cell)
-{
-    const int side = 26;
-    return QRect(cell.left(), cell.top() + (cell.height() - side) / 2, side, side);
-}
-
 void BX_DB_DelegateVideoTool::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
 {
@@ -33,8 +27,7 @@ void BX_DB_DelegateVideoTool::paint(QPainter *painter, const QStyleOptionViewIte
     painter->setPen(Qt::white);
     BX_UI_DelegateEntity::fillSelectionBackground(painter, option);
     if (index.column() == 0) {
-        const QIcon lupe(QStringLiteral(":/images/lupe.png"));
-        lupe.paint(painter, lupeRect(option.rect), Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+        BX_DB_DelegateEditors::paintLupe(painter, option.rect);
         painter->restore();
         return;
     }

@@ -1,5 +1,7 @@
 #include "BX_DB_ViewModel_Header.h"
 
+#include "BX_DB_DelegateEditors.h"
+
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
@@ -40,7 +42,7 @@ void BX_DB_ViewModel_Header::mousePressEvent(QMouseEvent *event)
 
 void BX_DB_ViewModel_Header::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
-    painter->fillRect(rect, QColor(106, 103, 102));
+    painter->fillRect(rect, BX_DB_DelegateEditors::neutralColor());
     if (isSectionMarked(logicalIndex)) {
         QFont font = painter->font();
         font.setWeight(QFont::Bold);

@@ -1,5 +1,6 @@
 #include "BX_UI_DelegateSpiele.h"
 
+#include "BX_DB_DelegateEditors.h"
 #include "BX_DB_ViewModelSpiele.h"
 #include "BX_UI_DelegateEntity.h"
 #include "BX_DataBase.h"
@@ -8,7 +9,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
-#include <QIcon>
 #include <QPainter>
 #include <QTimeEdit>
 
@@ -18,26 +18,16 @@ BX_UI_DelegateSpiele::BX_UI_DelegateSpiele(BX_DataBase *dataBase, BX_DB_ViewMode
 {
 }
 
-QRect BX_UI_DelegateSpiele::lupeRect(const QRect &cell)
-{
-    const int top = cell.top() + static_cast<int>((cell.height() - 26) / 2.0);
-    return QRect(cell.left(), top, 26, 26);
-}
-
 void BX_UI_DelegateSpiele::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const
 {
-    const bool hovered = option.state & QStyle::State_MouseOver;
     const int column = index.column();
     painter->save();
     QPen pen = painter->pen();
     pen.setColor(Qt::white);
     painter->setPen(pen);
     if (column == BX_DB_ViewModelSpiele::eLupe) {
-        // the magnifier column does not show the selection
-        painter->fillRect(option.rect, hovered ? QColor(67, 66, 64) : QColor(106, 103, 102));
-        const QIcon lupe(QStringLiteral(":/images/lupe.png"));
-        lupe.paint(painter, lupeRect(option.rect), Qt::AlignLeft | Qt::AlignVCenter, QIcon::Normal, QIcon::Off);
+        BX_DB_DelegateEditors::paintLupeCell(painter, option);
     } else {
         BX_UI_DelegateEntity::fillSelectionBackground(painter, option);
         QFont font = painter->font();

@@ -19,9 +19,6 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
-    // the magnifier's square in a cell: 26 by 26 at the left edge, centred vertically
-    static QRect lupeRect(const QRect &cell);
-
 private:
     BX_DataBase *dataBase;
     BX_DB_ViewModelSpiele *viewModel;

@@ -1,6 +1,7 @@
 #include "BX_UI_DelegateSpieleAufzeichnung.h"
 
 #include "BX_DB_Action.h"
+#include "BX_DB_DelegateEditors.h"
 #include "BX_DB_EntitySpiel.h"
 #include "BX_DB_EntitySpielSpieler.h"
 #include "BX_DB_ViewModelSpieleAufzeichnung.h"
@@ -76,9 +77,10 @@ void BX_UI_DelegateSpieleAufzeichnung::paint(QPainter *painter, const QStyleOpti
     if (kind == ePlayerTor && selected)
         painter->fillRect(cell, QColor(hovered ? QStringLiteral("#ef6000") : QStringLiteral("#ff7000")));
     else if ((kind == ePlayerFeld || kind == ePlayerMaster) && selected)
-        painter->fillRect(cell, hovered ? QColor(34, 151, 206) : QColor(53, 168, 224));
+        painter->fillRect(cell, hovered ? BX_DB_DelegateEditors::selectedHoverColor()
+                                        : BX_DB_DelegateEditors::selectedColor());
     else if (kind >= ePlayerMaster && kind <= ePlayerFeld && hovered)
-        painter->fillRect(cell, QColor(67, 66, 64));
+        painter->fillRect(cell, BX_DB_DelegateEditors::hoverColor());
 
     QColor textColor = Qt::white;
     if (player) {

@@ -2,6 +2,7 @@
 
 #include "BX_DB_Action.h"
 #include "BX_DB_Current.h"
+#include "BX_DB_DelegateEditors.h"
 #include "BX_DB_EntitySpiel.h"
 #include "BX_DB_EntitySpielSpieler.h"
 #include "BX_DB_ViewModelSpieleHalbzeit.h"
@@ -68,7 +69,7 @@ QColor BX_UI_DelegateSpieleHalbzeit::backgroundColor(const QStyleOptionViewItem 
     const bool hovered = (option.state & QStyle::State_MouseOver) || isInMouseOverRange(row, column);
     const bool selected = option.state & QStyle::State_Selected;
     if (!active)
-        return (hovered || selected) ? QColor(67, 66, 64) : QColor(106, 103, 102);
+        return (hovered || selected) ? BX_DB_DelegateEditors::hoverColor() : BX_DB_DelegateEditors::neutralColor();
     if (goalkeeper) {
         if (hovered)
             return QColor(QStringLiteral("#ef6000"));

@@ -4,6 +4,7 @@
 #include "BX_DB_TableModel.h"
 #include "BX_DB_ViewModelSelection.h"
 #include "BX_DB_ViewModelTeams.h"
+#include "BX_UI_DelegateEntity.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_Position.h"
@@ -213,7 +214,7 @@ void BX_UI_DelegateTeams::paint(QPainter *painter, const QStyleOptionViewItem &o
         pen.setColor(Qt::white);
     }
 
-    BX_DB_DelegateEditors::paintSelectionBackground(painter, option);
+    BX_UI_DelegateEntity::fillSelectionBackground(painter, option);
     painter->setPen(pen);
     painter->setFont(font);
     painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, text);
