@@ -268,8 +268,8 @@ BX_DB_Entity *BX_DB_TableModel::getRecordFromDeleted(int row)
 {
     if (row < 0 || row >= rowCount())
         return nullptr;
-    const QList<QVariant> values = rowValues(row);
-    const int id = values.isEmpty() ? 0 : values.at(0).toInt();
+    // as in getRecord, the row's values are read only when the entity has to be made
+    const int id = data(index(row, 0), Qt::EditRole).toInt();
     if (BX_DB_Entity *cached = entities.value(id, nullptr))
         return cached;
     if (deletedEntities.contains(id)) {
@@ -279,7 +279,7 @@ BX_DB_Entity *BX_DB_TableModel::getRecordFromDeleted(int row)
             return parked;
         }
     }
-    return cacheEntity(BX_DB_Entity::createEntity(dataBase, id, entityType, values));
+    return cacheEntity(BX_DB_Entity::createEntity(dataBase, id, entityType, rowValues(row)));
 }
 
 bool BX_DB_TableModel::nullifyEntity(BX_DB_Entity *entity, bool const &keep)
