@@ -3,6 +3,7 @@
 #include "BX_DB_TableModel.h"
 
 #include <QDebug>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -11,23 +12,6 @@ bool BX_DB_TableModelRows::isRemovedRow(BX_DB_TableModel *model, int row)
 {
     // QSqlTableModel marks a row removed but not yet submitted with "!"
     return model->headerData(row, Qt::Vertical).toString() == QLatin1String("!");
-}
-
-QSet<int> BX_DB_TableModelRows::modelIds(BX_DB_TableModel *model, QSet<int> *removed)
-{
-    QSet<int> ids;
-    if (!model)
-        return ids;
-    model->fetchAllRows();
-    const int rows = model->rowCount();
-    ids.reserve(rows);
-    for (int row = 0; row < rows; ++row) {
-        const int id = model->index(row, 0).data(Qt::EditRole).toInt();
-        ids.insert(id);
-        if (removed && isRemovedRow(model, row))
-            removed->insert(id);
-    }
-    return ids;
 }
 
 bool BX_DB_TableModelRows::hasIdPair(BX_DB_TableModel *model, int column1, int value1, int column2, int value2)

@@ -5,9 +5,6 @@
 // count, an inserted or edited one counts as it is now), the stored rows the
 // filter leaves out as the file holds them. Nothing is re-filtered, so
 // pending edits of other callers stay untouched.
-#include <QList>
-#include <QSet>
-
 class BX_DB_TableModel;
 
 class BX_DB_TableModelRows
@@ -17,8 +14,5 @@ public:
 
     // true when a row holds value1 in column1 and value2 in column2
     static bool hasIdPair(BX_DB_TableModel *model, int column1, int value1, int column2, int value2);
-    // the ids of the rows the model holds now (pending inserts included,
-    // rows marked for removal in `removed`)
-    static QSet<int> modelIds(BX_DB_TableModel *model, QSet<int> *removed = nullptr);
     static bool isRemovedRow(BX_DB_TableModel *model, int row);
 };
