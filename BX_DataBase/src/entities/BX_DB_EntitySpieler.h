@@ -10,7 +10,6 @@
 #include <QDate>
 #include <QList>
 #include <QModelIndex>
-#include <QStringList>
 #include <QStyleOptionViewItem>
 #include <QVariant>
 
@@ -101,13 +100,6 @@ public:
     int terminCounts[terminArtCount + 1][terminStatusCount + 1] = {};
     QList<BX_DB_EntityTerminSpieler *> termine;
     QList<BX_DB_EntitySpielSpieler *> spiele;
-
-    // The ids of the rows of `table` in which any of `columns` holds refId,
-    // in table order. The statistics read their rows this way instead of
-    // filtering the shared models, which would drop someone's pending edits.
-    // Table and column names are the program's constants; the id is bound.
-    static QList<int> idsReferencing(BX_DataBase *dataBase, const QString &table, const QStringList &columns,
-                                     int refId);
 
 private:
     // the attendance row shown in a row of the sorted attendance view

@@ -7,7 +7,6 @@
 #include "BX_DB_EntityTeam.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
-#include "BX_Util_Global.h"
 
 namespace {
 
@@ -43,11 +42,11 @@ void BX_DB_EntitySpieler::updateSpiele(BX_DB_Entity *saison, BX_DB_Entity *team,
         setSpielRows(rows);
         return;
     }
-    const QList<int> ids = idsReferencing(dataBase, BX_Util_Global::tableName(eEntitySpielSpieler),
-                                          {BX_Util_Global::tableName(eEntitySpieler)}, id);
-    for (int rowId : ids) {
-        BX_DB_Entity *row = model->getEntity(rowId);
-        if (!row || row->isRemoved())
+    // the player's rows without re-filtering the shared model, which would
+    // drop someone's pending edits
+    const QList<BX_DB_Entity *> playerRows = model->getEntitesWithEntity(this);
+    for (BX_DB_Entity *row : playerRows) {
+        if (row->isRemoved())
             continue;
         // a row whose game is gone has nothing to count
         auto *spiel = dynamic_cast<BX_DB_EntitySpiel *>(row->getSpiel());
@@ -66,7 +65,7 @@ void BX_DB_EntitySpieler::updateSpiele(BX_DB_Entity *saison, BX_DB_Entity *team,
         if (!spiel->updateSpiel())
             continue;
         spiel->updateAuswertung(filter);
-        if (BX_DB_EntitySpielSpieler *loaded = loadedPlayerRow(spiel, rowId))
+        if (BX_DB_EntitySpielSpieler *loaded = loadedPlayerRow(spiel, row->id))
             rows.append(loaded);
     }
     setSpielRows(rows);

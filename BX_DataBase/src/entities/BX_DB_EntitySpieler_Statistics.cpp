@@ -9,39 +9,6 @@
 #include "BX_DB_EntityTerminSpieler.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
-#include "BX_Util_Global.h"
-
-#include <QDebug>
-#include <QSqlError>
-#include <QSqlQuery>
-
-QList<int> BX_DB_EntitySpieler::idsReferencing(BX_DataBase *dataBase, const QString &table,
-                                               const QStringList &columns, int refId)
-{
-    QList<int> ids;
-    if (!dataBase || table.isEmpty() || columns.isEmpty())
-        return ids;
-    QStringList conditions;
-    for (int i = 0; i < columns.size(); ++i)
-        conditions << QStringLiteral("(%1 = :ref%2)").arg(columns.at(i)).arg(i);
-    QSqlQuery query(dataBase->getSqlDatabase());
-    query.setForwardOnly(true);
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                            .arg(QString(BX_Util_Global::columnId()), table, conditions.join(QStringLiteral(" OR ")));
-    if (!query.prepare(sql)) {
-        qDebug() << Q_FUNC_INFO << query.lastError().text();
-        return ids;
-    }
-    for (int i = 0; i < columns.size(); ++i)
-        query.bindValue(QStringLiteral(":ref%1").arg(i), refId);
-    if (!query.exec()) {
-        qDebug() << Q_FUNC_INFO << query.lastError().text();
-        return ids;
-    }
-    while (query.next())
-        ids.append(query.value(0).toInt());
-    return ids;
-}
 
 void BX_DB_EntitySpieler::updateTermine(BX_DB_Entity *saison, BX_DB_Entity *team, bool &alle, QDate &von,
                                         QDate &bis, bool *artFlags)
@@ -54,10 +21,9 @@ void BX_DB_EntitySpieler::updateTermine(BX_DB_Entity *saison, BX_DB_Entity *team
     BX_DB_TableModel *model = dataBase ? dataBase->getTableModel(eEntityTerminSpieler) : nullptr;
     if (!model)
         return;
-    const QList<int> ids = idsReferencing(dataBase, BX_Util_Global::tableName(eEntityTerminSpieler),
-                                          {BX_Util_Global::tableName(eEntitySpieler)}, id);
-    for (int rowId : ids) {
-        auto *row = dynamic_cast<BX_DB_EntityTerminSpieler *>(model->getEntity(rowId));
+    const QList<BX_DB_Entity *> attendance = model->getEntitesWithEntity(this);
+    for (BX_DB_Entity *entity : attendance) {
+        auto *row = dynamic_cast<BX_DB_EntityTerminSpieler *>(entity);
         if (!row || row->isRemoved())
             continue;
         // an attendance row whose appointment is gone has nothing to show

@@ -65,9 +65,6 @@ public:
     // the text colour of a statistics column when not selected
     static QColor spielColumnColor(int column);
 
-    // The ids of this team's games in table order: those with the team as
-    // home or guest side.
-    QList<int> spielIds() const;
     // Whether a game counts under the date range and the game-kind flags
     // (indexed 0..5; kinds outside that range, "Event" among them, never count).
     static bool spielCounts(const BX_DB_Entity *spiel, bool alle, const QDate &von, const QDate &bis,
@@ -86,9 +83,10 @@ public:
     void setSaison(int saison) { setValue(4, saison); }
 
 private:
-    // the ids of this team's squad rows, in table order (a query: the shared
-    // squad model is not re-filtered)
-    QList<int> squadIds() const;
+    // The rows of a table that refer to this team (squad rows; games with
+    // the team as home or guest side), found by a query so that the shared
+    // model is not re-filtered.
+    QList<BX_DB_Entity *> rowsWithTeam(eEntityType type);
     // the squad rows whose player exists; the others have nothing to show
     void rebuildTeamSpieler();
 

@@ -7,8 +7,6 @@
 #include "BX_DB_EntitySpielSpieler.h"
 #include "BX_DB_EntitySpieler.h"
 #include "BX_DB_EntityTeamSpieler.h"
-#include "BX_DB_TableModel.h"
-#include "BX_DataBase.h"
 
 #include <QHash>
 
@@ -22,13 +20,10 @@ void BX_DB_EntityTeam::updateSpiele(bool &alle, QDate &von, QDate &bis, bool *ar
         value = 0;
 
     QList<BX_DB_EntitySpiel *> counted;
-    BX_DB_TableModel *spielModel = dataBase ? dataBase->getTableModel(eEntitySpiel) : nullptr;
-    if (spielModel) {
-        for (int spielId : spielIds()) {
-            auto *spiel = dynamic_cast<BX_DB_EntitySpiel *>(spielModel->getEntity(spielId));
-            if (spiel && !spiel->isRemoved() && spielCounts(spiel, alle, von, bis, artFlags))
-                counted.append(spiel);
-        }
+    for (BX_DB_Entity *entity : rowsWithTeam(eEntitySpiel)) {
+        auto *spiel = dynamic_cast<BX_DB_EntitySpiel *>(entity);
+        if (spiel && !spiel->isRemoved() && spielCounts(spiel, alle, von, bis, artFlags))
+            counted.append(spiel);
     }
 
     // Every counted game is marked stale once and evaluated once; the squad

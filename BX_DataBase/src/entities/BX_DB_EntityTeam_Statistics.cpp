@@ -7,18 +7,11 @@
 #include "BX_DB_EntityTeamSpieler.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
-#include "BX_Util_Global.h"
 
-QList<int> BX_DB_EntityTeam::squadIds() const
+QList<BX_DB_Entity *> BX_DB_EntityTeam::rowsWithTeam(eEntityType type)
 {
-    return BX_DB_EntitySpieler::idsReferencing(dataBase, BX_Util_Global::tableName(eEntityTeamSpieler),
-                                               {BX_Util_Global::tableName(eEntityTeam)}, id);
-}
-
-QList<int> BX_DB_EntityTeam::spielIds() const
-{
-    return BX_DB_EntitySpieler::idsReferencing(dataBase, BX_Util_Global::tableName(eEntitySpiel),
-                                               {BX_Util_Global::columnHeim(), BX_Util_Global::columnGast()}, id);
+    BX_DB_TableModel *model = dataBase ? dataBase->getTableModel(type) : nullptr;
+    return model ? model->getEntitesWithEntity(this) : QList<BX_DB_Entity *>();
 }
 
 bool BX_DB_EntityTeam::spielCounts(const BX_DB_Entity *spiel, bool alle, const QDate &von, const QDate &bis,
@@ -45,11 +38,8 @@ bool BX_DB_EntityTeam::spielCounts(const BX_DB_Entity *spiel, bool alle, const Q
 void BX_DB_EntityTeam::rebuildTeamSpieler()
 {
     teamSpieler.clear();
-    BX_DB_TableModel *model = dataBase ? dataBase->getTableModel(eEntityTeamSpieler) : nullptr;
-    if (!model)
-        return;
-    for (int rowId : squadIds()) {
-        auto *row = dynamic_cast<BX_DB_EntityTeamSpieler *>(model->getEntity(rowId));
+    for (BX_DB_Entity *entity : rowsWithTeam(eEntityTeamSpieler)) {
+        auto *row = dynamic_cast<BX_DB_EntityTeamSpieler *>(entity);
         // a squad row without its player has no statistics to show
         if (!row || row->isRemoved() || !dynamic_cast<BX_DB_EntitySpieler *>(row->getSpieler()))
             continue;
