@@ -337,33 +337,34 @@ bool BX_DataBase::initDatabaseName()
 bool BX_DataBase::alterDataBase()
 {
     using G = BX_Util_Global;
-    const QString addInt = QStringLiteral("ALTER TABLE %1 ADD %2 int");
-    const QStringList statements{
-        addInt.arg(G::tableClip(), G::tablePlaybook()),
-        addInt.arg(G::tableClip(), G::columnSpieler2()),
-        addInt.arg(G::tableClip(), G::columnSpieler3()),
-        addInt.arg(G::tableClip(), G::columnSpieler4()),
-        addInt.arg(G::tableClip(), G::columnSituation2()),
-        addInt.arg(G::tableClip(), G::columnPlaybook2()),
-        // a remark is text, as the table's CREATE statement declares it
-        QStringLiteral("ALTER TABLE %1 ADD %2 varchar(50)").arg(G::tableTeamSpieler(), G::columnBemerkung()),
-        QStringLiteral("ALTER TABLE %1 ADD %2 varchar(255)").arg(G::tableVideo(), G::columnUrl()),
-    };
     const QSqlRecord clip = sqlDatabase.record(G::tableClip());
     const QSqlRecord teamSpieler = sqlDatabase.record(G::tableTeamSpieler());
     const QSqlRecord video = sqlDatabase.record(G::tableVideo());
-    const QList<QPair<const QSqlRecord *, QString>> targets{
-        {&clip, G::tablePlaybook()},          {&clip, G::columnSpieler2()},
-        {&clip, G::columnSpieler3()},         {&clip, G::columnSpieler4()},
-        {&clip, G::columnSituation2()},       {&clip, G::columnPlaybook2()},
-        {&teamSpieler, G::columnBemerkung()}, {&video, G::columnUrl()},
+    struct AddedColumn
+    {
+        const QSqlRecord *stored;
+        QString table;
+        QString column;
+        QString type;
     };
-    for (int i = 0; i < statements.size(); ++i) {
+    const QString intType = QStringLiteral("int");
+    const QList<AddedColumn> added{
+        {&clip, G::tableClip(), G::tablePlaybook(), intType},
+        {&clip, G::tableClip(), G::columnSpieler2(), intType},
+        {&clip, G::tableClip(), G::columnSpieler3(), intType},
+        {&clip, G::tableClip(), G::columnSpieler4(), intType},
+        {&clip, G::tableClip(), G::columnSituation2(), intType},
+        {&clip, G::tableClip(), G::columnPlaybook2(), intType},
+        // a remark is text, as the table's CREATE statement declares it
+        {&teamSpieler, G::tableTeamSpieler(), G::columnBemerkung(), QStringLiteral("varchar(50)")},
+        {&video, G::tableVideo(), G::columnUrl(), QStringLiteral("varchar(255)")},
+    };
+    for (const AddedColumn &a : added) {
         // a column that exists already needs no statement
-        if (targets.at(i).first->contains(targets.at(i).second))
+        if (a.stored->contains(a.column))
             continue;
         QSqlQuery query(sqlDatabase);
-        if (!query.exec(statements.at(i)))
+        if (!query.exec(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(a.table, a.column, a.type)))
             qDebug() << Q_FUNC_INFO << query.lastError().text();
     }
     // Loading a game, a squad or an attendance list selects the rows of one
