@@ -209,6 +209,7 @@ private slots:
     void squadExplorerString_data();
     void squadExplorerString();
     void videoAndSetPlayTexts();
+    void teamSubmitWritesItsReferences();
 
     void calendarEvent();
     void calendarEventEscapesAndFolds_data();
@@ -468,6 +469,31 @@ void TstEntityRelated::videoAndSetPlayTexts()
     QCOMPARE(QString(alh->explorerString()), QStringLiteral("Kreuzen - Überzahl"));
     auto *orphan = static_cast<BX_DB_EntityALH *>(entity(eEntityALH, 2));
     QCOMPARE(QString(orphan->explorerString()), QStringLiteral("Sperre - -"));
+}
+
+void TstEntityRelated::teamSubmitWritesItsReferences()
+{
+    // the rows were inserted behind the model's back
+    QVERIFY(db->getTableModel(eEntityTeam)->select());
+    auto *team = static_cast<BX_DB_EntityTeam *>(entity(eEntityTeam, 2));
+    QVERIFY(team);
+    team->setVerein(1);
+    team->setLiga(1);
+    QVERIFY(team->submitTeam());
+    QSqlQuery query(db->getSqlDatabase());
+    QVERIFY(query.exec(QStringLiteral("SELECT verein, mannschaft, liga, saison FROM team WHERE id = 2")));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 1);
+    QCOMPARE(query.value(1).toInt(), 2);
+    QCOMPARE(query.value(2).toInt(), 1);
+    QCOMPARE(query.value(3).toInt(), 2);
+
+    // a team whose id has no row writes nothing
+    BX_DB_EntityTeam stray(db.get(), 42, 1, 1, 1, 1);
+    QVERIFY(!stray.submitTeam());
+    QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM team")));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 3);
 }
 
 void TstEntityRelated::calendarEvent()

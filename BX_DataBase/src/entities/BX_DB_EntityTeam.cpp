@@ -57,14 +57,10 @@ bool BX_DB_EntityTeam::submitTeam()
     BX_DB_TableModel *model = dataBase ? dataBase->getTableModel(eEntityTeam) : nullptr;
     if (!model)
         return false;
-    while (model->canFetchMore())
-        model->fetchMore();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->index(row, 0).data().toInt() != id)
-            continue;
-        for (int column = 1; column <= 4 && column < model->columnCount(); ++column)
-            model->setData(model->index(row, column), value(column), Qt::EditRole);
-        return model->submitModel();
-    }
-    return false;
+    const int row = model->rowOfId(id);
+    if (row < 0)
+        return false;
+    for (int column = 1; column <= 4 && column < model->columnCount(); ++column)
+        model->setData(model->index(row, column), value(column), Qt::EditRole);
+    return model->submitModel();
 }
