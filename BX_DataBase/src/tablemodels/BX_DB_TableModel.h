@@ -223,6 +223,9 @@ protected:
     BX_DB_Entity *liveRecord(int row);
 
 private:
+    // the values of the selected column in the rows referring to the entity;
+    // false when the statement failed
+    bool referringValues(BX_DB_Entity *entity, const QString &selected, QList<int> &values);
     // the ids of the rows referring to the entity; false when the statement failed
     bool referringIds(BX_DB_Entity *entity, QList<int> &ids);
     // runs the per-row work of a removal or merge over every row of the table

@@ -101,7 +101,7 @@ bool BX_DB_TableModel::selectInts(const QString &sql, QList<int> &values, const 
     return true;
 }
 
-bool BX_DB_TableModel::referringIds(BX_DB_Entity *entity, QList<int> &ids)
+bool BX_DB_TableModel::referringValues(BX_DB_Entity *entity, const QString &selected, QList<int> &values)
 {
     if (!entity)
         return false;
@@ -112,9 +112,13 @@ bool BX_DB_TableModel::referringIds(BX_DB_Entity *entity, QList<int> &ids)
     for (const QString &column : columns)
         terms << QStringLiteral("%1 = %2").arg(column).arg(entity->id);
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                            .arg(BX_Util_Global::columnId(), QSqlTableModel::tableName(),
-                                 terms.join(QStringLiteral(" OR ")));
-    return selectInts(sql, ids, Q_FUNC_INFO);
+                            .arg(selected, QSqlTableModel::tableName(), terms.join(QStringLiteral(" OR ")));
+    return selectInts(sql, values, Q_FUNC_INFO);
+}
+
+bool BX_DB_TableModel::referringIds(BX_DB_Entity *entity, QList<int> &ids)
+{
+    return referringValues(entity, BX_Util_Global::columnId(), ids);
 }
 
 int BX_DB_TableModel::nEntities(BX_DB_Entity *entity)
@@ -165,24 +169,10 @@ QList<BX_DB_Entity *> BX_DB_TableModel::getEntitesWithBothEntities(BX_DB_Entity 
 
 QSet<int> BX_DB_TableModel::getVideosWithEntity(BX_DB_Entity *entity)
 {
-    QSet<int> videos;
-    if (!entity)
-        return videos;
     // players, situations and playbook rows in every column that holds them
-    const QStringList columns = referenceColumns(entity->entityType);
-    if (columns.isEmpty())
-        return videos;
-    QStringList terms;
-    for (const QString &column : columns)
-        terms << QStringLiteral("%1 = %2").arg(column).arg(entity->id);
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                            .arg(BX_Util_Global::tableVideo(), QSqlTableModel::tableName(),
-                                 terms.join(QStringLiteral(" OR ")));
     QList<int> values;
-    selectInts(sql, values, Q_FUNC_INFO);
-    for (int v : std::as_const(values))
-        videos.insert(v);
-    return videos;
+    referringValues(entity, BX_Util_Global::tableVideo(), values);
+    return QSet<int>(values.cbegin(), values.cend());
 }
 
 BX_DB_Entity *BX_DB_TableModel::getTeamSpieler(BX_DB_Entity *spieler, BX_DB_Entity *team1, BX_DB_Entity *team2)
