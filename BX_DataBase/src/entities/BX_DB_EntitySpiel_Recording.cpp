@@ -27,18 +27,13 @@ bool BX_DB_EntitySpiel::setSpielerAngriffAction(int half, int index, int side, B
         return false;
     if (index >= nActions(half))
         setNActions(half, index + 1);
+    // both team rows now have the slot
     BX_DB_Action *m = master[side]->getAction(half, index);
     const QList<BX_DB_EntitySpielSpieler *> &sidePlayers = players[side];
 
     if (!row) {
         if (action == eActionNone || action == eActionAssist)
             return false;
-        if (!m) {
-            setNActions(half, index + 1);
-            m = master[side]->getAction(half, index);
-            if (!m)
-                return false;
-        }
         m->action = action;
         m->spieler = nullptr;
         m->assist = nullptr;
@@ -49,7 +44,7 @@ bool BX_DB_EntitySpiel::setSpielerAngriffAction(int half, int index, int side, B
     }
 
     BX_DB_Action *p = row->getAction(half, index);
-    if (!p || !m)
+    if (!p)
         return false;
 
     if (action == eActionAssist) {
@@ -89,12 +84,7 @@ bool BX_DB_EntitySpiel::setSpielerAngriffAction(int half, int index, int side, B
     } else {
         m->assist = nullptr;
         m->spieler = row;
-        if (p->action == eActionAssist) {
-            m->action = action;
-            m->x1 = m->y1 = m->x2 = m->y2 = -1;
-            resetPlayers(sidePlayers, half, index);
-            p->action = action;
-        } else if (m->action == action) {
+        if (p->action != eActionAssist && m->action == action) {
             // the same result credited to another player keeps its positions
             resetPlayers(sidePlayers, half, index);
             p->action = action;
