@@ -12,6 +12,7 @@
 #include "BX_Util_Time.h"
 
 #include <QDate>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QTime>
 
