@@ -19,6 +19,8 @@
 #include "BX_Util_Form_IconButton.h"
 #include "BX_Util_Form_ToolButton.h"
 #include "BX_Util_Sizing.h"
+#include "BX_Util_Toast.h"
+#include "BX_UI_ExplorerItem.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -299,6 +301,51 @@ private slots:
             journey->dataBase()->getTableModel(eEntitySpiel)->revertAll();
     }
 
+    void typedNamesInTheTitleAreNotMarkup()
+    {
+        BX_UI_ViewWidget *view = journey->window()->view(eViewTeams);
+        BX_DB_Entity *season = entity(eEntitySaison, 1);
+        BX_DB_Entity *club = entity(eEntityVerein, 2);
+        BX_UI_ExplorerItem item(club, season, nullptr);
+        journey->dataBase()->getCurrent()->currentViewMode = eViewTeams;
+        const QString typed = QStringLiteral("<b>HSG</b> &amp; <img src=x>");
+        const QVariant stored = club->value(1);
+        club->setValue(1, typed); // in memory only, as a pending rename would hold it
+        journey->window()->on_explorerItemClicked(&item);
+        QCOMPARE(view->headerLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(view->headerLabel()->text(), QStringLiteral("2024/25 - ") + typed);
+        club->setValue(1, stored);
+        journey->dataBase()->getCurrent()->reset();
+    }
+
+    void explorerClickGoesToTheCurrentView()
+    {
+        BX_UI_Application *window = journey->window();
+        window->getHeader()->viewButton(eViewSpiele)->click();
+        BX_DB_Entity *game = entity(eEntitySpiel, 1);
+        BX_DB_Entity *team = entity(eEntityTeam, 2);
+        BX_UI_ExplorerItem item(game, team, nullptr);
+        BX_DB_Entity *teamsBefore = window->view(eViewTeams)->getCurrentEntity();
+        window->on_explorerItemClicked(&item);
+        BX_UI_ViewWidget *games = window->view(eViewSpiele);
+        QCOMPARE(games->getCurrentEntity(), game);
+        QCOMPARE(games->headerLabel()->text(),
+                 QStringLiteral("2025/26 - Oberliga:   20.09.2025: TV Brontal - HSG Nordufer"));
+        QCOMPARE(journey->dataBase()->getCurrent()->currentEntity[eViewSpiele], game);
+        QCOMPARE(window->view(eViewTeams)->getCurrentEntity(), teamsBefore); // only the current view
+        window->getHeader()->viewButton(eViewTeams)->click();
+        journey->dataBase()->getCurrent()->reset();
+    }
+
+    void toastsCloseTogetherOnClosing()
+    {
+        journey->window()->on_showToast(QStringLiteral("Gespeichert"));
+        journey->window()->on_showToast(QStringLiteral("Noch einmal"));
+        QCOMPARE(BX_Util_Toast::openToasts().size(), 2);
+        emit journey->dataBase()->killAllToasts();
+        QTRY_COMPARE(BX_Util_Toast::openToasts().size(), 0);
+    }
+
     void titleLineFollowsTheViewMode()
     {
         BX_UI_ViewWidget *view = journey->window()->view(eViewWebBrowser);
@@ -441,8 +488,18 @@ private slots:
         QVERIFY(!menu->isVisible());
     }
 
+    void languageRowExpandsWithoutResizing_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << int(eLanguageDE);
+        QTest::newRow("English: short entries") << int(eLanguageEN);
+    }
+
     void languageRowExpandsWithoutResizing()
     {
+        QFETCH(int, language);
+        journey->dataBase()->getTranslator()->setLanguage(eLanguageType(language));
+        QTest::qWait(2 * BX_DB_Translator::delayMs);
         BX_UI_WidgetMainMenu *menu = journey->window()->getMainMenu();
         journey->clickHeader(-1);
         const QRect before = menu->geometry();
@@ -450,7 +507,12 @@ private slots:
         QVERIFY(menu->isVisible());
         QVERIFY(menu->isLanguageExpanded());
         QCOMPARE(menu->geometry(), before);
-        QVERIFY(journey->find<QPushButton>(QStringLiteral("pushButtonLanguageEN"))->isVisible());
+        // all three language buttons lie inside the menu
+        for (const char *name : {"pushButtonLanguageDE", "pushButtonLanguageEN", "pushButtonLanguageHU"}) {
+            auto *flag = journey->find<QPushButton>(QLatin1String(name));
+            QVERIFY(flag->isVisible());
+            QVERIFY2(flag->geometry().right() + 10 <= menu->width(), name);
+        }
         QVERIFY(!journey->find<QPushButton>(QStringLiteral("pushButtonLanguage"))->isVisible());
         journey->clickHeader(-1); // closes
         journey->clickHeader(-1); // opens collapsed again

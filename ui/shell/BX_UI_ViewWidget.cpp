@@ -19,6 +19,8 @@ BX_UI_ViewWidget::BX_UI_ViewWidget(BX_DataBase *dataBase, QWidget *parent)
 {
     labelHeader = new QLabel(QStringLiteral("-"));
     labelHeader->setObjectName(QStringLiteral("labelHeader"));
+    // the title holds names the user typed: never read them as markup
+    labelHeader->setTextFormat(Qt::PlainText);
     pushButtonPrint1 = new QPushButton(QObject::tr("Exportieren"));
     pushButtonPrint2 = new QPushButton(QObject::tr("Exportieren"));
     pushButtonPrint3 = new QPushButton(QObject::tr("Exportieren"));

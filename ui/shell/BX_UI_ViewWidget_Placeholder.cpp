@@ -19,6 +19,7 @@ BX_UI_ViewWidget_Placeholder::BX_UI_ViewWidget_Placeholder(eViewMode mode, BX_Da
     labelBody->setObjectName(QStringLiteral("labelPlaceholder"));
     labelBody->setAlignment(Qt::AlignCenter);
     labelBody->setWordWrap(true);
+    labelBody->setTextFormat(Qt::PlainText);
     auto *layout = new QVBoxLayout(widgetBody);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(labelBody);

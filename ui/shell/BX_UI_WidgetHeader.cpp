@@ -78,8 +78,10 @@ QPoint BX_UI_WidgetHeader::settingsMenuPoint()
 
 void BX_UI_WidgetHeader::updateLanguage()
 {
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < 6; ++k) {
         viewButton(k)->setText(viewText(k));
+        viewButton(k)->refit();
+    }
 }
 
 void BX_UI_WidgetHeader::resizeEvent(QResizeEvent *event)

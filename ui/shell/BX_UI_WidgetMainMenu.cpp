@@ -95,10 +95,15 @@ void BX_UI_WidgetMainMenu::updateGeometry()
     for (QAbstractButton *button : menuButtons)
         b = qMax(b, metrics.boundingRect(button->text()).width());
 
+    // An entry is as wide as the longest text plus its icon, and at least as
+    // wide as the three language buttons side by side: otherwise the last of
+    // them would lie outside the menu, out of reach.
+    const int w = qMax(b + h + 36, 9 * h + 108);
+
     int y = 10;
     for (QAbstractButton *button : menuButtons) {
         button->setFixedHeight(h + 12);
-        button->setGeometry(QRect(QPoint(10, y), QPoint(b + h + 45, y + h + 11)));
+        button->setGeometry(QRect(QPoint(10, y), QPoint(w + 9, y + h + 11)));
         button->raise();
         if (button == pushButtonLanguage) {
             pushButtonLanguageDE->setFixedHeight(h + 12);
@@ -124,7 +129,7 @@ void BX_UI_WidgetMainMenu::updateGeometry()
         }
     }
     const QPoint p = menuPoint;
-    setGeometry(QRect(QPoint(p.x() - b - h - 56, p.y() + 10), QPoint(p.x() - 1, p.y() + y + 19)));
+    setGeometry(QRect(QPoint(p.x() - w - 20, p.y() + 10), QPoint(p.x() - 1, p.y() + y + 19)));
     raise();
 }
 
