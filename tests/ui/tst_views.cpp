@@ -464,6 +464,33 @@ private slots:
         QCOMPARE(header->menuButton()->geometry(), QRect(width - 44, 1, 38, 38));
     }
 
+    void headerAndMenuFollowTheWindowWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow window") << 900;
+        QTest::newRow("wide window") << 1800;
+    }
+
+    void headerAndMenuFollowTheWindowWidth()
+    {
+        QFETCH(int, width);
+        BX_UI_Application *window = journey->window();
+        window->resize(width, 700);
+        BX_UI_WidgetHeader *header = window->getHeader();
+        const int h = int(0.04 * journey->dataBase()->getSizing()->smallDimensionLength());
+        QCOMPARE(header->width(), width);
+        QCOMPARE(header->height(), h);
+        const int slot = 6 * int(4.5 * h) > 0.9 * width ? int(0.15 * width) : int(4.5 * h);
+        QCOMPARE(header->viewButton(5)->geometry(), QRect(5 * slot + 1, 1, slot - 2, h - 2));
+        QCOMPARE(header->menuButton()->x(), int(width - 1.1 * h));
+        journey->clickHeader(-1);
+        BX_UI_WidgetMainMenu *menu = window->getMainMenu();
+        const QPoint corner = header->mapToGlobal(header->menuButton()->geometry().bottomRight());
+        QCOMPARE(menu->geometry().right(), corner.x());
+        QCOMPARE(menu->geometry().top(), corner.y() + 11);
+        journey->clickHeader(-1);
+    }
+
     void menuOpensBelowItsButtonAndToggles()
     {
         BX_UI_Application *window = journey->window();
