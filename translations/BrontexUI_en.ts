@@ -338,6 +338,18 @@ cannot be opened:
 
 The previous database stays open.</translation>
     </message>
+    <message>
+        <source>Brontex - Version %1 - release date %2</source>
+        <translation>Brontex - Version %1 - release date %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</source>
+        <translation>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Hilfe und Dokumentation: %1</source>
+        <translation>&lt;br&gt;Help and documentation: %1</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_DelegateSpieleAufzeichnung</name>
@@ -1046,6 +1058,82 @@ Do you want to continue the export?</translation>
     <message>
         <source>%1  (%2 von %3)</source>
         <translation>%1  (%2 of %3)</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Uebernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zuruecksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Kein Team ausgewaehlt</source>
+        <translation>No team selected</translation>
+    </message>
+    <message>
+        <source>Kein Termin ausgewaehlt</source>
+        <translation>No appointment selected</translation>
+    </message>
+    <message>
+        <source>Kein Spiel ausgewaehlt</source>
+        <translation>No game selected</translation>
+    </message>
+    <message>
+        <source>Kein ALH ausgewaehlt</source>
+        <translation>No set play selected</translation>
+    </message>
+    <message>
+        <source>Kein Video ausgewaehlt</source>
+        <translation>No video selected</translation>
+    </message>
+    <message>
+        <source>Kein Lesezeichen ausgewaehlt</source>
+        <translation>No bookmark selected</translation>
+    </message>
+    <message>
+        <source>Diese Ansicht ist noch nicht verfuegbar.</source>
+        <translation>This view is not available yet.</translation>
+    </message>
+    <message>
+        <source>Video Tool</source>
+        <translation>Video Tool</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Neue Datenbank erstellen</source>
+        <translation>Create new database</translation>
+    </message>
+    <message>
+        <source>Datenbank oeffnen</source>
+        <translation>Open database</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Online Hilfe</source>
+        <translation>Online help</translation>
+    </message>
+    <message>
+        <source>Update history</source>
+        <translation>Update history</translation>
+    </message>
+    <message>
+        <source>Ueber</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Ueber Qt</source>
+        <translation>About Qt</translation>
     </message>
 </context>
 </TS>

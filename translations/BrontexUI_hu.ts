@@ -338,6 +338,18 @@ nem nyitható meg:
 
 Az eddigi adatbázis nyitva marad.</translation>
     </message>
+    <message>
+        <source>Brontex - Version %1 - release date %2</source>
+        <translation>Brontex - %1 verzió - kiadás dátuma: %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</source>
+        <translation>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 verzió, %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Hilfe und Dokumentation: %1</source>
+        <translation>&lt;br&gt;Súgó és dokumentáció: %1</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_DelegateSpieleAufzeichnung</name>
@@ -1046,6 +1058,82 @@ Folytatja az exportálást?</translation>
     <message>
         <source>%1  (%2 von %3)</source>
         <translation>%1  (%3 közül %2)</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>Uebernehmen</source>
+        <translation>Átvétel</translation>
+    </message>
+    <message>
+        <source>Zuruecksetzen</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Kein Team ausgewaehlt</source>
+        <translation>Nincs kiválasztott csapat</translation>
+    </message>
+    <message>
+        <source>Kein Termin ausgewaehlt</source>
+        <translation>Nincs kiválasztott időpont</translation>
+    </message>
+    <message>
+        <source>Kein Spiel ausgewaehlt</source>
+        <translation>Nincs kiválasztott mérkőzés</translation>
+    </message>
+    <message>
+        <source>Kein ALH ausgewaehlt</source>
+        <translation>Nincs kiválasztott figura</translation>
+    </message>
+    <message>
+        <source>Kein Video ausgewaehlt</source>
+        <translation>Nincs kiválasztott videó</translation>
+    </message>
+    <message>
+        <source>Kein Lesezeichen ausgewaehlt</source>
+        <translation>Nincs kiválasztott könyvjelző</translation>
+    </message>
+    <message>
+        <source>Diese Ansicht ist noch nicht verfuegbar.</source>
+        <translation>Ez a nézet még nem érhető el.</translation>
+    </message>
+    <message>
+        <source>Video Tool</source>
+        <translation>Videó</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Böngésző</translation>
+    </message>
+    <message>
+        <source>Neue Datenbank erstellen</source>
+        <translation>Új adatbázis létrehozása</translation>
+    </message>
+    <message>
+        <source>Datenbank oeffnen</source>
+        <translation>Adatbázis megnyitása</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>Online Hilfe</source>
+        <translation>Online súgó</translation>
+    </message>
+    <message>
+        <source>Update history</source>
+        <translation>Frissítések</translation>
+    </message>
+    <message>
+        <source>Ueber</source>
+        <translation>Névjegy</translation>
+    </message>
+    <message>
+        <source>Ueber Qt</source>
+        <translation>A Qt névjegye</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPoint>
 
 namespace {
@@ -16,6 +17,7 @@ struct Hooks
     BX_Util_Dialogs::DialogHook printPreview;
     BX_Util_Dialogs::ColorProvider color;
     BX_Util_Dialogs::UrlHook url;
+    BX_Util_Dialogs::AboutQtHook aboutQt;
 };
 
 Hooks &hooks()
@@ -168,6 +170,25 @@ bool BX_Util_Dialogs::openUrl(const QUrl &url)
     if (hooks().url)
         return hooks().url(url);
     return QDesktopServices::openUrl(url);
+}
+
+void BX_Util_Dialogs::setAboutQtHook(AboutQtHook hook)
+{
+    hooks().aboutQt = std::move(hook);
+}
+
+void BX_Util_Dialogs::resetAboutQtHook()
+{
+    hooks().aboutQt = AboutQtHook();
+}
+
+void BX_Util_Dialogs::aboutQt(QWidget *parent)
+{
+    if (hooks().aboutQt) {
+        hooks().aboutQt(parent);
+        return;
+    }
+    QMessageBox::aboutQt(parent);
 }
 
 void BX_Util_Dialogs::resetAll()

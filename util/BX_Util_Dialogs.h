@@ -76,6 +76,12 @@ public:
     static void resetOpenUrlHook();
     static bool openUrl(const QUrl &url);
 
+    // --- Qt's own about box ---
+    using AboutQtHook = std::function<void(QWidget *parent)>;
+    static void setAboutQtHook(AboutQtHook hook);
+    static void resetAboutQtHook();
+    static void aboutQt(QWidget *parent);
+
     // Removes every provider and hook (tests call it in cleanup).
     static void resetAll();
 };

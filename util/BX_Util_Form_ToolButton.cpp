@@ -2,6 +2,7 @@
 
 #include "BX_Util_StyleSheet.h"
 
+#include <QFontMetrics>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -31,13 +32,36 @@ Qt::ToolButtonStyle BX_Util_Form_ToolButton::styleFor(const QSize &buttonSize)
     return 2.3 * buttonSize.height() > buttonSize.width() ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon;
 }
 
+int BX_Util_Form_ToolButton::fittingFontPxFor(const QSize &buttonSize, const QString &text, const QFont &font)
+{
+    int px = fontPxFor(buttonSize);
+    if (text.isEmpty() || styleFor(buttonSize) != Qt::ToolButtonTextBesideIcon)
+        return px;
+    // the style's padding is 12 px on either side, and a few pixels part icon and text
+    const int room = buttonSize.width() - 24 - iconSideFor(buttonSize) - 6;
+    const int smallest = std::max(1, int(px * 0.6));
+    QFont probe(font);
+    probe.setBold(true);
+    for (; px > smallest; --px) {
+        probe.setPixelSize(px);
+        if (QFontMetrics(probe).horizontalAdvance(text) <= room)
+            break;
+    }
+    return px;
+}
+
 void BX_Util_Form_ToolButton::resizeEvent(QResizeEvent *event)
 {
     QToolButton::resizeEvent(event);
-    const QSize size = event->size();
+    refit();
+}
+
+void BX_Util_Form_ToolButton::refit()
+{
+    const QSize size = this->size();
     const int side = iconSideFor(size);
     setIconSize(QSize(side, side));
-    const QString style = BX_Util_StyleSheet::toolButton(fontPxFor(size));
+    const QString style = BX_Util_StyleSheet::toolButton(fittingFontPxFor(size, text(), font()));
     if (styleSheet() != style) // restyling re-polishes the whole button
         setStyleSheet(style);
     setToolButtonStyle(styleFor(size));

@@ -2,7 +2,9 @@
 // A checkable tool button with icon and text that follow the button's own
 // size: the icon takes at most 80 % of the height and 20 % of the width, the
 // text is half the height (at most 12 % of the width) and moves under the
-// icon when the button is too narrow to hold it beside.
+// icon when the button is too narrow to hold it beside. A text too long for
+// the room beside the icon (a longer translation) gets a smaller font, down
+// to 60 % of that size, before it would be cut off.
 #include <QIcon>
 #include <QToolButton>
 
@@ -21,6 +23,11 @@ public:
     static int iconSideFor(const QSize &buttonSize);
     static int fontPxFor(const QSize &buttonSize);
     static Qt::ToolButtonStyle styleFor(const QSize &buttonSize);
+    // the font size of fontPxFor, made smaller where the text beside the icon would not fit
+    static int fittingFontPxFor(const QSize &buttonSize, const QString &text, const QFont &font);
+
+    // applies the size rules again (after setText, e.g. a language change)
+    void refit();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -328,3 +328,11 @@ QString BX_Util_StyleSheet::application(int fontPx)
     return dialog(fontPx) + menu(fontPx) + scrollArea(fontPx)
         + QStringLiteral("QSplitter::handle { background-color: #222220; }");
 }
+
+QString BX_Util_StyleSheet::popupFrame(int fontPx)
+{
+    return QStringLiteral("QFrame { color: #ffffff; Text-align:center; background-color: rgba( 0, 0, 0, 60% ); "
+                          "border: 2px solid  #ffffff; border-radius: 4px; ; font-family: Helvetica; "
+                          "font-style: normal; font-size: %1px; font-weight: bold; }")
+        .arg(fontPx);
+}

@@ -2,7 +2,13 @@
 
 #include "BX_DB_Current.h"
 #include "BX_DataBase.h"
+#include "BX_DB_Translator.h"
 #include "BX_UI_AreaPanel.h"
+#include "BX_UI_HelpEngine.h"
+#include "BX_UI_ViewFactory.h"
+#include "BX_UI_ViewWidget.h"
+#include "BX_UI_WidgetHeader.h"
+#include "BX_UI_WidgetMainMenu.h"
 #include "BX_UI_ProcessExit.h"
 #include "BX_UI_Version.h"
 #include "BX_Util_Global.h"
@@ -62,7 +68,14 @@ BX_UI_Application::BX_UI_Application(QSplashScreen *splash)
 
     // The four areas. The explorer and the clip panel let the window watch
     // them, for dragging their borders.
-    header = new BX_UI_AreaPanel(QStringLiteral("header"), panelColour, this);
+    header = new BX_UI_WidgetHeader(dataBase, this);
+    connect(header, &BX_UI_WidgetHeader::teamsClicked, this, &BX_UI_Application::on_viewTeams);
+    connect(header, &BX_UI_WidgetHeader::termineClicked, this, &BX_UI_Application::on_viewTermine);
+    connect(header, &BX_UI_WidgetHeader::spieleClicked, this, &BX_UI_Application::on_viewSpiele);
+    connect(header, &BX_UI_WidgetHeader::playbookClicked, this, &BX_UI_Application::on_viewPlaybook);
+    connect(header, &BX_UI_WidgetHeader::videoToolClicked, this, &BX_UI_Application::on_viewVideoTool);
+    connect(header, &BX_UI_WidgetHeader::webBrowserClicked, this, &BX_UI_Application::on_viewWebBrowser);
+    connect(header, &BX_UI_WidgetHeader::menuClicked, this, &BX_UI_Application::on_showMenu);
     explorer = new BX_UI_AreaPanel(QStringLiteral("explorer"), panelColour, this);
     explorer->installEventFilter(this);
     clips = new BX_UI_AreaPanel(QStringLiteral("clips"), panelColour, this);
@@ -70,8 +83,23 @@ BX_UI_Application::BX_UI_Application(QSplashScreen *splash)
 
     stackedWidget = new QStackedWidget(this);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    for (auto it = views.cbegin(); it != views.cend(); ++it)
-        stackedWidget->addWidget(it.value());
+    for (int mode = eViewTeams; mode <= eViewWebBrowser; ++mode) {
+        BX_UI_ViewWidget *view = BX_UI_ViewFactory::create(eViewMode(mode), dataBase, stackedWidget);
+        views.insert(mode, view);
+        stackedWidget->addWidget(view);
+    }
+
+    mainMenu = std::make_unique<BX_UI_WidgetMainMenu>(dataBase, nullptr);
+    connect(mainMenu.get(), &BX_UI_WidgetMainMenu::databeseNew, this, &BX_UI_Application::on_databaseNew);
+    connect(mainMenu.get(), &BX_UI_WidgetMainMenu::databeseOpen, this, &BX_UI_Application::on_databaseOpen);
+    connect(mainMenu.get(), &BX_UI_WidgetMainMenu::updateHistory, this, &BX_UI_Application::on_updateHistory);
+    connect(mainMenu.get(), &BX_UI_WidgetMainMenu::helpOnline, this, &BX_UI_Application::on_help);
+    connect(mainMenu.get(), &BX_UI_WidgetMainMenu::helpAbout, this, &BX_UI_Application::on_helpAbout);
+    connect(mainMenu.get(), &BX_UI_WidgetMainMenu::helpAboutQt, this, &BX_UI_Application::on_helpAboutQt);
+    connect(dataBase, &BX_DataBase::killAllMenus, mainMenu.get(), &BX_UI_WidgetMainMenu::on_hideMenu);
+    connect(dataBase, &BX_DataBase::showToast, this, &BX_UI_Application::on_showToast);
+    connect(&dataBase->getTranslator()->timer, &QTimer::timeout, this, &BX_UI_Application::on_languageChanged);
+    helpEngine = std::make_unique<BX_UI_HelpEngine>();
 
     BX_Util_Sizing *sizing = dataBase->getSizing();
     connect(sizing, &BX_Util_Sizing::animateExplorerStretch, this, &BX_UI_Application::on_animateStretch);
@@ -81,11 +109,21 @@ BX_UI_Application::BX_UI_Application(QSplashScreen *splash)
     setUnifiedTitleAndToolBarOnMac(true);
 }
 
-BX_UI_Application::~BX_UI_Application() = default;
+BX_UI_Application::~BX_UI_Application()
+{
+    // the menu is a window of its own; it must not outlive the facade it reads
+    if (dataBase)
+        disconnect(dataBase, nullptr, mainMenu.get(), nullptr);
+}
 
 int BX_UI_Application::fontPx() const
 {
     return int(0.015 * dataBase->getSizing()->smallDimensionLength());
+}
+
+QList<int> BX_UI_Application::closingOrder()
+{
+    return {eViewTeams, eViewTermine, eViewSpiele, eViewVideoTool, eViewPlaybook};
 }
 
 QString BX_UI_Application::fileFilter()
@@ -201,14 +239,24 @@ void BX_UI_Application::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange && dataBase)
         emit dataBase->killAllMenus();
     QMainWindow::changeEvent(event);
-    // the video tool view re-places its floating panels here once it exists
+    if (event->type() == QEvent::WindowStateChange) {
+        if (BX_UI_ViewWidget *videoTool = views.value(eViewVideoTool))
+            videoTool->windowStateChanged();
+    }
 }
 
 void BX_UI_Application::closeEvent(QCloseEvent *event)
 {
-    // Once the views exist, each with unsaved edits may keep the window open
-    // first (asked in the order team, appointments, games, video tool,
-    // playbook; the web browser view is not asked).
+    // Each view with unsaved edits may keep the window open first; the web
+    // browser view holds no edits and is not asked.
+    for (const int mode : closingOrder()) {
+        BX_UI_ViewWidget *view = views.value(mode);
+        if (view && !view->mayBeChanged()) {
+            event->ignore();
+            return;
+        }
+    }
+
     BX_Util_MessageBox::Request request;
     request.kind = BX_Util_MessageBox::eKindQuestion;
     request.title = QCoreApplication::applicationName();
@@ -230,6 +278,8 @@ void BX_UI_Application::closeEvent(QCloseEvent *event)
         return;
     }
     writeSettings();
+    if (BX_UI_ViewWidget *videoTool = views.value(eViewVideoTool))
+        videoTool->deleteVideoPlayer();
     emit dataBase->killAllMenus();
     emit dataBase->killAllToasts();
     event->accept();

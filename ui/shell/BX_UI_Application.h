@@ -4,20 +4,27 @@
 // the explorer on the left, the stacked main views in the centre and the
 // clip panel on the right. It has no central widget and no layout: the areas
 // are direct children placed by BX_Util_Sizing, and the borders of the two
-// side panels can be dragged.
+// side panels can be dragged. It routes: views, header, menu and facade meet
+// in its slots, and the work lives in the views.
 //
-// Until the header bar, the explorer, the clip panel and the views exist,
-// their areas are empty panels (BX_UI_AreaPanel) in the places those widgets
-// take; everything else of the frame works on them as it will on the real ones.
+// Until the explorer and the clip panel exist, their areas are empty panels
+// (BX_UI_AreaPanel) in the places those widgets take.
 #include <QMainWindow>
 #include <QMap>
 #include <QPoint>
 #include <QString>
+#include <memory>
 
 class QSplashScreen;
 class QStackedWidget;
 class BX_DataBase;
+class BX_DB_Entity;
 class BX_UI_AreaPanel;
+class BX_UI_ExplorerItem;
+class BX_UI_HelpEngine;
+class BX_UI_ViewWidget;
+class BX_UI_WidgetHeader;
+class BX_UI_WidgetMainMenu;
 
 class BX_UI_Application : public QMainWindow
 {
@@ -54,8 +61,18 @@ public:
     QWidget *explorerArea() const;
     QWidget *clipsArea() const;
     QStackedWidget *getStackedWidget() const { return stackedWidget; }
+    BX_UI_WidgetHeader *getHeader() const { return header; }
+    BX_UI_WidgetMainMenu *getMainMenu() const { return mainMenu.get(); }
+    // the view of a main view mode 0 to 5
+    BX_UI_ViewWidget *view(int mode) const { return views.value(mode); }
+
+    // the release notes' HTML and the about box's text
+    static QString releaseNotesHtml();
+    static QString aboutText();
 
     static QString fileFilter();
+    // the views asked before the window closes, in this order
+    static QList<int> closingOrder();
 
 public slots:
     void on_databaseNew();
@@ -67,6 +84,20 @@ public slots:
     virtual void on_viewPlaybook();
     virtual void on_viewVideoTool();
     virtual void on_viewWebBrowser();
+
+    void on_showMenu();
+    void on_showToast(const QString &message);
+    void on_remove_entity(BX_DB_Entity *entity);
+    void on_explorerItemClicked(BX_UI_ExplorerItem *item);
+    void on_treeRefreshed();
+    void on_refreshMainWidget();
+    void on_languageChanged();
+
+    void on_help();
+    void on_showHelpPage(QString page);
+    void on_updateHistory();
+    void on_helpAbout();
+    void on_helpAboutQt();
 
     void on_animateStretch();
 
@@ -105,11 +136,14 @@ private:
     QString dataBasePath;
 
     BX_DataBase *dataBase = nullptr;
-    // The header bar, the explorer and the clip panel take these places.
-    BX_UI_AreaPanel *header = nullptr;
+    BX_UI_WidgetHeader *header = nullptr;
+    // The explorer and the clip panel take these places.
     BX_UI_AreaPanel *explorer = nullptr;
     BX_UI_AreaPanel *clips = nullptr;
+    // a window of its own (no Qt parent), so owned here
+    std::unique_ptr<BX_UI_WidgetMainMenu> mainMenu;
+    std::unique_ptr<BX_UI_HelpEngine> helpEngine;
     // The six main views by eViewMode 0 to 5, at the same stack indexes.
-    QMap<int, QWidget *> views;
+    QMap<int, BX_UI_ViewWidget *> views;
     QStackedWidget *stackedWidget = nullptr;
 };

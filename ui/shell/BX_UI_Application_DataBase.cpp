@@ -6,6 +6,7 @@
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
 #include "BX_UI_Dialog_SetupIO.h"
+#include "BX_UI_ViewWidget.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
@@ -192,12 +193,15 @@ bool BX_UI_Application::switchDataBase(const QString &path, bool isNew)
 
 void BX_UI_Application::deactivatePointers()
 {
-    // Order: the explorer, the clip panel, then each view in key order 0 to 5
-    // (their deactivatePointers) - the panels and views join here as they
-    // take their places in the window.
+    // Order: the explorer, the clip panel (once they exist), then each view
+    // in key order 0 to 5.
+    for (auto it = views.cbegin(); it != views.cend(); ++it)
+        it.value()->deactivatePointers();
 }
 
 void BX_UI_Application::reactivatePointers()
 {
-    // Same order as deactivatePointers, with reactivatePointers.
+    // Same order as deactivatePointers.
+    for (auto it = views.cbegin(); it != views.cend(); ++it)
+        it.value()->reactivatePointers();
 }

@@ -3,9 +3,12 @@
 #include "BX_Util_Icons.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
+
+#include <memory>
 
 namespace {
 
@@ -16,6 +19,9 @@ const char *const keyLanguage = "BX_Language";
 // translation installed earlier. Otherwise, after a switch from English to
 // German, every text that the German file does not list would stay English
 // (the start-up translator keeps the language the program started with).
+// Qt's own texts (file dialog, standard buttons, colour dialog, print
+// preview) come from Qt's base translation of the same language, asked before
+// the German fallback.
 class BX_DB_TranslationFile : public QTranslator
 {
 public:
@@ -24,10 +30,18 @@ public:
         const QString text = QTranslator::translate(context, sourceText, disambiguation, n);
         if (!text.isNull() || !sourceText)
             return text;
+        if (qtBase) {
+            const QString qtText = qtBase->translate(context, sourceText, disambiguation, n);
+            if (!qtText.isNull())
+                return qtText;
+        }
         return QString::fromUtf8(sourceText);
     }
 
     bool isEmpty() const override { return false; }
+
+    // Qt's base translation; none for English, Qt's own language
+    std::unique_ptr<QTranslator> qtBase;
 };
 
 }
@@ -104,6 +118,17 @@ QString BX_DB_Translator::getLanguageFile() const
     return resourceDirectory() + QLatin1Char('/') + file;
 }
 
+QString BX_DB_Translator::getQtBaseFile() const
+{
+    QString name;
+    switch (languageType) {
+    case eLanguageEN: return QString();
+    case eLanguageHU: name = QStringLiteral("qtbase_hu.qm"); break;
+    default: name = QStringLiteral("qtbase_de.qm"); break;
+    }
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QLatin1Char('/') + name;
+}
+
 void BX_DB_Translator::updateTranslator()
 {
     if (m_translator) {
@@ -113,12 +138,19 @@ void BX_DB_Translator::updateTranslator()
     }
     // the application owns it, so a translation left installed after this
     // object is gone is still freed at the end
-    m_translator = new BX_DB_TranslationFile();
+    auto *file = new BX_DB_TranslationFile();
+    m_translator = file;
     if (QCoreApplication *app = QCoreApplication::instance())
         m_translator->setParent(app);
     // A missing file leaves an empty translation: the German texts show.
     const bool loaded = m_translator->load(getLanguageFile());
     Q_UNUSED(loaded)
+    const QString qtBaseFile = getQtBaseFile();
+    if (!qtBaseFile.isEmpty()) {
+        auto qtBase = std::make_unique<QTranslator>();
+        if (qtBase->load(qtBaseFile))
+            file->qtBase = std::move(qtBase);
+    }
     QCoreApplication::installTranslator(m_translator);
 
     QLocale::Language language = QLocale::English;

@@ -30,6 +30,8 @@ public:
     void writeSettings();
     void updateTranslator();
     QString getLanguageFile() const;
+    // Qt's own base translation of the language (empty for English)
+    QString getQtBaseFile() const;
     // The folder the translation files and placeholder pictures are read from.
     static QString resourceDirectory();
     // The translation object currently installed (null before the first).

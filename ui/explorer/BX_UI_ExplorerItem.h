@@ -1,0 +1,36 @@
+#pragma once
+// A node of the explorer tree. It carries up to three entities (the row it
+// shows, the entity of the node it belongs to, and an extra one such as the
+// team of a video listed under a player) and answers the roles through which
+// the item delegate decides between renaming in place and the entity's dialog.
+#include <QTreeWidgetItem>
+
+class BX_DB_Entity;
+class BX_UI_ExplorerItemSender;
+
+enum eExplorerItemRole {
+    eExplorerRoleName = 1095,      // read: the name to edit in place ("" when not renamable)
+    eExplorerRoleRename = 1096,    // write: a new name, sends entityRenamed
+    eExplorerRoleEditor = 1097,    // write: open the entity's dialog, sends entityEditor
+    eExplorerRoleRenamable = 1098, // read: renamed in place
+    eExplorerRoleDialog = 1099     // read: edited in its dialog
+};
+
+class BX_UI_ExplorerItem : public QTreeWidgetItem
+{
+public:
+    BX_UI_ExplorerItem(BX_DB_Entity *entity, BX_DB_Entity *parentEntity, BX_DB_Entity *extraEntity);
+    ~BX_UI_ExplorerItem() override;
+
+    QVariant data(int column, int role) const override;
+    void setData(int column, int role, const QVariant &value) override;
+
+    // the kinds of entity that are renamed in place, and edited in a dialog
+    static bool isRenamable(const BX_DB_Entity *entity);
+    static bool isDialogEdited(const BX_DB_Entity *entity);
+
+    BX_DB_Entity *entity = nullptr;
+    BX_DB_Entity *parentEntity = nullptr;
+    BX_DB_Entity *extraEntity = nullptr;
+    BX_UI_ExplorerItemSender *itemSender = nullptr;
+};

@@ -1,0 +1,56 @@
+#include "BX_UI_ViewFactory.h"
+
+#include "BX_UI_ViewWidget_Placeholder.h"
+
+#include <QMap>
+
+namespace {
+
+BX_UI_ViewWidget *placeholder(eViewMode mode, BX_DataBase *dataBase, QWidget *parent)
+{
+    return new BX_UI_ViewWidget_Placeholder(mode, dataBase, parent);
+}
+
+// The program's creators, one per view mode.
+BX_UI_ViewWidget *createTeams(BX_DataBase *db, QWidget *parent) { return placeholder(eViewTeams, db, parent); }
+BX_UI_ViewWidget *createTermine(BX_DataBase *db, QWidget *parent) { return placeholder(eViewTermine, db, parent); }
+BX_UI_ViewWidget *createSpiele(BX_DataBase *db, QWidget *parent) { return placeholder(eViewSpiele, db, parent); }
+BX_UI_ViewWidget *createPlaybook(BX_DataBase *db, QWidget *parent) { return placeholder(eViewPlaybook, db, parent); }
+BX_UI_ViewWidget *createVideoTool(BX_DataBase *db, QWidget *parent) { return placeholder(eViewVideoTool, db, parent); }
+BX_UI_ViewWidget *createWebBrowser(BX_DataBase *db, QWidget *parent)
+{
+    return placeholder(eViewWebBrowser, db, parent);
+}
+
+QMap<int, BX_UI_ViewFactory::Creator> &overrides()
+{
+    static QMap<int, BX_UI_ViewFactory::Creator> map;
+    return map;
+}
+
+}
+
+BX_UI_ViewWidget *BX_UI_ViewFactory::create(eViewMode mode, BX_DataBase *dataBase, QWidget *parent)
+{
+    if (const auto it = overrides().constFind(int(mode)); it != overrides().constEnd())
+        return it.value()(dataBase, parent);
+    switch (mode) {
+    case eViewTeams: return createTeams(dataBase, parent);
+    case eViewTermine: return createTermine(dataBase, parent);
+    case eViewSpiele: return createSpiele(dataBase, parent);
+    case eViewPlaybook: return createPlaybook(dataBase, parent);
+    case eViewVideoTool: return createVideoTool(dataBase, parent);
+    case eViewWebBrowser: return createWebBrowser(dataBase, parent);
+    default: return nullptr;
+    }
+}
+
+void BX_UI_ViewFactory::setCreator(eViewMode mode, Creator creator)
+{
+    overrides().insert(int(mode), std::move(creator));
+}
+
+void BX_UI_ViewFactory::resetCreators()
+{
+    overrides().clear();
+}

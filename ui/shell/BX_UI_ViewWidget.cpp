@@ -1,0 +1,230 @@
+#include "BX_UI_ViewWidget.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_Entity.h"
+#include "BX_DB_EntityTeam.h"
+#include "BX_DataBase.h"
+#include "BX_Util_StyleSheet.h"
+
+#include <QBoxLayout>
+#include <QFont>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpacerItem>
+
+BX_UI_ViewWidget::BX_UI_ViewWidget(BX_DataBase *dataBase, QWidget *parent)
+    : QWidget(parent)
+    , dataBase(dataBase)
+{
+    labelHeader = new QLabel(QStringLiteral("-"));
+    labelHeader->setObjectName(QStringLiteral("labelHeader"));
+    // the title holds names the user typed: never read them as markup
+    labelHeader->setTextFormat(Qt::PlainText);
+    pushButtonPrint1 = new QPushButton(QObject::tr("Exportieren"));
+    pushButtonPrint2 = new QPushButton(QObject::tr("Exportieren"));
+    pushButtonPrint3 = new QPushButton(QObject::tr("Exportieren"));
+    pushButtonAccept = new QPushButton(QObject::tr("Uebernehmen"));
+    pushButtonReject = new QPushButton(QObject::tr("Zuruecksetzen"));
+    pushButtonPrint1->setObjectName(QStringLiteral("pushButtonPrint1"));
+    pushButtonPrint2->setObjectName(QStringLiteral("pushButtonPrint2"));
+    pushButtonPrint3->setObjectName(QStringLiteral("pushButtonPrint3"));
+    pushButtonAccept->setObjectName(QStringLiteral("pushButtonAccept"));
+    pushButtonReject->setObjectName(QStringLiteral("pushButtonReject"));
+
+    const QIcon exportIcon = iconFile();
+    pushButtonPrint1->setIcon(exportIcon);
+    pushButtonPrint2->setIcon(exportIcon);
+    pushButtonPrint3->setIcon(exportIcon);
+    pushButtonAccept->setIcon(QIcon(QStringLiteral(":/images/ExplorerAccept.png")));
+    pushButtonReject->setIcon(QIcon(QStringLiteral(":/images/ExplorerReject.png")));
+
+    widgetBody = new QWidget;
+    widgetBody->setObjectName(QStringLiteral("widgetBody"));
+
+    QFont font;
+    font.setPointSize(12);
+    font.setWeight(QFont::Bold);
+    labelHeader->setFont(font);
+    labelHeader->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(pushButtonPrint1);
+    buttons->addWidget(pushButtonPrint2);
+    buttons->addWidget(pushButtonPrint3);
+    buttons->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Preferred));
+    buttons->addWidget(pushButtonAccept);
+    buttons->addWidget(pushButtonReject);
+
+    auto *frame = new QVBoxLayout;
+    frame->addWidget(labelHeader);
+    frame->addItem(new QSpacerItem(0, 10, QSizePolicy::Preferred, QSizePolicy::Fixed));
+    frame->addWidget(widgetBody);
+    frame->addItem(new QSpacerItem(0, 10, QSizePolicy::Preferred, QSizePolicy::Fixed));
+    frame->addLayout(buttons);
+    setLayout(frame);
+
+    // through the virtual table: the view's own overrides run
+    connect(pushButtonPrint1, &QPushButton::clicked, this, [this] { on_pushButtonPrint1_clicked(); });
+    connect(pushButtonPrint2, &QPushButton::clicked, this, [this] { on_pushButtonPrint2_clicked(); });
+    connect(pushButtonPrint3, &QPushButton::clicked, this, [this] { on_pushButtonPrint3_clicked(); });
+    connect(pushButtonAccept, &QPushButton::clicked, this, [this] { on_pushButtonAccept_clicked(); });
+    connect(pushButtonReject, &QPushButton::clicked, this, [this] { on_pushButtonReject_clicked(); });
+    if (dataBase)
+        connect(dataBase, &BX_DataBase::signalToBodyWidget, this, &BX_UI_ViewWidget::on_signalToBodyWidget);
+}
+
+BX_UI_ViewWidget::~BX_UI_ViewWidget() = default;
+
+void BX_UI_ViewWidget::updateLanguage()
+{
+    pushButtonAccept->setText(QObject::tr("Uebernehmen"));
+    pushButtonReject->setText(QObject::tr("Zuruecksetzen"));
+}
+
+void BX_UI_ViewWidget::removeCurrentEntity(BX_DB_Entity *entity)
+{
+    if (!entity)
+        return;
+    if (entity == currentEntity || entity == currentParent || entity == currentExtra) {
+        currentEntity = nullptr;
+        currentParent = nullptr;
+        currentExtra = nullptr;
+    }
+}
+
+void BX_UI_ViewWidget::updateStylesheet(const int &labelPx, const int &buttonPx)
+{
+    labelHeader->setStyleSheet(BX_Util_StyleSheet::label(labelPx));
+    const QList<QPushButton *> buttons = {pushButtonPrint1, pushButtonPrint2, pushButtonPrint3, pushButtonAccept,
+                                          pushButtonReject};
+    for (QPushButton *button : buttons)
+        button->setStyleSheet(BX_Util_StyleSheet::pushButton(buttonPx));
+    for (QPushButton *button : buttons)
+        button->setIconSize(QSize(buttonPx, buttonPx));
+}
+
+void BX_UI_ViewWidget::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setBrush(QColor(QStringLiteral("#333331")));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+    painter.end();
+    QWidget::paintEvent(event);
+}
+
+void BX_UI_ViewWidget::initHeader()
+{
+    const int mode = dataBase ? dataBase->getCurrent()->currentViewMode : -1;
+    labelHeader->setText(headerText(currentEntity, currentParent, currentExtra, mode));
+}
+
+namespace {
+
+const BX_DB_EntityTeam *asTeam(const BX_DB_Entity *entity)
+{
+    return entity && entity->entityType == eEntityTeam ? static_cast<const BX_DB_EntityTeam *>(entity) : nullptr;
+}
+
+QString nothingSelected(int viewMode)
+{
+    switch (viewMode) {
+    case eViewTeams: return QObject::tr("Kein Team ausgewaehlt");
+    case eViewTermine: return QObject::tr("Kein Termin ausgewaehlt");
+    case eViewSpiele: return QObject::tr("Kein Spiel ausgewaehlt");
+    case eViewPlaybook: return QObject::tr("Kein ALH ausgewaehlt");
+    case eViewVideoTool: return QObject::tr("Kein Video ausgewaehlt");
+    case eViewWebBrowser: return QObject::tr("Kein Lesezeichen ausgewaehlt");
+    default: return QObject::tr("-");
+    }
+}
+
+// the club name of a game's side; "-" where the team or its club is missing
+QString clubOf(const BX_DB_Entity *team)
+{
+    return QString(BX_DB_Entity::nameOrDash(team ? team->getVerein() : nullptr));
+}
+
+}
+
+QString BX_UI_ViewWidget::headerText(BX_DB_Entity *entity, BX_DB_Entity *parent, BX_DB_Entity *extra, int viewMode)
+{
+    if (!entity)
+        return nothingSelected(viewMode);
+    const BX_DB_EntityTeam *parentTeam = asTeam(parent);
+    switch (entity->entityType) {
+    case eEntityALH:
+    case eEntityPlaybook:
+    case eEntityTermin:
+    case eEntityWebBrowser:
+        return parentTeam ? QString(parentTeam->headerString()) : QObject::tr("-");
+    case eEntityLiga:
+    case eEntityVerein:
+        // the explorer gives every league and club its season; without one the season shows "-"
+        return QString(BX_DB_Entity::nameOrDash(parent)) + QStringLiteral(" - ") + QString(entity->name());
+    case eEntitySaison:
+        return entity->name();
+    case eEntitySpiel:
+        if (!parentTeam)
+            return QObject::tr("-");
+        return QString(parentTeam->headerPreString()) + entity->datum().standardString() + QStringLiteral(": ")
+            + clubOf(entity->getHeim()) + QStringLiteral(" - ") + clubOf(entity->getGast());
+    case eEntitySpieler:
+        return parentTeam ? QString(parentTeam->headerPreString()) + QString(entity->name()) : QObject::tr("-");
+    case eEntityTeam:
+        return static_cast<const BX_DB_EntityTeam *>(entity)->headerString();
+    case eEntityVideo:
+        if (parentTeam)
+            return QString(parentTeam->headerPreString()) + QString(entity->bemerkung());
+        if (const BX_DB_EntityTeam *extraTeam = asTeam(extra))
+            return QString(extraTeam->headerPreString()) + QString(BX_DB_Entity::nameOrDash(parent));
+        return QObject::tr("-");
+    default:
+        return nothingSelected(viewMode);
+    }
+}
+
+void BX_UI_ViewWidget::on_signalToBodyWidget(eSignalToBodyWidget request)
+{
+    struct Route
+    {
+        eSignalToBodyWidget request;
+        eViewMode view;
+        int button;
+    };
+    static const Route routes[] = {
+        {eBodyPrintTeamKader, eViewTeams, 1},       {eBodyPrintTeamAnwesenheit, eViewTeams, 2},
+        {eBodyPrintTeamStatistik, eViewTeams, 3},   {eBodyPrintTrainingsplan, eViewTermine, 1},
+        {eBodyPrintSpielVorlage, eViewSpiele, 1},   {eBodyPrintSpielAuswertung, eViewSpiele, 2},
+        {eBodyPrintPlaybookALH, eViewPlaybook, 1},  {eBodyPrintPlaybookTeam, eViewPlaybook, 2},
+    };
+    for (const Route &route : routes) {
+        if (route.request != request || route.view != isViewMode())
+            continue;
+        switch (route.button) {
+        case 1: on_pushButtonPrint1_clicked(); break;
+        case 2: on_pushButtonPrint2_clicked(); break;
+        default: on_pushButtonPrint3_clicked(); break;
+        }
+        return;
+    }
+}
+
+QDir resourceDir()
+{
+    const QString configured = qEnvironmentVariable("BX_RESDIR");
+    if (!configured.isEmpty())
+        return QDir(configured);
+    return QDir(QDir::homePath() + QStringLiteral("/.Brontex/download"));
+}
+
+QDir bitmapsDir()
+{
+    return QDir(resourceDir().absolutePath() + QStringLiteral("/bitmaps"));
+}
+
+QIcon iconFile()
+{
+    const QPixmap pixmap(bitmapsDir().absolutePath() + QStringLiteral("/iconFile.svg"));
+    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+}

@@ -1,0 +1,177 @@
+#include "BX_UI_WidgetMainMenu.h"
+
+#include "BX_DB_Translator.h"
+#include "BX_DataBase.h"
+#include "BX_Util_Icons.h"
+#include "BX_Util_Sizing.h"
+#include "BX_Util_StyleSheet.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPushButton>
+
+BX_UI_WidgetMainMenu::BX_UI_WidgetMainMenu(BX_DataBase *dataBase, QWidget *parent)
+    : QFrame(parent)
+    , dataBase(dataBase)
+{
+    setObjectName(QStringLiteral("mainMenu"));
+    auto make = [this](const QIcon &icon, const QString &text, const char *name) {
+        auto *button = new QPushButton(icon, text, this);
+        button->setObjectName(QLatin1String(name));
+        return button;
+    };
+    pushButtonDatabaseNew = make(QIcon(QStringLiteral(":/images/databaseAdd.png")),
+                                 QObject::tr("Neue Datenbank erstellen"), "pushButtonDatabaseNew");
+    pushButtonDatabaseOpen = make(QIcon(QStringLiteral(":/images/databaseOpen.png")),
+                                  QObject::tr("Datenbank oeffnen"), "pushButtonDatabaseOpen");
+    pushButtonLanguage = make(dataBase->getTranslator()->getLanguageIcon(), QObject::tr("Sprache"),
+                              "pushButtonLanguage");
+    pushButtonLanguageDE = make(BX_Util_Icons::iconLanguageDE(), QStringLiteral("DE"), "pushButtonLanguageDE");
+    pushButtonLanguageEN = make(BX_Util_Icons::iconLanguageEN(), QStringLiteral("EN"), "pushButtonLanguageEN");
+    pushButtonLanguageHU = make(BX_Util_Icons::iconLanguageHU(), QStringLiteral("HU"), "pushButtonLanguageHU");
+    pushButtonHelpOnline = make(QIcon(QStringLiteral(":/images/helpDoku.png")), QObject::tr("Online Hilfe"),
+                                "pushButtonHelpOnline");
+    pushButtonUpdateHistory = make(QIcon(QStringLiteral(":/images/helpAbout.png")), QObject::tr("Update history"),
+                                   "pushButtonUpdateHistory");
+    pushButtonHelpAbout = make(QIcon(QStringLiteral(":/images/helpAbout.png")), QObject::tr("Ueber"),
+                               "pushButtonHelpAbout");
+    pushButtonHelpAboutQt = make(QIcon(QStringLiteral(":/images/helpAboutQt.png")), QObject::tr("Ueber Qt"),
+                                 "pushButtonHelpAboutQt");
+    menuButtons = {pushButtonDatabaseNew, pushButtonDatabaseOpen, pushButtonLanguage,     pushButtonHelpOnline,
+                   pushButtonUpdateHistory, pushButtonHelpAbout,  pushButtonHelpAboutQt};
+
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    hide();
+
+    connect(pushButtonDatabaseNew, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::databeseNew);
+    connect(pushButtonDatabaseOpen, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::databeseOpen);
+    connect(pushButtonLanguage, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::on_language);
+    connect(pushButtonLanguageDE, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::on_language);
+    connect(pushButtonLanguageEN, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::on_language);
+    connect(pushButtonLanguageHU, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::on_language);
+    connect(pushButtonHelpOnline, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::helpOnline);
+    connect(pushButtonUpdateHistory, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::updateHistory);
+    connect(pushButtonHelpAbout, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::helpAbout);
+    connect(pushButtonHelpAboutQt, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::helpAboutQt);
+}
+
+int BX_UI_WidgetMainMenu::fontPx() const
+{
+    return int(0.018 * dataBase->getSizing()->smallDimensionLength());
+}
+
+void BX_UI_WidgetMainMenu::showMenu(const QPoint &point)
+{
+    languageExpanded = false;
+    menuPoint = point;
+    updateButtonStyles();
+    updateStylesheets();
+    updateGeometry();
+    show();
+}
+
+void BX_UI_WidgetMainMenu::updateButtonStyles()
+{
+    const int s = fontPx();
+    for (QAbstractButton *button : menuButtons)
+        button->setIconSize(QSize(s, s));
+    for (QPushButton *button : {pushButtonLanguageDE, pushButtonLanguageEN, pushButtonLanguageHU})
+        button->setIconSize(QSize(s, s));
+}
+
+void BX_UI_WidgetMainMenu::updateStylesheets()
+{
+    const int s = fontPx();
+    setStyleSheet(BX_Util_StyleSheet::popupFrame(s) + BX_Util_StyleSheet::flatButton(s));
+}
+
+void BX_UI_WidgetMainMenu::updateGeometry()
+{
+    QFont font = pushButtonDatabaseNew->font();
+    font.setPixelSize(fontPx());
+    const QFontMetrics metrics(font);
+    const int h = metrics.height();
+    int b = 0;
+    for (QAbstractButton *button : menuButtons)
+        b = qMax(b, metrics.boundingRect(button->text()).width());
+
+    // An entry is as wide as the longest text plus its icon, and at least as
+    // wide as the three language buttons side by side: otherwise the last of
+    // them would lie outside the menu, out of reach.
+    const int w = qMax(b + h + 36, 9 * h + 108);
+
+    int y = 10;
+    for (QAbstractButton *button : menuButtons) {
+        button->setFixedHeight(h + 12);
+        button->setGeometry(QRect(QPoint(10, y), QPoint(w + 9, y + h + 11)));
+        button->raise();
+        if (button == pushButtonLanguage) {
+            pushButtonLanguageDE->setFixedHeight(h + 12);
+            pushButtonLanguageEN->setFixedHeight(h + 12);
+            pushButtonLanguageHU->setFixedHeight(h + 12);
+            pushButtonLanguageDE->setGeometry(QRect(QPoint(10, y), QPoint(3 * h + 45, y + h + 11)));
+            pushButtonLanguageEN->setGeometry(QRect(QPoint(3 * h + 46, y), QPoint(6 * h + 81, y + h + 11)));
+            pushButtonLanguageHU->setGeometry(QRect(QPoint(6 * h + 82, y), QPoint(9 * h + 117, y + h + 11)));
+            pushButtonLanguage->setVisible(!languageExpanded);
+            for (QPushButton *flag : {pushButtonLanguageDE, pushButtonLanguageEN, pushButtonLanguageHU}) {
+                flag->setVisible(languageExpanded);
+                if (languageExpanded)
+                    flag->raise();
+            }
+        }
+        y += h + 22;
+        if (button == pushButtonDatabaseOpen) {
+            separatorTop = y;
+            y += 10;
+        } else if (button == pushButtonHelpOnline) {
+            separatorBottom = y;
+            y += 10;
+        }
+    }
+    const QPoint p = menuPoint;
+    setGeometry(QRect(QPoint(p.x() - w - 20, p.y() + 10), QPoint(p.x() - 1, p.y() + y + 19)));
+    raise();
+}
+
+void BX_UI_WidgetMainMenu::on_language()
+{
+    if (!languageExpanded) {
+        languageExpanded = true;
+        updateGeometry();
+        return;
+    }
+    hide();
+    QObject *origin = sender();
+    if (origin == pushButtonLanguageDE)
+        dataBase->getTranslator()->setLanguage(eLanguageDE);
+    else if (origin == pushButtonLanguageEN)
+        dataBase->getTranslator()->setLanguage(eLanguageEN);
+    else if (origin == pushButtonLanguageHU)
+        dataBase->getTranslator()->setLanguage(eLanguageHU);
+}
+
+void BX_UI_WidgetMainMenu::updateLanguage()
+{
+    pushButtonLanguage->setIcon(dataBase->getTranslator()->getLanguageIcon());
+    pushButtonDatabaseNew->setText(QObject::tr("Neue Datenbank erstellen"));
+    pushButtonDatabaseOpen->setText(QObject::tr("Datenbank oeffnen"));
+    pushButtonLanguage->setText(QObject::tr("Sprache"));
+    pushButtonHelpOnline->setText(QObject::tr("Online Hilfe"));
+    pushButtonUpdateHistory->setText(QObject::tr("Update history"));
+    pushButtonHelpAbout->setText(QObject::tr("Ueber"));
+    pushButtonHelpAboutQt->setText(QObject::tr("Ueber Qt"));
+}
+
+void BX_UI_WidgetMainMenu::on_hideMenu()
+{
+    hide();
+}
+
+void BX_UI_WidgetMainMenu::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.drawLine(0, separatorTop, width(), separatorTop);
+    painter.drawLine(0, separatorBottom, width(), separatorBottom);
+    painter.end();
+    QFrame::paintEvent(event);
+}
