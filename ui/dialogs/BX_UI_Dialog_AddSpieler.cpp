@@ -35,6 +35,7 @@ BX_UI_Dialog_AddSpieler::BX_UI_Dialog_AddSpieler(BX_DataBase *dataBase, QWidget 
     QCheckBox *boxes[7] = {ui->checkBoxTW, ui->checkBoxLA, ui->checkBoxRL, ui->checkBoxRM,
                            ui->checkBoxRR, ui->checkBoxRA, ui->checkBoxKR};
     std::copy(boxes, boxes + 7, positionBoxes);
+    applyPositionTexts();
     setButtons(ui->pushButtonAddSpieler, ui->pushButtonAccept, ui->pushButtonReject);
     connectSignals();
 }
@@ -46,7 +47,15 @@ void BX_UI_Dialog_AddSpieler::updateLanguage()
     const QString header = ui->labelHeader->text();
     ui->retranslateUi(this);
     ui->labelHeader->setText(header);
+    applyPositionTexts();
     applyFrameTexts();
+}
+
+void BX_UI_Dialog_AddSpieler::applyPositionTexts()
+{
+    // the position boxes show the abbreviations the squad tables use
+    for (int i = 0; i < 7; ++i)
+        positionBoxes[i]->setText(BX_Util_Position::abbreviation(i + 1));
 }
 
 void BX_UI_Dialog_AddSpieler::connectSignals()

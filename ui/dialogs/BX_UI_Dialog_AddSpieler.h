@@ -52,6 +52,7 @@ protected:
 private:
     void setActiveMode(BX_DB_Entity *team, BX_DB_Entity *teamSpieler);
     void initForms();
+    void applyPositionTexts();
     void connectSignals();
     void disconnectSignals();
     BX_DB_EntitySpieler *entryPerson() const;
