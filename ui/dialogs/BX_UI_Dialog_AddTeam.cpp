@@ -334,37 +334,55 @@ bool BX_UI_Dialog_AddTeam::resolveFields(int resolved[eFieldCount], bool *create
     return true;
 }
 
-void BX_UI_Dialog_AddTeam::on_pushButtonAddTeam_clicked()
+bool BX_UI_Dialog_AddTeam::saveTeam(const QString &duplicateText,
+                                    const std::function<bool(BX_DB_TableModelTeam *, const int *)> &write,
+                                    bool *created)
 {
-    if (isEditMode() || !isValidInput())
-        return;
     auto *teams = static_cast<BX_DB_TableModelTeam *>(db->getTableModel(eEntityTeam));
+    if (!teams)
+        return false;
     QList<BX_DB_TableModel *> models{teams};
     for (eEntityType kind : fieldKinds)
         models << db->getTableModel(kind);
     int resolved[eFieldCount] = {0, 0, 0, 0};
-    bool created = false;
     bool duplicate = false;
-    BX_DB_Entity *team = nullptr;
+    *created = false;
+    // the name rows and the team row land together or not at all
     const bool ok = runAtomic(
         [&] {
-            if (!resolveFields(resolved, &created))
+            if (!resolveFields(resolved, created))
                 return false;
             if (teams->hasTeam(resolved[eVerein], resolved[eMannschaft], resolved[eLiga], resolved[eSaison])) {
                 duplicate = true;
                 return false;
             }
-            team = teams->insertTeam(resolved[eVerein], resolved[eMannschaft], resolved[eLiga], resolved[eSaison]);
-            return team && teams->submitModel();
+            return write(teams, resolved);
         },
         models);
     if (duplicate)
-        BX_Util_MessageBox::information(tr("Das Team existiert bereits und kann nicht nochmal hinzugefuegt werden"),
-                                        QMessageBox::Ok);
+        BX_Util_MessageBox::information(duplicateText, QMessageBox::Ok);
     if (!ok)
-        return;
+        return false;
     for (int f = 0; f < eFieldCount; ++f)
         ids[f] = resolved[f];
+    return true;
+}
+
+void BX_UI_Dialog_AddTeam::on_pushButtonAddTeam_clicked()
+{
+    if (isEditMode() || !isValidInput())
+        return;
+    BX_DB_Entity *team = nullptr;
+    bool created = false;
+    const bool ok = saveTeam(
+        tr("Das Team existiert bereits und kann nicht nochmal hinzugefuegt werden"),
+        [&](BX_DB_TableModelTeam *teams, const int *r) {
+            team = teams->insertTeam(r[eVerein], r[eMannschaft], r[eLiga], r[eSaison]);
+            return team && teams->submitModel();
+        },
+        &created);
+    if (!ok)
+        return;
     if (created)
         refill();
     emit teamChanged(team, eSignalAdded);
@@ -376,43 +394,25 @@ void BX_UI_Dialog_AddTeam::on_pushButtonAddTeam_clicked()
 bool BX_UI_Dialog_AddTeam::acceptChanges()
 {
     auto *team = static_cast<BX_DB_EntityTeam *>(pEntity);
-    auto *teams = static_cast<BX_DB_TableModelTeam *>(db->getTableModel(eEntityTeam));
-    if (!team || !teams)
+    if (!team)
         return false;
-    QList<BX_DB_TableModel *> models{teams};
-    for (eEntityType kind : fieldKinds)
-        models << db->getTableModel(kind);
-    int resolved[eFieldCount] = {0, 0, 0, 0};
-    bool created = false;
-    bool duplicate = false;
     bool announced = false;
-    const bool ok = runAtomic(
-        [&] {
-            if (!resolveFields(resolved, &created))
-                return false;
-            if (teams->hasTeam(resolved[eVerein], resolved[eMannschaft], resolved[eLiga], resolved[eSaison])) {
-                duplicate = true;
-                return false;
-            }
+    bool created = false;
+    const bool ok = saveTeam(
+        tr("Das Team existiert bereits. Aenderungen koennen nicht uebernommen werden"),
+        [&](BX_DB_TableModelTeam *teams, const int *r) {
             emit teamChanged(team, eSignalRemoved);
             announced = true;
             teams->setEntityFilter(nullptr);
-            return teams->setTeam(team, resolved[eVerein], resolved[eMannschaft], resolved[eLiga],
-                                  resolved[eSaison])
-                && teams->submitModel();
+            return teams->setTeam(team, r[eVerein], r[eMannschaft], r[eLiga], r[eSaison]) && teams->submitModel();
         },
-        models);
-    if (duplicate)
-        BX_Util_MessageBox::information(tr("Das Team existiert bereits. Aenderungen koennen nicht uebernommen werden"),
-                                        QMessageBox::Ok);
+        &created);
     if (!ok) {
         // the team shows its stored values again: the explorer places it anew
         if (announced)
             emit teamChanged(team, eSignalUpdated);
         return false;
     }
-    for (int f = 0; f < eFieldCount; ++f)
-        ids[f] = resolved[f];
     emit teamChanged(team, eSignalAdded);
     return true;
 }

@@ -9,11 +9,13 @@
 #include "BX_Util_Types.h"
 
 #include <QPointer>
+#include <functional>
 
 class QComboBox;
 class QCompleter;
 class QGroupBox;
 class QLabel;
+class BX_DB_TableModelTeam;
 
 class BX_UI_Dialog_AddTeam : public BX_UI_Dialog_AddBase
 {
@@ -68,6 +70,11 @@ private:
     // or created. A blank field in edit mode keeps the team's stored row.
     // False when a new name row could not be written.
     bool resolveFields(int resolved[eFieldCount], bool *created);
+    // Resolves the fields, refuses an existing combination with the text and
+    // runs the write, all in one transaction; the ids take the resolved
+    // values when it succeeded.
+    bool saveTeam(const QString &duplicateText,
+                  const std::function<bool(BX_DB_TableModelTeam *, const int *)> &write, bool *created);
 
     QLabel *labelHeader = nullptr;
     QGroupBox *groupBox = nullptr;
