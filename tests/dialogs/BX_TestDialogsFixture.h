@@ -5,7 +5,9 @@
 #include "BX_DB_Entity.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
+#include "BX_TestSupport.h"
 #include "BX_Util_MessageBox.h"
+#include "../database/BX_TestModelsFixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,15 +28,7 @@ inline void registerTypes()
     qRegisterMetaType<eSignalType>("eSignalType");
 }
 
-inline bool exec(BX_DataBase &db, const QStringList &statements)
-{
-    for (const QString &sql : statements) {
-        QSqlQuery query(db.getSqlDatabase());
-        if (!query.exec(sql))
-            return false;
-    }
-    return true;
-}
+using BX_TestModels::exec;
 
 // every row of a query as "v0|v1|..."
 inline QStringList rows(BX_DataBase &db, const QString &sql)
@@ -134,5 +128,22 @@ struct Boxes
         return t;
     }
 };
+
+// Each test: fresh settings, the club, and boxes that are closed unanswered
+// unless the test answers them.
+inline bool start(std::unique_ptr<BX_DataBase> &db, Boxes &boxes)
+{
+    BX_Test::clearSettings();
+    db = openClub();
+    boxes = Boxes();
+    boxes.answer({});
+    return db != nullptr;
+}
+
+inline void finish(std::unique_ptr<BX_DataBase> &db)
+{
+    BX_Util_MessageBox::resetHandler();
+    db.reset();
+}
 
 }

@@ -2,7 +2,6 @@
 // answers, the window's close button and Escape, placement and title.
 #include "BX_TestDialogsFixture.h"
 #include "BX_TestRegistry.h"
-#include "BX_TestSupport.h"
 #include "BX_UI_Dialog_AddSpiel.h"
 #include "BX_UI_Dialog_AddSpieler.h"
 #include "BX_UI_Dialog_AddTermin.h"
@@ -36,16 +35,12 @@ private slots:
     void initTestCase() { registerTypes(); }
     void init()
     {
-        BX_Test::clearSettings();
-        db = openClub();
-        QVERIFY(db);
+        QVERIFY(start(db, boxes));
         seedGame();
-        boxes = Boxes();
     }
     void cleanup()
     {
-        BX_Util_MessageBox::resetHandler();
-        db.reset();
+        finish(db);
     }
 
     void closingMatrix_data()

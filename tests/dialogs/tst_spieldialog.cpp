@@ -2,7 +2,6 @@
 // under, moves reported as removed and added, and a team made on the way.
 #include "BX_TestDialogsFixture.h"
 #include "BX_TestRegistry.h"
-#include "BX_TestSupport.h"
 #include "BX_UI_Dialog_AddSpiel.h"
 
 #include <QDateEdit>
@@ -33,24 +32,19 @@ private slots:
     void initTestCase() { registerTypes(); }
     void init()
     {
-        BX_Test::clearSettings();
-        db = openClub();
-        QVERIFY(db);
+        QVERIFY(start(db, boxes));
         QVERIFY(exec(*db, {"INSERT INTO team VALUES (4, 2, 2, 1, 1)",
                            "INSERT INTO spiel_termin VALUES (1, '15.02.2025', 1, 2, '17:00', 1, 0, 2)"}));
         for (eEntityType kind : {eEntityTeam, eEntitySpiel}) {
             db->getTableModel(kind)->select();
             db->getTableModel(kind)->initMaxId();
         }
-        boxes = Boxes();
-        boxes.answer({});
         dialog = std::make_unique<BX_UI_Dialog_AddSpiel>(db.get());
     }
     void cleanup()
     {
         dialog.reset();
-        BX_Util_MessageBox::resetHandler();
-        db.reset();
+        finish(db);
     }
 
     void defaults()

@@ -2,7 +2,6 @@
 // squad refusal, the three outcomes of editing a name, and a failed save.
 #include "BX_TestDialogsFixture.h"
 #include "BX_TestRegistry.h"
-#include "BX_TestSupport.h"
 #include "BX_UI_Dialog_AddSpieler.h"
 
 #include <QCheckBox>
@@ -55,18 +54,13 @@ private slots:
     void initTestCase() { registerTypes(); }
     void init()
     {
-        BX_Test::clearSettings();
-        db = openClub();
-        QVERIFY(db);
-        boxes = Boxes();
-        boxes.answer({});
+        QVERIFY(start(db, boxes));
         dialog = std::make_unique<BX_UI_Dialog_AddSpieler>(db.get());
     }
     void cleanup()
     {
         dialog.reset();
-        BX_Util_MessageBox::resetHandler();
-        db.reset();
+        finish(db);
     }
 
     void addsNewPersonWithCard()

@@ -3,7 +3,6 @@
 #include "BX_DB_EntityTeam.h"
 #include "BX_TestDialogsFixture.h"
 #include "BX_TestRegistry.h"
-#include "BX_TestSupport.h"
 #include "BX_UI_Dialog_AddTeam.h"
 
 #include <QPushButton>
@@ -28,16 +27,11 @@ private slots:
     void initTestCase() { registerTypes(); }
     void init()
     {
-        BX_Test::clearSettings();
-        db = openClub();
-        QVERIFY(db);
-        boxes = Boxes();
-        boxes.answer({});
+        QVERIFY(start(db, boxes));
     }
     void cleanup()
     {
-        BX_Util_MessageBox::resetHandler();
-        db.reset();
+        finish(db);
     }
 
     void addResolvesNames_data()

@@ -2,7 +2,6 @@
 // transaction), the mode buttons, and the reduced edit mode.
 #include "BX_TestDialogsFixture.h"
 #include "BX_TestRegistry.h"
-#include "BX_TestSupport.h"
 #include "BX_UI_Dialog_AddTermin.h"
 
 #include <QDateEdit>
@@ -41,18 +40,13 @@ private slots:
     void initTestCase() { registerTypes(); }
     void init()
     {
-        BX_Test::clearSettings();
-        db = openClub();
-        QVERIFY(db);
-        boxes = Boxes();
-        boxes.answer({});
+        QVERIFY(start(db, boxes));
         dialog = std::make_unique<BX_UI_Dialog_AddTermin>(db.get());
     }
     void cleanup()
     {
         dialog.reset();
-        BX_Util_MessageBox::resetHandler();
-        db.reset();
+        finish(db);
     }
 
     void weeklySeries_data()
