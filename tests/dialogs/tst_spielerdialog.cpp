@@ -141,6 +141,40 @@ private slots:
         QVERIFY(!db->getTableModel(eEntitySpieler)->isDirty());
     }
 
+    void chosenItemWinsOverAnEqualName()
+    {
+        QVERIFY(exec(*db, {"INSERT INTO spieler VALUES (4, 'Peter Lang', 175, 70, '', 'der Jüngere')"}));
+        db->getTableModel(eEntitySpieler)->select();
+        db->getTableModel(eEntitySpieler)->initMaxId();
+        dialog->showDialog(entity(*db, eEntityTeam, 3), nullptr, QPoint(0, 0));
+        const int younger = name()->findData(4);
+        QVERIFY(younger > 0);
+        name()->setCurrentIndex(younger);
+        QCOMPARE(dialog->chosenPlayerId(), 4);
+        QCOMPARE(w<QSpinBox>("spinBoxGroesse")->value(), 175);
+        click("pushButtonAddSpieler");
+        QCOMPARE(rows(*db, "SELECT spieler FROM team_spieler WHERE id = 5").value(0), QStringLiteral("4"));
+    }
+
+    void resetShowsTheStoredValues()
+    {
+        openEntry(1);
+        name()->setEditText("Hans Meier");
+        w<QSpinBox>("spinBoxNummer")->setValue(8);
+        QTest::mouseClick(w<QCheckBox>("checkBoxKR"), Qt::LeftButton);
+        QVERIFY(isOrange(w<QLabel>("labelPosition")));
+        click("pushButtonReject");
+        QCOMPARE(name()->currentText(), QString::fromUtf8("Hans Müller"));
+        QCOMPARE(w<QSpinBox>("spinBoxNummer")->value(), 7);
+        QVERIFY(w<QCheckBox>("checkBoxTW")->isChecked() && w<QCheckBox>("checkBoxRL")->isChecked());
+        QVERIFY(!w<QCheckBox>("checkBoxKR")->isChecked());
+        for (const char *label : {"labelName", "labelNummer", "labelPosition", "labelGroesse", "labelDatum"})
+            QVERIFY2(isWhite(w<QLabel>(label)), label);
+        QVERIFY(!w<QPushButton>("pushButtonAccept")->isEnabled());
+        QVERIFY(!w<QPushButton>("pushButtonReject")->isEnabled());
+        QCOMPARE(dialog->chosenPlayerId(), 1);
+    }
+
     void personAlreadyInSquadIsRefused()
     {
         QSignalSpy changed(dialog.get(), &BX_UI_Dialog_AddSpieler::spielerChanged);

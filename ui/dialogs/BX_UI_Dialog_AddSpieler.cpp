@@ -159,7 +159,14 @@ void BX_UI_Dialog_AddSpieler::on_textEdited(const QString &text)
 {
     chosenId = 0;
     BX_DB_TableModel *persons = db->getTableModel(eEntitySpieler);
-    BX_DB_Entity *person = persons && !isBlank(text) ? persons->getEntityWithIdenticalName(text) : nullptr;
+    BX_DB_Entity *person = nullptr;
+    // the text of a chosen item stands for that item's person, also where
+    // another person bears the same name
+    const int index = ui->comboBoxName->currentIndex();
+    if (persons && index > 0 && ui->comboBoxName->itemText(index) == text)
+        person = persons->getEntity(ui->comboBoxName->itemData(index).toInt());
+    if (!person && persons && !isBlank(text))
+        person = persons->getEntityWithIdenticalName(text);
     if (person) {
         showCard(person);
         chosenId = person->id;
