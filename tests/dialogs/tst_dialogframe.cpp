@@ -4,6 +4,9 @@
 #include "BX_TestRegistry.h"
 #include "BX_UI_Dialog_AddSpiel.h"
 #include "BX_UI_Dialog_AddSpieler.h"
+#include "BX_UI_Dialog_AddTeam.h"
+#include "BX_DB_Translator.h"
+#include <QGroupBox>
 #include "BX_UI_Dialog_AddTermin.h"
 
 #include <QLineEdit>
@@ -133,6 +136,31 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(rows(*db, "SELECT termin_art, ort FROM termin"), QStringList{"1|Halle A"});
         QVERIFY(isOrange(dialog.findChild<QLabel *>("labelArt")));
+    }
+
+    void languageSwitchKeepsHeaderChoicesAndTitle()
+    {
+        BX_UI_Dialog_AddTeam team(db.get());
+        BX_UI_Dialog_AddTermin termin(db.get());
+        team.showDialog(entity(*db, eEntityTeam, 1), nullptr, nullptr, nullptr, nullptr, QPoint(0, 0));
+        termin.showDialog(entity(*db, eEntityTeam, 1), nullptr, QPoint(0, 0));
+        QTest::mouseClick(termin.findChild<QPushButton *>("pushButtonWoechentlich"), Qt::LeftButton);
+        termin.findChild<QComboBox *>("comboBoxWochentag")->setCurrentIndex(3);
+        const QString header = termin.findChild<QLabel *>("labelHeader")->text();
+
+        db->getTranslator()->setLanguage(eLanguageEN);
+        team.updateLanguage();
+        termin.updateLanguage();
+        QCOMPARE(team.findChild<QGroupBox *>("groupBox")->title(), QStringLiteral("Team details"));
+        QCOMPARE(team.label(BX_UI_Dialog_AddTeam::eVerein)->text(), QStringLiteral("Club"));
+        QCOMPARE(team.findChild<QLabel *>("labelHeader")->text(), QStringLiteral("Team bearbeiten"));
+        QCOMPARE(termin.findChild<QLabel *>("labelHeader")->text(), header);
+        QCOMPARE(termin.findChild<QPushButton *>("pushButtonWoechentlich")->text(), QStringLiteral("Series"));
+        QCOMPARE(termin.findChild<QComboBox *>("comboBoxWochentag")->currentText(), QStringLiteral("Wednesday"));
+        QCOMPARE(termin.findChild<QPushButton *>("pushButtonAddTermin")->text(), QStringLiteral("Add appointment"));
+        QCOMPARE(team.windowTitle(), QStringLiteral("Bron Tex"));
+        QCOMPARE(termin.windowTitle(), QStringLiteral("Bron Tex"));
+        db->getTranslator()->setLanguage(eLanguageDE);
     }
 
     void playerDialogTellsItsClose()
