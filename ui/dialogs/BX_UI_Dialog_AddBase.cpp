@@ -84,12 +84,14 @@ void BX_UI_Dialog_AddBase::toast(const QString &text)
 
 bool BX_UI_Dialog_AddBase::runAtomic(const std::function<bool()> &work, const QList<BX_DB_TableModel *> &models)
 {
-    if (!db || !db->beginTransaction())
+    if (!db)
         return false;
-    if (work() && db->commitTransaction())
-        return true;
-    if (db->inTransaction())
-        db->rollbackTransaction();
+    if (db->beginTransaction()) {
+        if (work() && db->commitTransaction())
+            return true;
+        if (db->inTransaction())
+            db->rollbackTransaction();
+    }
     // models that took part were reverted by the scope; a model whose pending
     // rows never reached a submit must drop them as well
     for (BX_DB_TableModel *model : models)

@@ -242,30 +242,33 @@ void BX_UI_Dialog_AddSpieler::on_pushButtonAddSpieler_clicked()
         return;
     BX_Util_String name(ui->comboBoxName->currentText());
     BX_Util_String bemerkung(ui->textEditBemerkung->toPlainText());
+    // Found before the transaction starts, since it may ask the user: an
+    // equal name is the same person, a name of the same words in another
+    // order is asked about, any other name becomes a new pending person.
     BX_DB_Entity *person = nullptr;
+    bool isNew = false;
+    if (chosenId != 0) {
+        person = persons->getEntity(chosenId);
+    } else {
+        if (persons->getMaxId() < 0)
+            persons->initMaxId();
+        const int storedMax = persons->getMaxId();
+        person = persons->getSpielerWithName(name);
+        isNew = person && person->id > storedMax;
+    }
+    if (!person)
+        return;
     const bool ok = runAtomic(
         [&] {
-            if (chosenId != 0) {
-                person = persons->getEntity(chosenId);
-            } else {
-                // an equal name is the same person; a name of the same words
-                // in another order is asked about; else a new pending person
-                if (persons->getMaxId() < 0)
-                    persons->initMaxId();
-                const int storedMax = persons->getMaxId();
-                BX_DB_EntitySpieler *found = persons->getSpielerWithName(name);
-                if (found && found->id > storedMax) {
-                    // the new person gets the card typed into the dialog
-                    persons->setEntityFilter(nullptr);
-                    if (!persons->setSpieler(found, name, ui->spinBoxGroesse->value(), ui->spinBoxGewicht->value(),
-                                             BX_Util_Date(ui->dateEdit->date()), bemerkung)
-                        || !persons->submitModel())
-                        return false;
-                }
-                person = found;
+            if (isNew) {
+                // the new person gets the card typed into the dialog
+                persons->setEntityFilter(nullptr);
+                if (!persons->setSpieler(static_cast<BX_DB_EntitySpieler *>(person), name,
+                                         ui->spinBoxGroesse->value(), ui->spinBoxGewicht->value(),
+                                         BX_Util_Date(ui->dateEdit->date()), bemerkung)
+                    || !persons->submitModel())
+                    return false;
             }
-            if (!person)
-                return false;
             squads->setEntityFilter(pParent);
             return squads->insertTeamSpieler(pParent->id, person->id, ui->spinBoxNummer->value(), positionNumber(),
                                              QString())
