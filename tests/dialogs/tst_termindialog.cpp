@@ -187,6 +187,28 @@ private slots:
         QVERIFY(isOrange(w<QLabel>("labelArt")));
         QVERIFY(!w<QPushButton>("pushButtonAccept")->isEnabled());
     }
+
+    void failedEditRevertsAndAddsNothing()
+    {
+        seedTermin();
+        QVERIFY(refuse(*db, "termin", "UPDATE"));
+        QSignalSpy changed(dialog.get(), &BX_UI_Dialog_AddTermin::terminChanged);
+        QSignalSpy toasts(db.get(), &BX_DataBase::showToast);
+        BX_DB_Entity *termin = entity(*db, eEntityTermin, 1);
+        dialog->showDialog(entity(*db, eEntityTeam, 1), termin, QPoint(0, 0));
+        chooseKind("Event");
+        w<QLineEdit>("lineEditOrt")->setText("Halle C");
+        click("pushButtonAccept");
+        QCOMPARE(boxes.log.size(), 1);
+        QCOMPARE(toasts.count(), 0);
+        QCOMPARE(termin->getTerminArt()->id, 1);
+        QCOMPARE(QString(termin->ort()), QStringLiteral("Halle A"));
+        QStringList types;
+        for (const auto &args : changed)
+            types << QString::number(int(args.at(2).value<eSignalType>()));
+        QCOMPARE(types, (QStringList{"5", "1"}));
+        QCOMPARE(w<QLineEdit>("lineEditOrt")->text(), QStringLiteral("Halle C"));
+    }
 };
 
 BX_TEST_CLASS(TstTerminDialog)
