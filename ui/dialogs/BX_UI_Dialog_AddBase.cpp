@@ -32,9 +32,14 @@ void BX_UI_Dialog_AddBase::markLabel(QWidget *label, bool attention)
         label->setStyleSheet(attention ? attentionStyle() : inOrderStyle());
 }
 
-bool BX_UI_Dialog_AddBase::isMarked(const QWidget *label)
+bool BX_UI_Dialog_AddBase::markLabels(const QList<QPair<QWidget *, bool>> &labels)
 {
-    return label && label->styleSheet() == attentionStyle();
+    bool any = false;
+    for (const auto &label : labels) {
+        markLabel(label.first, label.second);
+        any = any || label.second;
+    }
+    return any;
 }
 
 bool BX_UI_Dialog_AddBase::isBlank(const QString &text)

@@ -9,6 +9,7 @@
 // returns at once.
 #include <QDialog>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -36,7 +37,9 @@ public:
     static QString attentionStyle() { return QStringLiteral("color : #ff7000;"); }
     static QString inOrderStyle() { return QStringLiteral("color : white;"); }
     static void markLabel(QWidget *label, bool attention);
-    static bool isMarked(const QWidget *label);
+    // marks each label by its flag (a field that differs from the stored
+    // value); true when any is marked
+    static bool markLabels(const QList<QPair<QWidget *, bool>> &labels);
     // a text without any blank is empty
     static bool isBlank(const QString &text);
 

@@ -105,22 +105,14 @@ bool BX_UI_Dialog_AddSpiel::isValidInput()
 bool BX_UI_Dialog_AddSpiel::markChanges()
 {
     const int storedArt = storedId(pEntity->getTerminArt());
-    const bool differs[] = {
-        dataOf(ui->comboBoxHeim) != storedId(pEntity->getHeim()),
-        dataOf(ui->comboBoxGast) != storedId(pEntity->getGast()),
-        storedArt != 0 && dataOf(ui->comboBoxArt) != storedArt,
-        ui->comboBoxAnwurf->currentIndex() != pEntity->anwurf(),
-        ui->dateEdit->date() != pEntity->datum().date,
-        ui->timeEdit->time() != pEntity->uhrzeit().time,
-    };
-    QWidget *rowLabels[] = {ui->labelHeim, ui->labelGast, ui->labelArt, ui->labelAnwurf, ui->labelDatum,
-                            ui->labelUhrzeit};
-    bool changed = false;
-    for (int i = 0; i < 6; ++i) {
-        markLabel(rowLabels[i], differs[i]);
-        changed = changed || differs[i];
-    }
-    return changed;
+    return markLabels({
+        {ui->labelHeim, dataOf(ui->comboBoxHeim) != storedId(pEntity->getHeim())},
+        {ui->labelGast, dataOf(ui->comboBoxGast) != storedId(pEntity->getGast())},
+        {ui->labelArt, storedArt != 0 && dataOf(ui->comboBoxArt) != storedArt},
+        {ui->labelAnwurf, ui->comboBoxAnwurf->currentIndex() != pEntity->anwurf()},
+        {ui->labelDatum, ui->dateEdit->date() != pEntity->datum().date},
+        {ui->labelUhrzeit, ui->timeEdit->time() != pEntity->uhrzeit().time},
+    });
 }
 
 void BX_UI_Dialog_AddSpiel::on_updateButtons()

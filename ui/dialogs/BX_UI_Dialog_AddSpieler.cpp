@@ -190,23 +190,15 @@ bool BX_UI_Dialog_AddSpieler::markChanges()
     bool positionDiffers = false;
     for (int i = 0; i < 7; ++i)
         positionDiffers = positionDiffers || positionBoxes[i]->isChecked() != stored.flags[i + 1];
-    const bool differs[] = {
-        !isBlank(name) && name != QString(person->name()),
-        positionDiffers,
-        ui->spinBoxNummer->value() != pEntity->nummer(),
-        ui->spinBoxGroesse->value() != person->groesse(),
-        ui->spinBoxGewicht->value() != person->gewicht(),
-        ui->dateEdit->date() != shownBirthDate(person),
-        ui->textEditBemerkung->toPlainText() != QString(person->bemerkung()),
-    };
-    QWidget *rowLabels[] = {ui->labelName, ui->labelPosition, ui->labelNummer, ui->labelGroesse,
-                            ui->labelGewicht, ui->labelDatum, ui->labelBemerkung};
-    bool changed = false;
-    for (int i = 0; i < 7; ++i) {
-        markLabel(rowLabels[i], differs[i]);
-        changed = changed || differs[i];
-    }
-    return changed;
+    return markLabels({
+        {ui->labelName, !isBlank(name) && name != QString(person->name())},
+        {ui->labelPosition, positionDiffers},
+        {ui->labelNummer, ui->spinBoxNummer->value() != pEntity->nummer()},
+        {ui->labelGroesse, ui->spinBoxGroesse->value() != person->groesse()},
+        {ui->labelGewicht, ui->spinBoxGewicht->value() != person->gewicht()},
+        {ui->labelDatum, ui->dateEdit->date() != shownBirthDate(person)},
+        {ui->labelBemerkung, ui->textEditBemerkung->toPlainText() != QString(person->bemerkung())},
+    });
 }
 
 void BX_UI_Dialog_AddSpieler::on_updateButtons()

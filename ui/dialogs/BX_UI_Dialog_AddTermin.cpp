@@ -177,22 +177,14 @@ void BX_UI_Dialog_AddTermin::on_pushButtonWoechentlich_clicked()
 
 bool BX_UI_Dialog_AddTermin::markChanges()
 {
-    const bool differs[] = {
-        ui->dateEditDatum->date() != pEntity->datum().date,
-        ui->timeEditVon->time() != pEntity->von().time,
-        ui->timeEditBis->time() != pEntity->bis().time,
-        storedKindId() != 0 && kindId() != storedKindId(),
-        ui->lineEditOrt->text() != QString(pEntity->ort()),
-        ui->textEditBemerkung->toPlainText() != QString(pEntity->bemerkung()),
-    };
-    QWidget *rowLabels[] = {ui->labelDatum, ui->labelUhrzeit, ui->labelBis, ui->labelArt, ui->labelOrt,
-                            ui->labelBemerkung};
-    bool changed = false;
-    for (int i = 0; i < 6; ++i) {
-        markLabel(rowLabels[i], differs[i]);
-        changed = changed || differs[i];
-    }
-    return changed;
+    return markLabels({
+        {ui->labelDatum, ui->dateEditDatum->date() != pEntity->datum().date},
+        {ui->labelUhrzeit, ui->timeEditVon->time() != pEntity->von().time},
+        {ui->labelBis, ui->timeEditBis->time() != pEntity->bis().time},
+        {ui->labelArt, storedKindId() != 0 && kindId() != storedKindId()},
+        {ui->labelOrt, ui->lineEditOrt->text() != QString(pEntity->ort())},
+        {ui->labelBemerkung, ui->textEditBemerkung->toPlainText() != QString(pEntity->bemerkung())},
+    });
 }
 
 bool BX_UI_Dialog_AddTermin::isValidInput()
