@@ -359,6 +359,341 @@ The previous database stays open.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_Dialog_AddBase</name>
+    <message>
+        <source>Aenderungen uebenommen.</source>
+        <translation>Changes applied.</translation>
+    </message>
+    <message>
+        <source>Bron Tex</source>
+        <translation>Bron Tex</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_AddSpiel</name>
+    <message>
+        <source>Spiel Details</source>
+        <translation>Game details</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Heim</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Gast</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Team Hinzufügen</source>
+        <translation>Add team</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Anwurf</source>
+        <translation>Throw-off</translation>
+    </message>
+    <message>
+        <source>Spiel hinzufügen</source>
+        <translation>Add game</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Heim-Mannschaft</source>
+        <translation>Home team</translation>
+    </message>
+    <message>
+        <source>Gast-Mannschaft</source>
+        <translation>Guest team</translation>
+    </message>
+    <message>
+        <source>&lt;Team auswaehlen&gt;</source>
+        <translation>&lt;Select team&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Spiel Art&gt;</source>
+        <translation>&lt;Game type&gt;</translation>
+    </message>
+    <message>
+        <source>Spiel erfolgreich hinzugefuegt.</source>
+        <translation>Game added successfully.</translation>
+    </message>
+    <message>
+        <source>Die Daten fuer das Spiel wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
+        <translation>The data of the game have been changed. Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_AddSpieler</name>
+    <message>
+        <source>Spieler</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Geb. Datum</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>Steckbrief</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Spieler hinzufügen</source>
+        <translation>Add player</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Spieler %1 erfolgreich hinzugefuegt.</source>
+        <translation>Player %1 added successfully.</translation>
+    </message>
+    <message>
+        <source>Die Daten fuer den Spieler %1 wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
+        <translation>The data of the player %1 have been changed. Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_AddTeam</name>
+    <message>
+        <source>Team Details</source>
+        <translation>Team details</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Mannschaft</source>
+        <translation>Team class</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>League</translation>
+    </message>
+    <message>
+        <source>Saison</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Team Hinzufügen</source>
+        <translation>Add team</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Team bearbeiten</source>
+        <translation>Edit team</translation>
+    </message>
+    <message>
+        <source>Team hinzufuegen</source>
+        <translation>Add team</translation>
+    </message>
+    <message>
+        <source>Das Team existiert bereits und kann nicht nochmal hinzugefuegt werden</source>
+        <translation>The team already exists and cannot be added again</translation>
+    </message>
+    <message>
+        <source>Team erfolgreich hinzugefuegt.</source>
+        <translation>Team added successfully.</translation>
+    </message>
+    <message>
+        <source>Das Team existiert bereits. Aenderungen koennen nicht uebernommen werden</source>
+        <translation>The team already exists. The changes cannot be applied</translation>
+    </message>
+    <message>
+        <source>Die Daten fuer das Team %1 wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
+        <translation>The data of the team %1 have been changed. Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_AddTermin</name>
+    <message>
+        <source>Termin Details</source>
+        <translation>Appointment details</translation>
+    </message>
+    <message>
+        <source>Einzeltermin</source>
+        <translation>Single appointment</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Wöchentlich</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>Erster Termin</source>
+        <translation>First appointment</translation>
+    </message>
+    <message>
+        <source>Letzter Termin</source>
+        <translation>Last appointment</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Termin-Art</source>
+        <translation>Appointment type</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Termin hinzufügen</source>
+        <translation>Add appointment</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&lt;Wochentag&gt;</source>
+        <translation>&lt;Weekday&gt;</translation>
+    </message>
+    <message>
+        <source>Montag</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Terminserie</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>&lt;Termin Art&gt;</source>
+        <translation>&lt;Appointment type&gt;</translation>
+    </message>
+    <message>
+        <source>Zwischen dem ersten und dem letzten Termin liegt kein %1. Es wurde kein Termin hinzugefuegt.</source>
+        <translation>There is no %1 between the first and the last appointment. No appointment was added.</translation>
+    </message>
+    <message>
+        <source>Termin erfolgreich hinzugefuegt.</source>
+        <translation>Appointment added successfully.</translation>
+    </message>
+    <message>
+        <source>Termine erfolgreich hinzugefuegt.</source>
+        <translation>Appointments added successfully.</translation>
+    </message>
+    <message>
+        <source>Die Daten fuer den Termin wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
+        <translation>The data of the appointment have been changed. Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_SetupIO</name>
     <message>
         <source>Brontex - Startbildschirm</source>

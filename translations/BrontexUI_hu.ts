@@ -359,6 +359,341 @@ Az eddigi adatbázis nyitva marad.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_Dialog_AddBase</name>
+    <message>
+        <source>Aenderungen uebenommen.</source>
+        <translation>Változtatások átvéve.</translation>
+    </message>
+    <message>
+        <source>Bron Tex</source>
+        <translation>Bron Tex</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_AddSpiel</name>
+    <message>
+        <source>Spiel Details</source>
+        <translation>Mérkőzés adatai</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Időpont</translation>
+    </message>
+    <message>
+        <source>Heim</source>
+        <translation>Hazai</translation>
+    </message>
+    <message>
+        <source>Gast</source>
+        <translation>Vendég</translation>
+    </message>
+    <message>
+        <source>Team Hinzufügen</source>
+        <translation>Csapat hozzáadása</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Típus</translation>
+    </message>
+    <message>
+        <source>Anwurf</source>
+        <translation>Kezdődobás</translation>
+    </message>
+    <message>
+        <source>Spiel hinzufügen</source>
+        <translation>Mérkőzés hozzáadása</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Átvétel</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Heim-Mannschaft</source>
+        <translation>Hazai csapat</translation>
+    </message>
+    <message>
+        <source>Gast-Mannschaft</source>
+        <translation>Vendégcsapat</translation>
+    </message>
+    <message>
+        <source>&lt;Team auswaehlen&gt;</source>
+        <translation>&lt;Csapat kiválasztása&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Spiel Art&gt;</source>
+        <translation>&lt;Mérkőzés típusa&gt;</translation>
+    </message>
+    <message>
+        <source>Spiel erfolgreich hinzugefuegt.</source>
+        <translation>A mérkőzés sikeresen hozzáadva.</translation>
+    </message>
+    <message>
+        <source>Die Daten fuer das Spiel wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
+        <translation>A mérkőzés adatai megváltoztak. Menti a változtatásokat?</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_AddSpieler</name>
+    <message>
+        <source>Spieler</source>
+        <translation>Játékos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Mezszám</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Poszt</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Magasság</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>Testsúly</translation>
+    </message>
+    <message>
+        <source>Geb. Datum</source>
+        <translation>Születési dátum</translation>
+    </message>
+    <message>
+        <source>Steckbrief</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Spieler hinzufügen</source>
+        <translation>Játékos hozzáadása</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Átvétel</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Spieler %1 erfolgreich hinzugefuegt.</source>
+        <translation>%1 játékos sikeresen hozzáadva.</translation>
+    </message>
+    <message>
+        <source>Die Daten fuer den Spieler %1 wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
+        <translation>%1 játékos adatai megváltoztak. Menti a változtatásokat?</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_AddTeam</name>
+    <message>
+        <source>Team Details</source>
+        <translation>Csapat adatai</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Egyesület</translation>
+    </message>
+    <message>
+        <source>Mannschaft</source>
+        <translation>Csapatkategória</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>Bajnokság</translation>
+    </message>
+    <message>
+        <source>Saison</source>
+        <translation>Idény</translation>
+    </message>
+    <message>
+        <source>Team Hinzufügen</source>
+        <translation>Csapat hozzáadása</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Átvétel</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Team bearbeiten</source>
+        <translation>Csapat szerkesztése</translation>
+    </message>
+    <message>
+        <source>Team hinzufuegen</source>
+        <translation>Csapat hozzáadása</translation>
+    </message>
+    <message>
+        <source>Das Team existiert bereits und kann nicht nochmal hinzugefuegt werden</source>
+        <translation>A csapat már létezik, nem adható hozzá újra</translation>
+    </message>
+    <message>
+        <source>Team erfolgreich hinzugefuegt.</source>
+        <translation>A csapat sikeresen hozzáadva.</translation>
+    </message>
+    <message>
+        <source>Das Team existiert bereits. Aenderungen koennen nicht uebernommen werden</source>
+        <translation>A csapat már létezik. A változtatások nem vehetők át</translation>
+    </message>
+    <message>
+        <source>Die Daten fuer das Team %1 wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
+        <translation>A(z) %1 csapat adatai megváltoztak. Menti a változtatásokat?</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_AddTermin</name>
+    <message>
+        <source>Termin Details</source>
+        <translation>Időpont adatai</translation>
+    </message>
+    <message>
+        <source>Einzeltermin</source>
+        <translation>Egyszeri időpont</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Wöchentlich</source>
+        <translation>Hetente</translation>
+    </message>
+    <message>
+        <source>Erster Termin</source>
+        <translation>Első időpont</translation>
+    </message>
+    <message>
+        <source>Letzter Termin</source>
+        <translation>Utolsó időpont</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Időpont</translation>
+    </message>
+    <message>
+        <source>Termin-Art</source>
+        <translation>Időpont típusa</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Helyszín</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung</source>
+        <translation>Összefoglaló</translation>
+    </message>
+    <message>
+        <source>Termin hinzufügen</source>
+        <translation>Időpont hozzáadása</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Átvétel</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>&lt;Wochentag&gt;</source>
+        <translation>&lt;A hét napja&gt;</translation>
+    </message>
+    <message>
+        <source>Montag</source>
+        <translation>Hétfő</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Kedd</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Szerda</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Csütörtök</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Péntek</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Szombat</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Vasárnap</translation>
+    </message>
+    <message>
+        <source>Terminserie</source>
+        <translation>Időpontsorozat</translation>
+    </message>
+    <message>
+        <source>&lt;Termin Art&gt;</source>
+        <translation>&lt;Időpont típusa&gt;</translation>
+    </message>
+    <message>
+        <source>Zwischen dem ersten und dem letzten Termin liegt kein %1. Es wurde kein Termin hinzugefuegt.</source>
+        <translation>Az első és az utolsó időpont között nincs %1. Nem lett időpont hozzáadva.</translation>
+    </message>
+    <message>
+        <source>Termin erfolgreich hinzugefuegt.</source>
+        <translation>Az időpont sikeresen hozzáadva.</translation>
+    </message>
+    <message>
+        <source>Termine erfolgreich hinzugefuegt.</source>
+        <translation>Az időpontok sikeresen hozzáadva.</translation>
+    </message>
+    <message>
+        <source>Die Daten fuer den Termin wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
+        <translation>Az időpont adatai megváltoztak. Menti a változtatásokat?</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_SetupIO</name>
     <message>
         <source>Brontex - Startbildschirm</source>
