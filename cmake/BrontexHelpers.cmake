@@ -47,13 +47,23 @@ function(bx_add_library target dir)
   endif()
 endfunction()
 
-# AUTOMOC does not notice a source that a re-glob added to a target, so a new
-# file's "x.moc" would never be generated. A list of the target's sources,
-# rewritten only when it changes, makes the autogen step run again then.
+# AUTOMOC/AUTOUIC do not notice a source that a re-glob added to a target, so
+# a new file's "x.moc" or "ui_x.h" would never be generated: with Ninja the
+# autogen step takes the target's other dependencies only as order-only
+# inputs. So the target's source list is kept in a file, and when it changes
+# the autogen timestamp goes, which makes the autogen step run again.
 function(bx_autogen_follows_sources target)
   get_target_property(_src ${target} SOURCES)
   set(_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
   string(REPLACE ";" "\n" _content "${_src}")
-  file(CONFIGURE OUTPUT ${_list} CONTENT "${_content}\n")
+  set(_content "${_content}\n")
+  set(_old "")
+  if(EXISTS ${_list})
+    file(READ ${_list} _old)
+  endif()
+  if(NOT _old STREQUAL _content)
+    file(WRITE ${_list} "${_content}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
   set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${_list})
 endfunction()
