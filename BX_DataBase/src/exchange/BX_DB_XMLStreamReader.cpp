@@ -94,6 +94,13 @@ BX_DB_XMLStreamReader::~BX_DB_XMLStreamReader()
     clear();
 }
 
+void BX_DB_XMLStreamReader::setLimits(qint64 maxBytes, int maxElementDepth, int maxRecordCount)
+{
+    maxFileSize = maxBytes;
+    maxDepth = maxElementDepth;
+    maxRecords = maxRecordCount;
+}
+
 void BX_DB_XMLStreamReader::clear()
 {
     for (Records &map : maps) {

@@ -77,14 +77,18 @@ public:
     const Records &records(eKind kind) const { return maps[kind]; }
     static QStringList elementNames();
 
-    // bounds against hostile files
-    static constexpr qint64 maxFileSize = 512ll * 1024 * 1024;
-    static constexpr int maxDepth = 32;
-    static constexpr int maxRecords = 2000000;
+    // Bounds against hostile files: the file size in bytes, the nesting
+    // depth of elements and the number of records kept. The defaults hold
+    // far more than the largest club archive needs (the format nests four
+    // levels deep).
+    void setLimits(qint64 maxBytes, int maxElementDepth, int maxRecordCount);
 
 private:
     void clear();
 
     BX_DataBase *dataBase = nullptr;
     Records maps[eKindCount];
+    qint64 maxFileSize = 512ll * 1024 * 1024;
+    int maxDepth = 32;
+    int maxRecords = 2000000;
 };
