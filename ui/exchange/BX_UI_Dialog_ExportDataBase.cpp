@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
+#include <QScrollArea>
 #include <QSettings>
 
 namespace {
@@ -160,6 +161,12 @@ void BX_UI_Dialog_ExportDataBase::setUpTabs()
     lesezeichen.checkLayout = ui->layoutLesezeichenExport;
     lesezeichen.columnLayouts = {ui->layoutLesezeichenName, ui->layoutLesezeichenUrl};
     lesezeichen.allBox = ui->checkBoxLesezeichenAll;
+
+    // The rows take the scroll area's own background, so that the program's
+    // light-on-dark texts stay readable on every page.
+    for (QScrollArea *area : {ui->scrollArea, ui->scrollArea_2, ui->scrollArea_3, ui->scrollArea_4,
+                              ui->scrollArea_5, ui->scrollArea_6})
+        area->widget()->setAutoFillBackground(false);
 
     for (Tab &tab : tabs) {
         tab.labels.clear();
