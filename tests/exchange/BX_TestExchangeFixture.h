@@ -4,9 +4,11 @@
 // attendance, two set plays, one video with clips and two bookmarks. Names
 // carry characters that XML must escape.
 #include "BX_DB_TableModel.h"
+#include "BX_DB_XMLStreamWriter.h"
 #include "BX_DataBase.h"
 #include "BX_TestSupport.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -81,6 +83,29 @@ inline std::unique_ptr<BX_DataBase> openClub(const QStringList &extra = {})
     if (!seed(*db, clubStatements() + extra))
         return nullptr;
     return db;
+}
+
+// Every row of the small club chosen.
+inline BX_DB_XMLStreamWriter::Selection everything()
+{
+    BX_DB_XMLStreamWriter::Selection chosen;
+    chosen.teams = {1, 2, 3};
+    chosen.termine = {1, 2};
+    chosen.spiele = {1};
+    chosen.alhs = {1, 2};
+    chosen.videos = {1, 2};
+    chosen.lesezeichen = {1, 2};
+    return chosen;
+}
+
+// The document of the chosen rows; empty when the writer reported a failure.
+inline QByteArray document(BX_DataBase &db, const BX_DB_XMLStreamWriter::Selection &chosen)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!BX_DB_XMLStreamWriter::writeDocument(&db, &buffer, chosen))
+        return QByteArray();
+    return buffer.data();
 }
 
 // "Section: Element:Id Element:Id | Section: ..." of a written document,

@@ -54,18 +54,9 @@ private slots:
     {
         auto db = BX_TestExchange::openClub();
         QVERIFY(db);
-        BX_DB_XMLStreamWriter::Selection chosen;
-        chosen.teams = {1, 2, 3};
-        chosen.termine = {1, 2};
-        chosen.spiele = {1};
-        chosen.alhs = {1, 2};
-        chosen.videos = {1, 2};
-        chosen.lesezeichen = {1, 2};
-        const QString path = BX_Test::tempPath("roundtrip.xml");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(BX_DB_XMLStreamWriter::writeDocument(db.get(), &file, chosen));
-        file.close();
+        const QByteArray xml = BX_TestExchange::document(*db, BX_TestExchange::everything());
+        QVERIFY(!xml.isEmpty());
+        const QString path = BX_Test::writeTempFile("roundtrip.xml", xml);
 
         Messages messages;
         Reader reader(db.get());

@@ -212,10 +212,9 @@ private slots:
         chosen.spiele = QSet<int>(games.cbegin(), games.cend());
         chosen.alhs = QSet<int>(alhs.cbegin(), alhs.cend());
         chosen.lesezeichen = QSet<int>(bookmarks.cbegin(), bookmarks.cend());
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(BX_DB_XMLStreamWriter::writeDocument(db.get(), &buffer, chosen));
-        QCOMPARE(BX_TestExchange::sectionIds(buffer.data()), sections);
+        const QByteArray xml = BX_TestExchange::document(*db, chosen);
+        QVERIFY(!xml.isEmpty());
+        QCOMPARE(BX_TestExchange::sectionIds(xml), sections);
     }
 
     void videoBringsTheSetPlayOfItsClipsPlaybookEntry()
@@ -224,11 +223,10 @@ private slots:
         QVERIFY(db);
         BX_DB_XMLStreamWriter::Selection chosen;
         chosen.videos = {1};
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(BX_DB_XMLStreamWriter::writeDocument(db.get(), &buffer, chosen));
+        const QByteArray xml = BX_TestExchange::document(*db, chosen);
+        QVERIFY(!xml.isEmpty());
         // playbook entry 1 names set play 2; set play 2 brings situation 2
-        QCOMPARE(BX_TestExchange::sectionIds(buffer.data()),
+        QCOMPARE(BX_TestExchange::sectionIds(xml),
                  QString("WebBrowser | Player Video:1 | Playbook ALH:2 | Spiele | Termine | Teams Team:1 Team:3"
                          " | Kader Spieler:1 Spieler:4 | Situationen Situation:2 | Vereine Verein:1"
                          " | Mannschaften Mannschaft:1 | Ligen Liga:1 Liga:2 | Saisons Saison:1 Saison:2"));
@@ -240,10 +238,9 @@ private slots:
         QVERIFY(db);
         BX_DB_XMLStreamWriter::Selection chosen;
         chosen.alhs = {2};
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(BX_DB_XMLStreamWriter::writeDocument(db.get(), &buffer, chosen));
-        QCOMPARE(QString::fromUtf8(buffer.data()),
+        const QByteArray xml = BX_TestExchange::document(*db, chosen);
+        QVERIFY(!xml.isEmpty());
+        QCOMPARE(QString::fromUtf8(xml),
                  QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                          "<BrontexDatenbank>\n"
                          "    <WebBrowser/>\n    <Player/>\n"
@@ -280,17 +277,9 @@ private slots:
     {
         auto db = BX_TestExchange::openClub();
         QVERIFY(db);
-        BX_DB_XMLStreamWriter::Selection chosen;
-        chosen.teams = {1, 2, 3};
-        chosen.termine = {1, 2};
-        chosen.spiele = {1};
-        chosen.alhs = {1, 2};
-        chosen.videos = {1, 2};
-        chosen.lesezeichen = {1, 2};
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(BX_DB_XMLStreamWriter::writeDocument(db.get(), &buffer, chosen));
-        const QString path = BX_Test::writeTempFile("all.xml", buffer.data());
+        const QByteArray xml = BX_TestExchange::document(*db, BX_TestExchange::everything());
+        QVERIFY(!xml.isEmpty());
+        const QString path = BX_Test::writeTempFile("all.xml", xml);
 
         QProcess python;
         python.start("python3", {"-c",

@@ -76,6 +76,20 @@ QString BX_DB_ModelExport::dateText(BX_DB_Entity *entity)
     return date.isValid() ? date.toString(Qt::TextDate) : QString();
 }
 
+QString BX_DB_ModelExport::matchText(BX_DB_Entity *entity, int column)
+{
+    switch (column) {
+    case 1:
+        return dateText(entity);
+    case 2:
+        return teamName(entity->getHeim());
+    case 3:
+        return teamName(entity->getGast());
+    default:
+        return BX_DB_Entity::nameOrEmpty(entity->getSaison());
+    }
+}
+
 // --- the family ---------------------------------------------------------------------
 
 BX_DB_ModelExportTeam::BX_DB_ModelExportTeam(BX_DataBase *database, QObject *parent)
@@ -149,16 +163,7 @@ void BX_DB_ModelExportSpiel::setFilter(int heim, int gast, int saison)
 
 QString BX_DB_ModelExportSpiel::text(BX_DB_Entity *entity, int column) const
 {
-    switch (column) {
-    case 1:
-        return dateText(entity);
-    case 2:
-        return teamName(entity->getHeim());
-    case 3:
-        return teamName(entity->getGast());
-    default:
-        return BX_DB_Entity::nameOrEmpty(entity->getSaison());
-    }
+    return matchText(entity, column);
 }
 
 BX_DB_ModelExportVideo::BX_DB_ModelExportVideo(BX_DataBase *database, QObject *parent)
@@ -176,16 +181,7 @@ void BX_DB_ModelExportVideo::setFilter(int heim, int gast, int saison)
 
 QString BX_DB_ModelExportVideo::text(BX_DB_Entity *entity, int column) const
 {
-    switch (column) {
-    case 1:
-        return dateText(entity);
-    case 2:
-        return teamName(entity->getHeim());
-    case 3:
-        return teamName(entity->getGast());
-    default:
-        return BX_DB_Entity::nameOrEmpty(entity->getSaison());
-    }
+    return matchText(entity, column);
 }
 
 BX_DB_ModelExportALH::BX_DB_ModelExportALH(BX_DataBase *database, QObject *parent)

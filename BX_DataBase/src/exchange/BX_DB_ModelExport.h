@@ -45,6 +45,8 @@ protected:
     static QString teamName(BX_DB_Entity *team);
     // the date in Qt's text form (e.g. "Sat May 20 1995"), empty when invalid
     static QString dateText(BX_DB_Entity *entity);
+    // games and videos: date, home team, guest team, season
+    static QString matchText(BX_DB_Entity *entity, int column);
 
     BX_DataBase *dataBase = nullptr;
 
