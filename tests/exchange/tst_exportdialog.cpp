@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -349,6 +350,29 @@ private slots:
         child<QPushButton>(dialog, "pushButtonExport")->click();
         QCOMPARE(startFolder, QFileInfo(target).absolutePath());
         QCOMPARE(toastSpy.count(), 2);
+    }
+
+    void widensToShowThePageOnViewAsFarAsTheScreenAllows()
+    {
+        auto db = BX_TestExchange::openClub(
+            {"UPDATE verein SET name = 'Turn- und Sportgemeinschaft Nordhausen-Sueddorf von 1861' WHERE id = 1",
+             "UPDATE mannschaft SET name = 'Maennliche Jugend A, zweite Mannschaft' WHERE id = 1"});
+        QVERIFY(db);
+        QSettings().setValue("exportDataBaseTeams", true);
+        Dialog dialog(db.get());
+        const int before = dialog.width();
+        dialog.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(dialog.width() > before);
+        QVERIFY(dialog.width() <= int(dialog.screen()->availableGeometry().width() * 0.95));
+        QCOMPARE(dialog.height(), 593);
+        // the program's own texts fit: the narrow bookmarks page leaves the width alone
+        child<QCheckBox>(dialog, "checkBoxLesezeichen")->click();
+        const int wide = dialog.width();
+        child<QTabWidget>(dialog, "tabWidget")->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.width(), wide);
     }
 
     void openedByOneCallAndFreedAfterUse()

@@ -12,8 +12,11 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 
@@ -95,6 +98,10 @@ BX_UI_Dialog_ExportDataBase::BX_UI_Dialog_ExportDataBase(BX_DataBase *database, 
     rebuildOn(ui->comboBoxVideoSaison, &D::on_updateVideoComboBoxes);
     for (QComboBox *box : tabs[eTabVideos].filters)
         rebuildOn(box, &D::on_initVideos);
+
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, [this] {
+        QTimer::singleShot(0, this, &BX_UI_Dialog_ExportDataBase::fitWidth);
+    });
 
     setWindowTitle(BX_Util_Global::messageBoxTitle());
     setWindowIcon(QIcon(QStringLiteral(":/images/title.png")));
@@ -281,6 +288,34 @@ void BX_UI_Dialog_ExportDataBase::on_pushButtonAbort_clicked()
 {
     writeSettings();
     accept();
+}
+
+void BX_UI_Dialog_ExportDataBase::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // once the shown frame has its final size
+    QTimer::singleShot(0, this, &BX_UI_Dialog_ExportDataBase::fitWidth);
+}
+
+void BX_UI_Dialog_ExportDataBase::fitWidth()
+{
+    // The columns grow with the program's font: widen the dialog so that the
+    // page on view needs no sideways scrolling, as far as the screen allows.
+    // It only ever grows, and only while shown: the rows of a page that has
+    // not been on view yet have no size.
+    auto *current = ui->tabWidget->currentWidget();
+    auto *area = current ? current->findChild<QScrollArea *>() : nullptr;
+    if (!isVisible() || !area)
+        return;
+    const int shown = area->viewport()->width() - area->verticalScrollBar()->sizeHint().width();
+    const int missing = area->widget()->sizeHint().width() - shown;
+    if (missing <= 0)
+        return;
+    int wanted = width() + missing;
+    if (const QScreen *screen = this->screen())
+        wanted = qMin(wanted, int(screen->availableGeometry().width() * 0.95));
+    if (wanted > width())
+        resize(wanted, height());
 }
 
 void BX_UI_Dialog_ExportDataBase::closeEvent(QCloseEvent *event)

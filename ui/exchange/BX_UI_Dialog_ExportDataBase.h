@@ -95,6 +95,7 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct Tab
@@ -120,6 +121,7 @@ private:
     void refillTeamBoxes(QComboBox *seasonBox, const QList<QComboBox *> &teamBoxes);
     void fillTeamBoxes(int seasonId, const QList<QPair<QComboBox *, int>> &teamBoxes);
     void applyFilter(eTab tab);
+    void fitWidth();
 
     std::unique_ptr<Ui::BX_UI_Dialog_ExportDataBase> ui;
     BX_DataBase *dataBase = nullptr;
