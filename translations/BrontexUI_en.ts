@@ -694,6 +694,125 @@ The previous database stays open.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_Dialog_ExportDataBase</name>
+    <message>
+        <source>Auswahl</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Termine</source>
+        <translation>Appointments</translation>
+    </message>
+    <message>
+        <source>Spiele</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Auslösehandlungen</source>
+        <translation>Set plays</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Lesezeichen</source>
+        <translation>Bookmarks</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Mannschaft</source>
+        <translation>Team class</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>League</translation>
+    </message>
+    <message>
+        <source>Saison</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Heim-Team</source>
+        <translation>Home team</translation>
+    </message>
+    <message>
+        <source>Gast-Team</source>
+        <translation>Guest team</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlungen</source>
+        <translation>Set plays</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Situation</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Es wurden keine Eintraege zum exportieren ausgewaehlt.</source>
+        <translation>No entries were selected for export.</translation>
+    </message>
+    <message>
+        <source>Datenbank exportieren</source>
+        <translation>Export database</translation>
+    </message>
+    <message>
+        <source>XML Datei (*.xml);;Alle Dateien (*.*)</source>
+        <translation>XML file (*.xml);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Fehler beim exportieren der Datei %1</source>
+        <translation>Error while exporting the file %1</translation>
+    </message>
+    <message>
+        <source>Datenbank erfolgreich exportiert.</source>
+        <translation>Database exported successfully.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_SetupIO</name>
     <message>
         <source>Brontex - Startbildschirm</source>
@@ -1469,6 +1588,54 @@ Do you want to continue the export?</translation>
     <message>
         <source>Ueber Qt</source>
         <translation>About Qt</translation>
+    </message>
+    <message>
+        <source>Vereine</source>
+        <translation>Clubs</translation>
+    </message>
+    <message>
+        <source>Mannschaften</source>
+        <translation>Team classes</translation>
+    </message>
+    <message>
+        <source>Ligen</source>
+        <translation>Leagues</translation>
+    </message>
+    <message>
+        <source>Saisons</source>
+        <translation>Seasons</translation>
+    </message>
+    <message>
+        <source>Spiel-Situationen</source>
+        <translation>Game situations</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlungen</source>
+        <translation>Set plays</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Lesezeichen</source>
+        <translation>Bookmarks</translation>
+    </message>
+    <message>
+        <source>Datei %1 konnte nicht geoeffnet werden</source>
+        <translation>File %1 could not be opened</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu gross fuer einen Import.</source>
+        <translation>The file %1 is too large to import.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu tief verschachtelt.</source>
+        <translation>The file %1 is nested too deeply.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthaelt zu viele Eintraege.</source>
+        <translation>The file %1 holds too many entries.</translation>
     </message>
 </context>
 </TS>

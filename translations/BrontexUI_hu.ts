@@ -694,6 +694,125 @@ Az eddigi adatbázis nyitva marad.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_Dialog_ExportDataBase</name>
+    <message>
+        <source>Auswahl</source>
+        <translation>Kiválasztás</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Csapatok</translation>
+    </message>
+    <message>
+        <source>Termine</source>
+        <translation>Időpontok</translation>
+    </message>
+    <message>
+        <source>Spiele</source>
+        <translation>Mérkőzések</translation>
+    </message>
+    <message>
+        <source>Auslösehandlungen</source>
+        <translation>Figurák</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videók</translation>
+    </message>
+    <message>
+        <source>Lesezeichen</source>
+        <translation>Könyvjelzők</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Adatok</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Mind</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Egyesület</translation>
+    </message>
+    <message>
+        <source>Mannschaft</source>
+        <translation>Korosztály</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>Bajnokság</translation>
+    </message>
+    <message>
+        <source>Saison</source>
+        <translation>Idény</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Csapat</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Fajta</translation>
+    </message>
+    <message>
+        <source>Heim-Team</source>
+        <translation>Hazai csapat</translation>
+    </message>
+    <message>
+        <source>Gast-Team</source>
+        <translation>Vendégcsapat</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlungen</source>
+        <translation>Figurák</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Situation</source>
+        <translation>Helyzet</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Es wurden keine Eintraege zum exportieren ausgewaehlt.</source>
+        <translation>Nincs exportálásra kiválasztott bejegyzés.</translation>
+    </message>
+    <message>
+        <source>Datenbank exportieren</source>
+        <translation>Adatbázis exportálása</translation>
+    </message>
+    <message>
+        <source>XML Datei (*.xml);;Alle Dateien (*.*)</source>
+        <translation>XML fájl (*.xml);;Minden fájl (*.*)</translation>
+    </message>
+    <message>
+        <source>Fehler beim exportieren der Datei %1</source>
+        <translation>Hiba a(z) %1 fájl exportálásakor</translation>
+    </message>
+    <message>
+        <source>Datenbank erfolgreich exportiert.</source>
+        <translation>Az adatbázis exportálása sikerült.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_SetupIO</name>
     <message>
         <source>Brontex - Startbildschirm</source>
@@ -1469,6 +1588,54 @@ Folytatja az exportálást?</translation>
     <message>
         <source>Ueber Qt</source>
         <translation>A Qt névjegye</translation>
+    </message>
+    <message>
+        <source>Vereine</source>
+        <translation>Egyesületek</translation>
+    </message>
+    <message>
+        <source>Mannschaften</source>
+        <translation>Korosztályok</translation>
+    </message>
+    <message>
+        <source>Ligen</source>
+        <translation>Bajnokságok</translation>
+    </message>
+    <message>
+        <source>Saisons</source>
+        <translation>Idények</translation>
+    </message>
+    <message>
+        <source>Spiel-Situationen</source>
+        <translation>Játékhelyzetek</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlungen</source>
+        <translation>Figurák</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videók</translation>
+    </message>
+    <message>
+        <source>Lesezeichen</source>
+        <translation>Könyvjelzők</translation>
+    </message>
+    <message>
+        <source>Datei %1 konnte nicht geoeffnet werden</source>
+        <translation>A(z) %1 fájl nem nyitható meg</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu gross fuer einen Import.</source>
+        <translation>A(z) %1 fájl túl nagy az importáláshoz.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu tief verschachtelt.</source>
+        <translation>A(z) %1 fájl túl mélyen egymásba ágyazott.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthaelt zu viele Eintraege.</source>
+        <translation>A(z) %1 fájl túl sok bejegyzést tartalmaz.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,227 @@
+#include "BX_DB_XMLStreamReader.h"
+
+#include "BX_Util_Global.h"
+#include "BX_Util_MessageBox.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+namespace {
+
+using Element = BX_DB_XMLStreamReader_Element;
+
+// A name from the file shown in a message: escaped, the message is rich text.
+void tellCritical(const QString &pattern, const QString &fileName)
+{
+    BX_Util_MessageBox::critical(
+        QStringLiteral("<p>%1</p>").arg(BX_Util_MessageBox::richText(pattern, {fileName})));
+}
+
+// a value that is no integer or does not fit into an int reads as 0
+int toInt(QStringView text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+struct IntField
+{
+    const char *name;
+    int Element::*field;
+};
+struct TextField
+{
+    const char *name;
+    QString Element::*field;
+};
+
+const IntField intFields[] = {
+    {"Verein", &Element::Verein},       {"Mannschaft", &Element::Mannschaft}, {"Liga", &Element::Liga},
+    {"Saison", &Element::Saison},       {"Spieler", &Element::Spieler},       {"Team", &Element::Team},
+    {"Heim", &Element::Heim},           {"Gast", &Element::Gast},             {"Termin", &Element::Termin},
+    {"Spiel", &Element::Spiel},         {"Video", &Element::Video},           {"Situation", &Element::Situation},
+    {"ALH", &Element::ALH},             {"Art", &Element::Art},               {"Typ", &Element::Typ},
+    {"Status", &Element::Status},       {"Position", &Element::Position},     {"Nummer", &Element::Nummer},
+    {"Groesse", &Element::Groesse},     {"Gewicht", &Element::Gewicht},       {"Master", &Element::Master},
+};
+const TextField textFields[] = {
+    {"Name", &Element::Name}, {"Bemerkung", &Element::Bemerkung}, {"Datum", &Element::Datum},
+    {"Uhrzeit", &Element::Uhrzeit}, {"Von", &Element::Von}, {"Bis", &Element::Bis},
+    {"Ort", &Element::Ort}, {"Code", &Element::Code}, {"Filename", &Element::Filename}, {"Url", &Element::Url},
+};
+
+// The page groups in page order: their map, table, title and the maps handed out.
+struct Page
+{
+    BX_DB_XMLStreamReader::eKind kind;
+    QString table;
+    QString title;
+    QList<BX_DB_XMLStreamReader::eKind> maps;
+};
+
+QList<Page> pages()
+{
+    using R = BX_DB_XMLStreamReader;
+    using G = BX_Util_Global;
+    return {
+        {R::eVerein, G::tableVerein(), QObject::tr("Vereine"), {R::eVerein}},
+        {R::eMannschaft, G::tableMannschaft(), QObject::tr("Mannschaften"), {R::eMannschaft}},
+        {R::eLiga, G::tableLiga(), QObject::tr("Ligen"), {R::eLiga}},
+        {R::eSaison, G::tableSaison(), QObject::tr("Saisons"), {R::eSaison}},
+        {R::eSituation, G::tableSituation(), QObject::tr("Spiel-Situationen"), {R::eSituation}},
+        {R::eSpieler, G::tableSpieler(), QObject::tr("Spieler"), {R::eSpieler}},
+        {R::eTeam, G::tableTeam(), QObject::tr("Teams"), {R::eTeam, R::eVerein, R::eMannschaft, R::eLiga, R::eSaison}},
+        {R::eTermin, G::tableTermin(), QObject::tr("Termine"), {R::eTermin, R::eTeam}},
+        {R::eSpiel, G::tableSpielTermin(), G::trSpiele(), {R::eSpiel, R::eTeam}},
+        {R::eALH, G::tableAusloesehandlung(), QObject::tr("Ausloesehandlungen"), {R::eALH}},
+        {R::eVideo, G::tableVideo(), QObject::tr("Videos"), {R::eVideo, R::eTeam}},
+        {R::eLesezeichen, G::tableWebBrowser(), QObject::tr("Lesezeichen"), {R::eLesezeichen}},
+    };
+}
+
+} // namespace
+
+BX_DB_XMLStreamReader::BX_DB_XMLStreamReader(BX_DataBase *database)
+    : dataBase(database)
+{
+}
+
+BX_DB_XMLStreamReader::~BX_DB_XMLStreamReader()
+{
+    clear();
+}
+
+void BX_DB_XMLStreamReader::setLimits(qint64 maxBytes, int maxElementDepth, int maxRecordCount)
+{
+    maxFileSize = maxBytes;
+    maxDepth = maxElementDepth;
+    maxRecords = maxRecordCount;
+}
+
+void BX_DB_XMLStreamReader::clear()
+{
+    for (Records &map : maps) {
+        qDeleteAll(map);
+        map.clear();
+    }
+}
+
+QStringList BX_DB_XMLStreamReader::elementNames()
+{
+    return {QStringLiteral("Verein"),       QStringLiteral("Mannschaft"), QStringLiteral("Liga"),
+            QStringLiteral("Saison"),       QStringLiteral("Situation"),  QStringLiteral("Spieler"),
+            QStringLiteral("Team"),         QStringLiteral("TeamSpieler"), QStringLiteral("Termin"),
+            QStringLiteral("TerminSpieler"), QStringLiteral("Spiel"),     QStringLiteral("SpielSpieler"),
+            QStringLiteral("ALH"),          QStringLiteral("Video"),      QStringLiteral("Clip"),
+            QStringLiteral("Lesezeichen")};
+}
+
+void BX_DB_XMLStreamReader::readXMLFile(const QString &fileName)
+{
+    QFile file(QFileInfo(fileName).absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        tellCritical(QObject::tr("Datei %1 konnte nicht geoeffnet werden"), fileName);
+        return;
+    }
+    if (file.size() > maxFileSize) {
+        tellCritical(QObject::tr("Die Datei %1 ist zu gross fuer einen Import."), fileName);
+        return;
+    }
+
+    const QStringList names = elementNames();
+    int stored = 0;
+    for (const Records &map : maps)
+        stored += int(map.size());
+    int depth = 0;
+    QString limitText;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd() && !xml.hasError()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (++depth > maxDepth) {
+            limitText = QObject::tr("Die Datei %1 ist zu tief verschachtelt.");
+            break;
+        }
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (!attributes.hasAttribute(QStringLiteral("Id")))
+            continue;
+        const int kind = int(names.indexOf(xml.name().toString()));
+        if (kind < 0)
+            continue;
+        auto *record = new Element;
+        record->Id = toInt(attributes.value(QStringLiteral("Id")));
+        for (const IntField &field : intFields) {
+            const QString name = QLatin1String(field.name);
+            if (attributes.hasAttribute(name))
+                record->*field.field = toInt(attributes.value(name));
+        }
+        for (const TextField &field : textFields) {
+            const QString name = QLatin1String(field.name);
+            if (attributes.hasAttribute(name))
+                record->*field.field = attributes.value(name).toString();
+        }
+        Records &map = maps[kind];
+        auto existing = map.find(record->Id);
+        if (existing != map.end()) {
+            // the later element of an id wins
+            delete existing.value();
+            existing.value() = record;
+        } else {
+            if (stored >= maxRecords) {
+                delete record;
+                limitText = QObject::tr("Die Datei %1 enthaelt zu viele Eintraege.");
+                break;
+            }
+            map.insert(record->Id, record);
+            ++stored;
+        }
+    }
+    if (!limitText.isEmpty())
+        tellCritical(limitText, fileName);
+    else if (xml.hasError())
+        tellCritical(QStringLiteral("%1"), xml.errorString());
+    file.close();
+}
+
+int BX_DB_XMLStreamReader::nPages() const
+{
+    int n = 0;
+    for (const Page &page : pages())
+        n += maps[page.kind].isEmpty() ? 0 : 1;
+    return n;
+}
+
+void BX_DB_XMLStreamReader::pageData(int page, QString &table, QString &title, QString &previousTitle,
+                                     QString &nextTitle, Records &map1, Records &map2, Records &map3,
+                                     Records &map4, Records &map5) const
+{
+    table.clear();
+    title.clear();
+    previousTitle.clear();
+    nextTitle.clear();
+    Records *out[] = {&map1, &map2, &map3, &map4, &map5};
+    int k = 0;
+    for (const Page &group : pages()) {
+        if (maps[group.kind].isEmpty())
+            continue;
+        if (k == page) {
+            table = group.table;
+            title = group.title;
+            for (int i = 0; i < group.maps.size(); ++i)
+                *out[i] = maps[group.maps.at(i)];
+        } else if (k == page - 1) {
+            previousTitle = group.title;
+        } else if (k == page + 1) {
+            nextTitle = group.title;
+        }
+        ++k;
+    }
+}

@@ -1,0 +1,57 @@
+// The export run: the ticked rows of every tab, the target file, and the
+// document written through a save file, so that a failed export never
+// leaves a half-written file in place of an existing one.
+#include "BX_UI_Dialog_ExportDataBase.h"
+
+#include "BX_DataBase.h"
+#include "BX_DB_XMLStreamWriter.h"
+#include "BX_Util_Dialogs.h"
+#include "BX_Util_MessageBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+
+namespace {
+const char *const keyDirectory = "BrontexImportExportDir";
+}
+
+void BX_UI_Dialog_ExportDataBase::on_pushButtonExport_clicked()
+{
+    const BX_DB_XMLStreamWriter::Selection chosen = selection();
+    if (chosen.count() == 0) {
+        BX_Util_MessageBox::warning(tr("Es wurden keine Eintraege zum exportieren ausgewaehlt."));
+        return;
+    }
+
+    QSettings settings;
+    const QString directory = settings.value(QLatin1String(keyDirectory), QDir::homePath()).toString();
+    const QString fileName = BX_Util_Dialogs::getSaveFileName(this, tr("Datenbank exportieren"), directory,
+                                                              tr("XML Datei (*.xml);;Alle Dateien (*.*)"));
+    if (fileName.isEmpty())
+        return;
+    const QString failed = QStringLiteral("<p>%1</p>").arg(
+        BX_Util_MessageBox::richText(tr("Fehler beim exportieren der Datei %1"), {fileName}));
+
+    const QFileInfo target(fileName);
+    QSaveFile file(target.absoluteFilePath());
+    if (!file.open(QIODevice::WriteOnly)) {
+        BX_Util_MessageBox::critical(failed);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // a failed statement or write drops the new file; an existing one stays
+    const bool written = BX_DB_XMLStreamWriter::writeDocument(dataBase, &file, chosen);
+    if (!written)
+        file.cancelWriting();
+    const bool committed = written && file.commit();
+    QApplication::restoreOverrideCursor();
+    if (!committed) {
+        BX_Util_MessageBox::critical(failed);
+        return;
+    }
+    settings.setValue(QLatin1String(keyDirectory), target.absolutePath());
+    emit dataBase->showToast(tr("Datenbank erfolgreich exportiert."));
+}
