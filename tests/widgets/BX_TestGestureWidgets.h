@@ -9,6 +9,7 @@
 #include "BX_UI_ViewWidget_ScrollArea.h"
 #include "BX_UI_ViewWidget_TableView.h"
 #include "BX_Util_Clock.h"
+#include "BX_Util_ClockTimer.h"
 #include "BX_Util_Sizing.h"
 
 #include <QAbstractScrollArea>
