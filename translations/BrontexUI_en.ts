@@ -1047,5 +1047,33 @@ Do you want to continue the export?</translation>
         <source>%1  (%2 von %3)</source>
         <translation>%1  (%2 of %3)</translation>
     </message>
+    <message>
+        <source>Neues Team</source>
+        <translation>New team</translation>
+    </message>
+    <message>
+        <source>Neuer Spieler</source>
+        <translation>New player</translation>
+    </message>
+    <message>
+        <source>Neuer Termin</source>
+        <translation>New appointment</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Neue Ausloesehandlung</source>
+        <translation>New set play</translation>
+    </message>
+    <message>
+        <source>Neues Video</source>
+        <translation>New video</translation>
+    </message>
+    <message>
+        <source>Neues Lesezeichen</source>
+        <translation>New bookmark</translation>
+    </message>
 </context>
 </TS>

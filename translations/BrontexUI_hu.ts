@@ -1047,5 +1047,33 @@ Folytatja az exportálást?</translation>
         <source>%1  (%2 von %3)</source>
         <translation>%1  (%3 közül %2)</translation>
     </message>
+    <message>
+        <source>Neues Team</source>
+        <translation>Új csapat</translation>
+    </message>
+    <message>
+        <source>Neuer Spieler</source>
+        <translation>Új játékos</translation>
+    </message>
+    <message>
+        <source>Neuer Termin</source>
+        <translation>Új időpont</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <translation>Új mérkőzés</translation>
+    </message>
+    <message>
+        <source>Neue Ausloesehandlung</source>
+        <translation>Új figura</translation>
+    </message>
+    <message>
+        <source>Neues Video</source>
+        <translation>Új videó</translation>
+    </message>
+    <message>
+        <source>Neues Lesezeichen</source>
+        <translation>Új könyvjelző</translation>
+    </message>
 </context>
 </TS>
