@@ -74,6 +74,10 @@ void TstArrowButtons::arrowsFollowTheTable()
     QCOMPARE(bar->value(), 0);
     QVERIFY(!f->getArrowUpButton()->isEnabled());
     QVERIFY(f->getArrowDownButton()->isEnabled());
+    // the disabled arrow draws its own, dimmer image
+    const QIcon up = f->getArrowUpButton()->icon();
+    QVERIFY(!up.isNull());
+    QVERIFY(up.pixmap(QSize(32, 32), QIcon::Disabled).toImage() != up.pixmap(QSize(32, 32), QIcon::Normal).toImage());
 
     QTest::mouseClick(f->getArrowDownButton(), Qt::LeftButton);
     QCOMPARE(bar->value(), qMin(540, bar->maximum()));
