@@ -4,6 +4,7 @@
 #include "BX_Util_Clock.h"
 #include "BX_Util_ClockTimer.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 class TstClockTimer : public QObject
@@ -62,6 +63,17 @@ private slots:
         BX_Util_Clock::advance(-5000);
         QCOMPARE(count, 1);
         QVERIFY(timer.isActive());
+    }
+
+    void onTheSystemClockItIsAQTimer()
+    {
+        BX_Util_ClockTimer timer;
+        QSignalSpy spy(&timer, &BX_Util_ClockTimer::timeout);
+        timer.start(0);
+        QVERIFY(timer.isActive());
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!timer.isActive());
     }
 
     void deletedTimerIsForgotten()

@@ -99,7 +99,7 @@ private:
         auto *t = new BX_UI_ExplorerTreeWidget(db.get());
         t->setColumnCount(1);
         for (int i = 0; i < 100; ++i) {
-            auto *item = new QTreeWidgetItem(t, {QStringLiteral("Team %1 ").arg(i) + QString(60, QLatin1Char('x'))});
+            auto *item = new QTreeWidgetItem(t, {QStringLiteral("Team %1 ").arg(i) + QString(150, QLatin1Char('x'))});
             for (int c = 0; c < 3; ++c)
                 new QTreeWidgetItem(item, {QStringLiteral("Spieler %1").arg(c)});
         }

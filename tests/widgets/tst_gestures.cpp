@@ -41,6 +41,7 @@ void TstGestures::gestures_data()
         {"tap", "t100 r", QPoint(0, 0), click},
         {"release at 499 ms is a click", "t499 r", QPoint(0, 0), click},
         {"release at 500 ms reports nothing", "t500 r", QPoint(0, 0), {}},
+        {"a clock step backwards is no long hold", "t-5000 t100 r", QPoint(0, 0), click},
         {"30 px within the first second scrolls nothing", "t200 m30,0 t100 r", QPoint(0, 0), click},
         {"40 px on the circle within the first second scrolls nothing", "t200 m0,40 r", QPoint(0, 0), click},
         {"50 px down within the first second drags", "t100 m0,50 r", QPoint(0, -50), click},
