@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -55,6 +56,7 @@ private slots:
     void reopeningHidesTheOldButton();
     void buttonsOnlyEmit();
     void closes();
+    void updateLanguage();
 
 private:
     std::unique_ptr<BX_DataBase> db;
@@ -206,6 +208,20 @@ void TstExplorerMenu::closes()
     menu->showMenu(eEntityTeam, eViewSpiele, QPoint(10, 10));
     menu->on_hideMenu();
     QVERIFY(!menu->isVisible());
+}
+
+void TstExplorerMenu::updateLanguage()
+{
+    QTranslator english;
+    QVERIFY(english.load(QCoreApplication::applicationDirPath() + QStringLiteral("/res/BrontexUI_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    menu->updateLanguage();
+    QCoreApplication::removeTranslator(&english);
+    menu->showMenu(eEntityTeam, eViewPlaybook, QPoint());
+    QCOMPARE(shownTexts(*menu), (QStringList{QStringLiteral("New team"), QStringLiteral("New set play")}));
+    QCOMPARE(menu->button(BX_UI_ExplorerMenu::ButtonURL)->text(), QStringLiteral("New bookmark"));
+    menu->updateLanguage();
+    QCOMPARE(menu->button(BX_UI_ExplorerMenu::ButtonTeam)->text(), QStringLiteral("Neues Team"));
 }
 
 BX_TEST_CLASS(TstExplorerMenu)
