@@ -41,6 +41,7 @@ private slots:
     void branchToggleInIndentation();
     void clickClearsSelection_data();
     void clickClearsSelection();
+    void clickThatDeletesTheView();
     void filterKeyMode();
     void treeKeysBecomeSignals();
 };
@@ -198,6 +199,26 @@ void TstClicks::clickClearsSelection()
     QCOMPARE(view->selectionModel()->hasSelection(), kept);
     // the press never selects on its own
     QVERIFY(!view->selectionModel()->isRowSelected(1, QModelIndex()));
+}
+
+// An owner may close and delete the table from its click handler.
+void TstClicks::clickThatDeletesTheView()
+{
+    Harness h;
+    QAbstractScrollArea *w = h.make(QStringLiteral("table"));
+    QObject::connect(qobject_cast<BX_UI_ViewWidget_TableView *>(w), &BX_UI_ViewWidget_TableView::mouseClicked,
+                     [&h] { h.widget.reset(); });
+    QPointer<QWidget> viewport = w->viewport();
+    const QPointF at(50, 50);
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
+    BX_Util_Clock::advance(100);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &release);
+    QVERIFY(!h.widget);
+    QVERIFY(viewport.isNull());
 }
 
 void TstClicks::filterKeyMode()

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineF>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -155,10 +156,14 @@ BX_UI_GestureCore::eResult BX_UI_GestureCore::release(const QMouseEvent *event)
     if (policy.reportClicks && !policy.rawMouse && quick && !(releaseHandler && releaseHandler(position))) {
         if (itemView && !policy.keepSelection)
             itemView->clearSelection();
+        // a click may close the owner's window and delete the widget with it
+        const QPointer<BX_UI_GestureCore> alive(this);
         if (doubleClickCandidate)
             emit doubleClicked(position);
         else
             emit clicked(position);
+        if (!alive)
+            return Consumed;
     }
     if (policy.rawMouse)
         emit released(position);
