@@ -59,24 +59,24 @@ bool BX_UI_ExplorerTreeWidget::eventFilter(QObject *watched, QEvent *event)
     return QTreeWidget::eventFilter(watched, event);
 }
 
-double BX_UI_ExplorerTreeWidget::explorerScale() const
+int BX_UI_ExplorerTreeWidget::explorerPx(double fraction) const
 {
     const BX_Util_Sizing *sizing = db ? db->getSizing() : nullptr;
     if (!sizing)
-        return 0.0;
-    return sizing->smallDimensionLength() * BX_Util_Sizing::sizeFactor(sizing->getExplorerSizeIndex());
+        return 0;
+    // computed in floating point and truncated once
+    return int(sizing->smallDimensionLength() * fraction * BX_Util_Sizing::sizeFactor(sizing->getExplorerSizeIndex()));
 }
 
 void BX_UI_ExplorerTreeWidget::updateIconSize()
 {
-    // computed in floating point and truncated once
-    const int s = int(explorerScale() * 0.012);
+    const int s = explorerPx(0.012);
     setIconSize(QSize(s, s));
 }
 
 void BX_UI_ExplorerTreeWidget::updateStylesheets()
 {
-    setStyleSheet(BX_Util_StyleSheet::treeWidget(int(explorerScale() * 0.015)));
+    setStyleSheet(BX_Util_StyleSheet::treeWidget(explorerPx(0.015)));
 }
 
 void BX_UI_ExplorerTreeWidget::on_updateStyle()

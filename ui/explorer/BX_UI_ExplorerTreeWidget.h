@@ -45,8 +45,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // the font size of the explorer's current size index
-    double explorerScale() const;
+    // a fraction of the screen's smaller dimension, scaled by the
+    // explorer's current size index, in whole pixels
+    int explorerPx(double fraction) const;
     void updateIconSize();
     bool toggleBranchAt(const QPointF &position);
 
