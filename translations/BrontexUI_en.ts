@@ -1637,5 +1637,33 @@ Do you want to continue the export?</translation>
         <source>Die Datei %1 enthaelt zu viele Eintraege.</source>
         <translation>The file %1 holds too many entries.</translation>
     </message>
+    <message>
+        <source>Neues Team</source>
+        <translation>New team</translation>
+    </message>
+    <message>
+        <source>Neuer Spieler</source>
+        <translation>New player</translation>
+    </message>
+    <message>
+        <source>Neuer Termin</source>
+        <translation>New appointment</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Neue Ausloesehandlung</source>
+        <translation>New set play</translation>
+    </message>
+    <message>
+        <source>Neues Video</source>
+        <translation>New video</translation>
+    </message>
+    <message>
+        <source>Neues Lesezeichen</source>
+        <translation>New bookmark</translation>
+    </message>
 </context>
 </TS>

@@ -1637,5 +1637,33 @@ Folytatja az exportálást?</translation>
         <source>Die Datei %1 enthaelt zu viele Eintraege.</source>
         <translation>A(z) %1 fájl túl sok bejegyzést tartalmaz.</translation>
     </message>
+    <message>
+        <source>Neues Team</source>
+        <translation>Új csapat</translation>
+    </message>
+    <message>
+        <source>Neuer Spieler</source>
+        <translation>Új játékos</translation>
+    </message>
+    <message>
+        <source>Neuer Termin</source>
+        <translation>Új időpont</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <translation>Új mérkőzés</translation>
+    </message>
+    <message>
+        <source>Neue Ausloesehandlung</source>
+        <translation>Új figura</translation>
+    </message>
+    <message>
+        <source>Neues Video</source>
+        <translation>Új videó</translation>
+    </message>
+    <message>
+        <source>Neues Lesezeichen</source>
+        <translation>Új könyvjelző</translation>
+    </message>
 </context>
 </TS>

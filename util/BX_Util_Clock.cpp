@@ -1,5 +1,7 @@
 #include "BX_Util_Clock.h"
 
+#include "BX_Util_ClockTimer.h"
+
 #include <QElapsedTimer>
 
 namespace {
@@ -42,8 +44,14 @@ void BX_Util_Clock::setManual(qint64 startMs)
 void BX_Util_Clock::advance(qint64 ms)
 {
     // monotonic: time never runs backwards
-    if (state().manual && ms > 0)
-        state().manualMs += ms;
+    if (!state().manual || ms <= 0)
+        return;
+    // timers that fall due on the way fire in order, each at its own time
+    const qint64 target = state().manualMs + ms;
+    BX_Util_ClockTimer::fireDue(target, [](qint64 deadline) {
+        state().manualMs = qMax(state().manualMs, deadline);
+    });
+    state().manualMs = target;
 }
 
 void BX_Util_Clock::useSystemClock()

@@ -280,6 +280,40 @@ QString BX_Util_StyleSheet::tableView(int fontPx)
     return fill(text, fontPx, fontPx * 1.7, fontPx * 0.7);
 }
 
+QString BX_Util_StyleSheet::treeWidget(int fontPx)
+{
+    QString text;
+    const QList<QPair<QString, QString>> items = {{QStringLiteral("QTreeWidget"), QStringLiteral("#565352")},
+                                                   {QStringLiteral("QTreeWidget::item:hover"), QStringLiteral("#434240")},
+                                                   {QStringLiteral("QTreeWidget::item:selected"), QStringLiteral("#35a8e0")}};
+    for (const auto &item : items) {
+        text += rule(item.first, QStringList{QStringLiteral("color: #fff"), QStringLiteral("background-color: ") + item.second,
+                                             QStringLiteral("gridline-color: #232222")}
+                                     + fontBlock());
+    }
+    text += rule(QStringLiteral("QHeaderView::section"),
+                 QStringList{QStringLiteral("color: #fff"), QStringLiteral("background-color: #6a6766"),
+                             QStringLiteral("selection-color: #6a6766"), QStringLiteral("height: %2px")}
+                     + fontBlock());
+    const QList<QPair<QString, QString>> branches = {
+        {QStringLiteral("QTreeWidget::branch:closed:has-children"), QStringLiteral("branch_closed")},
+        {QStringLiteral("QTreeWidget::branch:closed:has-children:hover"), QStringLiteral("branch_closed_hover")},
+        {QStringLiteral("QTreeWidget::branch:open:has-children"), QStringLiteral("branch_open")},
+        {QStringLiteral("QTreeWidget::branch:open:has-children:hover"), QStringLiteral("branch_open_hover")}};
+    for (const auto &branch : branches)
+        text += rule(branch.first, {QStringLiteral("image: url(:/images/") + branch.second + QStringLiteral(".png)")});
+    text += scrollBarBlock(QStringLiteral("#565352"), QStringLiteral("%3"));
+    return fill(text, fontPx, fontPx * 1.7, fontPx * 0.7);
+}
+
+QString BX_Util_StyleSheet::popupFrame(int fontPx)
+{
+    return fill(QStringLiteral("QFrame { color: #ffffff; Text-align:center; background-color: rgba( 0, 0, 0, 60% ); "
+                               "border: 2px solid  #ffffff; border-radius: 4px; ; font-family: Helvetica; "
+                               "font-style: normal; font-size: %1px; font-weight: bold; }"),
+                fontPx);
+}
+
 QString BX_Util_StyleSheet::flatButton(int fontPx)
 {
     return fill(flatRules(true), fontPx);

@@ -27,6 +27,8 @@ public:
     static QString menu(int fontPx);
     static QString scrollArea(int fontPx);
     static QString tableView(int fontPx);
+    static QString treeWidget(int fontPx);
+    static QString popupFrame(int fontPx);
     static QString flatButton(int fontPx);
     // the frame of the popups (main menu, the explorer's add popup)
     static QString popupFrame(int fontPx);

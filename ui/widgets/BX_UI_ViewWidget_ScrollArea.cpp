@@ -1,0 +1,120 @@
+#include "BX_UI_ViewWidget_ScrollArea.h"
+
+#include "BX_DataBase.h"
+#include "BX_UI_GestureCore.h"
+#include "BX_Util_Sizing.h"
+#include "BX_Util_StyleSheet.h"
+
+#include <QHBoxLayout>
+#include <QScrollBar>
+#include <QSpacerItem>
+
+BX_UI_ViewWidget_ScrollArea::BX_UI_ViewWidget_ScrollArea(BX_DataBase *db, QWidget *parent,
+                                                         const bool &consumeDragRelease)
+    : QScrollArea(parent), db(db)
+{
+    setUp(consumeDragRelease);
+    auto *container = new QWidget;
+    container->setObjectName(QStringLiteral("scrollAreaContainer"));
+    contentWidget = new QWidget(container);
+    contentWidget->setObjectName(QStringLiteral("contentWidget"));
+    auto *layout = new QHBoxLayout(container);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addSpacerItem(new QSpacerItem(10, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    layout->addWidget(contentWidget);
+    layout->addSpacerItem(new QSpacerItem(10, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    setWidget(container);
+    updateStyle(container);
+}
+
+BX_UI_ViewWidget_ScrollArea::BX_UI_ViewWidget_ScrollArea(BX_DataBase *db, QWidget *content, QWidget *parent,
+                                                         const bool &consumeDragRelease)
+    : QScrollArea(parent), db(db)
+{
+    setUp(consumeDragRelease);
+    contentWidget = content;
+    setWidget(content);
+    updateStyle(nullptr);
+}
+
+BX_UI_ViewWidget_ScrollArea::~BX_UI_ViewWidget_ScrollArea() = default;
+
+void BX_UI_ViewWidget_ScrollArea::setUp(const bool &consumeDragRelease)
+{
+    BX_UI_GesturePolicy policy;
+    policy.passReleaseOn = true;
+    policy.consumeDragRelease = consumeDragRelease;
+    policy.ctrlWheelZooms = true;
+    policy.sharedDragState = true;
+    gesture = new BX_UI_GestureCore(this, db, policy);
+    connect(gesture, &BX_UI_GestureCore::zoomIn, this, &BX_UI_ViewWidget_ScrollArea::increaseClicked);
+    connect(gesture, &BX_UI_GestureCore::zoomOut, this, &BX_UI_ViewWidget_ScrollArea::decreaseClicked);
+
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Raised);
+    setWidgetResizable(true);
+    for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, &BX_UI_ViewWidget_ScrollArea::on_scrollbarChanged);
+        connect(bar, &QScrollBar::rangeChanged, this, &BX_UI_ViewWidget_ScrollArea::on_scrollbarChanged);
+    }
+}
+
+void BX_UI_ViewWidget_ScrollArea::updateStyle(QWidget *container)
+{
+    const int f = db && db->getSizing() ? int(db->getSizing()->smallDimensionLength() * 0.015) : 0;
+    const QString style = BX_Util_StyleSheet::scrollArea(f)
+        + QStringLiteral("QWidget { color: #fff; background-color: #565352; font-family: Helvetica; font-style: normal; "
+                         "font-size: %1px; font-weight: bold; }")
+              .arg(f);
+    setStyleSheet(style);
+    if (container)
+        container->setStyleSheet(style);
+}
+
+bool BX_UI_ViewWidget_ScrollArea::eventFilter(QObject *watched, QEvent *event)
+{
+    if (gesture && watched == viewport() && gesture->filter(event) == BX_UI_GestureCore::Consumed)
+        return true;
+    return QScrollArea::eventFilter(watched, event);
+}
+
+bool BX_UI_ViewWidget_ScrollArea::isScrollUpPossible() const
+{
+    return gesture->isScrollUpPossible();
+}
+
+bool BX_UI_ViewWidget_ScrollArea::isScrollDownPossible() const
+{
+    return gesture->isScrollDownPossible();
+}
+
+void BX_UI_ViewWidget_ScrollArea::on_upClicked()
+{
+    gesture->stepUp();
+}
+
+void BX_UI_ViewWidget_ScrollArea::on_downClicked()
+{
+    gesture->stepDown();
+}
+
+void BX_UI_ViewWidget_ScrollArea::on_scrollbarChanged()
+{
+    gesture->reportUpDown();
+    emit scrollbarChanged();
+}
+
+void BX_UI_ViewWidget_ScrollArea::showEvent(QShowEvent *event)
+{
+    QScrollArea::showEvent(event);
+    // the shared arrows step only what is shown
+    gesture->followSharedArrows(true);
+    on_scrollbarChanged();
+}
+
+void BX_UI_ViewWidget_ScrollArea::hideEvent(QHideEvent *event)
+{
+    gesture->followSharedArrows(false);
+    QScrollArea::hideEvent(event);
+}
