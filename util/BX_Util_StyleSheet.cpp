@@ -363,10 +363,3 @@ QString BX_Util_StyleSheet::application(int fontPx)
         + QStringLiteral("QSplitter::handle { background-color: #222220; }");
 }
 
-QString BX_Util_StyleSheet::popupFrame(int fontPx)
-{
-    return QStringLiteral("QFrame { color: #ffffff; Text-align:center; background-color: rgba( 0, 0, 0, 60% ); "
-                          "border: 2px solid  #ffffff; border-radius: 4px; ; font-family: Helvetica; "
-                          "font-style: normal; font-size: %1px; font-weight: bold; }")
-        .arg(fontPx);
-}

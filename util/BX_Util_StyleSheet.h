@@ -28,10 +28,9 @@ public:
     static QString scrollArea(int fontPx);
     static QString tableView(int fontPx);
     static QString treeWidget(int fontPx);
-    static QString popupFrame(int fontPx);
-    static QString flatButton(int fontPx);
     // the frame of the popups (main menu, the explorer's add popup)
     static QString popupFrame(int fontPx);
+    static QString flatButton(int fontPx);
     static QString flatIconButton();
     static QString toolButton(int fontPx);
     static QString toast(int fontPx);
