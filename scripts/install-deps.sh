@@ -13,6 +13,7 @@ PACKAGES=(
   libminizip-dev zlib1g-dev
   libgl-dev fonts-dejavu-core
   xvfb xauth
+  python3
 )
 
 missing=()

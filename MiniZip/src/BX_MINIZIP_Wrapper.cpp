@@ -93,6 +93,13 @@ int Wrapper::zipFiles(char const *zipFileName, char const *folder, int count, ch
         zip_fileinfo info = {};
         filetime(pathUtf8.constData(), &info.tmz_date, &info.dosDate);
         const bool zip64 = is_large_file(pathUtf8.constData());
+        // the source first: an unreadable file leaves no empty entry behind
+        std::FILE *source = std::fopen(QFile::encodeName(path).constData(), "rb");
+        if (!source) {
+            qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "error in opening " << path << " for reading";
+            result = -1;
+            break;
+        }
         const QByteArray entry = name.toUtf8();
         int error = zipOpenNewFileInZip4_64(zip, entry.constData(), &info, nullptr, 0, nullptr, 0, nullptr,
                                             Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, 8,
@@ -100,13 +107,7 @@ int Wrapper::zipFiles(char const *zipFileName, char const *folder, int count, ch
         if (error < 0) {
             qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "error in opening " << path << " in zipfile ("
                      << error << ")";
-            result = -1;
-            break;
-        }
-        std::FILE *source = std::fopen(QFile::encodeName(path).constData(), "rb");
-        if (!source) {
-            qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "error in opening " << path << " for reading";
-            zipCloseFileInZip(zip);
+            std::fclose(source);
             result = -1;
             break;
         }
