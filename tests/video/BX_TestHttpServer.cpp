@@ -86,8 +86,13 @@ void BX_TestHttpServer::answer(QTcpSocket *socket, const QByteArray &request)
 
     QByteArray head;
     QByteArray body;
-    if (target == "/silent")
+    if (target == "/silent" || (target == "/stall" && method != "HEAD"))
         return;
+    if (target == "/stall") {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: video/x-msvideo\r\nContent-Length: 100000\r\n\r\n");
+        socket->flush();
+        return;
+    }
     if (target == "/clip.avi" || target == "/mein%20clip%20%C3%A4.avi") {
         if (from > video.size())
             from = video.size();

@@ -6,6 +6,7 @@
 //   /moved                            302 to /clip.avi
 //   /text                             200 with a short text
 //   /silent                           accepts and never answers
+//   /stall                            answers HEAD, never sends the video
 //   anything else                     404
 #include <QByteArray>
 #include <QMutex>

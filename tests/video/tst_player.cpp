@@ -19,6 +19,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -79,6 +80,8 @@ private slots:
     void missingFileDropsTheOpenVideo();
     void urlTargetIsEncoded();
     void urlProbeIsBounded();
+    void streamOpenIsBounded();
+    void messagesAreTranslated();
     void onlyHttpIsProbed_data();
     void onlyHttpIsProbed();
 
@@ -597,6 +600,37 @@ void TstPlayer::urlProbeIsBounded()
     QVERIFY(!engine.urlExists(server->url(QStringLiteral("/silent"))));
     // far below the 30 s of an unbounded wait
     QVERIFY(BX_Util_Clock::nowMs() - start < 10000);
+}
+
+void TstPlayer::streamOpenIsBounded()
+{
+    BX_DB_OpenCVPlayer engine;
+    engine.setUrlProbeTimeout(300);
+    BX_Util_Clock::useSystemClock();
+    QSignalSpy errors(&engine, &BX_DB_OpenCVPlayer::showErrorMessage);
+    const QString url = server->url(QStringLiteral("/stall"));
+    const qint64 start = BX_Util_Clock::nowMs();
+    engine.openFileOrUrl(QString(), url);
+    QVERIFY(BX_Util_Clock::nowMs() - start < 20000);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Url could not be opened: ") + url);
+    QVERIFY(!engine.videoLoaded);
+    QVERIFY(!engine.getMedia());
+}
+
+void TstPlayer::messagesAreTranslated()
+{
+    QTranslator german;
+    QVERIFY(german.load(QCoreApplication::applicationDirPath() + QStringLiteral("/res/BrontexUI_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    BX_DB_OpenCVPlayer engine;
+    QSignalSpy errors(&engine, &BX_DB_OpenCVPlayer::showErrorMessage);
+    engine.openFileOrUrl(QString(), QString());
+    engine.openFileOrUrl(QStringLiteral("/no/such/clip.avi"), QString());
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(errors.count(), 2);
+    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Keine Videodatei ausgewählt"));
+    QCOMPARE(errors.at(1).at(0).toString(), QStringLiteral("Datei nicht gefunden: /no/such/clip.avi"));
 }
 
 void TstPlayer::onlyHttpIsProbed_data()

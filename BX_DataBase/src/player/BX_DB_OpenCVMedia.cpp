@@ -30,9 +30,13 @@ QTime timeOfDay(int seconds)
 
 }
 
-BX_DB_OpenCVMedia::BX_DB_OpenCVMedia(QString const &name) : filename(name.toUtf8())
+BX_DB_OpenCVMedia::BX_DB_OpenCVMedia(QString const &name, int streamTimeoutMs) : filename(name.toUtf8())
 {
-    capture.open(filename.toStdString(), cv::CAP_ANY);
+    if (streamTimeoutMs > 0)
+        capture.open(filename.toStdString(), cv::CAP_ANY,
+                     {cv::CAP_PROP_OPEN_TIMEOUT_MSEC, streamTimeoutMs, cv::CAP_PROP_READ_TIMEOUT_MSEC, streamTimeoutMs});
+    else
+        capture.open(filename.toStdString(), cv::CAP_ANY);
     valid = capture.isOpened();
     if (!valid)
         return;

@@ -20,7 +20,9 @@ class QLabel;
 class BX_DB_OpenCVMedia
 {
 public:
-    explicit BX_DB_OpenCVMedia(QString const &filename);
+    // A stream timeout above 0 bounds the decoder's waits for opening and
+    // for each read of a network stream, in ms.
+    explicit BX_DB_OpenCVMedia(QString const &filename, int streamTimeoutMs = 0);
     ~BX_DB_OpenCVMedia();
     BX_DB_OpenCVMedia(const BX_DB_OpenCVMedia &) = delete;
     BX_DB_OpenCVMedia &operator=(const BX_DB_OpenCVMedia &) = delete;

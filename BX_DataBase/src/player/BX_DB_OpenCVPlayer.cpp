@@ -423,7 +423,8 @@ void BX_DB_OpenCVPlayer::openFileOrUrl(QString const &file, QString const &url)
             emit showErrorMessage(tr("File could not be opened: %1").arg(file));
         }
     } else if (urlExists(url)) {
-        media = new BX_DB_OpenCVMedia(QString::fromLatin1(webUrl(url).toEncoded()));
+        // the decoder's waits on the stream are bounded like the probe
+        media = new BX_DB_OpenCVMedia(QString::fromLatin1(webUrl(url).toEncoded()), urlProbeTimeoutMs);
         if (!media->isValid()) {
             deleteMedia();
             emit showErrorMessage(tr("Url could not be opened: %1").arg(url));

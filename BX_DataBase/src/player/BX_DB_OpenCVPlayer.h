@@ -43,7 +43,8 @@ public:
     // true when the address is an http or https URL whose server answers a
     // HEAD request with 2xx (following redirections) within the probe time
     bool urlExists(QString const &url);
-    // the bound of one web address probe, in ms
+    // the bound of one web address probe, and of the decoder's waits on a
+    // web stream, in ms
     void setUrlProbeTimeout(int ms) { urlProbeTimeoutMs = ms; }
     int getUrlProbeTimeout() const { return urlProbeTimeoutMs; }
 
