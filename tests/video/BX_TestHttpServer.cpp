@@ -41,19 +41,17 @@ void BX_TestHttpServer::run()
         listenPort = server.serverPort();
     connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
         while (QTcpSocket *socket = server.nextPendingConnection()) {
-            auto *buffer = new QByteArray;
-            connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
-                delete buffer;
-                socket->deleteLater();
-            });
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                buffer->append(socket->readAll());
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                // what arrived of an unfinished request waits on the socket
+                QByteArray buffer = socket->property("pending").toByteArray() + socket->readAll();
                 int end;
-                while ((end = buffer->indexOf("\r\n\r\n")) >= 0) {
-                    const QByteArray request = buffer->left(end);
-                    buffer->remove(0, end + 4);
+                while ((end = buffer.indexOf("\r\n\r\n")) >= 0) {
+                    const QByteArray request = buffer.left(end);
+                    buffer.remove(0, end + 4);
                     answer(socket, request);
                 }
+                socket->setProperty("pending", buffer);
             });
         }
     });
