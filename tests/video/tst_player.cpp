@@ -23,6 +23,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // one frame tick, as the frame timer would run it
@@ -496,6 +498,10 @@ void TstPlayer::openOutcomes_data()
     QTest::newRow("not a video") << text << "" << "File could not be opened: " + text << false << 0;
     QTest::newRow("folder") << folder << "" << "File could not be opened: " + folder << false << 0;
     QTest::newRow("device refused") << "/dev/zero" << "" << "File could not be opened: /dev/zero" << false << 0;
+    // a FIFO without a writer would block whoever opens it for reading
+    const QString fifo = BX_Test::tempPath(QStringLiteral("pipe.avi"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QTest::newRow("FIFO refused") << fifo << "" << "File could not be opened: " + fifo << false << 0;
     QTest::newRow("reachable url") << missing << server->url(QStringLiteral("/clip.avi")) << "" << true << 4;
     QTest::newRow("redirected url") << missing << server->url(QStringLiteral("/moved")) << "" << true << 4;
     QTest::newRow("url without a video") << missing << server->url(QStringLiteral("/text"))
