@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>BX_DB_OpenCVPlayer</name>
+    <message>
+        <source>No video file selected</source>
+        <translation>No video file selected</translation>
+    </message>
+    <message>
+        <source>File could not be opened: %1</source>
+        <translation>File could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>Url could not be opened: %1</source>
+        <translation>Url could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+</context>
+<context>
     <name>BX_DB_TableModel</name>
     <message>
         <source>Datenbankfehler: %1</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU" sourcelanguage="de_DE">
 <context>
+    <name>BX_DB_OpenCVPlayer</name>
+    <message>
+        <source>No video file selected</source>
+        <translation>Nincs kiválasztott videófájl</translation>
+    </message>
+    <message>
+        <source>File could not be opened: %1</source>
+        <translation>A fájl nem nyitható meg: %1</translation>
+    </message>
+    <message>
+        <source>Url could not be opened: %1</source>
+        <translation>Az URL nem nyitható meg: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>A fájl nem található: %1</translation>
+    </message>
+</context>
+<context>
     <name>BX_DB_TableModel</name>
     <message>
         <source>Datenbankfehler: %1</source>

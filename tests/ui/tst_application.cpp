@@ -3,6 +3,7 @@
 // placing of the four areas and dragging the side panels' borders.
 #include "BX_DB_Current.h"
 #include "BX_DB_Entity.h"
+#include "BX_DB_OpenCVPlayer.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DB_Translator.h"
 #include "BX_DataBase.h"
@@ -160,6 +161,8 @@ private slots:
 
         QVERIFY(exits.codes.isEmpty());
         QVERIFY(window->isDataBaseReady());
+        // the facade holds the program's one video player engine
+        QVERIFY(dynamic_cast<BX_DB_OpenCVPlayer *>(holder.dataBase->getPlayer()));
         QCOMPARE(driver.appearances, appearances);
         int warningCount = 0;
         for (const auto &box : boxes.boxes)

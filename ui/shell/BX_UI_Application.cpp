@@ -1,6 +1,7 @@
 #include "BX_UI_Application.h"
 
 #include "BX_DB_Current.h"
+#include "BX_DB_OpenCVPlayer.h"
 #include "BX_DataBase.h"
 #include "BX_DB_Translator.h"
 #include "BX_UI_AreaPanel.h"
@@ -52,6 +53,8 @@ BX_UI_Application::BX_UI_Application(QSplashScreen *splash)
     // The facade brings the one translator of the program, which installs
     // the stored language; it lives until the process ends.
     dataBase = new BX_DataBase(this);
+    // the one video player engine; the facade keeps it for the whole run
+    dataBase->setPlayer(new BX_DB_OpenCVPlayer());
 
     qApp->setStyleSheet(BX_Util_StyleSheet::application(fontPx()));
 

@@ -1,0 +1,185 @@
+#include "BX_DB_OpenCVMedia.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QSizePolicy>
+
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A property of the source as a whole number; NaN, infinities and values
+// outside int (streams report those) become 0 instead of undefined casts.
+int toInt(double value)
+{
+    if (!std::isfinite(value) || value < 0.0 || value > double(std::numeric_limits<int>::max()))
+        return 0;
+    return int(value);
+}
+
+QTime timeOfDay(int seconds)
+{
+    if (seconds < 0)
+        seconds = 0;
+    return QTime((seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60, 0);
+}
+
+}
+
+BX_DB_OpenCVMedia::BX_DB_OpenCVMedia(QString const &name, int streamTimeoutMs) : filename(name.toUtf8())
+{
+    if (streamTimeoutMs > 0)
+        capture.open(filename.toStdString(), cv::CAP_ANY,
+                     {cv::CAP_PROP_OPEN_TIMEOUT_MSEC, streamTimeoutMs, cv::CAP_PROP_READ_TIMEOUT_MSEC, streamTimeoutMs});
+    else
+        capture.open(filename.toStdString(), cv::CAP_ANY);
+    valid = capture.isOpened();
+    if (!valid)
+        return;
+    // the first frame is read at once (the position becomes 1) but not shown
+    capture.read(frame);
+    totalNumberOfFrames = toInt(capture.get(cv::CAP_PROP_FRAME_COUNT));
+    currentFrame = toInt(capture.get(cv::CAP_PROP_POS_FRAMES));
+    const double fps = capture.get(cv::CAP_PROP_FPS);
+    frameRate = (std::isfinite(fps) && fps > minimalFrameRate) ? fps : 0.0;
+}
+
+BX_DB_OpenCVMedia::~BX_DB_OpenCVMedia()
+{
+    capture.release();
+    frame.release();
+    scaledFrame.release();
+}
+
+bool BX_DB_OpenCVMedia::processAndUpdateFrame()
+{
+    if (!valid) {
+        frame.release();
+        return false;
+    }
+    capture.read(frame);
+    if (frame.empty())
+        return false;
+    cv::cvtColor(frame, frame, cv::COLOR_BGR2RGB);
+    return true;
+}
+
+void BX_DB_OpenCVMedia::displayFrame(QLabel *label)
+{
+    if (!label)
+        return;
+    // the image shares the frame's pixels; fromImage copies them once
+    QImage image;
+    if (!frame.empty() && frame.type() == CV_8UC3)
+        image = QImage(frame.data, frame.cols, frame.rows, int(frame.step), QImage::Format_RGB888);
+    label->setPixmap(QPixmap::fromImage(image));
+    label->setScaledContents(true);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+}
+
+void BX_DB_OpenCVMedia::refreshCurrentFrame()
+{
+    if (valid)
+        currentFrame = toInt(capture.get(cv::CAP_PROP_POS_FRAMES));
+}
+
+void BX_DB_OpenCVMedia::setCurrentSeconds(double const &seconds)
+{
+    if (!valid || !hasFrameRate())
+        return;
+    setCurrentFrameNumber(toInt(seconds * frameRate));
+}
+
+void BX_DB_OpenCVMedia::setCurrentFrameNumber(int frameNumber)
+{
+    if (!valid)
+        return;
+    if (frameNumber < 0)
+        frameNumber = 0;
+    if (totalNumberOfFrames > 0 && frameNumber > totalNumberOfFrames)
+        frameNumber = totalNumberOfFrames;
+    currentFrame = frameNumber;
+    capture.set(cv::CAP_PROP_POS_FRAMES, double(frameNumber));
+}
+
+int BX_DB_OpenCVMedia::getCurrentFrameNumber()
+{
+    refreshCurrentFrame();
+    return currentFrame;
+}
+
+double BX_DB_OpenCVMedia::getCurrentSeconds()
+{
+    if (!hasFrameRate())
+        return 0.0;
+    refreshCurrentFrame();
+    return currentFrame / frameRate;
+}
+
+QTime BX_DB_OpenCVMedia::getCurrentTime()
+{
+    if (!hasFrameRate())
+        return QTime();
+    refreshCurrentFrame();
+    return timeOfDay(toInt(currentFrame / frameRate));
+}
+
+double BX_DB_OpenCVMedia::getTotalSeconds() const
+{
+    if (!hasFrameRate())
+        return 0.0;
+    return totalNumberOfFrames / frameRate;
+}
+
+QTime BX_DB_OpenCVMedia::getTotalTime() const
+{
+    if (!hasFrameRate())
+        return QTime();
+    return timeOfDay(toInt(totalNumberOfFrames / frameRate));
+}
+
+QTime BX_DB_OpenCVMedia::getTimeFromSeconds(int const &seconds)
+{
+    return timeOfDay(seconds);
+}
+
+QSize BX_DB_OpenCVMedia::getResolution() const
+{
+    if (frame.empty())
+        return QSize(0, 0);
+    return QSize(frame.cols, frame.rows);
+}
+
+float BX_DB_OpenCVMedia::getCurrentPositionRatio()
+{
+    if (totalNumberOfFrames < 1)
+        return -1.0f;
+    refreshCurrentFrame();
+    return float(double(currentFrame) / double(totalNumberOfFrames));
+}
+
+int BX_DB_OpenCVMedia::getFrameNumber(int const &ms) const
+{
+    if (!hasFrameRate())
+        return 0;
+    return toInt(ms * frameRate * 0.001);
+}
+
+cv::Mat &BX_DB_OpenCVMedia::getFrame(int const &frameNumber, QSize const &size)
+{
+    if (!valid) {
+        frame.release();
+        return frame;
+    }
+    capture.set(cv::CAP_PROP_POS_FRAMES, double(frameNumber < 0 ? 0 : frameNumber));
+    capture.read(frame);
+    if (frame.empty() || size.width() <= 0 || size.height() <= 0
+        || (size.width() == frame.cols && size.height() == frame.rows))
+        return frame;
+    cv::resize(frame, scaledFrame, cv::Size(size.width(), size.height()), 0, 0, cv::INTER_LINEAR);
+    return scaledFrame;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// One OpenCV video source: a file or a stream. Reads frames one after
+// another for playback (turned to RGB and shown in a label), reports and
+// sets the position, and hands out single frames by number at a requested
+// size for the clip export.
+//
+// A source that did not open, or that reports no frame rate, has no
+// position: every time and count of it is 0 (or an invalid QTime), so no
+// caller ever divides by a zero rate or casts a non-number to int.
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <QTime>
+
+#include <opencv2/core.hpp>
+#include <opencv2/videoio.hpp>
+
+class QLabel;
+
+class BX_DB_OpenCVMedia
+{
+public:
+    // A stream timeout above 0 bounds the decoder's waits for opening and
+    // for each read of a network stream, in ms.
+    explicit BX_DB_OpenCVMedia(QString const &filename, int streamTimeoutMs = 0);
+    ~BX_DB_OpenCVMedia();
+    BX_DB_OpenCVMedia(const BX_DB_OpenCVMedia &) = delete;
+    BX_DB_OpenCVMedia &operator=(const BX_DB_OpenCVMedia &) = delete;
+
+    bool isValid() const { return valid; }
+
+    // Reads the next frame and turns it to RGB in place. False at the end
+    // of the media or on a read error (the frame is empty then).
+    bool processAndUpdateFrame();
+    // Shows the last frame read in the label, scaled to fill it; an empty
+    // frame clears the label's picture.
+    void displayFrame(QLabel *label);
+
+    void setCurrentSeconds(double const &seconds);
+    // Moves to a frame number (clamped to 0 and the frame count); reads nothing.
+    void setCurrentFrameNumber(int frameNumber);
+    double getCurrentSeconds();
+    QTime getCurrentTime();
+    double getTotalSeconds() const;
+    QTime getTotalTime() const;
+    static QTime getTimeFromSeconds(int const &seconds);
+    QSize getResolution() const;
+    float getCurrentPositionRatio();
+    double const &getFrameRate() const { return frameRate; }
+    int getTotalNumberOfFrames() const { return totalNumberOfFrames; }
+    // the position frame: after frame n (from 0) was read it is n + 1
+    int getCurrentFrameNumber();
+    int getFrameNumber(int const &ms) const;
+    // The frame of that number in the decoder's BGR order, at the given size
+    // (resized when it differs). Valid until the next read on this reader.
+    cv::Mat &getFrame(int const &frameNumber, QSize const &size);
+
+    // true when positions can be turned into seconds
+    bool hasFrameRate() const { return frameRate > minimalFrameRate; }
+    static constexpr double minimalFrameRate = 0.00001;
+
+private:
+    void refreshCurrentFrame();
+
+    cv::VideoCapture capture;
+    cv::Mat frame;
+    cv::Mat scaledFrame;
+    QByteArray filename;
+    bool valid = false;
+    int totalNumberOfFrames = 0;
+    int currentFrame = 0;
+    double frameRate = 0.0;
+};

@@ -1,0 +1,148 @@
+#pragma once
+// The one video player of the program. It opens a video file, or its web
+// address when the file is not there, plays it frame by frame into a label
+// at the video's frame rate times one of five rates, pauses, stops, seeks,
+// and keeps the player settings of clip recording (seek step, record
+// offsets, snapshot check, play modes). It is also the meeting point of the
+// video tool: its widgets connect to these signals, and some emit them.
+//
+// Frames are paced by the frame timer alone: a tick that comes before the
+// next frame is due re-arms the timer for the rest of the interval, so the
+// GUI thread never sleeps. Time comes from BX_Util_Clock, so tests move it
+// on by hand and drive the ticks themselves.
+#include "BX_DB_PlayerEngine.h"
+
+#include <QLabel>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QTime>
+
+class BX_DB_EntityClip;
+class BX_DB_OpenCVMedia;
+class QTimer;
+
+class BX_DB_OpenCVPlayer : public QObject, public BX_DB_PlayerEngine
+{
+    Q_OBJECT
+public:
+    BX_DB_OpenCVPlayer();
+    ~BX_DB_OpenCVPlayer() override;
+
+    void connectVideoWidget(QLabel *label);
+    // The seek bar (a widget of the layer above) follows this engine. A
+    // template, so the data layer needs nothing of the widget layer.
+    template <class Seek> void connectSeek(Seek *seek)
+    {
+        if (seek)
+            seek->setMediaPlayer(this);
+    }
+
+    void openFileOrUrl(QString const &file, QString const &url);
+    // true when the address is an http or https URL whose server answers a
+    // HEAD request with 2xx (following redirections) within the probe time
+    bool urlExists(QString const &url);
+    // the bound of one web address probe, and of the decoder's waits on a
+    // web stream, in ms
+    void setUrlProbeTimeout(int ms) { urlProbeTimeoutMs = ms; }
+    int getUrlProbeTimeout() const { return urlProbeTimeoutMs; }
+
+    void play() { on_play(); }
+    void stop() { on_stop(); }
+    void setCurrentTime(double const &seconds) { on_setTime(seconds); }
+    bool interruptPlayer();
+    void continuePlayer();
+    bool isPlaying() const override;
+    bool isStopped() const { return !isPlaying(); }
+    // the open reader, or null when no video (or one that failed to open) is there
+    BX_DB_OpenCVMedia *getMedia() const { return media; }
+
+    QSize getMediaResolution() const;
+    int getMediaPositionMS() const;
+    float getMediaPositionRatio() const override;
+    QTime getMediaPosition() const;
+    void setMediaPosition(QTime const &time);
+    void setMediaPositionRate(float const &ratio);
+    void setMediaPlaybackRateIndex(int const &index);
+    double getPlaybackRate() const { return playbackRate; }
+    // the rate of a rate-table index; 1.0 outside the table
+    static double playbackRateOfIndex(int index);
+
+    void plusSeekTime();
+    void minusSeekTime();
+    void plusRecordStartTime();
+    void minusRecordStartTime();
+    void plusRecordEndTime();
+    void minusRecordEndTime();
+    void readSettings();
+    void writeSettings();
+
+    // the whole second last reported with timeChanged
+    int getCurrentSecond() const { return currentSecond; }
+
+    // Read by the widgets of the video tool; changed only through the
+    // operations above.
+    int seekTime = 10;
+    int recordStartTime = -10;
+    int recordEndTime = 0;
+    int playbackRateIndex = 2;
+    bool checkSnapshotsMode = false;
+    bool movieMode = false;
+    bool cycleMode = false;
+    bool videoLoaded = false;
+    bool interrupted = false;
+
+signals:
+    void mediaStatusChanged();
+    void frameRateChanged();
+    void playModeChanged();
+    void record();
+    void next();
+    void previous();
+    void showErrorMessage(QString const &errorMessage);
+    void updateOpenCVPlayer(bool const &playing);
+    void redrawClip();
+    void checkSnapshot(float);
+    void checkCycle(float);
+    void checkMovie(float);
+    void setCurrentClip(BX_DB_EntityClip *pCurrentClip);
+    void seekableChanged(bool);
+    void lengthChanged(int);
+    void timeChanged(int);
+    void end();
+    void stopped();
+
+private slots:
+    void on_processAndUpdateFrame();
+
+public slots:
+    void on_play();
+    void on_stop() override;
+    void on_playPause();
+    void on_seekMinus();
+    void on_seekPlus();
+    void on_checkSnapshots();
+    void on_cycle();
+    void on_movie();
+    void on_setTime(double const &seconds);
+
+private:
+    bool hasMedia() const;
+    // the time between two frames at the current rate, in ms
+    double frameIntervalMs() const;
+    void startTimer();
+    void stopTimer();
+    void showPosition(double seconds);
+    void reportOpenedMedia();
+    void deleteMedia();
+
+    QTimer *timer = nullptr;
+    QPointer<QLabel> videoLabel;
+    BX_DB_OpenCVMedia *media = nullptr;
+    double playbackRate = 1.0;
+    int currentSecond = 0;
+    // when the next frame is due, on BX_Util_Clock's time line
+    double nextFrameDueMs = 0.0;
+    int urlProbeTimeoutMs = 30000;
+};
