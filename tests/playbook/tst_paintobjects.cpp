@@ -27,6 +27,7 @@ private slots:
     void curveGeometry();
     void straightCurves();
     void lineEndDraggedPastTheEdgeShiftsTheLine();
+    void movedStartTakesTheMiddleAlong();
     void polygonMoves();
     void polygonColours();
     void hitTests_data();
@@ -152,6 +153,22 @@ void PaintObjects::lineEndDraggedPastTheEdgeShiftsTheLine()
     QVERIFY(!line->startGrabbed() && !line->endGrabbed());
     line->translate(QPoint(200, 200), QPoint(300, 200));
     QCOMPARE(line->code(), QStringLiteral("L,450,500,1000,500,1,0,0"));
+}
+
+void PaintObjects::movedStartTakesTheMiddleAlong()
+{
+    // a straight line's middle is its start, also after the start was dragged,
+    // so a rubber band around the old start no longer catches the line
+    Board board(400);
+    board->initCode(QStringLiteral("L,250,250,750,250,1,0,0"), true);
+    auto *line = static_cast<BX_UI_PaintObjectLine *>(board.object(0));
+    QVERIFY(line->isOnPos(QPoint(100, 100), eMouseSelect, nullptr));
+    QVERIFY(line->startGrabbed());
+    line->translate(QPoint(100, 100), QPoint(100, 300));
+    QCOMPARE(line->code(), QStringLiteral("L,250,750,750,250,1,0,0"));
+    QCOMPARE(line->getMiddle(), QPoint(250, 750));
+    QVERIFY(!line->isOnPos(QRect(QPoint(90, 90), QPoint(110, 110))));
+    QVERIFY(line->isOnPos(QRect(QPoint(90, 290), QPoint(110, 310))));
 }
 
 void PaintObjects::polygonMoves()

@@ -203,8 +203,13 @@ bool BX_UI_PaintObjectLine::translate(const QPoint &from, const QPoint &to)
         int *py = grabStart ? &y : (grabEnd ? &ey : &my);
         *px += dx;
         *py += dy;
-        if (curve)
+        if (curve) {
             calcCenterRadius();
+        } else {
+            // a straight line has no middle of its own: it stays on the start
+            mx = x;
+            my = y;
+        }
     } else {
         shiftAll(dx, dy);
     }
