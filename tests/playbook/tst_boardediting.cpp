@@ -79,6 +79,7 @@ private slots:
     void dragIsClampedToTheCourt_data();
     void dragIsClampedToTheCourt();
     void ctrlClickAndMovingTheSelection();
+    void lineInASelectionMovesWhole();
     void rubberBandBothWays_data();
     void rubberBandBothWays();
     void rightDragRotates();
@@ -208,6 +209,23 @@ void BoardEditing::ctrlClickAndMovingTheSelection()
     click(board.get(), QPoint(20, 380));
     QVERIFY(board->selection().isEmpty());
     QVERIFY(spies.activation.count() >= 3);
+}
+
+void BoardEditing::lineInASelectionMovesWhole()
+{
+    // the line was added to the selection at its end; dragging the attacker moves both whole
+    Board board;
+    board->initCode(QStringLiteral("L,250,750,750,750,1,0,0|O,250,250,0"), true);
+    board->setMouseMode(eMouseSelect);
+    click(board.get(), QPoint(100, 100));
+    press(board.get(), QPoint(300, 300), Qt::LeftButton, Qt::ControlModifier);
+    release(board.get(), QPoint(300, 300));
+    QCOMPARE(board->selection().size(), 2);
+    drag(board.get(), QPoint(100, 100), QPoint(100, 60));
+    QCOMPARE(board->code(), QStringLiteral("L,250,650,750,650,1,0,0|O,250,150,0"));
+    // pressed at its end, that end moves with the rest of the selection
+    drag(board.get(), QPoint(300, 260), QPoint(300, 300));
+    QCOMPARE(board->code(), QStringLiteral("L,250,650,750,750,1,0,0|O,250,250,0"));
 }
 
 void BoardEditing::rubberBandBothWays_data()

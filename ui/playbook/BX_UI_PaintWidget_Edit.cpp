@@ -283,6 +283,11 @@ void BX_UI_PaintWidget::mousePressEvent(QMouseEvent *event)
             moving = !activeObjects.isEmpty();
             boxRect = QRect(point, QSize(0, 0));
         }
+        // A line or polygon keeps the point it was last grabbed at; asked again
+        // here, every selected one that is not under the pointer lets go, so
+        // the drag moves it whole instead of bending an end nobody touched.
+        for (BX_UI_PaintObject *object : std::as_const(activeObjects))
+            object->isOnPos(point, mode, nullptr);
     } else if (isPlacingTool(mode)) {
         if (!activateObject(point, false))
             placeObject(newPiece(mode, point, boardWidth, boardHeight));
