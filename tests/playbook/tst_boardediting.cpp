@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 using BX_TestBoard::Board;
 
@@ -603,6 +604,7 @@ void BoardEditing::cursors()
     QVERIFY(board->hasMouseTracking());
     hover(board.get(), QPoint(100, 100));
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    QCOMPARE(QToolTip::text(), QStringLiteral("Angreifer"));
     hover(board.get(), QPoint(300, 300));
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BitmapCursor);
     QEvent leave(QEvent::Leave);
