@@ -883,6 +883,65 @@ The previous database stays open.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_PaintWidget</name>
+    <message>
+        <source>Abschluss</source>
+        <translation>Shot</translation>
+    </message>
+    <message>
+        <source>Lauf- und Ballweg</source>
+        <translation>Run with ball</translation>
+    </message>
+    <message>
+        <source>Laufweg</source>
+        <translation>Running path</translation>
+    </message>
+    <message>
+        <source>Passweg</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Angreifer</source>
+        <translation>Attacker</translation>
+    </message>
+    <message>
+        <source>Abwehrspieler</source>
+        <translation>Defender</translation>
+    </message>
+    <message>
+        <source>Sperre</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Huetchen</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>Koordinationsleiter</source>
+        <translation>Coordination ladder</translation>
+    </message>
+    <message>
+        <source>Ringe</source>
+        <translation>Rings</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Ball</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Nummerierung</source>
+        <translation>Numbering</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Die Liga wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>

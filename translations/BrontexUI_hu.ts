@@ -883,6 +883,65 @@ Az eddigi adatbázis nyitva marad.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_PaintWidget</name>
+    <message>
+        <source>Abschluss</source>
+        <translation>Lövés</translation>
+    </message>
+    <message>
+        <source>Lauf- und Ballweg</source>
+        <translation>Futás labdával</translation>
+    </message>
+    <message>
+        <source>Laufweg</source>
+        <translation>Futóút</translation>
+    </message>
+    <message>
+        <source>Passweg</source>
+        <translation>Átadás</translation>
+    </message>
+    <message>
+        <source>Angreifer</source>
+        <translation>Támadó</translation>
+    </message>
+    <message>
+        <source>Abwehrspieler</source>
+        <translation>Védő</translation>
+    </message>
+    <message>
+        <source>Sperre</source>
+        <translation>Elzárás</translation>
+    </message>
+    <message>
+        <source>Huetchen</source>
+        <translation>Bója</translation>
+    </message>
+    <message>
+        <source>Koordinationsleiter</source>
+        <translation>Koordinációs létra</translation>
+    </message>
+    <message>
+        <source>Ringe</source>
+        <translation>Karikák</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Labda</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Sokszög</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Szöveg</translation>
+    </message>
+    <message>
+        <source>Nummerierung</source>
+        <translation>Számozás</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Die Liga wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>

@@ -138,6 +138,31 @@ enum backgroundType {
     eBackgroundTor = 3
 };
 
+// the drawing board's tools: 1 to 17 draw set plays, 18 and 19 work on the
+// recorded throws of a game, eMouseNone only shows
+enum mouseMode {
+    eMouseNone = 0,
+    eMouseSelect = 1,
+    eMouseOffensePlayer = 2,
+    eMouseDefensePlayer = 3,
+    eMouseSperre = 4,
+    eMouseBall = 5,
+    eMouseSolidLine = 6,
+    eMouseSolidDashLine = 7,
+    eMouseSolidCurve = 8,
+    eMouseSolidDashCurve = 9,
+    eMouseDashLine = 10,
+    eMouseDoubleLine = 11,
+    eMouseNumbering = 12,
+    eMouseTextLabel = 13,
+    eMousePolygon = 14,
+    eMouseHuetchen = 15,
+    eMouseRinge = 16,
+    eMouseLeiter = 17,
+    eMouseAbschluss = 18,
+    eMouseActiveRow = 19
+};
+
 enum eSnapshotItemType {
     eSnapshotItemClear = -1,
     eSnapshotItemLichtspot = 0,

@@ -57,4 +57,7 @@ public:
     int y2 = -1;
     BX_DB_EntitySpielSpieler *spieler = nullptr;
     BX_DB_EntitySpielSpieler *assist = nullptr;
+    // the selection state of the throw cross that shows this action on the
+    // game court boards; not part of the code
+    int flag = 1;
 };
