@@ -131,18 +131,18 @@ bool BX_DataBase::checkCandidate(const QString &fileName, bool isNew)
         return false;
     }
     const QFileInfo info(fileName);
-    // a file that does not exist yet is new: nothing in it can be lost
-    if (isMemory || !info.exists())
-        return true;
+    // a file that does not exist yet is new: nothing in it can be lost, the
+    // check only shows whether it can be made
+    const bool exists = !isMemory && info.exists();
     const QString shownName = QDir::toNativeSeparators(fileName);
-    if (info.size() == 0) {
+    if (exists && info.size() == 0) {
         if (isNew)
             return true;
         return mayConvert(tr("Die Datei \"%1\" ist leer. Soll darin eine neue Bron Tex Datenbank angelegt "
                              "werden?").arg(shownName),
                           tr("Die leere Datei \"%1\" wurde nicht veraendert.").arg(shownName));
     }
-    {
+    if (exists) {
         // SQLite takes a file shorter than its header for an empty database
         // and would write into it: only a file with the SQLite header is tried
         QFile file(fileName);
@@ -159,7 +159,7 @@ bool BX_DataBase::checkCandidate(const QString &fileName, bool isNew)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
                                                     QString::fromLatin1(checkConnectionName));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setConnectOptions(exists ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
         db.setDatabaseName(fileName);
         if (!db.open()) {
             openError = tr("Die Datenbank \"%1\" kann nicht geoeffnet werden: %2")
@@ -194,7 +194,7 @@ bool BX_DataBase::checkCandidate(const QString &fileName, bool isNew)
         db.close();
     }
     QSqlDatabase::removeDatabase(QString::fromLatin1(checkConnectionName));
-    if (!ok || isNew)
+    if (!ok || isNew || !exists)
         return ok;
 
     // A project file holds only the program's own tables (a file of an
