@@ -52,7 +52,7 @@ double loadActions(BX_DataBase &db, const QString &code, int rowId)
     return ms(t);
 }
 
-double loadCollection(BX_DataBase &db, int clipId, int id)
+double loadCollection(BX_DataBase &db, int clipId, int id, int *found)
 {
     QString code;
     for (int i = 0; i < 30000; ++i)
@@ -61,7 +61,7 @@ double loadCollection(BX_DataBase &db, int clipId, int id)
     t.start();
     BX_DB_EntitySammlung sammlung(&db, id, QStringLiteral("Mappe"), code);
     const double taken = ms(t);
-    out() << "    (" << sammlung.itemCount() << " items found)\n";
+    *found = sammlung.itemCount();
     return taken;
 }
 
@@ -102,10 +102,11 @@ int main(int argc, char **argv)
         out() << "  rows exist:   " << loadActions(db, actionList(1), 1001) << " ms\n";
         out() << "  rows missing: " << loadActions(db, actionList(500), 1002) << " ms\n";
         out() << "collection of 30,000 items:\n";
-        out() << "  clip exists:\n";
-        out() << "  " << loadCollection(db, 1, 1) << " ms\n";
-        out() << "  clip missing:\n";
-        out() << "  " << loadCollection(db, 77, 2) << " ms\n";
+        int found = 0;
+        const double exists = loadCollection(db, 1, 1, &found);
+        out() << "  clip exists:  " << exists << " ms (" << found << " items)\n";
+        const double missing = loadCollection(db, 77, 2, &found);
+        out() << "  clip missing: " << missing << " ms (" << found << " items)\n";
     }
 
     out() << "clip remark of nested snapshot markers:\n";
@@ -118,18 +119,20 @@ int main(int argc, char **argv)
               << clean.size() << " characters left\n";
     }
 
-    {
-        QString a;
-        QString b;
-        for (int i = 0; i < 50000; ++i) {
-            a += QStringLiteral("Name%1 ").arg(i);
-            b.prepend(QStringLiteral("name%1 ").arg(i));
+    out() << "two names compared word by word, in the other order and case:\n";
+    for (int words : {25000, 50000, 100000}) {
+        QStringList wordsA;
+        QStringList wordsB;
+        for (int i = 0; i < words; ++i) {
+            wordsA << QStringLiteral("Name%1").arg(i);
+            wordsB << QStringLiteral("name%1").arg(words - 1 - i);
         }
-        b = QLatin1Char(' ') + b.chopped(1);
+        const QString a = wordsA.join(QLatin1Char(' '));
+        const QString b = wordsB.join(QLatin1Char(' '));
         QElapsedTimer t;
         t.start();
         const int same = BX_Util_String(a).isSameName(b);
-        out() << "two names of 50,000 words each: " << ms(t) << " ms (result " << same << ")\n";
+        out() << "  " << words << " words each: " << ms(t) << " ms (result " << same << ")\n";
     }
 
     {

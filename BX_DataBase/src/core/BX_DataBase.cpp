@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -110,9 +111,16 @@ void BX_DataBase::emitSignalToBodyWidget(eSignalToBodyWidget signal)
 
 bool BX_DataBase::mayConvert(const QString &question, const QString &refusal)
 {
+    // the switch of files runs under a wait cursor; the question is answered
+    // with the normal one
+    const bool waiting = QGuiApplication::overrideCursor() != nullptr;
+    if (waiting)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     const QMessageBox::StandardButton answer =
         BX_Util_MessageBox::question(question, QMessageBox::Yes, QMessageBox::No, QMessageBox::NoButton,
                                      QMessageBox::No, QMessageBox::No);
+    if (waiting)
+        QGuiApplication::restoreOverrideCursor();
     if (answer == QMessageBox::Yes)
         return true;
     openError = refusal;
