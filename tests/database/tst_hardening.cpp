@@ -110,6 +110,23 @@ private slots:
         QCOMPARE(row.angCounter(0, 2), 1);
     }
 
+    void storedActionType_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("type");
+        QTest::newRow("goal") << 5 << int(eActionTor);
+        QTest::newRow("last defence action") << 26 << int(eActionAbwClear);
+        QTest::newRow("one past the last") << 27 << int(eActionNone);
+        QTest::newRow("negative") << -1 << int(eActionNone);
+        QTest::newRow("largest int") << 2147483647 << int(eActionNone);
+    }
+    void storedActionType()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, type);
+        QCOMPARE(int(BX_DB_Action::actionType(stored)), type);
+    }
+
     void unknownViewMode_data()
     {
         QTest::addColumn<int>("mode");
