@@ -4,6 +4,7 @@
 // cannot hold. Each case is a reproducer of a fault that was seen.
 #include "BX_DB_Action.h"
 #include "BX_DB_EntityClip.h"
+#include "BX_DB_EntitySpiel.h"
 #include "BX_DB_EntitySammlung.h"
 #include "BX_DB_EntitySpielSpieler.h"
 #include "BX_DB_TableModel.h"
@@ -12,6 +13,7 @@
 #include "BX_DB_ViewModel.h"
 #include "BX_DataBase.h"
 #include "BX_TestDataBaseFixture.h"
+#include "BX_TestGameFixture.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 #include "BX_Util_Date.h"
@@ -313,6 +315,29 @@ private slots:
         // the next action reports again
         QCoreApplication::processEvents();
         QVERIFY(!liga->submitModel());
+        QCOMPARE(messages.texts.size(), 2);
+    }
+
+    void gameWriteBackErrorOncePerAction()
+    {
+        // statistics write back one game after another: a file that refuses
+        // every write says so once, not once per game
+        BX_TestGame::Fixture f;
+        QVERIFY(f.open());
+        BX_DB_EntitySpiel *spiel = f.selectGame(1, 1);
+        QVERIFY(spiel);
+        QVERIFY(f.db->getTableModel(eEntitySpielSpieler)->submitModel());
+        QVERIFY(f.exec(QStringLiteral("PRAGMA query_only = 1")));
+        BX_TestDb::MessageCatcher messages;
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(spiel->setSpielerAngriffAction(0, i, 0, spiel->get_SpielSpieler(0, 0), eActionTor, false));
+            QVERIFY(!spiel->writeChangesToTables());
+        }
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts.first().startsWith(QStringLiteral("Datenbankfehler: ")));
+        QVERIFY(spiel->isChanged()); // kept for another try
+        QCoreApplication::processEvents();
+        QVERIFY(!spiel->writeChangesToTables());
         QCOMPARE(messages.texts.size(), 2);
     }
 
