@@ -288,6 +288,36 @@
         <source>Datenbankfehler: %1</source>
         <translation>Database error: %1</translation>
     </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist leer. Soll darin eine neue Bron Tex Datenbank angelegt werden?</source>
+        <translation>The file &quot;%1&quot; is empty. Create a new Bron Tex database in it?</translation>
+    </message>
+    <message>
+        <source>Die leere Datei &quot;%1&quot; wurde nicht veraendert.</source>
+        <translation>The empty file &quot;%1&quot; was not changed.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank. Sie wurde nicht veraendert.</source>
+        <translation>The file &quot;%1&quot; is not a Bron Tex database. It was not changed.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist beschaedigt und wird nicht geoeffnet: %2
+Bitte eine Sicherungskopie der Datenbank verwenden.</source>
+        <translation>The file &quot;%1&quot; is damaged and will not be opened: %2
+Please use a backup copy of the database.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist eine leere Datenbank. Soll darin eine neue Bron Tex Datenbank angelegt werden?</source>
+        <translation>The file &quot;%1&quot; is an empty database. Create a new Bron Tex database in it?</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde nicht veraendert.</source>
+        <translation>The file &quot;%1&quot; was not changed.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank, sondern die Datenbank eines anderen Programms. Sollen die Tabellen von Bron Tex in diese Datei geschrieben werden?</source>
+        <translation>The file &quot;%1&quot; is not a Bron Tex database but the database of another program. Write the Bron Tex tables into this file?</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Application</name>

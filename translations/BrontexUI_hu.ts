@@ -288,6 +288,36 @@
         <source>Datenbankfehler: %1</source>
         <translation>Adatbázishiba: %1</translation>
     </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist leer. Soll darin eine neue Bron Tex Datenbank angelegt werden?</source>
+        <translation>A(z) &quot;%1&quot; fájl üres. Létrehozzunk benne egy új Bron Tex adatbázist?</translation>
+    </message>
+    <message>
+        <source>Die leere Datei &quot;%1&quot; wurde nicht veraendert.</source>
+        <translation>Az üres &quot;%1&quot; fájl nem módosult.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank. Sie wurde nicht veraendert.</source>
+        <translation>A(z) &quot;%1&quot; fájl nem Bron Tex adatbázis. Nem módosult.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist beschaedigt und wird nicht geoeffnet: %2
+Bitte eine Sicherungskopie der Datenbank verwenden.</source>
+        <translation>A(z) &quot;%1&quot; fájl sérült, ezért nem nyílik meg: %2
+Kérjük, használja az adatbázis biztonsági másolatát.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist eine leere Datenbank. Soll darin eine neue Bron Tex Datenbank angelegt werden?</source>
+        <translation>A(z) &quot;%1&quot; fájl egy üres adatbázis. Létrehozzunk benne egy új Bron Tex adatbázist?</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde nicht veraendert.</source>
+        <translation>A(z) &quot;%1&quot; fájl nem módosult.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank, sondern die Datenbank eines anderen Programms. Sollen die Tabellen von Bron Tex in diese Datei geschrieben werden?</source>
+        <translation>A(z) &quot;%1&quot; fájl nem Bron Tex adatbázis, hanem egy másik program adatbázisa. Beírjuk a Bron Tex tábláit ebbe a fájlba?</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Application</name>

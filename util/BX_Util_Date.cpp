@@ -53,12 +53,22 @@ BX_Util_Date::BX_Util_Date(const QDate &date)
 
 BX_Util_Date::BX_Util_Date(const QString &text)
 {
+    date = parse(text);
+    // The stored form "dd.MM.yyyy" holds the years 1 to 9999 only: a date
+    // read from any other form outside them would be lost on write-back.
+    if (date.isValid() && (date.year() < 1 || date.year() > 9999))
+        date = QDate();
+}
+
+QDate BX_Util_Date::parse(const QString &text)
+{
+    QDate date;
     if (text.length() == kStoredFormat.length())
         date = QDate::fromString(text, kStoredFormat);
     else
         date = QDate::fromString(text, Qt::TextDate);
     if (date.isValid())
-        return;
+        return date;
 
     // The weekday forms written by weekdayString and Qt's German text form.
     static const struct {
@@ -72,13 +82,11 @@ BX_Util_Date::BX_Util_Date(const QString &text)
     };
     for (const auto &form : forms) {
         const QDate parsed = QLocale(QLatin1String(form.locale)).toDate(text, QLatin1String(form.format));
-        if (parsed.isValid()) {
-            date.setDate(parsed.year(), parsed.month(), parsed.day());
-            return;
-        }
+        if (parsed.isValid())
+            return QDate(parsed.year(), parsed.month(), parsed.day());
     }
 
-    date = parseLegacy(text);
+    return parseLegacy(text);
 }
 
 QString BX_Util_Date::standardString() const
@@ -99,6 +107,8 @@ QString BX_Util_Date::weekdayString(eLanguageType const &language) const
 {
     if (!date.isValid())
         return QString();
+    // an unknown language (from the settings) is a defined int value, since
+    // eLanguageType has a fixed type; it takes the English form
     switch (static_cast<int>(language)) {
     case eLanguageDE:
         return QLocale(QStringLiteral("de_DE")).toString(date, QStringLiteral("ddd dd.MM.yyyy"));

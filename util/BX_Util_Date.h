@@ -30,4 +30,8 @@ public:
     friend bool operator<(const BX_Util_Date &a, const BX_Util_Date &b) { return a.date < b.date; }
 
     QDate date;
+
+private:
+    // every text form the constructor reads, before the stored form's year range is applied
+    static QDate parse(const QString &text);
 };

@@ -1,4 +1,5 @@
 #include "BX_Util_String.h"
+
 #include "BX_Util_Global.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QObject>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 BX_Util_String BX_Util_String::stringFromValues(int n, int total)
@@ -98,6 +100,34 @@ int BX_Util_String::nStringRows(const QString &text)
     return rows > 0 ? rows : 1;
 }
 
+namespace {
+
+// The word with each code point folded as a case-insensitive comparison
+// folds it (a lone surrogate stays itself, as it does there), so two words
+// compare equal without regard to case exactly when their folded forms are
+// equal.
+QString foldedWord(const QString &word)
+{
+    QString folded;
+    folded.reserve(word.size());
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c = word.at(i);
+        char32_t codePoint = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < word.size() && word.at(i + 1).isLowSurrogate())
+            codePoint = QChar::surrogateToUcs4(c, word.at(++i));
+        const char32_t f = QChar::toCaseFolded(codePoint);
+        if (QChar::requiresSurrogates(f)) {
+            folded.append(QChar(QChar::highSurrogate(f)));
+            folded.append(QChar(QChar::lowSurrogate(f)));
+        } else {
+            folded.append(QChar(char16_t(f)));
+        }
+    }
+    return folded;
+}
+
+}
+
 int BX_Util_String::isSameName(const BX_Util_String &other) const
 {
     if (compare(other, Qt::CaseInsensitive) == 0)
@@ -107,16 +137,15 @@ int BX_Util_String::isSameName(const BX_Util_String &other) const
     const QStringList otherWords = other.split(QLatin1Char(' '), Qt::KeepEmptyParts);
     if (words.size() != otherWords.size())
         return 0;
-    // the words of the other name are not used up: each word only has to occur there
+    // The words of the other name are not used up: each word only has to
+    // occur there. A set of their case-folded forms keeps the comparison
+    // linear in the length of the names.
+    QSet<QString> otherFolded;
+    otherFolded.reserve(otherWords.size());
+    for (const QString &otherWord : otherWords)
+        otherFolded.insert(foldedWord(otherWord));
     for (const QString &word : words) {
-        bool found = false;
-        for (const QString &otherWord : otherWords) {
-            if (word.compare(otherWord, Qt::CaseInsensitive) == 0) {
-                found = true;
-                break;
-            }
-        }
-        if (!found)
+        if (!otherFolded.contains(foldedWord(word)))
             return 0;
     }
     return 2;

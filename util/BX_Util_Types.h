@@ -28,7 +28,9 @@ enum eEntityType {
 };
 constexpr int eEntityCount = 21;
 
-enum eViewMode {
+// Stored in the settings: the fixed type makes every int a value of the
+// enumeration, so an unknown mode read back is defined (and shows nothing).
+enum eViewMode : int {
     eViewNone = -1,
     eViewTeams = 0,
     eViewTermine = 1,
@@ -119,7 +121,9 @@ enum eAngriffType {
 };
 constexpr int eAngriffCount = 5;
 
-enum eLanguageType {
+// Stored in the settings: with the fixed type an unknown value stays a
+// defined value (shown in English or German, never undefined behaviour).
+enum eLanguageType : int {
     eLanguageDE = 0,
     eLanguageEN = 1,
     eLanguageHU = 2

@@ -416,14 +416,29 @@ private slots:
     void failingFileKeepsThePreviousDataBase_data()
     {
         QTest::addColumn<bool>("isNew");
-        QTest::newRow("open") << false;
-        QTest::newRow("new") << true;
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("open") << false << false;
+        QTest::newRow("new") << true << false;
+        QTest::newRow("open a damaged file") << false << true;
+        QTest::newRow("new over a damaged file") << true << true;
     }
 
     void failingFileKeepsThePreviousDataBase()
     {
         QFETCH(bool, isNew);
-        const QString garbage = makeGarbageFile(QStringLiteral("notes.bxdb"));
+        QFETCH(bool, damaged);
+        QString garbage = makeGarbageFile(QStringLiteral("notes.bxdb"));
+        if (damaged) {
+            // a project file whose first table page SQLite's check reports as malformed
+            garbage = makeDataBase(QStringLiteral("notes.bxdb"), QStringLiteral("Kaputt"));
+            QByteArray bytes = fileBytes(garbage);
+            const int pageSize = (uchar(bytes.at(16)) << 8) | uchar(bytes.at(17));
+            QVERIFY(bytes.size() >= 2 * pageSize);
+            bytes.replace(pageSize, 8, QByteArray(8, char(0x5a)));
+            QFile file(garbage);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        }
         const QByteArray before = fileBytes(garbage);
         const QString titleBefore = window->windowTitle();
         FileAnswers files;
@@ -443,6 +458,9 @@ private slots:
         QVERIFY2(boxes.boxes.first().text.contains(QDir::toNativeSeparators(garbage)),
                  qPrintable(boxes.boxes.first().text));
         QVERIFY(boxes.boxes.first().text.contains(QStringLiteral("Die bisherige Datenbank bleibt geoeffnet.")));
+        if (damaged)
+            QVERIFY2(boxes.boxes.first().text.contains(QStringLiteral("ist beschaedigt und wird nicht geoeffnet")),
+                     qPrintable(boxes.boxes.first().text));
 
         QCOMPARE(QSettings().value(keyDatabase).toString(), firstPath);
         QCOMPARE(window->getDataBasePath(), firstPath);

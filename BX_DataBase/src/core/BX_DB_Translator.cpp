@@ -90,7 +90,8 @@ void BX_DB_Translator::readSettings()
 {
     QSettings settings;
     // Any stored int is kept (a value outside 0 to 2 shows German texts);
-    // a non-number counts as absent.
+    // a non-number counts as absent. eLanguageType has int as its fixed
+    // type, so every int is a defined value of it.
     bool ok = false;
     const int value = settings.value(QLatin1String(keyLanguage), 0).toInt(&ok);
     languageType = static_cast<eLanguageType>(ok ? value : 0);

@@ -16,11 +16,15 @@
 #include "BX_Util_String.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimer>
 #include <QUuid>
 
 namespace {
@@ -105,44 +109,145 @@ void BX_DataBase::emitSignalToBodyWidget(eSignalToBodyWidget signal)
 
 // --- opening ------------------------------------------------------------------------
 
-bool BX_DataBase::checkCandidate(const QString &fileName)
+bool BX_DataBase::mayConvert(const QString &question, const QString &refusal)
+{
+    // the switch of files runs under a wait cursor; the question is answered
+    // with the normal one
+    const bool waiting = QGuiApplication::overrideCursor() != nullptr;
+    if (waiting)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const QMessageBox::StandardButton answer =
+        BX_Util_MessageBox::question(question, QMessageBox::Yes, QMessageBox::No, QMessageBox::NoButton,
+                                     QMessageBox::No, QMessageBox::No);
+    if (waiting)
+        QGuiApplication::restoreOverrideCursor();
+    if (answer == QMessageBox::Yes)
+        return true;
+    openError = refusal;
+    return false;
+}
+
+bool BX_DataBase::checkCandidate(const QString &fileName, bool isNew)
 {
     // Try the file on a connection of its own first, so that a file which
-    // cannot be opened, or is no SQLite database, leaves the database that is
-    // open now untouched.
+    // cannot be opened, is no SQLite database or is damaged leaves the
+    // database that is open now untouched - and the file itself too: the
+    // connection is read-only, and nothing is written before the user agreed.
+    const bool isMemory = fileName == QLatin1String(":memory:");
+    if (fileName.isEmpty() || (!isMemory && QFileInfo(fileName).isDir())) {
+        openError = tr("Die Datenbank \"%1\" kann nicht geoeffnet werden.").arg(fileName);
+        return false;
+    }
+    const QFileInfo info(fileName);
+    // a file that does not exist yet is new: nothing in it can be lost, the
+    // check only shows whether it can be made
+    const bool exists = !isMemory && info.exists();
+    const QString shownName = QDir::toNativeSeparators(fileName);
+    if (exists && info.size() == 0) {
+        if (isNew)
+            return true;
+        return mayConvert(tr("Die Datei \"%1\" ist leer. Soll darin eine neue Bron Tex Datenbank angelegt "
+                             "werden?").arg(shownName),
+                          tr("Die leere Datei \"%1\" wurde nicht veraendert.").arg(shownName));
+    }
+    if (exists) {
+        // SQLite takes a file shorter than its header for an empty database
+        // and would write into it: only a file with the SQLite header is tried
+        QFile file(fileName);
+        const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(16) : QByteArray();
+        if (header != QByteArray("SQLite format 3\0", 16)) {
+            openError = tr("Die Datei \"%1\" ist keine Bron Tex Datenbank. Sie wurde nicht veraendert.")
+                            .arg(shownName);
+            return false;
+        }
+    }
+
     bool ok = false;
+    QStringList tables;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
                                                     QString::fromLatin1(checkConnectionName));
-        db.setConnectOptions();
+        db.setConnectOptions(exists ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
         db.setDatabaseName(fileName);
-        const bool isMemory = fileName == QLatin1String(":memory:");
-        if (fileName.isEmpty() || (!isMemory && QFileInfo(fileName).isDir())) {
-            openError = tr("Die Datenbank \"%1\" kann nicht geoeffnet werden.").arg(fileName);
-        } else if (!db.open()) {
+        if (!db.open()) {
             openError = tr("Die Datenbank \"%1\" kann nicht geoeffnet werden: %2")
-                            .arg(fileName, db.lastError().text());
+                            .arg(shownName, db.lastError().text());
         } else {
             QSqlQuery query(db);
-            if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+            if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
                 openError = tr("Die Datei \"%1\" ist keine Bron Tex Datenbank: %2")
-                                .arg(fileName, query.lastError().text());
+                                .arg(shownName, query.lastError().text());
             } else {
-                ok = true;
+                while (query.next())
+                    tables << query.value(0).toString();
+                query.finish();
+                // A damaged file is refused at the door: working on it would
+                // end in one database error after another and could spread
+                // the damage. Only the first of SQLite's findings is named.
+                QSqlQuery check(db);
+                if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")) || !check.next()) {
+                    openError = tr("Die Datei \"%1\" ist beschaedigt und wird nicht geoeffnet: %2\n"
+                                   "Bitte eine Sicherungskopie der Datenbank verwenden.")
+                                    .arg(shownName, check.lastError().text());
+                } else if (check.value(0).toString() != QLatin1String("ok")) {
+                    openError = tr("Die Datei \"%1\" ist beschaedigt und wird nicht geoeffnet: %2\n"
+                                   "Bitte eine Sicherungskopie der Datenbank verwenden.")
+                                    .arg(shownName, check.value(0).toString());
+                } else {
+                    ok = true;
+                }
+                check.finish();
             }
-            query.finish();
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(QString::fromLatin1(checkConnectionName));
-    return ok;
+    if (!ok || isNew || !exists)
+        return ok;
+
+    // A project file holds only the program's own tables (a file of an
+    // earlier version fewer of them); a table of another name belongs to
+    // another program.
+    QStringList own{BX_Util_Global::tableGlobals()};
+    for (int type = 0; type < eEntityCount; ++type)
+        own << BX_Util_Global::tableName(static_cast<eEntityType>(type));
+    int ownTables = 0;
+    int foreignTables = 0;
+    for (const QString &table : std::as_const(tables)) {
+        if (own.contains(table, Qt::CaseInsensitive))
+            ++ownTables;
+        else if (!table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            ++foreignTables;
+    }
+    if (ownTables > 0 && foreignTables == 0)
+        return true;
+    if (ownTables == 0 && foreignTables == 0)
+        return mayConvert(tr("Die Datei \"%1\" ist eine leere Datenbank. Soll darin eine neue Bron Tex "
+                             "Datenbank angelegt werden?").arg(shownName),
+                          tr("Die Datei \"%1\" wurde nicht veraendert.").arg(shownName));
+    return mayConvert(tr("Die Datei \"%1\" ist keine Bron Tex Datenbank, sondern die Datenbank eines anderen "
+                         "Programms. Sollen die Tabellen von Bron Tex in diese Datei geschrieben werden?")
+                          .arg(shownName),
+                      tr("Die Datei \"%1\" ist keine Bron Tex Datenbank. Sie wurde nicht veraendert.")
+                          .arg(shownName));
+}
+
+void BX_DataBase::reportDatabaseError(const QString &errorText)
+{
+    qWarning() << "Database error:" << errorText;
+    if (databaseErrorShown)
+        return;
+    databaseErrorShown = true;
+    BX_Util_MessageBox::warning(tr("Datenbankfehler: %1").arg(errorText), QMessageBox::Ok);
+    // Queued after the box was answered, so it runs only once the action
+    // that met the error is over and control is back in the event loop.
+    QTimer::singleShot(0, this, [this]() { databaseErrorShown = false; });
 }
 
 bool BX_DataBase::initDataBase(QString fileName, bool isNew)
 {
-    Q_UNUSED(isNew)
     openError.clear();
-    if (!checkCandidate(fileName)) {
+    if (!checkCandidate(fileName, isNew)) {
         qWarning() << " BX_DataBase::newDataBase() -> initDatabase error:" << openError;
         emit showToast(BX_Util_MessageBox::escape(openError)); // toasts are rich text
         return false;
@@ -550,9 +655,7 @@ void BX_DataBase::endTransactionScope(bool commit)
             model->scopeRolledBack();
     // one message for the whole action; a scope given up by its caller
     // without a database error needs none
-    if (!transactionError.isEmpty()) {
-        qWarning() << Q_FUNC_INFO << transactionError;
-        BX_Util_MessageBox::warning(tr("Datenbankfehler: %1").arg(transactionError), QMessageBox::Ok);
-    }
+    if (!transactionError.isEmpty())
+        reportDatabaseError(transactionError);
     transactionError.clear();
 }

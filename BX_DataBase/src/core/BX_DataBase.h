@@ -43,6 +43,11 @@ public:
     bool cleanupDataBase();
     QString lastOpenError() const { return openError; }
 
+    // Shows "Datenbankfehler: %1" once per user action: further errors until
+    // control is back in the event loop are only logged, so a damaged file
+    // cannot flood the user with one box per row or per game.
+    void reportDatabaseError(const QString &errorText);
+
     // --- schema work of an opening ---
     bool initDatabaseName();
     bool alterDataBase();
@@ -157,7 +162,14 @@ private:
     // statements yields a row
     bool isReferenced(const QList<QStringList> &tableColumns, int id);
 
-    bool checkCandidate(const QString &fileName);
+    // Tries the file on a read-only connection of its own before anything is
+    // written: SQLite's quick check, and - when an existing file is opened,
+    // not made new - the question whether an empty file or another
+    // program's database may become a project file.
+    bool checkCandidate(const QString &fileName, bool isNew);
+    // asks whether the file may be changed into a project database; the
+    // refusal becomes openError
+    bool mayConvert(const QString &question, const QString &refusal);
     void createTables();
     void seedLookupRows();
     void deleteTableModels();
@@ -171,6 +183,8 @@ private:
     QMap<eViewMode, BX_DB_SortTableModel *> sortViewModels;
     QString databaseName;
     QString openError;
+    // a database error was shown in the user action that runs now
+    bool databaseErrorShown = false;
 
     QMainWindow *mainWindow = nullptr;
     BX_DB_Current *current = nullptr;

@@ -43,6 +43,14 @@ public:
     QString actionPlayerName() const;
     QString actionAssist() const;
 
+    // A stored entry, defence action or status as an eActionType: values
+    // come from the file, so one the enumeration does not hold is
+    // eActionNone instead of undefined behaviour.
+    static eActionType actionType(int value)
+    {
+        return value >= eActionNone && value <= eActionAbwClear ? static_cast<eActionType>(value) : eActionNone;
+    }
+
     // the id written for a referenced row: 0 for none and for a row that was
     // removed from the game, so that no stored code names a row that is gone
     static int rowId(const BX_DB_EntitySpielSpieler *row);

@@ -107,7 +107,7 @@ BX_DB_Entity *BX_DB_Entity::related(int column, eEntityType kind, RelatedCache &
 {
     if (!hasValue(column))
         return nullptr;
-    const int refId = values.at(column).toInt();
+    const int refId = BX_DB_TableModel::storedId(values.at(column));
     if (refId == 0)
         return nullptr;
     // The cached entity stays alive as long as the database is open (the table

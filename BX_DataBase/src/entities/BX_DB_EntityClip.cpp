@@ -39,11 +39,23 @@ BX_Util_String BX_DB_EntityClip::durationString() const
 QString BX_DB_EntityClip::cleanRemark(const QString &remark)
 {
     // Removing one separator can join its neighbours into a new one
-    // ("<<||snap" + separator + "shot||>>"), so repeat until none is left;
-    // every pass shortens the text, so this ends.
-    QString text = remark;
-    while (text.contains(snapshotSeparator()))
-        text.remove(snapshotSeparator());
+    // ("<<||snap" + separator + "shot||>>"), so every separator that appears
+    // while the text is read is dropped too. The separator does not overlap
+    // itself, so dropping each one as soon as its last character arrives
+    // gives the same text as removing separators until none is left - in one
+    // pass instead of one pass per nesting level.
+    const QString separator = snapshotSeparator();
+    const qsizetype n = separator.size();
+    if (!remark.contains(separator))
+        return remark;
+    QString text;
+    text.reserve(remark.size());
+    const QChar last = separator.back();
+    for (const QChar c : remark) {
+        text.append(c);
+        if (c == last && text.size() >= n && QStringView(text).right(n) == separator)
+            text.chop(n);
+    }
     return text;
 }
 

@@ -369,7 +369,11 @@ bool BX_DB_EntitySpiel::writeCodesNow(const QList<QPair<BX_DB_EntitySpielSpieler
     }
     if (!error.isEmpty()) {
         qWarning() << Q_FUNC_INFO << error;
-        BX_Util_MessageBox::warning(QObject::tr("Datenbankfehler: %1").arg(error), QMessageBox::Ok);
+        // once per user action: statistics write back one game after another
+        if (dataBase)
+            dataBase->reportDatabaseError(error);
+        else
+            BX_Util_MessageBox::warning(QObject::tr("Datenbankfehler: %1").arg(error), QMessageBox::Ok);
         return false; // the recording stays changed for another try
     }
     // the rows now hold what the file holds

@@ -10,7 +10,10 @@ bool selected(const std::map<eAngriffType, bool> *filter, int kind)
 {
     if (!filter)
         return true;
-    // stored kinds are untrusted: one the filter does not know is not counted
+    // stored kinds are untrusted: one outside the enumeration never becomes
+    // an eAngriffType, and one the filter does not know is not counted
+    if (kind < 0 || kind >= eAngriffCount)
+        return false;
     const auto it = filter->find(static_cast<eAngriffType>(kind));
     return it != filter->end() && it->second;
 }

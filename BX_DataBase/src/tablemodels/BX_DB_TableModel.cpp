@@ -33,6 +33,9 @@
 #include <QSqlRecord>
 #include <QSet>
 
+#include <cmath>
+#include <limits>
+
 BX_DB_TableModel::BX_DB_TableModel(BX_DataBase *dataBase, eEntityType type, const QList<QString> &labels,
                                    QObject *parent)
     : QSqlTableModel(parent, dataBase ? dataBase->getSqlDatabase() : QSqlDatabase()),
@@ -130,21 +133,77 @@ void BX_DB_TableModel::initMaxId()
 {
     maxId = 0;
     QSqlQuery query(QSqlTableModel::database());
-    const QString sql = QStringLiteral("SELECT MAX(%1) FROM %2")
-                            .arg(BX_Util_Global::columnId(), QSqlTableModel::tableName());
+    // Only whole numbers that fit into an int count: a larger id (or a text
+    // one, which SQLite sorts above every number) would wrap or read as 0,
+    // and new ids would then be handed out again.
+    const QString sql = QStringLiteral("SELECT MAX(%1) FROM %2 WHERE typeof(%1) = 'integer' AND %1 <= %3")
+                            .arg(BX_Util_Global::columnId(), QSqlTableModel::tableName())
+                            .arg(std::numeric_limits<int>::max());
     if (!query.prepare(sql) || !query.exec()) {
         qDebug() << Q_FUNC_INFO << query.lastError().text();
         return;
     }
     while (query.next())
-        maxId = query.value(0).toInt();
+        maxId = qMax(0, storedId(query.value(0)));
 }
 
 int BX_DB_TableModel::nextId()
 {
     if (maxId < 0)
         initMaxId();
-    return ++maxId;
+    int id = 0;
+    if (maxId < std::numeric_limits<int>::max())
+        id = ++maxId;
+    else
+        id = lowestFreeId(0); // maxId stays at the top: later ids search again
+    missingIds.remove(id);
+    return id;
+}
+
+int BX_DB_TableModel::lowestFreeId(int after) const
+{
+    // Each pass finds the first gap after `after` among the stored ids; an id
+    // taken by a pending row (an entity without a stored row yet) moves on.
+    const QString table = QSqlTableModel::tableName();
+    const QString column = BX_Util_Global::columnId();
+    for (;;) {
+        QSqlQuery query(QSqlTableModel::database());
+        const QString sql =
+            QStringLiteral("SELECT MIN(c) FROM (SELECT %3 + 1 AS c UNION ALL SELECT %1 + 1 FROM %2 "
+                           "WHERE typeof(%1) = 'integer' AND %1 > %3 AND %1 < %4) "
+                           "WHERE c NOT IN (SELECT %1 FROM %2 WHERE typeof(%1) = 'integer')")
+                .arg(column, table)
+                .arg(after)
+                .arg(std::numeric_limits<int>::max());
+        if (!query.prepare(sql) || !query.exec() || !query.next()) {
+            qDebug() << Q_FUNC_INFO << query.lastError().text();
+            return 0;
+        }
+        const int candidate = storedId(query.value(0));
+        if (candidate <= after)
+            return 0;
+        if (!entities.contains(candidate) && !deletedEntities.contains(candidate))
+            return candidate;
+        after = candidate;
+    }
+}
+
+int BX_DB_TableModel::storedId(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return 0;
+    if (value.typeId() == QMetaType::Double) {
+        const double d = value.toDouble();
+        if (!(d >= double(std::numeric_limits<int>::min()) && d <= double(std::numeric_limits<int>::max()))
+            || d != std::floor(d))
+            return 0;
+        return int(d);
+    }
+    bool ok = false;
+    const qlonglong id = value.toLongLong(&ok);
+    if (!ok || id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max())
+        return 0;
+    return int(id);
 }
 
 void BX_DB_TableModel::resetMaxId()
@@ -213,6 +272,7 @@ BX_DB_Entity *BX_DB_TableModel::cacheEntity(BX_DB_Entity *entity)
     if (old && old != entity)
         retire(old); // one object per id: the replaced one stays alive
     entities.insert(entity->id, entity);
+    missingIds.remove(entity->id);
     return entity;
 }
 
@@ -220,8 +280,11 @@ BX_DB_Entity *BX_DB_TableModel::getRecord(int row)
 {
     if (row < 0 || row >= rowCount())
         return nullptr;
-    // the row's values are read only when the entity has to be made
-    const int id = data(index(row, 0), Qt::EditRole).toInt();
+    // the row's values are read only when the entity has to be made; a row
+    // whose id does not fit makes no entity (it would pose as another row)
+    const int id = storedId(data(index(row, 0), Qt::EditRole));
+    if (id == 0)
+        return nullptr;
     if (BX_DB_Entity *cached = entities.value(id, nullptr))
         return cached;
     if (BX_DB_Entity *parked = deletedEntities.value(id, nullptr))
@@ -237,14 +300,22 @@ BX_DB_Entity *BX_DB_TableModel::getEntity(int id)
         return cached;
     if (BX_DB_Entity *parked = deletedEntities.value(id, nullptr))
         return parked;
-    QList<QVariant> values;
-    if (!readStoredRow(id, &values))
+    if (missingIds.contains(id))
         return nullptr;
+    QList<QVariant> values;
+    bool failed = false;
+    if (!readStoredRow(id, &values, &failed)) {
+        if (!failed)
+            missingIds.insert(id);
+        return nullptr;
+    }
     return cacheEntity(BX_DB_Entity::createEntity(dataBase, id, entityType, values));
 }
 
-bool BX_DB_TableModel::readStoredRow(int id, QList<QVariant> *values) const
+bool BX_DB_TableModel::readStoredRow(int id, QList<QVariant> *values, bool *failed) const
 {
+    if (failed)
+        *failed = false;
     // by id, whatever the filter shows
     QSqlQuery query(QSqlTableModel::database());
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = %3")
@@ -252,6 +323,8 @@ bool BX_DB_TableModel::readStoredRow(int id, QList<QVariant> *values) const
                             .arg(id);
     if (!query.prepare(sql) || !query.exec()) {
         qDebug() << Q_FUNC_INFO << query.lastError().text();
+        if (failed)
+            *failed = true;
         return false;
     }
     if (!query.next())
@@ -269,7 +342,9 @@ BX_DB_Entity *BX_DB_TableModel::getRecordFromDeleted(int row)
     if (row < 0 || row >= rowCount())
         return nullptr;
     // as in getRecord, the row's values are read only when the entity has to be made
-    const int id = data(index(row, 0), Qt::EditRole).toInt();
+    const int id = storedId(data(index(row, 0), Qt::EditRole));
+    if (id == 0)
+        return nullptr;
     if (BX_DB_Entity *cached = entities.value(id, nullptr))
         return cached;
     if (deletedEntities.contains(id)) {
@@ -342,7 +417,7 @@ int BX_DB_TableModel::rowOfId(int id)
 {
     fetchAllRows();
     for (int row = 0; row < rowCount(); ++row) {
-        if (index(row, 0).data().toInt() == id)
+        if (storedId(index(row, 0).data()) == id)
             return row;
     }
     return -1;
@@ -371,7 +446,7 @@ bool BX_DB_TableModel::removeEntity(BX_DB_Entity *entity)
         return false;
     fetchAllRows();
     for (int row = 0; row < rowCount(); ++row) {
-        if (index(row, 0).data().toInt() != entity->id)
+        if (storedId(index(row, 0).data()) != entity->id)
             continue;
         if (BX_DB_TableModelRows::isRemovedRow(this, row))
             continue; // already removed
@@ -419,7 +494,10 @@ bool BX_DB_TableModel::submitChanges(BX_DB_Entity *entity)
 void BX_DB_TableModel::reportDatabaseError(const QString &errorText)
 {
     qWarning() << Q_FUNC_INFO << QSqlTableModel::tableName() << errorText;
-    BX_Util_MessageBox::warning(tr("Datenbankfehler: %1").arg(errorText), QMessageBox::Ok);
+    if (dataBase)
+        dataBase->reportDatabaseError(errorText); // once per user action
+    else
+        BX_Util_MessageBox::warning(tr("Datenbankfehler: %1").arg(errorText), QMessageBox::Ok);
 }
 
 bool BX_DB_TableModel::submitModel()

@@ -44,7 +44,14 @@ public:
 
     // --- ids ---
     void initMaxId();
+    // The next id for a new row: one above the highest stored or handed out
+    // id; when a (hostile) file holds the highest int already, the lowest id
+    // that no row holds or was handed out. 0 when none is left.
     int nextId();
+    // A stored id value as the program's int id: 0 (no entity) for a value
+    // that is no whole number or does not fit into an int, instead of a
+    // wrapped id that would name another row.
+    static int storedId(const QVariant &value);
     void resetMaxId();
     int getMaxId() const { return maxId; }
 
@@ -114,7 +121,8 @@ protected:
     // row values of a model row, in column order
     QList<QVariant> rowValues(int row) const;
     // the stored row of an id, whatever the filter; false when there is none
-    bool readStoredRow(int id, QList<QVariant> *values) const;
+    // (failed, when given, tells a failed statement from a missing row)
+    bool readStoredRow(int id, QList<QVariant> *values, bool *failed = nullptr) const;
 
     int maxId = -1;
     BX_DataBase *dataBase = nullptr;
@@ -132,6 +140,13 @@ private:
 
     // entities whose rows are gone; freed with the model
     QList<BX_DB_Entity *> graveyard;
+    // Ids that getEntity found no row for: a damaged or foreign file may
+    // name the same missing row thousands of times, and each look-up would
+    // cost a statement. An id leaves the set when a row with it is made.
+    QSet<int> missingIds;
+    // the lowest id above `after` that no stored row holds and no entity of
+    // this model has; 0 when there is none
+    int lowestFreeId(int after) const;
 
 public:
     // ===== references, lookups and lists (BX_DB_TableModel_References.cpp) =====

@@ -41,8 +41,6 @@ bool BX_DB_TableModelSpielSpieler::addSpielSpieler(int spiel, const QList<BX_DB_
         qDebug() << Q_FUNC_INFO << "entity and type lists do not match";
         return false;
     }
-    if (maxId < 0)
-        initMaxId();
     using G = BX_Util_Global;
     const QString sql = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8) "
                                        "VALUES (:%2, :%3, :%4, :%5, :%6, :%7, :%8)")
@@ -56,7 +54,10 @@ bool BX_DB_TableModelSpielSpieler::addSpielSpieler(int spiel, const QList<BX_DB_
     }
     for (int i = 0; i < entities.size(); ++i) {
         const BX_DB_Entity *entity = entities.at(i);
-        query.bindValue(QLatin1Char(':') + G::columnId(), ++maxId);
+        const int id = nextId();
+        if (id == 0)
+            return false;
+        query.bindValue(QLatin1Char(':') + G::columnId(), id);
         query.bindValue(QLatin1Char(':') + G::tableSpielTermin(), spiel);
         query.bindValue(QLatin1Char(':') + G::tableSpieler(), entity->id);
         query.bindValue(QLatin1Char(':') + G::columnNummer(), entity->nummer());

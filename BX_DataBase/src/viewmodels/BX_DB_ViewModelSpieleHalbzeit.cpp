@@ -170,7 +170,7 @@ bool BX_DB_ViewModelSpieleHalbzeit::setData(const QModelIndex &index, const QVar
         if (!master->getAction(halbzeit, attack))
             game->setNActions(halbzeit, column - 1);
         const BX_DB_Action *action = master->getAction(halbzeit, attack);
-        const eActionType current = action ? static_cast<eActionType>(action->action) : eActionNone;
+        const eActionType current = action ? BX_DB_Action::actionType(action->action) : eActionNone;
         recorded = game->setSpielerAngriffAction(halbzeit, attack, opponentSide, player, current, true);
     } else {
         recorded = game->setSpielerAngriffAction(halbzeit, attack, opponentSide, player, eActionAssist, true);

@@ -21,7 +21,10 @@ using Creator = BX_DB_ViewModel::Creator;
 
 bool mayHaveModel(eViewMode mode)
 {
-    return mode >= 0 && mode < eViewCount && mode != eViewWebBrowser;
+    // a mode read from the settings may be anything (eViewMode's fixed int
+    // type keeps it defined): the range is checked before any lookup
+    const int value = static_cast<int>(mode);
+    return value >= 0 && value < eViewCount && value != eViewWebBrowser;
 }
 
 // The creators of the view model classes of the program, by view mode.

@@ -118,7 +118,7 @@ void BX_UI_DelegateSpieleAufzeichnung::paint(QPainter *painter, const QStyleOpti
             break;
         }
         case M::eStat:
-            paintButtons(painter, static_cast<eActionType>(player->feldStatus), option);
+            paintButtons(painter, BX_DB_Action::actionType(player->feldStatus), option);
             break;
         case M::eEntry:
             if (const BX_DB_Action *action = player->getAction(viewModel->currentHalbzeit, viewModel->currentAngriff))

@@ -41,7 +41,7 @@ QPixmap actionPixmap(eActionType action)
 
 void drawActionPixmap(QPainter *painter, const QRect &target, int action)
 {
-    const QPixmap pixmap = actionPixmap(static_cast<eActionType>(action));
+    const QPixmap pixmap = actionPixmap(BX_DB_Action::actionType(action));
     if (!painter || pixmap.isNull())
         return;
     painter->drawPixmap(target, pixmap, pixmap.rect());
