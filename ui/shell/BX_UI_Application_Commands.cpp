@@ -19,20 +19,16 @@
 #include <QFileInfo>
 #include <QSettings>
 
-namespace {
-// shared with the export run: import and export start in the same folder
-const char *const keyImportExportDir = "BrontexImportExportDir";
-}
-
 void BX_UI_Application::on_databaseImportDataBase()
 {
+    // import and export start in the same folder
     QSettings settings;
-    const QString folder = settings.value(QLatin1String(keyImportExportDir), QDir::homePath()).toString();
+    const QString folder = settings.value(BX_UI_Dialog_ExportDataBase::directoryKey(), QDir::homePath()).toString();
     const QString path = BX_Util_Dialogs::getOpenFileName(this, tr("Datenbank importieren"), folder,
                                                           tr("XML Datei (*.xml);;Alle Dateien (*.*)"));
     if (path.isEmpty())
         return;
-    settings.setValue(QLatin1String(keyImportExportDir), QFileInfo(path).absolutePath());
+    settings.setValue(BX_UI_Dialog_ExportDataBase::directoryKey(), QFileInfo(path).absolutePath());
 
     // declared before the wizard, so the wizard is gone before its records are
     BX_DB_XMLStreamReader reader(dataBase);
