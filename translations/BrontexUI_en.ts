@@ -399,6 +399,42 @@ The previous database stays open.</translation>
         <source>&lt;br&gt;Hilfe und Dokumentation: %1</source>
         <translation>&lt;br&gt;Help and documentation: %1</translation>
     </message>
+    <message>
+        <source>Datenbank importieren</source>
+        <translation>Import database</translation>
+    </message>
+    <message>
+        <source>XML Datei (*.xml);;Alle Dateien (*.*)</source>
+        <translation>XML file (*.xml);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Datei %1 enthaelt keine gueltigen Datenbankeintraege.</source>
+        <translation>File %1 contains no valid database entries.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde nur angezeigt. Es wurde nichts in die Datenbank importiert.</source>
+        <translation>The file was only shown. Nothing was imported into the database.</translation>
+    </message>
+    <message>
+        <source>Spieler</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Vereine</source>
+        <translation>Clubs</translation>
+    </message>
+    <message>
+        <source>Mannschaften</source>
+        <translation>Team classes</translation>
+    </message>
+    <message>
+        <source>Ligen</source>
+        <translation>Leagues</translation>
+    </message>
+    <message>
+        <source>Saisons</source>
+        <translation>Seasons</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_DelegateSpieleAufzeichnung</name>
@@ -969,6 +1005,33 @@ The previous database stays open.</translation>
     <message>
         <source>Nummerierung</source>
         <translation>Numbering</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_WizardPage_ImportDataBase</name>
+    <message>
+        <source>Vorhandene Eintraege</source>
+        <translation>Existing entries</translation>
+    </message>
+    <message>
+        <source>(fehlt)</source>
+        <translation>(missing)</translation>
+    </message>
+    <message>
+        <source>Neue Eintraege</source>
+        <translation>New entries</translation>
+    </message>
+    <message>
+        <source>Verknuepfung</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1835,10 @@ Do you want to continue the export?</translation>
     <message>
         <source>Neues Lesezeichen</source>
         <translation>New bookmark</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist ab Zeile %2, Spalte %3 nicht lesbar: %4</source>
+        <translation>File %1 cannot be read from line %2, column %3 on: %4</translation>
     </message>
 </context>
 </TS>

@@ -399,6 +399,42 @@ Az eddigi adatbázis nyitva marad.</translation>
         <source>&lt;br&gt;Hilfe und Dokumentation: %1</source>
         <translation>&lt;br&gt;Súgó és dokumentáció: %1</translation>
     </message>
+    <message>
+        <source>Datenbank importieren</source>
+        <translation>Adatbázis importálása</translation>
+    </message>
+    <message>
+        <source>XML Datei (*.xml);;Alle Dateien (*.*)</source>
+        <translation>XML fájl (*.xml);;Minden fájl (*.*)</translation>
+    </message>
+    <message>
+        <source>Datei %1 enthaelt keine gueltigen Datenbankeintraege.</source>
+        <translation>A(z) %1 fájl nem tartalmaz érvényes adatbázis-bejegyzést.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde nur angezeigt. Es wurde nichts in die Datenbank importiert.</source>
+        <translation>A fájl csak meg lett jelenítve. Semmi sem került importálásra az adatbázisba.</translation>
+    </message>
+    <message>
+        <source>Spieler</source>
+        <translation>Játékosok</translation>
+    </message>
+    <message>
+        <source>Vereine</source>
+        <translation>Egyesületek</translation>
+    </message>
+    <message>
+        <source>Mannschaften</source>
+        <translation>Csapatkategóriák</translation>
+    </message>
+    <message>
+        <source>Ligen</source>
+        <translation>Ligák</translation>
+    </message>
+    <message>
+        <source>Saisons</source>
+        <translation>Szezonok</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_DelegateSpieleAufzeichnung</name>
@@ -969,6 +1005,33 @@ Az eddigi adatbázis nyitva marad.</translation>
     <message>
         <source>Nummerierung</source>
         <translation>Számozás</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_WizardPage_ImportDataBase</name>
+    <message>
+        <source>Vorhandene Eintraege</source>
+        <translation>Meglévő bejegyzések</translation>
+    </message>
+    <message>
+        <source>(fehlt)</source>
+        <translation>(hiányzik)</translation>
+    </message>
+    <message>
+        <source>Neue Eintraege</source>
+        <translation>Új bejegyzések</translation>
+    </message>
+    <message>
+        <source>Verknuepfung</source>
+        <translation>Kapcsolat</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Importálás</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1835,10 @@ Folytatja az exportálást?</translation>
     <message>
         <source>Neues Lesezeichen</source>
         <translation>Új könyvjelző</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist ab Zeile %2, Spalte %3 nicht lesbar: %4</source>
+        <translation>A(z) %1 fájl a(z) %2. sor %3. oszlopától nem olvasható: %4</translation>
     </message>
 </context>
 </TS>

@@ -144,21 +144,84 @@ private slots:
             QVERIFY(text.startsWith(QString::number(BX_Util_MessageBox::eKindCritical) + QLatin1Char(':')));
     }
 
-    void numbersThatCannotBeReadAreZero()
+    // One element in a file of its own; the record kept under its id is read
+    // back field by field.
+    void fieldValues_data()
+    {
+        QTest::addColumn<QByteArray>("elements");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("bemerkung");
+
+        QTest::newRow("absent: -1 and empty") << QByteArray("<Spieler Id=\"1\"/>") << 1 << -1 << -1 << "" << "";
+        QTest::newRow("present but empty: 0 and empty")
+            << QByteArray("<Spieler Id=\"2\" Groesse=\"\" Typ=\"\" Name=\"\"/>") << 2 << 0 << 0 << "" << "";
+        QTest::newRow("non-numeric: 0") << QByteArray("<Spieler Id=\"3\" Groesse=\"abc\" Typ=\"1.5\"/>") << 3 << 0
+                                        << 0 << "" << "";
+        QTest::newRow("beyond 32 bit: 0") << QByteArray("<Spieler Id=\"4\" Groesse=\"99999999999\"/>") << 4 << 0
+                                          << -1 << "" << "";
+        QTest::newRow("negative kept") << QByteArray("<Spieler Id=\"5\" Groesse=\"-12\"/>") << 5 << -12 << -1
+                                       << "" << "";
+        QTest::newRow("texts unchanged")
+            << QByteArray("<Spieler Id=\"6\" Name=\" Anna &lt;b&gt; \" Bemerkung=\"a&#10;b\"/>") << 6 << -1 << -1
+            << " Anna <b> " << "a\nb";
+        QTest::newRow("duplicate id: the later wins")
+            << QByteArray("<Spieler Id=\"7\" Name=\"alt\" Groesse=\"1\"/><Spieler Id=\"7\" Name=\"neu\"/>") << 7
+            << -1 << -1 << "neu" << "";
+        QTest::newRow("nested in another element")
+            << QByteArray("<Team Id=\"1\"><Spieler Id=\"8\" Name=\"innen\"/></Team>") << 8 << -1 << -1 << "innen"
+            << "";
+        QTest::newRow("foreign attributes ignored")
+            << QByteArray("<Spieler Id=\"9\" Anwurf=\"1\" SpielArt=\"2\" groesse=\"5\"/>") << 9 << -1 << -1 << ""
+            << "";
+    }
+
+    void fieldValues()
+    {
+        QFETCH(QByteArray, elements);
+        QFETCH(int, id);
+        QFETCH(int, groesse);
+        QFETCH(int, typ);
+        QFETCH(QString, name);
+        QFETCH(QString, bemerkung);
+        Messages shown;
+        Reader reader(nullptr);
+        reader.readXMLFile(BX_Test::writeTempFile("fields.xml", "<X>" + elements + "</X>"));
+        QCOMPARE(shown.texts, QStringList());
+        const Reader::Records &players = reader.records(Reader::eSpieler);
+        QCOMPARE(players.keys(), QList<int>{id});
+        const BX_DB_XMLStreamReader_Element *record = players.value(id);
+        QCOMPARE(record->Id, id);
+        QCOMPARE(record->Groesse, groesse);
+        QCOMPARE(record->Typ, typ);
+        QCOMPARE(record->Name, name);
+        QCOMPARE(record->Bemerkung, bemerkung);
+        QCOMPARE(record->Master, -1);
+    }
+
+    void aGameKeepsMasterButNotItsThrowOff()
     {
         Reader reader(nullptr);
-        reader.readXMLFile(BX_Test::writeTempFile(
-            "numbers.xml", "<X><Spieler Id=\"1\"/><Spieler Id=\"2\" Groesse=\"\"/><Spieler Id=\"3\" Groesse=\"abc\"/>"
-                           "<Spieler Id=\"4\" Groesse=\"99999999999\"/><Spieler Id=\"5\" Groesse=\"-12\"/>"
-                           "<Spiel Id=\"6\" Anwurf=\"1\" SpielArt=\"2\" Master=\"4\"/></X>"));
-        const Reader::Records &players = reader.records(Reader::eSpieler);
-        QCOMPARE(players.value(1)->Groesse, -1);
-        QCOMPARE(players.value(2)->Groesse, 0);
-        QCOMPARE(players.value(3)->Groesse, 0);
-        QCOMPARE(players.value(4)->Groesse, 0);
-        QCOMPARE(players.value(5)->Groesse, -12);
+        reader.readXMLFile(
+            BX_Test::writeTempFile("game.xml", "<X><Spiel Id=\"6\" Anwurf=\"1\" SpielArt=\"2\" Master=\"4\"/></X>"));
         QCOMPARE(reader.records(Reader::eSpiel).value(6)->Master, 4);
         QCOMPARE(reader.records(Reader::eSpiel).value(6)->Typ, -1);
+    }
+
+    void aTruncatedFileSaysWhereItStopped()
+    {
+        Messages shown;
+        Reader reader(nullptr);
+        const QString path =
+            BX_Test::writeTempFile("cut.xml", "<X>\n<Liga Id=\"1\" Name=\"a\"/>\n<Liga Id=\"2\"/>\n<Saison Id=\"3\" Na");
+        reader.readXMLFile(path);
+        QCOMPARE(kept(reader), QString("Liga:1 Liga:2"));
+        QCOMPARE(shown.texts.size(), 1);
+        QVERIFY2(shown.texts.first().startsWith("2:<p>Die Datei " + path + " ist ab Zeile 4, Spalte "),
+                 qPrintable(shown.texts.first()));
+        QVERIFY2(shown.texts.first().contains(" nicht lesbar: "), qPrintable(shown.texts.first()));
     }
 
     void boundsAgainstHostileFiles_data()

@@ -41,6 +41,11 @@ public:
     void on_pushButtonPrint1_clicked() override { log() << QStringLiteral("%1:print1").arg(int(isViewMode())); }
     void on_pushButtonPrint2_clicked() override { log() << QStringLiteral("%1:print2").arg(int(isViewMode())); }
     void on_pushButtonPrint3_clicked() override { log() << QStringLiteral("%1:print3").arg(int(isViewMode())); }
+    bool dateActivated(QDate date) override
+    {
+        log() << QStringLiteral("%1:date %2").arg(int(isViewMode())).arg(date.toString(Qt::ISODate));
+        return true;
+    }
 
     bool refuse = false;
 };

@@ -41,6 +41,9 @@ public:
     // Opens the dialog modally over the parent and frees it when it ends:
     // what the main window's export command calls.
     static void showExport(BX_DataBase *database, QWidget *parent);
+    // the settings key of the folder in which exchange files are chosen,
+    // for export and import alike
+    static QString directoryKey();
 
     enum eTab { eTabTeams, eTabTermine, eTabSpiele, eTabALH, eTabVideos, eTabLesezeichen, eTabCount };
 

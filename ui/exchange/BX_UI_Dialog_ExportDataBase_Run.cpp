@@ -14,8 +14,9 @@
 #include <QSaveFile>
 #include <QSettings>
 
-namespace {
-const char *const keyDirectory = "BrontexImportExportDir";
+QString BX_UI_Dialog_ExportDataBase::directoryKey()
+{
+    return QStringLiteral("BrontexImportExportDir");
 }
 
 void BX_UI_Dialog_ExportDataBase::on_pushButtonExport_clicked()
@@ -27,7 +28,7 @@ void BX_UI_Dialog_ExportDataBase::on_pushButtonExport_clicked()
     }
 
     QSettings settings;
-    const QString directory = settings.value(QLatin1String(keyDirectory), QDir::homePath()).toString();
+    const QString directory = settings.value(directoryKey(), QDir::homePath()).toString();
     const QString fileName = BX_Util_Dialogs::getSaveFileName(this, tr("Datenbank exportieren"), directory,
                                                               tr("XML Datei (*.xml);;Alle Dateien (*.*)"));
     if (fileName.isEmpty())
@@ -52,6 +53,6 @@ void BX_UI_Dialog_ExportDataBase::on_pushButtonExport_clicked()
         BX_Util_MessageBox::critical(failed);
         return;
     }
-    settings.setValue(QLatin1String(keyDirectory), target.absolutePath());
+    settings.setValue(directoryKey(), target.absolutePath());
     emit dataBase->showToast(tr("Datenbank erfolgreich exportiert."));
 }

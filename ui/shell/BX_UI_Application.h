@@ -9,10 +9,14 @@
 //
 // Until the explorer and the clip panel exist, their areas are empty panels
 // (BX_UI_AreaPanel) in the places those widgets take.
+#include "BX_Util_Types.h"
+
+#include <QDate>
 #include <QMainWindow>
 #include <QMap>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QSplashScreen;
@@ -101,6 +105,20 @@ public slots:
 
     void on_animateStretch();
 
+    // Commands that no menu entry reaches yet (BX_UI_Application_Commands.cpp).
+    void on_databaseImportDataBase();
+    void on_databaseExportDataBase();
+    void on_databaseImportVideoTracker();
+    void on_databaseExportVideoTracker();
+    void on_databaseCleanup();
+    void on_editTeam();
+    void on_editSpieler();
+    void on_editVerein();
+    void on_editMannschaft();
+    void on_editLiga();
+    void on_editSaison();
+    void on_calendarDateClicked(QDate date);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
@@ -116,6 +134,14 @@ protected:
     // database. Returns false when the file could not be opened; the
     // previous database then stays open and stored.
     bool switchDataBase(const QString &path, bool isNew);
+
+    // The editor of one name list: its title, the table model's entity type,
+    // the table and the tables whose rows refer to it (a deleted or merged
+    // entry's references are found there).
+    virtual void editNameList(const QString &title, eEntityType type, const QString &table,
+                              const QStringList &referencingTables);
+    // the import of a video-tracker file
+    virtual void importVideoTracker();
 
 private:
     bool initBrontex(QSplashScreen *splash);

@@ -12,11 +12,10 @@ namespace {
 
 using Element = BX_DB_XMLStreamReader_Element;
 
-// A name from the file shown in a message: escaped, the message is rich text.
-void tellCritical(const QString &pattern, const QString &fileName)
+// Names and texts from the file shown in a message: escaped, the message is rich text.
+void tellCritical(const QString &pattern, const QStringList &texts)
 {
-    BX_Util_MessageBox::critical(
-        QStringLiteral("<p>%1</p>").arg(BX_Util_MessageBox::richText(pattern, {fileName})));
+    BX_Util_MessageBox::critical(QStringLiteral("<p>%1</p>").arg(BX_Util_MessageBox::richText(pattern, texts)));
 }
 
 // a value that is no integer or does not fit into an int reads as 0
@@ -123,11 +122,11 @@ void BX_DB_XMLStreamReader::readXMLFile(const QString &fileName)
 {
     QFile file(QFileInfo(fileName).absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        tellCritical(QObject::tr("Datei %1 konnte nicht geoeffnet werden"), fileName);
+        tellCritical(QObject::tr("Datei %1 konnte nicht geoeffnet werden"), {fileName});
         return;
     }
     if (file.size() > maxFileSize) {
-        tellCritical(QObject::tr("Die Datei %1 ist zu gross fuer einen Import."), fileName);
+        tellCritical(QObject::tr("Die Datei %1 ist zu gross fuer einen Import."), {fileName});
         return;
     }
 
@@ -185,9 +184,12 @@ void BX_DB_XMLStreamReader::readXMLFile(const QString &fileName)
         }
     }
     if (!limitText.isEmpty())
-        tellCritical(limitText, fileName);
+        tellCritical(limitText, {fileName});
     else if (xml.hasError())
-        tellCritical(QStringLiteral("%1"), xml.errorString());
+        // where it stopped: the records before that point stay usable
+        tellCritical(QObject::tr("Die Datei %1 ist ab Zeile %2, Spalte %3 nicht lesbar: %4"),
+                     {fileName, QString::number(xml.lineNumber()), QString::number(xml.columnNumber()),
+                      xml.errorString()});
     file.close();
 }
 

@@ -1,0 +1,35 @@
+#include "BX_UI_Wizard_ImportDataBase.h"
+
+#include "BX_DB_XMLStreamReader.h"
+#include "BX_UI_WizardPage_ImportDataBase.h"
+#include "BX_Util_Global.h"
+
+#include <QIcon>
+
+BX_UI_Wizard_ImportDataBase::BX_UI_Wizard_ImportDataBase(BX_DataBase *database, BX_DB_XMLStreamReader *reader,
+                                                         QWidget *parent)
+    : QWizard(parent)
+    , dataBase(database)
+    , reader(reader)
+{
+    for (int i = 0; i < reader->nPages(); ++i) {
+        QString table, title, previousTitle, nextTitle;
+        BX_DB_XMLStreamReader::Records map1, map2, map3, map4, map5;
+        reader->pageData(i, table, title, previousTitle, nextTitle, map1, map2, map3, map4, map5);
+        auto *page = new BX_UI_WizardPage_ImportDataBase(dataBase, table, title, previousTitle, nextTitle, map1,
+                                                         map2, map3, map4, map5, this);
+        addPage(page);
+        pageList << page;
+    }
+    connect(this, &QWizard::customButtonClicked, this, &BX_UI_Wizard_ImportDataBase::on_commit);
+    setWindowTitle(BX_Util_Global::messageBoxTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/images/title.png")));
+}
+
+// The pages are the wizard's children and go with it.
+BX_UI_Wizard_ImportDataBase::~BX_UI_Wizard_ImportDataBase() = default;
+
+void BX_UI_Wizard_ImportDataBase::on_commit()
+{
+    accept();
+}

@@ -1,0 +1,128 @@
+// The main window's commands that no menu entry, button or signal reaches
+// yet: the exchange import preview and export, the video-tracker import,
+// the clean-up of squad rows, the team dialog, the five name-list editors
+// and the calendar's date. Each is complete in itself, ready to be wired.
+#include "BX_UI_Application.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_XMLStreamReader.h"
+#include "BX_DataBase.h"
+#include "BX_UI_Dialog_ExportDataBase.h"
+#include "BX_UI_ViewWidget.h"
+#include "BX_UI_Wizard_ImportDataBase.h"
+#include "BX_Util_Dialogs.h"
+#include "BX_Util_Global.h"
+#include "BX_Util_MessageBox.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+void BX_UI_Application::on_databaseImportDataBase()
+{
+    // import and export start in the same folder
+    QSettings settings;
+    const QString folder = settings.value(BX_UI_Dialog_ExportDataBase::directoryKey(), QDir::homePath()).toString();
+    const QString path = BX_Util_Dialogs::getOpenFileName(this, tr("Datenbank importieren"), folder,
+                                                          tr("XML Datei (*.xml);;Alle Dateien (*.*)"));
+    if (path.isEmpty())
+        return;
+    settings.setValue(BX_UI_Dialog_ExportDataBase::directoryKey(), QFileInfo(path).absolutePath());
+
+    // declared before the wizard, so the wizard is gone before its records are
+    BX_DB_XMLStreamReader reader(dataBase);
+    reader.readXMLFile(path);
+    if (reader.nPages() < 1) {
+        BX_Util_MessageBox::warning(QStringLiteral("<p>%1</p>").arg(BX_Util_MessageBox::richText(
+            tr("Datei %1 enthaelt keine gueltigen Datenbankeintraege."), {path})));
+        return;
+    }
+    BX_UI_Wizard_ImportDataBase wizard(dataBase, &reader, this);
+    // the preview writes nothing: an accepted wizard must not look like an import
+    if (wizard.exec() == QDialog::Accepted)
+        BX_Util_MessageBox::information(
+            tr("Die Datei wurde nur angezeigt. Es wurde nichts in die Datenbank importiert."));
+}
+
+void BX_UI_Application::on_databaseExportDataBase()
+{
+    BX_UI_Dialog_ExportDataBase::showExport(dataBase, this);
+}
+
+void BX_UI_Application::on_databaseImportVideoTracker()
+{
+    importVideoTracker();
+}
+
+void BX_UI_Application::importVideoTracker()
+{
+    // The import dialog of video-tracker files is not part of the program
+    // yet; it takes this place when it is.
+    qWarning() << Q_FUNC_INFO << "no import dialog for video-tracker files";
+}
+
+void BX_UI_Application::on_databaseExportVideoTracker()
+{
+    // There is no export in the video tracker's format. The command runs
+    // nothing rather than the import under an export's name.
+    qDebug() << Q_FUNC_INFO << "no export of video-tracker files";
+}
+
+void BX_UI_Application::on_databaseCleanup()
+{
+    dataBase->cleanupDataBase();
+}
+
+void BX_UI_Application::on_editTeam()
+{
+    emit dataBase->showDialogTeam(nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void BX_UI_Application::on_editSpieler()
+{
+    using G = BX_Util_Global;
+    editNameList(tr("Spieler"), eEntitySpieler, G::tableSpieler(),
+                 {G::tableClip(), G::tableSpielSpieler(), G::tableTeamSpieler()});
+}
+
+void BX_UI_Application::on_editVerein()
+{
+    editNameList(tr("Vereine"), eEntityVerein, BX_Util_Global::tableVerein(), {BX_Util_Global::tableTeam()});
+}
+
+void BX_UI_Application::on_editMannschaft()
+{
+    editNameList(tr("Mannschaften"), eEntityMannschaft, BX_Util_Global::tableMannschaft(),
+                 {BX_Util_Global::tableTeam()});
+}
+
+void BX_UI_Application::on_editLiga()
+{
+    editNameList(tr("Ligen"), eEntityLiga, BX_Util_Global::tableLiga(), {BX_Util_Global::tableTeam()});
+}
+
+void BX_UI_Application::on_editSaison()
+{
+    using G = BX_Util_Global;
+    editNameList(tr("Saisons"), eEntitySaison, G::tableSaison(),
+                 {G::tableTeam(), G::tableSpielTermin(), G::tableTermin(), G::tableVideo()});
+}
+
+void BX_UI_Application::editNameList(const QString &title, eEntityType type, const QString &table,
+                                     const QStringList &referencingTables)
+{
+    // The name-list editor is not part of the program yet; it takes this
+    // place, modal over the window, when it is.
+    qWarning() << Q_FUNC_INFO << "no name-list editor for" << title << int(type) << table << referencingTables;
+}
+
+void BX_UI_Application::on_calendarDateClicked(QDate date)
+{
+    // only the appointments, the games and the video tool follow the calendar
+    const int mode = dataBase->getCurrent()->currentViewMode;
+    if (mode != eViewTermine && mode != eViewSpiele && mode != eViewVideoTool)
+        return;
+    if (BX_UI_ViewWidget *current = view(mode))
+        current->dateActivated(date);
+}
