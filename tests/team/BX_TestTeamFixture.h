@@ -4,6 +4,7 @@
 // connection of its own, and the players of the men's squad.
 #include "BX_DB_Current.h"
 #include "BX_DB_Entity.h"
+#include "BX_DB_EntityTeam.h"
 #include "BX_DB_SortTableModel.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DB_ViewModelTeams.h"
