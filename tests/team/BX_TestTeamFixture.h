@@ -24,15 +24,11 @@
 #include <QUuid>
 #include <memory>
 
-Q_DECLARE_METATYPE(eSignalType)
+#include "../dialogs/BX_TestDialogsFixture.h"
 
 namespace BX_TestTeam {
 
-inline void registerTypes()
-{
-    qRegisterMetaType<BX_DB_Entity *>("BX_DB_Entity*");
-    qRegisterMetaType<eSignalType>("eSignalType");
-}
+using BX_TestDialogs::registerTypes;
 
 // every row of a query on the file, read through a connection of its own,
 // as "v0|v1|..."
