@@ -137,6 +137,40 @@ private slots:
         if (viaClick && !sameItem)
             QCOMPARE(t.view->getCurrentEntity(), expected ? team : player);
     }
+
+    // A view switch from the header asks the same question.
+    void viewSwitchAsks_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("shownView");
+        QTest::addColumn<QString>("storedWeight");
+        QTest::newRow("Ja") << "Ja" << int(eViewTermine) << "101";
+        QTest::newRow("Nein") << "Nein" << int(eViewTermine) << "80";
+        QTest::newRow("Abbrechen") << "Abbrechen" << int(eViewTeams) << "80";
+    }
+
+    void viewSwitchAsks()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, shownView);
+        QFETCH(QString, storedWeight);
+        TeamView t;
+        QVERIFY(t.start());
+        const int id = t.playerId(t.squadPlayer(2));
+        auto *player = static_cast<BX_DB_EntitySpieler *>(t.entity(eEntitySpieler, id));
+        auto *players = static_cast<BX_DB_TableModelSpieler *>(t.db()->getTableModel(eEntitySpieler));
+        BX_Util_String name = player->name();
+        QVERIFY(players->setSpieler(player, name, 180, 80, player->datum(), player->bemerkung()));
+        QVERIFY(players->submitModel());
+        t.select(player, t.team());
+        child<QSpinBox>(t.body, "spinBoxSpielerGewicht")->setValue(101);
+        t.journey.answerNext({answer});
+        t.journey.clickHeader(eViewTermine);
+        QCOMPARE(t.journey.boxes().size(), 1);
+        QCOMPARE(t.db()->getCurrent()->currentViewMode, shownView);
+        QCOMPARE(t.file(QStringLiteral("SELECT gewicht FROM spieler WHERE id = %1").arg(id)), QStringList{storedWeight});
+        QCOMPARE(t.body->isDirty(), answer == QLatin1String("Abbrechen"));
+    }
 };
 
 class TstTeamBodyCard : public QObject
@@ -373,6 +407,41 @@ private slots:
         QTest::mouseClick(child<QPushButton>(t.body, "pushButtonStatistik"), Qt::LeftButton);
         QCOMPARE(t.body->activeTab(), 2);
         QVERIFY(!t.body->isDirty());
+    }
+
+    // "Ja" stores and shows the page; a save the file refuses keeps the
+    // squad page.
+    void pageSwitchJa_data()
+    {
+        QTest::addColumn<bool>("fail");
+        QTest::newRow("stored") << false;
+        QTest::newRow("refused") << true;
+    }
+
+    void pageSwitchJa()
+    {
+        QFETCH(bool, fail);
+        TeamView t;
+        QVERIFY(t.start());
+        t.select(t.team());
+        const QString before = t.file(QStringLiteral("SELECT COUNT(*) FROM team_spieler")).value(0);
+        if (fail) {
+            QSqlQuery trigger(t.db()->getSqlDatabase());
+            QVERIFY(trigger.exec(QStringLiteral(
+                "CREATE TRIGGER refuse BEFORE INSERT ON team_spieler BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        }
+        emit t.db()->plusClicked();
+        t.journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ok")});
+        QTest::mouseClick(child<QPushButton>(t.body, "pushButtonAnwesenheit"), Qt::LeftButton);
+        QCOMPARE(t.body->activeTab(), fail ? 0 : 1);
+        QVERIFY(child<QPushButton>(t.body, fail ? "pushButtonSpieler" : "pushButtonAnwesenheit")->isChecked());
+        QCOMPARE(t.file(QStringLiteral("SELECT COUNT(*) FROM team_spieler")).value(0).toInt(),
+                 before.toInt() + (fail ? 0 : 1));
+        // a refused save is rolled back as a whole: the table shows what the file holds
+        QVERIFY(!t.body->isDirty());
+        QCOMPARE(t.shownNames().contains(QStringLiteral("_Neuer Spieler 1")), !fail);
+        if (fail)
+            QVERIFY(t.journey.boxes().last().text.startsWith(QStringLiteral("Datenbankfehler")));
     }
 
     // A league, season or club shows its squad page only.
