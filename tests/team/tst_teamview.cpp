@@ -7,6 +7,7 @@
 #include "BX_TestRegistry.h"
 #include "BX_TestTeamFixture.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_Util_Sizing.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -550,6 +551,34 @@ private slots:
         QCOMPARE(child<QLabel>(t.body, "labelSize")->text(), QStringLiteral("Height:"));
         QCOMPARE(child<QLabel>(t.body, "labelSpielerName")->text(), QString(player->name()));
         check(english);
+    }
+
+    // The shared zoom and plus buttons reach the body only while it shows.
+    void sharedButtonsActOnlyWhileShown()
+    {
+        TeamView t;
+        QVERIFY(t.start());
+        BX_Util_Sizing *sizing = t.db()->getSizing();
+        QCOMPARE(sizing->getTeamSizeIndex(), 3);
+        t.select(t.team());
+        const QString styleBefore = t.body->styleSheet();
+        QSignalSpy enable(t.db(), &BX_DataBase::enableDecreaseIncrease);
+        emit t.db()->increaseClicked();
+        QCOMPARE(sizing->getTeamSizeIndex(), 4);
+        QVERIFY(t.body->styleSheet() != styleBefore);
+        QVERIFY(!enable.isEmpty());
+        for (int k = 0; k < 5; ++k)
+            emit t.db()->increaseClicked();
+        QCOMPARE(sizing->getTeamSizeIndex(), 7);
+        QCOMPARE(enable.last().at(0).toBool(), false); // no step above 7
+        QCOMPARE(enable.last().at(1).toBool(), true);
+
+        t.journey.clickHeader(eViewTermine);
+        QVERIFY(!t.body->isVisible());
+        emit t.db()->decreaseClicked();
+        emit t.db()->plusClicked();
+        QCOMPARE(sizing->getTeamSizeIndex(), 7);
+        QVERIFY(!t.body->isDirty());
     }
 
     // A database switch in the middle leaves one connection of each kind:
