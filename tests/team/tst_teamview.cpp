@@ -8,6 +8,7 @@
 #include "BX_TestTeamFixture.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
+#include "BX_UI_ViewWidget_TeamBodyImageFrame.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -550,6 +551,7 @@ private slots:
         QCOMPARE(child<QLabel>(t.body, "labelName")->text(), QStringLiteral("Name:"));
         QCOMPARE(child<QLabel>(t.body, "labelSize")->text(), QStringLiteral("Height:"));
         QCOMPARE(child<QLabel>(t.body, "labelSpielerName")->text(), QString(player->name()));
+        QVERIFY(t.body->imageFrame()->shownFile().endsWith(QStringLiteral("/res/dragDropFace_en.png")));
         check(english);
     }
 

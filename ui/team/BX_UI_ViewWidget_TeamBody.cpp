@@ -234,8 +234,10 @@ void BX_UI_ViewWidget_TeamBody::updateLanguage()
 {
     ui->retranslateUi(this);
     // the generated texts are back; the name and the card's own texts follow the player
-    if (pCurrentEntity && pCurrentEntity->entityType == eEntitySpieler)
+    if (pCurrentEntity && pCurrentEntity->entityType == eEntitySpieler) {
         ui->labelSpielerName->setText(QString(pCurrentEntity->name()));
+        pImageFrame->setCurrentEntity(pCurrentEntity); // the placeholder speaks the new language
+    }
     initTableView();
     on_updateButtons();
 }
