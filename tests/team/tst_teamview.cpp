@@ -11,6 +11,7 @@
 #include "BX_UI_ViewWidget_TeamBodyImageFrame.h"
 
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -444,6 +445,38 @@ private slots:
         QCOMPARE(t.shownNames().contains(QStringLiteral("_Neuer Spieler 1")), !fail);
         if (fail)
             QVERIFY(t.journey.boxes().last().text.startsWith(QStringLiteral("Datenbankfehler")));
+    }
+
+    // A header click sorts by that column; a second click turns the order;
+    // the add row stays last either way.
+    void headerClicksSort()
+    {
+        TeamView t;
+        QVERIFY(t.start());
+        t.select(t.team());
+        QTableView *table = t.body->squadTable();
+        QHeaderView *header = table->horizontalHeader();
+        auto numbers = [&] {
+            QList<int> shown;
+            for (int r = 0; r < table->model()->rowCount() - 1; ++r)
+                shown << table->model()->index(r, BX_DB_ViewModelTeams::eNummer).data().toInt();
+            return shown;
+        };
+        auto clickSection = [&](int section) {
+            const int x = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
+        };
+        clickSection(BX_DB_ViewModelTeams::eNummer);
+        QList<int> ascending = numbers();
+        QList<int> sorted = ascending;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(ascending, sorted);
+        QCOMPARE(ascending.first(), 1);
+        clickSection(BX_DB_ViewModelTeams::eNummer);
+        QCOMPARE(numbers().first(), ascending.last());
+        QCOMPARE(t.shownNames().last(), QStringLiteral("<Spieler hinzufuegen>"));
+        QCOMPARE(t.db()->getCurrent()->sortIndex[eViewTeams], int(BX_DB_ViewModelTeams::eNummer));
+        QCOMPARE(t.db()->getCurrent()->sortOrder[eViewTeams], 1);
     }
 
     // A league, season or club shows its squad page only.
