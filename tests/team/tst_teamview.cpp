@@ -6,6 +6,7 @@
 #include "BX_DB_Translator.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestTeamFixture.h"
+#include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
 #include "BX_UI_ViewWidget_TeamBodyImageFrame.h"
@@ -23,6 +24,11 @@
 using BX_TestTeam::TeamView;
 
 namespace {
+
+QStringList fileRowsOf(const QString &path, const char *sql)
+{
+    return BX_TestTeam::fileRows(path, QLatin1String(sql));
+}
 
 template <class T>
 T *child(QWidget *parent, const char *name)
@@ -614,6 +620,37 @@ private slots:
         emit t.db()->plusClicked();
         QCOMPARE(sizing->getTeamSizeIndex(), 7);
         QVERIFY(!t.body->isDirty());
+    }
+
+    // Opening another file while a player's card shows: the view lets go of
+    // the old file's entities and works on the new one.
+    void openingAnotherFileWhileAPlayerShows()
+    {
+        // written first: the fixture writer takes the program's connection name
+        const QString second = BX_Test::tempDatabasePath();
+        QVERIFY(BX_Test::createClubDatabase(second));
+        TeamView t;
+        QVERIFY(t.start());
+        t.select(t.entity(eEntitySpieler, t.playerId(t.squadPlayer(0))), t.team());
+        QVERIFY(t.body->imageFrame()->currentPlayer());
+        BX_Util_Dialogs::setFileProvider([second](const BX_Util_Dialogs::FileRequest &, QString *) {
+            return QStringList{second};
+        });
+        t.journey.window()->on_databaseOpen();
+        BX_Util_Dialogs::resetFileProvider();
+        QCOMPARE(t.journey.window()->getDataBasePath(), second);
+        QCOMPARE(t.view->getCurrentEntity(), nullptr);
+        QCOMPARE(t.body->currentEntity(), nullptr);
+        QCOMPARE(t.body->imageFrame()->currentPlayer(), nullptr);
+        QCOMPARE(t.view->headerLabel()->text(), QStringLiteral("Kein Team ausgewaehlt"));
+
+        t.select(t.team());
+        QCOMPARE(t.body->currentEntity(), t.team());
+        emit t.db()->plusClicked();
+        QVERIFY(t.shownNames().contains(QStringLiteral("_Neuer Spieler 1")));
+        QVERIFY(t.body->accept());
+        QCOMPARE(fileRowsOf(second, "SELECT COUNT(*) FROM spieler WHERE name = '_Neuer Spieler 1'"), QStringList{"1"});
+        QCOMPARE(t.file(QStringLiteral("SELECT COUNT(*) FROM spieler WHERE name = '_Neuer Spieler 1'")), QStringList{"0"});
     }
 
     // A database switch in the middle leaves one connection of each kind:
