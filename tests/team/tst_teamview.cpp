@@ -453,6 +453,29 @@ private slots:
             QVERIFY(t.journey.boxes().last().text.startsWith(QStringLiteral("Datenbankfehler")));
     }
 
+    // A double tap opens the cell's editor; the edit stays pending until accept.
+    void doubleTapEditsAShirtNumber()
+    {
+        TeamView t;
+        QVERIFY(t.start());
+        t.select(t.team());
+        const QString name = t.squadPlayer(4);
+        QTableView *table = t.body->squadTable();
+        const QModelIndex cell = table->model()->index(t.proxyRowOf(name), BX_DB_ViewModelTeams::eNummer);
+        t.body->on_mouseDoubleClicked(table->visualRect(cell).center());
+        auto *editor = table->viewport()->findChild<QSpinBox *>();
+        QVERIFY(editor);
+        editor->setValue(77);
+        QTest::keyClick(editor, Qt::Key_Return); // the delegate commits on the next turn of the event loop
+        QTRY_VERIFY(t.body->isDirty());
+        const QString sql = QStringLiteral("SELECT ts.nummer FROM team_spieler ts JOIN spieler s ON s.id = ts.spieler "
+                                           "WHERE ts.team = %1 AND s.name = '%2'").arg(t.team()->id).arg(name);
+        const QStringList stored = t.file(sql);
+        QVERIFY(stored != QStringList{"77"});
+        QVERIFY(t.body->accept());
+        QCOMPARE(t.file(sql), QStringList{"77"});
+    }
+
     // A header click sorts by that column; a second click turns the order;
     // the add row stays last either way.
     void headerClicksSort()
