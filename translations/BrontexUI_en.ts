@@ -1008,6 +1008,76 @@ The previous database stays open.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_Team</name>
+    <message>
+        <source>Kader importieren</source>
+        <translation>Import squad</translation>
+    </message>
+    <message>
+        <source>Kader exportieren</source>
+        <translation>Export squad</translation>
+    </message>
+    <message>
+        <source>Anwesenheit exportieren</source>
+        <translation>Export attendance</translation>
+    </message>
+    <message>
+        <source>Statistik exportieren</source>
+        <translation>Export statistics</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_TeamBody</name>
+    <message>
+        <source>Spieler</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Anwesenheit</source>
+        <translation>Attendance</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source> Kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <source>Geburtsdatum:</source>
+        <translation>Date of birth:</translation>
+    </message>
+    <message>
+        <source>Steckbrief:</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <source>_Neuer Spieler %1</source>
+        <translation>_New player %1</translation>
+    </message>
+    <message>
+        <source>Team Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
+        <translation>The team database was changed. Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_WizardPage_ImportDataBase</name>
     <message>
         <source>Vorhandene Eintraege</source>

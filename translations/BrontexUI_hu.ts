@@ -1008,6 +1008,76 @@ Az eddigi adatbázis nyitva marad.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_Team</name>
+    <message>
+        <source>Kader importieren</source>
+        <translation>Keret importálása</translation>
+    </message>
+    <message>
+        <source>Kader exportieren</source>
+        <translation>Keret exportálása</translation>
+    </message>
+    <message>
+        <source>Anwesenheit exportieren</source>
+        <translation>Jelenlét exportálása</translation>
+    </message>
+    <message>
+        <source>Statistik exportieren</source>
+        <translation>Statisztika exportálása</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_TeamBody</name>
+    <message>
+        <source>Spieler</source>
+        <translation>Játékosok</translation>
+    </message>
+    <message>
+        <source>Anwesenheit</source>
+        <translation>Jelenlét</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statisztika</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Név:</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Magasság:</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>Testsúly</translation>
+    </message>
+    <message>
+        <source> Kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <source>Geburtsdatum:</source>
+        <translation>Születési dátum:</translation>
+    </message>
+    <message>
+        <source>Steckbrief:</source>
+        <translation>Profil:</translation>
+    </message>
+    <message>
+        <source>_Neuer Spieler %1</source>
+        <translation>_Új játékos %1</translation>
+    </message>
+    <message>
+        <source>Team Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
+        <translation>A csapat adatbázisa megváltozott. Szeretné menteni a változásokat?</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_WizardPage_ImportDataBase</name>
     <message>
         <source>Vorhandene Eintraege</source>

@@ -1,0 +1,189 @@
+#include "BX_UI_ViewWidget_Team.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_Entity.h"
+#include "BX_DataBase.h"
+#include "BX_UI_ExplorerItem.h"
+#include "BX_UI_ViewWidget_TeamBody.h"
+#include "BX_Util_Sizing.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+BX_UI_ViewWidget_Team::BX_UI_ViewWidget_Team(BX_DataBase *database, QWidget *parent)
+    : BX_UI_ViewWidget(database, parent)
+{
+    setObjectName(QStringLiteral("viewWidgetTeam"));
+    teamBody = new BX_UI_ViewWidget_TeamBody(database, nullptr);
+    auto *layout = new QVBoxLayout(widgetBody);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(teamBody);
+
+    connect(teamBody, &BX_UI_ViewWidget_TeamBody::updateButtons, this, &BX_UI_ViewWidget_Team::on_updateButtons);
+    connect(teamBody, &BX_UI_ViewWidget_TeamBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
+    connect(teamBody, &BX_UI_ViewWidget_TeamBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
+    connect(database->getSizing(), &BX_Util_Sizing::teamSizeChanged, this, &BX_UI_ViewWidget_Team::on_updateStyle);
+
+    on_updateStyle();
+    initHeader();
+    on_updateButtons();
+}
+
+void BX_UI_ViewWidget_Team::on_updateStyle()
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    const int small = sizing->smallDimensionLength();
+    updateStylesheet(int(small * 0.018 * BX_Util_Sizing::sizeFactor(sizing->getTeamSizeIndex())), int(small * 0.015));
+}
+
+void BX_UI_ViewWidget_Team::updateLanguage()
+{
+    BX_UI_ViewWidget::updateLanguage();
+    initHeader();
+    on_updateButtons();
+    teamBody->updateLanguage();
+}
+
+void BX_UI_ViewWidget_Team::initWidget()
+{
+    currentEntity = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity);
+    currentParent = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
+    currentExtra = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentParentEntity);
+    initHeader();
+    teamBody->initWidget(false);
+}
+
+void BX_UI_ViewWidget_Team::refreshWidget()
+{
+    teamBody->refreshWidget();
+}
+
+void BX_UI_ViewWidget_Team::deactivatePointers()
+{
+    // the entities belong to the database that is about to close
+    currentEntity = nullptr;
+    currentParent = nullptr;
+    currentExtra = nullptr;
+    teamBody->deactivatePointers();
+}
+
+void BX_UI_ViewWidget_Team::reactivatePointers()
+{
+    teamBody->reactivatePointers();
+}
+
+void BX_UI_ViewWidget_Team::removeCurrentEntity(BX_DB_Entity *entity)
+{
+    BX_UI_ViewWidget::removeCurrentEntity(entity);
+    teamBody->removeCurrentEntity(entity);
+}
+
+bool BX_UI_ViewWidget_Team::explorerItemClicked(BX_UI_ExplorerItem *item)
+{
+    BX_DB_Current *current = dataBase->getCurrent();
+    if (item && item->entity == BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity)
+        && item->parentEntity == BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity))
+        return true;
+    if (!mayBeChanged()) {
+        teamBody->initWidget(true);
+        return false;
+    }
+    currentEntity = item ? item->entity : nullptr;
+    currentParent = item ? item->parentEntity : nullptr;
+    currentExtra = item ? item->extraEntity : nullptr;
+    const auto mode = eViewMode(current->currentViewMode);
+    current->currentEntity[mode] = currentEntity;
+    current->parentEntity[mode] = currentParent;
+    current->parentParentEntity[mode] = currentExtra;
+    initHeader();
+    teamBody->initWidget(false);
+    return true;
+}
+
+bool BX_UI_ViewWidget_Team::mayBeChanged()
+{
+    if (!teamBody->isDirty() || dataBase->getCurrent()->isRemovingItem)
+        return true;
+    switch (BX_UI_ViewWidget_TeamBody::askToSave()) {
+    case QMessageBox::Yes:
+        return teamBody->accept();
+    case QMessageBox::No:
+        teamBody->reject();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool BX_UI_ViewWidget_Team::dateActivated(QDate date)
+{
+    Q_UNUSED(date)
+    return true;
+}
+
+bool BX_UI_ViewWidget_Team::keyPressedEvent(QKeyEvent *event)
+{
+    Q_UNUSED(event)
+    return false;
+}
+
+bool BX_UI_ViewWidget_Team::keyReleasedEvent(QKeyEvent *event)
+{
+    Q_UNUSED(event)
+    return false;
+}
+
+void BX_UI_ViewWidget_Team::on_updateButtons()
+{
+    const bool dirty = teamBody->isDirty();
+    pushButtonAccept->show();
+    pushButtonReject->show();
+    pushButtonAccept->setEnabled(dirty);
+    pushButtonReject->setEnabled(dirty);
+
+    pushButtonPrint3->hide();
+    const eEntityType kind = currentEntity ? currentEntity->entityType : eEntityNone;
+    if (kind != eEntitySpieler && kind != eEntityTeam) {
+        pushButtonPrint1->hide();
+        pushButtonPrint2->hide();
+        return;
+    }
+    switch (teamBody->activeTab()) {
+    case 0:
+        pushButtonPrint1->setText(tr("Kader importieren"));
+        pushButtonPrint2->setText(tr("Kader exportieren"));
+        pushButtonPrint1->setEnabled(kind == eEntityTeam);
+        pushButtonPrint2->setEnabled(kind == eEntityTeam);
+        pushButtonPrint1->show();
+        pushButtonPrint2->show();
+        break;
+    case 1:
+        pushButtonPrint1->setText(tr("Anwesenheit exportieren"));
+        pushButtonPrint1->setEnabled(true);
+        pushButtonPrint1->show();
+        pushButtonPrint2->hide();
+        break;
+    default:
+        pushButtonPrint1->setText(tr("Statistik exportieren"));
+        pushButtonPrint1->setEnabled(true);
+        pushButtonPrint1->show();
+        pushButtonPrint2->hide();
+        break;
+    }
+}
+
+void BX_UI_ViewWidget_Team::on_pushButtonAccept_clicked()
+{
+    teamBody->accept();
+}
+
+void BX_UI_ViewWidget_Team::on_pushButtonReject_clicked()
+{
+    teamBody->reject();
+}
+
+// The squad import and the exports of the three pages are separate work;
+// until then the buttons do nothing.
+void BX_UI_ViewWidget_Team::on_pushButtonPrint1_clicked() {}
+void BX_UI_ViewWidget_Team::on_pushButtonPrint2_clicked() {}
+void BX_UI_ViewWidget_Team::on_pushButtonPrint3_clicked() {}

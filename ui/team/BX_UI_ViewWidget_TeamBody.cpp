@@ -1,0 +1,699 @@
+#include "BX_UI_ViewWidget_TeamBody.h"
+#include "ui_BX_UI_ViewWidget_TeamBody.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_Entity.h"
+#include "BX_DB_EntitySpieler.h"
+#include "BX_DB_SortTableModel.h"
+#include "BX_DB_TableModelSpieler.h"
+#include "BX_DB_ViewModelTeams.h"
+#include "BX_DB_ViewModel_Header.h"
+#include "BX_DataBase.h"
+#include "BX_UI_DelegateTeams.h"
+#include "BX_UI_ExplorerIcons.h"
+#include "BX_UI_ViewWidget_TeamBodyImageFrame.h"
+#include "BX_Util_Date.h"
+#include "BX_Util_Global.h"
+#include "BX_Util_MessageBox.h"
+#include "BX_Util_Sizing.h"
+#include "BX_Util_String.h"
+#include "BX_Util_StyleSheet.h"
+
+#include <QHeaderView>
+#include <QSet>
+#include <QTableView>
+
+namespace {
+
+// what a card shows for a player without a birth date
+const QDate placeholderDate(2000, 1, 1);
+
+}
+
+BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::BX_UI_ViewWidget_TeamBody>())
+    , database(database)
+{
+    fetchModels();
+    ui->setupUi(this);
+
+    ui->pushButtonSpieler->setIcon(iconExplorerSpieler());
+    ui->pushButtonAnwesenheit->setIcon(iconExplorerTermin());
+    ui->pushButtonStatistik->setIcon(iconExplorerSpiel());
+    ui->widgetButtons->setAutoFillBackground(false);
+
+    // a plain table until the gesture table view is built; taps reach the
+    // body through the same two slots the gesture table will drive
+    pTableViewKader = new QTableView(this);
+    pTableViewKader->setObjectName(QStringLiteral("tableViewKader"));
+    pTableViewKader->setWordWrap(false);
+    pTableViewKader->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pTableViewKader->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    pTableViewKader->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->verticalLayoutTeam->addWidget(pTableViewKader);
+    connect(pTableViewKader, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        on_mouseClicked(pTableViewKader->visualRect(index).center());
+    });
+    connect(pTableViewKader, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        on_mouseDoubleClicked(pTableViewKader->visualRect(index).center());
+    });
+    pHeaderKader = new BX_DB_ViewModel_Header(database, true, pTableViewKader);
+    pHeaderKader->setSectionsClickable(true);
+    pTableViewKader->setHorizontalHeader(pHeaderKader);
+
+    const int small = database->getSizing()->smallDimensionLength();
+    const QSize imageSize(int(0.24 * small), int(0.32 * small));
+    ui->widgetImage->setMinimumSize(imageSize);
+    ui->widgetImage->setMaximumSize(imageSize);
+    pImageFrame = new BX_UI_ViewWidget_TeamBodyImageFrame(database, this);
+    ui->verticalLayoutImageFrame->addWidget(pImageFrame);
+
+    updateCheckButtons();
+    updateButtonStyles();
+    updateStylesheets();
+    updateIncreaseButtons();
+    connectSignals();
+}
+
+BX_UI_ViewWidget_TeamBody::~BX_UI_ViewWidget_TeamBody() = default;
+
+void BX_UI_ViewWidget_TeamBody::fetchModels()
+{
+    pTableModelSpieler = qobject_cast<BX_DB_TableModelSpieler *>(database->getTableModel(eEntitySpieler));
+    pViewModelTeams = qobject_cast<BX_DB_ViewModelTeams *>(database->getViewModel(eViewTeams));
+    pViewModelAnwesenheit = database->getViewModel(eViewTeamsAnwesenheit);
+    pViewModelStatistik = database->getViewModel(eViewTeamsStatistik);
+    pSortModelTeams = database->getSortViewModel(eViewTeams);
+    pSortModelAnwesenheit = database->getSortViewModel(eViewTeamsAnwesenheit);
+    pSortModelStatistik = database->getSortViewModel(eViewTeamsStatistik);
+}
+
+// --- wiring --------------------------------------------------------------------------------
+
+void BX_UI_ViewWidget_TeamBody::connectSignals()
+{
+    // a second call without disconnectSignals would double every reaction
+    disconnectSignals();
+    auto keep = [this](const QMetaObject::Connection &c) {
+        if (c)
+            modelConnections.append(c);
+    };
+    if (pViewModelTeams) {
+        keep(connect(pViewModelTeams, &BX_DB_ViewModel::teamChanged, this, &BX_UI_ViewWidget_TeamBody::teamChanged));
+        keep(connect(pViewModelTeams, &BX_DB_ViewModel::teamEntityChanged, this,
+                     &BX_UI_ViewWidget_TeamBody::teamEntityChanged));
+        keep(connect(pViewModelTeams, &BX_DB_ViewModel::tableChanged, this, &BX_UI_ViewWidget_TeamBody::on_tableChanged));
+        keep(connect(pViewModelTeams, &BX_DB_ViewModel::modelChanged, this, &BX_UI_ViewWidget_TeamBody::on_tableChanged));
+        keep(connect(pHeaderKader, &BX_DB_ViewModel_Header::indexClicked, pViewModelTeams,
+                     &BX_DB_ViewModel::on_headerClicked));
+        // the view model only records the wish; the table follows it at once
+        keep(connect(pHeaderKader, &BX_DB_ViewModel_Header::indexClicked, this,
+                     &BX_UI_ViewWidget_TeamBody::sortKader));
+    }
+    for (BX_DB_SortTableModel *proxy : {pSortModelTeams, pSortModelAnwesenheit, pSortModelStatistik})
+        if (proxy)
+            keep(connect(proxy, &BX_DB_SortTableModel::sortingFinished, this, &BX_UI_ViewWidget_TeamBody::on_resizeRows));
+    keep(connect(ui->spinBoxSpielerGroesse, &QSpinBox::valueChanged, this, &BX_UI_ViewWidget_TeamBody::on_updateButtons));
+    keep(connect(ui->spinBoxSpielerGewicht, &QSpinBox::valueChanged, this, &BX_UI_ViewWidget_TeamBody::on_updateButtons));
+    keep(connect(ui->dateEditSpielerDatum, &QDateEdit::dateChanged, this, &BX_UI_ViewWidget_TeamBody::on_updateButtons));
+    keep(connect(ui->textEditSpielerBemerkung, &QTextEdit::textChanged, this, &BX_UI_ViewWidget_TeamBody::on_updateButtons));
+    keep(connect(database->getSizing(), &BX_Util_Sizing::teamSizeChanged, this, &BX_UI_ViewWidget_TeamBody::on_updateStyle));
+}
+
+void BX_UI_ViewWidget_TeamBody::disconnectSignals()
+{
+    for (const QMetaObject::Connection &c : std::as_const(modelConnections))
+        disconnect(c);
+    modelConnections.clear();
+}
+
+void BX_UI_ViewWidget_TeamBody::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    for (const QMetaObject::Connection &c : std::as_const(sharedButtonConnections))
+        disconnect(c);
+    sharedButtonConnections = {
+        connect(database, &BX_DataBase::increaseClicked, this, &BX_UI_ViewWidget_TeamBody::on_increaseClicked),
+        connect(database, &BX_DataBase::decreaseClicked, this, &BX_UI_ViewWidget_TeamBody::on_decreaseClicked),
+        connect(database, &BX_DataBase::plusClicked, this, &BX_UI_ViewWidget_TeamBody::on_plusClicked),
+        connect(database, &BX_DataBase::minusClicked, this, &BX_UI_ViewWidget_TeamBody::on_minusClicked)};
+}
+
+void BX_UI_ViewWidget_TeamBody::hideEvent(QHideEvent *event)
+{
+    for (const QMetaObject::Connection &c : std::as_const(sharedButtonConnections))
+        disconnect(c);
+    sharedButtonConnections.clear();
+    QWidget::hideEvent(event);
+}
+
+void BX_UI_ViewWidget_TeamBody::deactivatePointers()
+{
+    disconnectSignals();
+    // nothing of the old database may stay reachable: its models and
+    // entities are freed when the new one opens
+    pTableViewKader->setModel(nullptr);
+    pTableModelSpieler = nullptr;
+    pViewModelTeams = nullptr;
+    pViewModelAnwesenheit = nullptr;
+    pViewModelStatistik = nullptr;
+    pSortModelTeams = nullptr;
+    pSortModelAnwesenheit = nullptr;
+    pSortModelStatistik = nullptr;
+    pCurrentEntity = nullptr;
+    pParentEntity = nullptr;
+    pImageFrame->forgetPlayer();
+}
+
+void BX_UI_ViewWidget_TeamBody::reactivatePointers()
+{
+    fetchModels();
+    connectSignals();
+}
+
+void BX_UI_ViewWidget_TeamBody::removeCurrentEntity(BX_DB_Entity *entity)
+{
+    if (entity && (entity == pCurrentEntity || entity == pParentEntity)) {
+        pCurrentEntity = nullptr;
+        pParentEntity = nullptr;
+    }
+}
+
+// --- style ---------------------------------------------------------------------------------
+
+int BX_UI_ViewWidget_TeamBody::fontPx() const
+{
+    BX_Util_Sizing *sizing = database->getSizing();
+    return int(sizing->smallDimensionLength() * 0.015 * BX_Util_Sizing::sizeFactor(sizing->getTeamSizeIndex()));
+}
+
+void BX_UI_ViewWidget_TeamBody::updateButtonStyles()
+{
+    const int px = fontPx();
+    for (QPushButton *button : {ui->pushButtonSpieler, ui->pushButtonAnwesenheit, ui->pushButtonStatistik})
+        button->setIconSize(QSize(px, px));
+}
+
+void BX_UI_ViewWidget_TeamBody::updateStylesheets()
+{
+    const int px = fontPx();
+    setStyleSheet(BX_Util_StyleSheet::pushButton(px) + BX_Util_StyleSheet::label(px) + BX_Util_StyleSheet::dateEdit(px)
+                  + BX_Util_StyleSheet::textEdit(px) + BX_Util_StyleSheet::spinBox(px));
+    pTableViewKader->setStyleSheet(BX_Util_StyleSheet::tableView(px));
+}
+
+void BX_UI_ViewWidget_TeamBody::updateIncreaseButtons()
+{
+    BX_Util_Sizing *sizing = database->getSizing();
+    const int index = sizing->getTeamSizeIndex();
+    emit database->enableDecreaseIncrease(index < sizing->getMaxSizeIndex(), sizing->getMinSizeIndex() < index);
+}
+
+void BX_UI_ViewWidget_TeamBody::on_updateStyle()
+{
+    updateButtonStyles();
+    updateStylesheets();
+    updateIncreaseButtons();
+    initTableView();
+}
+
+void BX_UI_ViewWidget_TeamBody::on_increaseClicked()
+{
+    BX_Util_Sizing *sizing = database->getSizing();
+    sizing->setTeamSizeIndex(sizing->getTeamSizeIndex() + 1);
+}
+
+void BX_UI_ViewWidget_TeamBody::on_decreaseClicked()
+{
+    BX_Util_Sizing *sizing = database->getSizing();
+    sizing->setTeamSizeIndex(sizing->getTeamSizeIndex() - 1);
+}
+
+void BX_UI_ViewWidget_TeamBody::updateLanguage()
+{
+    ui->retranslateUi(this);
+    // the generated texts are back; the name and the card's own texts follow the player
+    if (pCurrentEntity && pCurrentEntity->entityType == eEntitySpieler) {
+        ui->labelSpielerName->setText(QString(pCurrentEntity->name()));
+        pImageFrame->setCurrentEntity(pCurrentEntity); // the placeholder speaks the new language
+    }
+    initTableView();
+    on_updateButtons();
+}
+
+// --- showing the selection -----------------------------------------------------------------
+
+BX_DB_Entity *BX_UI_ViewWidget_TeamBody::selectedEntity() const
+{
+    return BX_DB_Current::selectionOfCurrentView(database);
+}
+
+void BX_UI_ViewWidget_TeamBody::initWidget(bool keepEntity)
+{
+    updateCheckButtons();
+    if (keepEntity) {
+        initTableView();
+    } else {
+        if (pViewModelTeams)
+            pViewModelTeams->updateTeam();
+        pCurrentEntity = selectedEntity();
+        pParentEntity = BX_DB_Current::selectionOfCurrentView(database, &BX_DB_Current::parentEntity);
+        initForms(false);
+        initTableView();
+    }
+    on_updateButtons();
+    updateIncreaseButtons();
+}
+
+void BX_UI_ViewWidget_TeamBody::refreshWidget()
+{
+    initForms(false);
+    on_updateButtons();
+}
+
+void BX_UI_ViewWidget_TeamBody::initForms(bool evaluate)
+{
+    Q_UNUSED(evaluate) // the attendance and statistics pages read it
+    if (!pCurrentEntity) {
+        ui->stackedWidget->hide();
+        ui->widgetButtons->hide();
+        return;
+    }
+    switch (pCurrentEntity->entityType) {
+    case eEntityTeam:
+        ui->stackedWidget->show();
+        ui->widgetButtons->show();
+        ui->widgetSpieler->hide();
+        break;
+    case eEntitySpieler:
+        ui->stackedWidget->show();
+        ui->widgetButtons->show();
+        ui->widgetSpieler->show();
+        pImageFrame->setCurrentEntity(pCurrentEntity);
+        fillCard();
+        break;
+    default:
+        if (ui->stackedWidget->currentIndex() != 0) {
+            ui->stackedWidget->setCurrentIndex(0);
+            updateCheckButtons();
+            initTableView();
+        }
+        ui->stackedWidget->show();
+        ui->widgetButtons->hide();
+        ui->widgetSpieler->hide();
+        break;
+    }
+}
+
+void BX_UI_ViewWidget_TeamBody::fillCard()
+{
+    ui->labelSpielerName->setText(QString(pCurrentEntity->name()));
+    ui->spinBoxSpielerGroesse->setValue(pCurrentEntity->groesse());
+    ui->spinBoxSpielerGewicht->setValue(pCurrentEntity->gewicht());
+    const BX_Util_Date born = pCurrentEntity->datum();
+    ui->dateEditSpielerDatum->setDate(born.isValid() ? born.date : placeholderDate);
+    ui->textEditSpielerBemerkung->setPlainText(QString(pCurrentEntity->bemerkung()));
+}
+
+void BX_UI_ViewWidget_TeamBody::initTableView()
+{
+    switch (ui->stackedWidget->currentIndex()) {
+    case 0:
+        initTableViewKader();
+        break;
+    default:
+        // the attendance and statistics pages come with their own tables
+        break;
+    }
+}
+
+void BX_UI_ViewWidget_TeamBody::initTableViewKader()
+{
+    if (!pSortModelTeams || !pViewModelTeams) {
+        pTableViewKader->setModel(nullptr);
+        return;
+    }
+    pTableViewKader->setModel(nullptr);
+    pSortModelTeams->refill(pViewModelTeams, pCurrentEntity ? pCurrentEntity->entityType : eEntityNone);
+    pTableViewKader->setModel(pSortModelTeams);
+    if (pTableViewKader->horizontalHeader() != pHeaderKader)
+        pTableViewKader->setHorizontalHeader(pHeaderKader);
+    pTableViewKader->resizeColumnsToContents();
+
+    const int columns = pSortModelTeams->columnCount();
+    for (int c = 0; c < columns; ++c)
+        pHeaderKader->setSectionResizeMode(c, QHeaderView::Interactive);
+    int stretch = columns - 1;
+    if (pCurrentEntity) {
+        switch (pCurrentEntity->entityType) {
+        case eEntityLiga:
+        case eEntityVerein: stretch = 4; break;
+        case eEntitySaison: stretch = 5; break;
+        case eEntityTeam: stretch = 3; break;
+        default: break;
+        }
+    }
+    if (stretch >= 0 && stretch < columns)
+        pHeaderKader->setSectionResizeMode(stretch, QHeaderView::Stretch);
+
+    pTableViewKader->verticalHeader()->hide();
+    if (!pTableViewKader->itemDelegate() || !qobject_cast<BX_UI_DelegateTeams *>(pTableViewKader->itemDelegate())) {
+        // made once; the body owns it
+        pTableViewKader->setItemDelegate(new BX_UI_DelegateTeams(database, pViewModelTeams, this));
+    }
+    sortKader();
+}
+
+void BX_UI_ViewWidget_TeamBody::sortKader()
+{
+    if (!pSortModelTeams || !pViewModelTeams || pTableViewKader->model() != pSortModelTeams)
+        return;
+    BX_DB_Current *current = database->getCurrent();
+    const auto column = current->sortIndex.find(eViewTeams);
+    const auto order = current->sortOrder.find(eViewTeams);
+    const int sortColumn = column == current->sortIndex.end() ? 0 : column->second;
+    const int sortOrder = order == current->sortOrder.end() ? 0 : order->second;
+    if (sortColumn >= 0 && sortColumn < pSortModelTeams->columnCount())
+        pSortModelTeams->sort(sortColumn, sortOrder == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+
+    // the add row is a team's only; removed rows vanish until the reject
+    const int rows = pSortModelTeams->rowCount();
+    const int addRow = pViewModelTeams->squadRowCount();
+    const bool team = pCurrentEntity && pCurrentEntity->entityType == eEntityTeam;
+    for (int r = 0; r < rows; ++r) {
+        const int source = pSortModelTeams->mapToSource(pSortModelTeams->index(r, 0)).row();
+        bool hidden = false;
+        if (source == addRow)
+            hidden = !team;
+        else
+            hidden = pViewModelTeams->headerData(source, Qt::Vertical, Qt::DisplayRole).toString() == QLatin1String("!");
+        pTableViewKader->setRowHidden(r, hidden);
+    }
+}
+
+void BX_UI_ViewWidget_TeamBody::on_tableChanged()
+{
+    initTableView();
+    on_updateButtons();
+}
+
+void BX_UI_ViewWidget_TeamBody::on_resizeRows()
+{
+    if (ui->stackedWidget->currentIndex() == 0)
+        pTableViewKader->resizeRowsToContents();
+}
+
+// --- buttons and the mouse -----------------------------------------------------------------
+
+void BX_UI_ViewWidget_TeamBody::on_updateButtons()
+{
+    if (ui->stackedWidget->currentIndex() == 0) {
+        BX_DB_Entity *entity = selectedEntity();
+        if (entity && entity->entityType == eEntityTeam) {
+            bool minus = false;
+            if (pTableViewKader->selectionModel() && pSortModelTeams) {
+                const int last = pSortModelTeams->rowCount() - 1;
+                const QModelIndexList selected = pTableViewKader->selectionModel()->selectedIndexes();
+                for (const QModelIndex &index : selected)
+                    if (index.row() >= 0 && index.row() < last && !pTableViewKader->isRowHidden(index.row()))
+                        minus = true;
+            }
+            emit database->showUpDown(true);
+            emit database->showPlusMinus(true);
+            emit database->enablePlusMinus(true, minus);
+        } else if (entity) {
+            emit database->showUpDown(true);
+            emit database->showPlusMinus(false);
+        } else {
+            emit database->showUpDown(false);
+            emit database->showPlusMinus(false);
+        }
+    }
+    emit updateButtons();
+}
+
+void BX_UI_ViewWidget_TeamBody::on_mouseClicked(QPointF point)
+{
+    const int row = pTableViewKader->rowAt(int(point.y()));
+    const int column = pTableViewKader->columnAt(int(point.x()));
+    if (row >= 0 && column >= 0)
+        pTableViewKader->selectRow(row);
+    on_updateButtons();
+}
+
+void BX_UI_ViewWidget_TeamBody::on_mouseDoubleClicked(QPointF point)
+{
+    const int row = pTableViewKader->rowAt(int(point.y()));
+    const int column = pTableViewKader->columnAt(int(point.x()));
+    if (row >= 0 && column >= 0 && pTableViewKader->model())
+        pTableViewKader->edit(pTableViewKader->model()->index(row, column));
+}
+
+QString BX_UI_ViewWidget_TeamBody::nextNewPlayerName()
+{
+    QSet<QString> taken;
+    if (pViewModelTeams) {
+        const int rows = pViewModelTeams->squadRowCount();
+        for (int r = 0; r < rows; ++r)
+            taken.insert(pViewModelTeams->data(pViewModelTeams->index(r, BX_DB_ViewModelTeams::eName)).toString());
+    }
+    for (int n = 1;; ++n) {
+        const QString name = tr("_Neuer Spieler %1").arg(n);
+        if (!taken.contains(name))
+            return name;
+    }
+}
+
+void BX_UI_ViewWidget_TeamBody::on_plusClicked()
+{
+    BX_DB_Entity *entity = selectedEntity();
+    if (!pViewModelTeams || !entity || entity->entityType != eEntityTeam)
+        return;
+    // counted from the squad itself, so a name left from an earlier run is skipped
+    pViewModelTeams->insertSpieler(nextNewPlayerName());
+}
+
+void BX_UI_ViewWidget_TeamBody::on_minusClicked()
+{
+    BX_DB_Entity *entity = selectedEntity();
+    if (!entity || !pViewModelTeams || !pSortModelTeams)
+        return;
+    if (entity->entityType == eEntitySpieler) {
+        database->emitSignalToExplorer(eExplorerRemoveSpieler);
+        return;
+    }
+    if (entity->entityType != eEntityTeam || !pTableViewKader->selectionModel())
+        return;
+    const int last = pSortModelTeams->rowCount() - 1;
+    QSet<int> rows;
+    const QModelIndexList selected = pTableViewKader->selectionModel()->selectedIndexes();
+    for (const QModelIndex &index : selected) {
+        if (index.row() < 0 || index.row() >= last || pTableViewKader->isRowHidden(index.row()))
+            continue;
+        rows.insert(pSortModelTeams->mapToSource(pSortModelTeams->index(index.row(), 0)).row());
+    }
+    if (rows.isEmpty())
+        return;
+    pViewModelTeams->removeRows(rows);
+    pTableViewKader->clearSelection();
+    initTableView();
+    on_updateButtons();
+}
+
+// --- pending edits -------------------------------------------------------------------------
+
+bool BX_UI_ViewWidget_TeamBody::isDirty()
+{
+    return isFormDirty() || (pViewModelTeams && pViewModelTeams->isDirty());
+}
+
+bool BX_UI_ViewWidget_TeamBody::isFormDirty()
+{
+    if (!pCurrentEntity || pCurrentEntity->entityType != eEntitySpieler)
+        return false;
+    if (pCurrentEntity->groesse() != ui->spinBoxSpielerGroesse->value()
+        || pCurrentEntity->gewicht() != ui->spinBoxSpielerGewicht->value()
+        || QString(pCurrentEntity->bemerkung()) != ui->textEditSpielerBemerkung->toPlainText())
+        return true;
+    const BX_Util_Date stored = pCurrentEntity->datum();
+    const QDate shown = ui->dateEditSpielerDatum->date();
+    if (stored.isValid())
+        return stored.date != shown;
+    return shown != placeholderDate;
+}
+
+bool BX_UI_ViewWidget_TeamBody::writeCard()
+{
+    auto *player = dynamic_cast<BX_DB_EntitySpieler *>(pCurrentEntity);
+    if (!player || !pTableModelSpieler)
+        return false;
+    // the placeholder stands for "no date": a player without one keeps none
+    const QDate shown = ui->dateEditSpielerDatum->date();
+    const BX_Util_Date born
+        = !player->datum().isValid() && shown == placeholderDate ? BX_Util_Date() : BX_Util_Date(shown);
+    BX_Util_String name = player->name();
+    // every row reachable for the write; a filter already empty is left alone
+    // so pending squad edits survive
+    const QString remembered = pTableModelSpieler->filter();
+    pTableModelSpieler->setFilterIfChanged(QString());
+    bool ok = pTableModelSpieler->setSpieler(player, name, ui->spinBoxSpielerGroesse->value(),
+                                             ui->spinBoxSpielerGewicht->value(), born,
+                                             BX_Util_String(ui->textEditSpielerBemerkung->toPlainText()));
+    if (ok)
+        ok = pTableModelSpieler->submitModel();
+    pTableModelSpieler->setFilterIfChanged(remembered);
+    return ok;
+}
+
+bool BX_UI_ViewWidget_TeamBody::accept()
+{
+    const bool cardDirty = isFormDirty();
+    const bool squadDirty = pViewModelTeams && pViewModelTeams->isDirty();
+    if (!cardDirty && !squadDirty) {
+        on_updateButtons();
+        return true;
+    }
+    // the card and the squad land together or not at all
+    const bool scoped = database->beginTransaction();
+    bool ok = true;
+    if (cardDirty)
+        ok = writeCard();
+    if (ok && squadDirty)
+        ok = pViewModelTeams->accept();
+    if (scoped) {
+        if (ok)
+            ok = database->commitTransaction();
+        else
+            database->rollbackTransaction();
+    }
+    if (ok && squadDirty) {
+        if (pCurrentEntity && pCurrentEntity->entityType == eEntityTeam)
+            emit teamChanged(pCurrentEntity, eSignalChildrenChanged);
+        pViewModelTeams->updateTeam();
+    }
+    if (ok && pCurrentEntity && pCurrentEntity->entityType == eEntitySpieler)
+        fillCard(); // the card shows what is stored now
+    initTableView();
+    on_updateButtons();
+    return ok;
+}
+
+void BX_UI_ViewWidget_TeamBody::reject()
+{
+    if (isFormDirty())
+        initForms(false);
+    if (pViewModelTeams && pViewModelTeams->isDirty()) {
+        pViewModelTeams->reject();
+        initTableView();
+    }
+    on_updateButtons();
+}
+
+QMessageBox::StandardButton BX_UI_ViewWidget_TeamBody::askToSave()
+{
+    BX_Util_MessageBox::Request request = BX_Util_MessageBox::questionRequest(
+        tr("Team Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel);
+    request.title = BX_Util_Global::messageBoxTitle();
+    const int chosen = BX_Util_MessageBox::exec(request);
+    if (chosen < 0 || chosen >= request.buttons.size())
+        return QMessageBox::Cancel;
+    return request.buttons.at(chosen).standard;
+}
+
+// --- pages ---------------------------------------------------------------------------------
+
+int BX_UI_ViewWidget_TeamBody::activeTab() const
+{
+    return ui->stackedWidget->currentIndex();
+}
+
+void BX_UI_ViewWidget_TeamBody::updateCheckButtons()
+{
+    const int index = ui->stackedWidget->currentIndex();
+    ui->pushButtonSpieler->setChecked(index == 0);
+    ui->pushButtonAnwesenheit->setChecked(index == 1);
+    ui->pushButtonStatistik->setChecked(index == 2);
+}
+
+void BX_UI_ViewWidget_TeamBody::switchPage(int index)
+{
+    ui->stackedWidget->setCurrentIndex(index);
+    updateCheckButtons();
+    database->getCurrent()->writeSettings();
+}
+
+void BX_UI_ViewWidget_TeamBody::on_pushButtonSpieler_clicked()
+{
+    switchPage(0);
+}
+
+void BX_UI_ViewWidget_TeamBody::on_pushButtonAnwesenheit_clicked()
+{
+    switchPage(1);
+}
+
+void BX_UI_ViewWidget_TeamBody::on_pushButtonStatistik_clicked()
+{
+    switchPage(2);
+}
+
+void BX_UI_ViewWidget_TeamBody::on_stackedWidget_currentChanged(int index)
+{
+    if (switchingBack)
+        return;
+    if (!isDirty()) {
+        initForms(false);
+        initTableView();
+        on_updateButtons();
+        return;
+    }
+    if (index == 0)
+        return;
+    switch (askToSave()) {
+    case QMessageBox::Yes:
+        if (accept())
+            return;
+        break; // nothing stored: the edits stay on the squad page
+    case QMessageBox::No:
+        reject();
+        initTableView();
+        on_updateButtons();
+        return;
+    default:
+        break;
+    }
+    switchingBack = true;
+    ui->stackedWidget->setCurrentIndex(0);
+    switchingBack = false;
+    updateCheckButtons();
+    initTableView();
+    on_updateButtons();
+}
+
+void BX_UI_ViewWidget_TeamBody::preparePage(int target)
+{
+    const int shown = ui->stackedWidget->currentIndex();
+    if (shown == target)
+        return;
+    ui->stackedWidget->setCurrentIndex(target);
+    initTableView();
+    ui->stackedWidget->setCurrentIndex(shown);
+    initTableView();
+}
+
+void BX_UI_ViewWidget_TeamBody::initWidgetKader()
+{
+    preparePage(0);
+}
+
+void BX_UI_ViewWidget_TeamBody::initWidgetAnwesenheit()
+{
+    preparePage(1);
+}
+
+void BX_UI_ViewWidget_TeamBody::initWidgetStatistik()
+{
+    preparePage(2);
+}

@@ -1,0 +1,157 @@
+#include "BX_UI_ViewWidget_TeamBodyImageFrame.h"
+
+#include "BX_DB_Entity.h"
+#include "BX_DB_Translator.h"
+#include "BX_DataBase.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QMimeData>
+#include <QPainter>
+#include <QUrl>
+
+BX_UI_ViewWidget_TeamBodyImageFrame::BX_UI_ViewWidget_TeamBodyImageFrame(BX_DataBase *database, QWidget *parent)
+    : QFrame(parent)
+    , dataBase(database)
+{
+    setObjectName(QStringLiteral("imageFrame"));
+    setAcceptDrops(true);
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Raised);
+}
+
+QString BX_UI_ViewWidget_TeamBodyImageFrame::databaseId() const
+{
+    return dataBase ? dataBase->getDatabaseName() : QString();
+}
+
+QString BX_UI_ViewWidget_TeamBodyImageFrame::homeImagePath(const QString *databaseId)
+{
+    const QString name = databaseId && BX_DataBase::isValidDatabaseName(*databaseId)
+                             ? *databaseId
+                             : BX_DataBase::defaultDatabaseName();
+    const QString home = QDir::homePath();
+    const QString images = home + QStringLiteral("/.Brontex/images/");
+    // photos of an earlier release lay under another folder name: they move
+    // along once, as long as the new folder does not exist yet
+    const QString oldImages = home + QStringLiteral("/.Bron Tex/images/");
+    if (QFileInfo::exists(oldImages) && !QFileInfo::exists(images)) {
+        QDir().mkpath(home + QStringLiteral("/.Brontex/"));
+        QDir().rename(oldImages, images);
+    }
+    return images + name + QStringLiteral("/");
+}
+
+QString BX_UI_ViewWidget_TeamBodyImageFrame::idToFilename(const QString *databaseId, int id)
+{
+    return homeImagePath(databaseId) + QString::number(id) + QStringLiteral(".png");
+}
+
+QString BX_UI_ViewWidget_TeamBodyImageFrame::defaultImageName() const
+{
+    const QString dir = BX_DB_Translator::resourceDirectory();
+    if (dataBase && dataBase->getTranslator())
+        return dir + dataBase->getTranslator()->getDummyPlayerIcon();
+    return dir + QStringLiteral("/dragDropFace_de.png");
+}
+
+void BX_UI_ViewWidget_TeamBodyImageFrame::setCurrentEntity(BX_DB_Entity *entity)
+{
+    if (entity && entity->entityType == eEntitySpieler) {
+        player = entity;
+        const QString id = databaseId();
+        const QString photo = idToFilename(&id, player->id);
+        showFile(QFileInfo::exists(photo) ? photo : defaultImageName());
+        return;
+    }
+    showFile(defaultImageName());
+}
+
+void BX_UI_ViewWidget_TeamBodyImageFrame::showFile(const QString &path)
+{
+    shownPath = path;
+    // read afresh, never from the pixmap cache: a replaced photo shows at once
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    pixmap = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    update();
+}
+
+bool BX_UI_ViewWidget_TeamBodyImageFrame::saveCurrentImage(const QString &fileName)
+{
+    if (!player || fileName.isEmpty())
+        return false;
+    QImageReader reader(fileName);
+    const QImage source = reader.read();
+    if (source.isNull())
+        return false;
+    const QImage scaled
+        = source.scaled(photoWidth, photoHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QString id = databaseId();
+    const QString folder = homeImagePath(&id);
+    if (!QDir(folder).exists() && !QDir().mkpath(folder))
+        return false;
+    return scaled.save(idToFilename(&id, player->id), "PNG");
+}
+
+namespace {
+
+// the local file behind a dragged URL when its content is an image; empty otherwise
+QString localImage(const QUrl &url)
+{
+    const QString path = url.toLocalFile();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return QString();
+    QImageReader reader(path);
+    return reader.canRead() ? path : QString();
+}
+
+}
+
+void BX_UI_ViewWidget_TeamBodyImageFrame::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (data && data->hasUrls()) {
+        const QList<QUrl> urls = data->urls();
+        for (const QUrl &url : urls) {
+            if (!localImage(url).isEmpty()) {
+                event->acceptProposedAction();
+                return;
+            }
+        }
+    }
+    event->ignore();
+}
+
+void BX_UI_ViewWidget_TeamBodyImageFrame::dropEvent(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (!data || !data->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    const QList<QUrl> urls = data->urls();
+    for (const QUrl &url : urls) {
+        if (saveCurrentImage(url.toLocalFile())) {
+            setCurrentEntity(player);
+            event->acceptProposedAction();
+            return;
+        }
+    }
+    event->ignore();
+}
+
+void BX_UI_ViewWidget_TeamBodyImageFrame::paintEvent(QPaintEvent *event)
+{
+    if (!pixmap.isNull()) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // stretched over the whole frame in both directions, as a stored photo is 3:4 like the frame
+        painter.drawPixmap(rect(), pixmap);
+    }
+    QFrame::paintEvent(event);
+}
