@@ -440,11 +440,14 @@ bool BX_DB_TableModel::submitModel()
         reportDatabaseError(db.lastError().text());
         return false;
     }
+    const QList<PendingRow> pending = pendingRows();
     if (!submitAll()) {
         const QString error = lastError().text();
         db.rollback();
+        // the pending edits stay for another try or a revert, all of them
+        restorePendingRows(pending);
         reportDatabaseError(error);
-        return false; // the pending edits stay for another try or a revert
+        return false;
     }
     if (!db.commit()) {
         const QString error = db.lastError().text();
@@ -457,6 +460,71 @@ bool BX_DB_TableModel::submitModel()
     }
     retireParked();
     return true;
+}
+
+QList<BX_DB_TableModel::PendingRow> BX_DB_TableModel::pendingRows() const
+{
+    QList<PendingRow> pending;
+    if (!isDirty())
+        return pending;
+    const int columns = columnCount();
+    for (int row = 0; row < rowCount(); ++row) {
+        bool dirty = false;
+        for (int c = 0; c < columns && !dirty; ++c)
+            dirty = isDirty(index(row, c));
+        if (!dirty)
+            continue;
+        PendingRow edit;
+        edit.id = data(index(row, 0), Qt::EditRole).toInt();
+        const QString mark = headerData(row, Qt::Vertical).toString();
+        if (mark == QLatin1String("!")) {
+            edit.kind = PendingRow::Remove;
+        } else {
+            edit.kind = mark == QLatin1String("*") ? PendingRow::Insert : PendingRow::Update;
+            for (int c = 0; c < columns; ++c) {
+                if (edit.kind == PendingRow::Insert || isDirty(index(row, c)))
+                    edit.cells.append(qMakePair(c, data(index(row, c), Qt::EditRole)));
+            }
+        }
+        pending.append(edit);
+    }
+    return pending;
+}
+
+void BX_DB_TableModel::restorePendingRows(const QList<PendingRow> &pending)
+{
+    revertAll();
+    select();
+    const QHash<int, int> rows = rowsById();
+    for (const PendingRow &edit : pending) {
+        if (edit.kind == PendingRow::Insert) {
+            const int row = rowCount();
+            insertRows(row, 1);
+            for (const auto &cell : edit.cells)
+                setData(index(row, cell.first), cell.second, Qt::EditRole);
+            continue;
+        }
+        const int row = rows.value(edit.id, -1);
+        if (row < 0)
+            continue; // gone from the file meanwhile: nothing left to write
+        if (edit.kind == PendingRow::Remove) {
+            removeRows(row, 1);
+        } else {
+            for (const auto &cell : edit.cells)
+                setData(index(row, cell.first), cell.second, Qt::EditRole);
+        }
+    }
+}
+
+QHash<int, int> BX_DB_TableModel::rowsById()
+{
+    fetchAllRows();
+    QHash<int, int> rows;
+    const int count = rowCount();
+    rows.reserve(count);
+    for (int row = 0; row < count; ++row)
+        rows.insert(data(index(row, 0), Qt::EditRole).toInt(), row);
+    return rows;
 }
 
 void BX_DB_TableModel::revertRows()

@@ -13,6 +13,7 @@
 #include "BX_Util_String.h"
 #include "BX_Util_Types.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -124,6 +125,21 @@ protected:
     QMap<int, BX_DB_Entity *> deletedEntities;
 
 private:
+    // One pending edit of a row as the model holds it before a submit.
+    struct PendingRow
+    {
+        enum Kind { Insert, Update, Remove } kind = Update;
+        int id = 0;
+        QList<QPair<int, QVariant>> cells; // changed columns (every column of an insert)
+    };
+    // QSqlTableModel takes the rows it wrote before a failing one as stored,
+    // even after the transaction rolled back; the edits are taken before the
+    // write and laid on the re-read stored rows after a failure, so a retry
+    // writes every one of them again.
+    QList<PendingRow> pendingRows() const;
+    void restorePendingRows(const QList<PendingRow> &pending);
+    // id -> model row of every row under the current filter (all fetched)
+    QHash<int, int> rowsById();
     void parkEntity(BX_DB_Entity *entity);
     void retireParked();
     void revertRows();
