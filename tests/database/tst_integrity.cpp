@@ -3,6 +3,10 @@
 // every edit the user still sees.
 #include "BX_DB_Entity.h"
 #include "BX_DB_TableModel.h"
+#include "BX_DB_EntityClip.h"
+#include "BX_DB_EntitySammlung.h"
+#include "BX_DB_TableModelClip.h"
+#include "BX_DB_TableModelSammlung.h"
 #include "BX_DB_TableModelVerein.h"
 #include "BX_DataBase.h"
 #include "BX_TestDataBaseFixture.h"
@@ -47,6 +51,9 @@ private slots:
     void init();
     void retryAfterFailedSubmit_data();
     void retryAfterFailedSubmit();
+    void revertedClipKeepsSnapshotCodes_data();
+    void revertedClipKeepsSnapshotCodes();
+    void revertedCollectionRebuildsItems();
 
 private:
     std::unique_ptr<BX_DataBase> openWith(const QStringList &statements);
@@ -151,6 +158,80 @@ void TstIntegrity::retryAfterFailedSubmit()
         QVERIFY(verein->getEntity(5) == neuB);
         QCOMPARE(verein->rowCount(), 5);
     }
+}
+
+QString storedText(BX_DataBase &db, const QString &sql)
+{
+    const QVariantList values = column(db.getSqlDatabase(), sql);
+    return values.isEmpty() ? QStringLiteral("<none>") : values.first().toString();
+}
+
+// A reject in a clip view and a rolled-back action both revert the clip
+// model; the remark and the snapshot codes must come back apart, or the next
+// write bakes the codes into the remark.
+void TstIntegrity::revertedClipKeepsSnapshotCodes_data()
+{
+    QTest::addColumn<bool>("throughScope");
+    QTest::newRow("revert") << false;
+    QTest::newRow("rolled-back scope") << true;
+}
+
+void TstIntegrity::revertedClipKeepsSnapshotCodes()
+{
+    QFETCH(bool, throughScope);
+    auto db = openWith({QStringLiteral(
+        "INSERT INTO clip (id, video, von, bis, spieler, situation, playbook, bemerkung, spieler2, spieler3, "
+        "spieler4, situation2, playbook2) VALUES (1, 0, '00:00:01', '00:00:09', 0, 0, 0, "
+        "'Nice<<||snapshot||>>0.5|abc<<||snapshot||>>0.7|def', 0, 0, 0, 0, 0)")});
+    QVERIFY(db);
+    auto *clips = qobject_cast<BX_DB_TableModelClip *>(db->getTableModel(eEntityClip));
+    auto *clip = dynamic_cast<BX_DB_EntityClip *>(clips->getEntity(1));
+    QVERIFY(clip);
+    QVERIFY(clips->setBemerkung(clip, QStringLiteral("Schlecht")));
+    QVERIFY(clips->removeSnapshotCode(clip, 0));
+    if (throughScope) {
+        QVERIFY(db->beginTransaction());
+        QVERIFY(clips->submitModel());
+        db->rollbackTransaction();
+    } else {
+        QVERIFY(clips->revertModel());
+    }
+    QCOMPARE(QString(clip->bemerkung()), QStringLiteral("Nice"));
+    QCOMPARE(clip->getSnapshotCodes(), (QList<QString>{"0.5|abc", "0.7|def"}));
+    QVERIFY(clips->getEntity(1) == clip);
+
+    // the view writes the clip back with its own values
+    QVERIFY(clips->setClip(clip, 0, clip->von(), BX_Util_Time(QTime(0, 0, 12)), 0, 0, 0, clip->bemerkung(), 0, 0, 0,
+                           0, 0, clip->getSnapshotCodes()));
+    QVERIFY(clips->submitModel());
+    QCOMPARE(storedText(*db, QStringLiteral("SELECT bemerkung FROM clip WHERE id = 1")),
+             QStringLiteral("Nice<<||snapshot||>>0.5|abc<<||snapshot||>>0.7|def"));
+    QCOMPARE(storedText(*db, QStringLiteral("SELECT bis FROM clip WHERE id = 1")), QStringLiteral("00:00:12"));
+    QCOMPARE(QString(clip->bemerkung()), QStringLiteral("Nice"));
+}
+
+void TstIntegrity::revertedCollectionRebuildsItems()
+{
+    auto db = openWith(
+        {QStringLiteral("INSERT INTO clip (id, video, von, bis) VALUES (1, 0, '00:00:01', '00:00:02'), "
+                        "(2, 0, '00:00:03', '00:00:04')"),
+         QStringLiteral("INSERT INTO sammlung (id, name, code) VALUES (1, 'Abwehr', '1,1.0;2,0.5')")});
+    QVERIFY(db);
+    auto *sammlungen = qobject_cast<BX_DB_TableModelSammlung *>(db->getTableModel(eEntitySammlung));
+    auto *sammlung = dynamic_cast<BX_DB_EntitySammlung *>(sammlungen->getEntity(1));
+    QVERIFY(sammlung);
+    QCOMPARE(sammlung->itemCount(), 2);
+    sammlung->remove(0);
+    sammlung->duplicate(0);
+    QVERIFY(sammlungen->setCode(sammlung, sammlung->sammlungString()));
+    QCOMPARE(QString(sammlung->code()), QStringLiteral("2,0.5;2,0.5"));
+    QVERIFY(sammlungen->revertModel());
+    QCOMPARE(QString(sammlung->code()), QStringLiteral("1,1.0;2,0.5"));
+    QCOMPARE(sammlung->itemCount(), 2);
+    QCOMPARE(sammlung->itemClip(0)->id, 1);
+    QCOMPARE(sammlung->itemRate(1), 0.5);
+    QVERIFY(!sammlung->hasChanged());
+    QCOMPARE(QString(sammlung->sammlungString()), QStringLiteral("1,1.0;2,0.5"));
 }
 
 BX_TEST_CLASS(TstIntegrity)
