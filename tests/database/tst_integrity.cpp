@@ -7,6 +7,8 @@
 #include "BX_DB_EntitySammlung.h"
 #include "BX_DB_TableModelClip.h"
 #include "BX_DB_TableModelSammlung.h"
+#include "BX_DB_EntityTeam.h"
+#include "BX_DB_TableModelTeam.h"
 #include "BX_DB_TableModelVerein.h"
 #include "BX_DataBase.h"
 #include "BX_TestDataBaseFixture.h"
@@ -54,6 +56,9 @@ private slots:
     void revertedClipKeepsSnapshotCodes_data();
     void revertedClipKeepsSnapshotCodes();
     void revertedCollectionRebuildsItems();
+    void immediateAddInsideRolledBackScope_data();
+    void immediateAddInsideRolledBackScope();
+    void revertedInsertIsMarkedRemoved();
 
 private:
     std::unique_ptr<BX_DataBase> openWith(const QStringList &statements);
@@ -232,6 +237,72 @@ void TstIntegrity::revertedCollectionRebuildsItems()
     QCOMPARE(sammlung->itemRate(1), 0.5);
     QVERIFY(!sammlung->hasChanged());
     QCOMPARE(QString(sammlung->sammlungString()), QStringLiteral("1,1.0;2,0.5"));
+}
+
+// A dialog that creates a club and a team at once, then fails later in the
+// same action: the rows are gone from the file, so nothing may serve them.
+void TstIntegrity::immediateAddInsideRolledBackScope_data()
+{
+    QTest::addColumn<bool>("commit");
+    QTest::addColumn<QStringList>("clubs");
+    QTest::newRow("rolled back") << false << QStringList{"1:TV"};
+    QTest::newRow("committed") << true << QStringList{"1:TV", "2:SC"};
+}
+
+void TstIntegrity::immediateAddInsideRolledBackScope()
+{
+    QFETCH(bool, commit);
+    QFETCH(QStringList, clubs);
+    auto db = openWith({QStringLiteral("INSERT INTO verein (id, name) VALUES (1, 'TV')")});
+    QVERIFY(db);
+    auto *verein = qobject_cast<BX_DB_TableModelVerein *>(db->getTableModel(eEntityVerein));
+    auto *team = qobject_cast<BX_DB_TableModelTeam *>(db->getTableModel(eEntityTeam));
+    QVERIFY(db->beginTransaction());
+    BX_Util_String name(QStringLiteral("SC"));
+    BX_DB_Entity *sc = verein->addVerein(name);
+    QVERIFY(sc);
+    QCOMPARE(sc->id, 2);
+    BX_DB_Entity *scTeam = team->addTeam(2, 0, 0, 0);
+    QVERIFY(scTeam);
+    QVERIFY(scTeam->getVerein() == sc);
+    if (commit) {
+        QVERIFY(db->commitTransaction());
+    } else {
+        db->rollbackTransaction();
+    }
+    QCOMPARE(storedIdNames(*db, QStringLiteral("verein")), clubs);
+    QCOMPARE(column(db->getSqlDatabase(), QStringLiteral("SELECT COUNT(*) FROM team")),
+             QVariantList{commit ? 1 : 0});
+    QCOMPARE(sc->isRemoved(), !commit);
+    QCOMPARE(scTeam->isRemoved(), !commit);
+    QCOMPARE(verein->getEntity(2), commit ? sc : nullptr);
+    QCOMPARE(team->getEntity(scTeam->id), commit ? scTeam : nullptr);
+    QCOMPARE(scTeam->getVerein(), commit ? sc : nullptr);
+    // the id is not handed out a second time either way
+    BX_DB_Entity *next = verein->insertVerein(QStringLiteral("VfL"));
+    QCOMPARE(next->id, 3);
+}
+
+void TstIntegrity::revertedInsertIsMarkedRemoved()
+{
+    auto db = openWith({QStringLiteral("INSERT INTO verein (id, name) VALUES (1, 'TV')")});
+    QVERIFY(db);
+    auto *verein = qobject_cast<BX_DB_TableModelVerein *>(db->getTableModel(eEntityVerein));
+    auto *team = qobject_cast<BX_DB_TableModelTeam *>(db->getTableModel(eEntityTeam));
+    BX_DB_Entity *sc = verein->insertVerein(QStringLiteral("SC"));
+    BX_DB_Entity *scTeam = team->insertTeam(sc->id, 0, 0, 0);
+    QVERIFY(scTeam->getVerein() == sc);
+    QVERIFY(team->revertModel());
+    QVERIFY(verein->revertModel());
+    QVERIFY(sc->isRemoved());
+    QVERIFY(scTeam->isRemoved());
+    QVERIFY(verein->getEntity(sc->id) == nullptr);
+    QVERIFY(team->getEntity(scTeam->id) == nullptr);
+    QCOMPARE(verein->rowCount(), 1);
+    QCOMPARE(storedIdNames(*db, QStringLiteral("verein")), QStringList{"1:TV"});
+    // the stored row keeps its live object
+    BX_DB_Entity *tv = verein->getEntity(1);
+    QVERIFY(tv && !tv->isRemoved());
 }
 
 BX_TEST_CLASS(TstIntegrity)

@@ -571,6 +571,9 @@ void BX_DB_TableModel::revertRows()
             entity->setRemoved(false);
             newCache.insert(it.key(), entity);
         } else {
+            // a dropped pending insert, or a row written at once inside a
+            // rolled-back scope: whoever still holds it must see it is gone
+            entity->setRemoved(true);
             retire(entity);
         }
     }
@@ -672,7 +675,13 @@ int BX_DB_TableModel::insertRowNow(const QList<QVariant> &values, int id, const 
     query.bindValue(markers.at(0), id);
     for (int i = 1; i < count; ++i)
         query.bindValue(markers.at(i), values.at(i - 1));
-    if (!query.exec()) {
+    const bool written = query.exec();
+    if (dataBase && dataBase->inTransaction()) {
+        // the row belongs to the user action: a rollback must make the model
+        // forget it again
+        dataBase->joinTransaction(this, written, written ? QString() : query.lastError().text());
+    }
+    if (!written) {
         qDebug() << Q_FUNC_INFO << query.lastError().text();
         return 0;
     }
