@@ -10,7 +10,9 @@
 #include "BX_DB_EntityTeam.h"
 #include "BX_DB_TableModelTeam.h"
 #include "BX_DB_TableModelVerein.h"
+#include "BX_DB_TableModelSpielSpieler.h"
 #include "BX_DataBase.h"
+#include "BX_TestGameFixture.h"
 #include "BX_TestDataBaseFixture.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
@@ -59,6 +61,8 @@ private slots:
     void immediateAddInsideRolledBackScope_data();
     void immediateAddInsideRolledBackScope();
     void revertedInsertIsMarkedRemoved();
+    void recordingOnDroppedTeamRowsIsNotReportedSaved();
+    void writeBackOfMissingRowFails();
 
 private:
     std::unique_ptr<BX_DataBase> openWith(const QStringList &statements);
@@ -303,6 +307,62 @@ void TstIntegrity::revertedInsertIsMarkedRemoved()
     // the stored row keeps its live object
     BX_DB_Entity *tv = verein->getEntity(1);
     QVERIFY(tv && !tv->isRemoved());
+}
+
+// A game loaded while the game-player model holds someone's pending edit
+// gets its new team rows as pending rows too; a reject drops them. The
+// recording written into them must not be reported as saved.
+void TstIntegrity::recordingOnDroppedTeamRowsIsNotReportedSaved()
+{
+    BX_TestGame::Fixture f;
+    QVERIFY(f.open(BX_Test::tempDatabasePath()));
+    auto *rows = qobject_cast<BX_DB_TableModelSpielSpieler *>(f.db->getTableModel(eEntitySpielSpieler));
+    auto *bea = static_cast<BX_DB_EntitySpielSpieler *>(rows->getEntity(2));
+    QVERIFY(rows->setNummer(bea, 8));
+    BX_DB_EntitySpiel *spiel = f.game(1);
+    QVERIFY(spiel->updateSpiel());
+    BX_DB_EntitySpielSpieler *master = spiel->get_Master(0);
+    QVERIFY(master);
+    QCOMPARE(master->id, 6);
+    QVERIFY(spiel->setSpielerAngriffAction(0, 0, 0, spiel->get_SpielSpieler(0, 0), eAction7m, false));
+    // the user rejects the pending edit: the model drops every pending row
+    QVERIFY(rows->revertModel());
+    QVERIFY(master->isRemoved());
+
+    MessageCatcher messages;
+    QVERIFY(!spiel->writeChangesToTables());
+    QCOMPARE(messages.texts, QStringList{"Datenbankfehler: Die Aufzeichnung des Spiels konnte nicht gespeichert werden."});
+    QVERIFY(!spiel->isLoaded());
+    QCOMPARE(f.stored(QStringLiteral("SELECT COUNT(*) FROM spiel_spieler WHERE spiel_termin = 1")).toInt(), 5);
+    QCOMPARE(f.stored(QStringLiteral("SELECT COUNT(*) FROM spiel_spieler WHERE code <> ''")).toInt(), 0);
+    // loaded again, the game has team rows that are stored
+    QVERIFY(spiel->updateSpiel());
+    QVERIFY(!spiel->get_Master(0)->isRemoved());
+    QCOMPARE(f.stored(QStringLiteral("SELECT COUNT(*) FROM spiel_spieler WHERE spiel_termin = 1 AND spieler_typ = 0"))
+                 .toInt(),
+             2);
+    QCOMPARE(f.stored(QStringLiteral("SELECT nummer FROM spiel_spieler WHERE id = 2")).toInt(), 7);
+}
+
+// A row deleted behind the game's back: the write-back changes no row for it
+// and says so; nothing of the write lands.
+void TstIntegrity::writeBackOfMissingRowFails()
+{
+    BX_TestGame::Fixture f;
+    QVERIFY(f.open(BX_Test::tempDatabasePath()));
+    BX_DB_EntitySpiel *spiel = f.game(1);
+    QVERIFY(spiel->updateSpiel());
+    BX_DB_EntitySpielSpieler *anna = spiel->get_SpielSpieler(0, 0);
+    const int masterId = spiel->get_Master(0)->id;
+    QVERIFY(spiel->setSpielerAngriffAction(0, 0, 0, anna, eAction7m, false));
+    QVERIFY(f.exec(QStringLiteral("DELETE FROM spiel_spieler WHERE id = %1").arg(masterId)));
+
+    MessageCatcher messages;
+    QVERIFY(!spiel->writeChangesToTables());
+    QCOMPARE(messages.texts, QStringList{QStringLiteral("Datenbankfehler: spiel_spieler %1: 0 rows updated").arg(masterId)});
+    QVERIFY(spiel->isChanged());
+    QCOMPARE(f.stored(QStringLiteral("SELECT code FROM spiel_spieler WHERE id = %1").arg(anna->id)).toString(),
+             QString());
 }
 
 BX_TEST_CLASS(TstIntegrity)
