@@ -382,6 +382,31 @@ bool BX_DB_TableModel::removeEntity(BX_DB_Entity *entity)
     return false;
 }
 
+int BX_DB_TableModel::removeEntities(const QList<BX_DB_Entity *> &list)
+{
+    const QHash<int, int> rows = rowsById();
+    QList<QPair<int, BX_DB_Entity *>> found;
+    for (BX_DB_Entity *entity : list) {
+        const int row = entity ? rows.value(entity->id, -1) : -1;
+        if (row < 0 || BX_DB_TableModelRows::isRemovedRow(this, row))
+            continue;
+        found.append(qMakePair(row, entity));
+    }
+    // a removed pending insert leaves at once and moves the rows after it
+    // up: from the last row to the first
+    std::sort(found.begin(), found.end(),
+              [](const QPair<int, BX_DB_Entity *> &a, const QPair<int, BX_DB_Entity *> &b) { return a.first > b.first; });
+    int removed = 0;
+    for (int i = 0; i < found.size(); ++i) {
+        if (i > 0 && found.at(i).first == found.at(i - 1).first)
+            continue; // the same entity twice
+        parkEntity(found.at(i).second);
+        removeRows(found.at(i).first, 1);
+        ++removed;
+    }
+    return removed;
+}
+
 bool BX_DB_TableModel::removeALH(BX_DB_Entity *alh, BX_DB_Entity *team)
 {
     if (!alh || !team)

@@ -61,6 +61,9 @@ public:
     // --- pending removal and submission ---
     bool removeAllEntites();
     bool removeEntity(BX_DB_Entity *entity);
+    // removeEntity for many entities with one pass over the rows; returns
+    // how many rows were marked removed
+    int removeEntities(const QList<BX_DB_Entity *> &list);
     bool removeALH(BX_DB_Entity *alh, BX_DB_Entity *team);
     bool submitChanges(BX_DB_Entity *entity);
     bool submitModel();
@@ -169,6 +172,10 @@ public:
     // Makes every row referring to dropped refer to kept; submitted and
     // reported as removeReference does.
     bool mergeReferences(BX_DB_Entity *kept, BX_DB_Entity *dropped);
+    // Removes every row referring to the entity (rows that mean nothing
+    // without it: a video's clips, a game's player rows), whatever the
+    // filter, and submits; one transaction scope, reported as removeReference.
+    bool removeReferringRows(BX_DB_Entity *entity);
     // the entities of the rows referring to the entity, in the database's order
     QList<BX_DB_Entity *> getEntitesWithEntity(BX_DB_Entity *entity);
     // rows referring to both (one column per entity, named after its table)

@@ -272,6 +272,13 @@ bool BX_DB_TableModel::changeReferences(BX_DB_Entity *entity,
     return ok;
 }
 
+bool BX_DB_TableModel::removeReferringRows(BX_DB_Entity *entity)
+{
+    if (!entity)
+        return false;
+    return changeReferences(entity, [this](BX_DB_Entity *row) { return removeEntity(row); });
+}
+
 bool BX_DB_TableModel::removeReference(BX_DB_Entity *entity)
 {
     if (!entity)
