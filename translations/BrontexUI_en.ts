@@ -1047,5 +1047,9 @@ Do you want to continue the export?</translation>
         <source>%1  (%2 von %3)</source>
         <translation>%1  (%2 of %3)</translation>
     </message>
+    <message>
+        <source>Die Aufzeichnung des Spiels konnte nicht gespeichert werden.</source>
+        <translation>The recording of the game could not be saved.</translation>
+    </message>
 </context>
 </TS>

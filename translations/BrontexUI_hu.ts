@@ -1047,5 +1047,9 @@ Folytatja az exportálást?</translation>
         <source>%1  (%2 von %3)</source>
         <translation>%1  (%3 közül %2)</translation>
     </message>
+    <message>
+        <source>Die Aufzeichnung des Spiels konnte nicht gespeichert werden.</source>
+        <translation>A mérkőzés felvételét nem sikerült menteni.</translation>
+    </message>
 </context>
 </TS>
