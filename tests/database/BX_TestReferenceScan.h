@@ -5,6 +5,7 @@
 #include "BX_Util_Global.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 

@@ -13,6 +13,7 @@
 #include "BX_DB_TableModelSpielSpieler.h"
 #include "BX_DataBase.h"
 #include "BX_TestGameFixture.h"
+#include "BX_TestReferenceScan.h"
 #include "BX_TestDataBaseFixture.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
@@ -63,6 +64,8 @@ private slots:
     void revertedInsertIsMarkedRemoved();
     void recordingOnDroppedTeamRowsIsNotReportedSaved();
     void writeBackOfMissingRowFails();
+    void clipReferencesRemovedInOneAction_data();
+    void clipReferencesRemovedInOneAction();
 
 private:
     std::unique_ptr<BX_DataBase> openWith(const QStringList &statements);
@@ -363,6 +366,51 @@ void TstIntegrity::writeBackOfMissingRowFails()
     QVERIFY(spiel->isChanged());
     QCOMPARE(f.stored(QStringLiteral("SELECT code FROM spiel_spieler WHERE id = %1").arg(anna->id)).toString(),
              QString());
+}
+
+void TstIntegrity::clipReferencesRemovedInOneAction_data()
+{
+    QTest::addColumn<bool>("outerRollback");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("written") << false << QStringList{"1:0|0|0", "2:0|0|0", "3:0|2|0"};
+    QTest::newRow("outer scope rolled back") << true << QStringList{"1:1|0|0", "2:0|1|1", "3:1|2|0"};
+}
+
+void TstIntegrity::clipReferencesRemovedInOneAction()
+{
+    QFETCH(bool, outerRollback);
+    QFETCH(QStringList, stored);
+    auto db = openWith(
+        {QStringLiteral("INSERT INTO spieler (id, name) VALUES (1, 'Anna'), (2, 'Bea')"),
+         QStringLiteral("INSERT INTO video (id, datum) VALUES (1, '01.01.2024')"),
+         QStringLiteral("INSERT INTO clip (id, video, von, bis, spieler, situation, playbook, bemerkung, spieler2, "
+                        "spieler3, spieler4, situation2, playbook2) VALUES "
+                        "(1, 1, '00:00:01', '00:00:02', 1, 0, 0, 'a<<||snapshot||>>0.5|x', 0, 0, 0, 0, 0), "
+                        "(2, 1, '00:00:03', '00:00:04', 0, 0, 0, 'b', 1, 1, 0, 0, 0), "
+                        "(3, 1, '00:00:05', '00:00:06', 1, 0, 0, 'c', 2, 0, 0, 0, 0)")});
+    QVERIFY(db);
+    auto *clips = qobject_cast<BX_DB_TableModelClip *>(db->getTableModel(eEntityClip));
+    auto *first = dynamic_cast<BX_DB_EntityClip *>(clips->getEntity(1));
+    BX_DB_Entity *anna = db->getTableModel(eEntitySpieler)->getEntity(1);
+    QVERIFY(first->getSpieler1Heim() == anna);
+    if (outerRollback)
+        QVERIFY(db->beginTransaction());
+    QVERIFY(clips->removeReference(anna));
+    if (outerRollback)
+        db->rollbackTransaction();
+    QStringList rows;
+    for (const QVariant &v : column(db->getSqlDatabase(),
+                                    QStringLiteral("SELECT id || ':' || spieler || '|' || spieler2 || '|' || "
+                                                   "spieler3 FROM clip ORDER BY id")))
+        rows << v.toString();
+    QCOMPARE(rows, stored);
+    QCOMPARE(first->getSpieler1Heim(), outerRollback ? anna : nullptr);
+    QCOMPARE(first->intValue(4), outerRollback ? 1 : 0);
+    QCOMPARE(QString(first->bemerkung()), QStringLiteral("a"));
+    QCOMPARE(first->getSnapshotCodes(), QList<QString>{"0.5|x"});
+    QCOMPARE(clips->data(clips->index(clips->rowOfId(1), 4)).toInt(), outerRollback ? 1 : 0);
+    QVERIFY(!clips->isDirty());
+    QCOMPARE(BX_TestDb::danglingReferences(db->getSqlDatabase()), QStringList());
 }
 
 BX_TEST_CLASS(TstIntegrity)

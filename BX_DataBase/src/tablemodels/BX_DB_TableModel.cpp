@@ -264,6 +264,37 @@ bool BX_DB_TableModel::readStoredRow(int id, QList<QVariant> *values) const
     return true;
 }
 
+QHash<int, QList<QVariant>> BX_DB_TableModel::readStoredRows(const QList<int> &ids) const
+{
+    QHash<int, QList<QVariant>> rows;
+    // integer ids only are formatted into the statement; in chunks, so no
+    // statement grows past SQLite's limits
+    const int chunk = 500;
+    for (int start = 0; start < ids.size(); start += chunk) {
+        QStringList list;
+        for (int i = start; i < ids.size() && i < start + chunk; ++i)
+            list << QString::number(ids.at(i));
+        QSqlQuery query(QSqlTableModel::database());
+        query.setForwardOnly(true);
+        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)")
+                                .arg(QSqlTableModel::tableName(), BX_Util_Global::columnId(),
+                                     list.join(QLatin1Char(',')));
+        if (!query.exec(sql)) {
+            qDebug() << Q_FUNC_INFO << query.lastError().text();
+            continue;
+        }
+        const int columns = query.record().count();
+        while (query.next()) {
+            QList<QVariant> values;
+            values.reserve(columns);
+            for (int c = 0; c < columns; ++c)
+                values.append(query.value(c));
+            rows.insert(values.at(0).toInt(), values);
+        }
+    }
+    return rows;
+}
+
 BX_DB_Entity *BX_DB_TableModel::getRecordFromDeleted(int row)
 {
     if (row < 0 || row >= rowCount())
@@ -340,6 +371,14 @@ void BX_DB_TableModel::fetchAllRows()
 
 int BX_DB_TableModel::rowOfId(int id)
 {
+    if (operationRowsActive) {
+        const int row = operationRows.value(id, -1);
+        // a row that moved since the map was taken is looked for below
+        if (row >= 0 && row < rowCount() && data(index(row, 0), Qt::EditRole).toInt() == id)
+            return row;
+        if (row < 0 && rowCount() == operationRows.size())
+            return -1;
+    }
     fetchAllRows();
     for (int row = 0; row < rowCount(); ++row) {
         if (index(row, 0).data().toInt() == id)
@@ -369,6 +408,14 @@ bool BX_DB_TableModel::removeEntity(BX_DB_Entity *entity)
 {
     if (!entity)
         return false;
+    if (operationRowsActive) {
+        const int row = rowOfId(entity->id);
+        if (row < 0 || BX_DB_TableModelRows::isRemovedRow(this, row))
+            return false;
+        parkEntity(entity);
+        removeRows(row, 1);
+        return true;
+    }
     fetchAllRows();
     for (int row = 0; row < rowCount(); ++row) {
         if (index(row, 0).data().toInt() != entity->id)
@@ -566,6 +613,15 @@ void BX_DB_TableModel::revertRows()
         entity->setRemoved(false);
         newCache.insert(entity->id, entity);
     }
+    // the stored rows of cached entities the filter hides, read in one pass
+    QList<int> hidden;
+    for (auto it = deletedEntities.cbegin(); it != deletedEntities.cend(); ++it)
+        if (it.value() && !newCache.contains(it.key()))
+            hidden.append(it.key());
+    for (auto it = entities.cbegin(); it != entities.cend(); ++it)
+        if (it.value() && !newCache.contains(it.key()))
+            hidden.append(it.key());
+    const QHash<int, QList<QVariant>> storedRows = readStoredRows(hidden);
     // entities whose rows did not come back: parked ones of removed rows and
     // those of dropped pending inserts; they stay alive until the model goes
     for (auto it = deletedEntities.cbegin(); it != deletedEntities.cend(); ++it) {
@@ -573,9 +629,9 @@ void BX_DB_TableModel::revertRows()
         if (!entity)
             continue;
         // a reverted removal of a row that the filter hides keeps its object
-        QList<QVariant> stored;
+        const QList<QVariant> stored = storedRows.value(it.key());
         if (!newCache.contains(it.key()) && !entities.value(it.key(), nullptr)
-            && readStoredRow(it.key(), &stored)) {
+            && storedRows.contains(it.key())) {
             entity->revertEntity(stored);
             entity->setRemoved(false);
             newCache.insert(it.key(), entity);
@@ -590,8 +646,8 @@ void BX_DB_TableModel::revertRows()
             continue;
         // a row that the filter hides is still stored: its entity stays the
         // one object of its id, re-read from the file
-        QList<QVariant> stored;
-        if (!newCache.contains(it.key()) && readStoredRow(it.key(), &stored)) {
+        const QList<QVariant> stored = storedRows.value(it.key());
+        if (!newCache.contains(it.key()) && storedRows.contains(it.key())) {
             entity->revertEntity(stored);
             entity->setRemoved(false);
             newCache.insert(it.key(), entity);

@@ -151,6 +151,14 @@ private:
 
     // entities whose rows are gone; freed with the model
     QList<BX_DB_Entity *> graveyard;
+    // While an operation changes many rows of an unchanged selection (a
+    // reference removal), rowOfId answers from one id -> row map taken at
+    // its start instead of scanning every row for every id.
+    QHash<int, int> operationRows;
+    bool operationRowsActive = false;
+    friend class BX_DB_TableModelRowIndex;
+    // the stored rows of the ids, read in one pass whatever the filter
+    QHash<int, QList<QVariant>> readStoredRows(const QList<int> &ids) const;
 
 public:
     // ===== references, lookups and lists (BX_DB_TableModel_References.cpp) =====
@@ -254,6 +262,9 @@ private:
     // runs the per-row work of a removal or merge over every row of the table
     // inside one transaction scope, then submits
     bool changeReferences(BX_DB_Entity *entity, const std::function<bool(BX_DB_Entity *)> &perRow);
+    // the statements of a removal or merge of clip references (see there)
+    bool rewritesReferencesNow(const BX_DB_Entity *entity) const;
+    bool rewriteReferencesNow(BX_DB_Entity *entity, int newId);
     // runs the statement and returns the int values of its first column
     bool selectInts(const QString &sql, QList<int> &values, const char *context);
 };
