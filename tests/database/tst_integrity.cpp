@@ -11,6 +11,7 @@
 #include "BX_DB_TableModelTeam.h"
 #include "BX_DB_TableModelVerein.h"
 #include "BX_DB_TableModelSpielSpieler.h"
+#include "BX_DB_ViewModel.h"
 #include "BX_DataBase.h"
 #include "BX_TestGameFixture.h"
 #include "BX_TestReferenceScan.h"
@@ -66,6 +67,7 @@ private slots:
     void writeBackOfMissingRowFails();
     void clipReferencesRemovedInOneAction_data();
     void clipReferencesRemovedInOneAction();
+    void rootIndexHasNoFlags();
 
 private:
     std::unique_ptr<BX_DataBase> openWith(const QStringList &statements);
@@ -411,6 +413,23 @@ void TstIntegrity::clipReferencesRemovedInOneAction()
     QCOMPARE(clips->data(clips->index(clips->rowOfId(1), 4)).toInt(), outerRollback ? 1 : 0);
     QVERIFY(!clips->isDirty());
     QCOMPARE(BX_TestDb::danglingReferences(db->getSqlDatabase()), QStringList());
+}
+
+// views and QAbstractItemModelTester ask for the root's flags: it is no
+// cell, so nothing may be editable there
+void TstIntegrity::rootIndexHasNoFlags()
+{
+    auto db = openWith({});
+    QVERIFY(db);
+    int models = 0;
+    for (int mode = 0; mode < eViewCount; ++mode) {
+        BX_DB_ViewModel *model = db->getViewModel(static_cast<eViewMode>(mode));
+        if (!model)
+            continue;
+        ++models;
+        QCOMPARE(model->flags(QModelIndex()), Qt::ItemFlags(Qt::NoItemFlags));
+    }
+    QVERIFY(models >= 8);
 }
 
 BX_TEST_CLASS(TstIntegrity)

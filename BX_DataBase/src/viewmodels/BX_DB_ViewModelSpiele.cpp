@@ -337,5 +337,7 @@ QVariant BX_DB_ViewModelSpiele::headerData(int section, Qt::Orientation orientat
 
 Qt::ItemFlags BX_DB_ViewModelSpiele::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags; // the root is no cell
     return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
 }

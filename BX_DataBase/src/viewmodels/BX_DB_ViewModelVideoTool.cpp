@@ -203,6 +203,8 @@ int BX_DB_ViewModelVideoTool::columnCount(const QModelIndex &parent) const
 
 Qt::ItemFlags BX_DB_ViewModelVideoTool::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags; // the root is no cell
     return BX_DB_ViewModel::flags(index) | Qt::ItemIsEditable;
 }
 
