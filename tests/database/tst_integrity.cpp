@@ -11,6 +11,7 @@
 #include "BX_DB_TableModelTeam.h"
 #include "BX_DB_TableModelVerein.h"
 #include "BX_DB_TableModelSpielSpieler.h"
+#include "BX_DB_SortTableModel.h"
 #include "BX_DB_ViewModel.h"
 #include "BX_DataBase.h"
 #include "BX_TestGameFixture.h"
@@ -68,6 +69,7 @@ private slots:
     void clipReferencesRemovedInOneAction_data();
     void clipReferencesRemovedInOneAction();
     void rootIndexHasNoFlags();
+    void entitySortBreaksTies();
 
 private:
     std::unique_ptr<BX_DataBase> openWith(const QStringList &statements);
@@ -430,6 +432,36 @@ void TstIntegrity::rootIndexHasNoFlags()
         QCOMPARE(model->flags(QModelIndex()), Qt::ItemFlags(Qt::NoItemFlags));
     }
     QVERIFY(models >= 8);
+}
+
+// two squad rows of two players with one name: the sort by player name
+// must still order them one way, the same in both directions of asking
+void TstIntegrity::entitySortBreaksTies()
+{
+    auto db = openWith({QStringLiteral("INSERT INTO spieler (id, name) VALUES (1, 'Anna'), (2, 'Anna'), (3, 'Bea')"),
+                        QStringLiteral("INSERT INTO team_spieler (id, team, spieler, nummer, position) VALUES "
+                                       "(10, 1, 3, 5, 0), (11, 1, 2, 7, 0), (12, 1, 1, 7, 0), (13, 1, 1, 9, 0)")});
+    QVERIFY(db);
+    BX_DB_SortTableModel *proxy = db->getSortTableModel(eEntityTeamSpieler);
+    BX_DB_TableModel *squads = db->getTableModel(eEntityTeamSpieler);
+    squads->select();
+    const QModelIndex r11 = squads->index(squads->rowOfId(11), 2);
+    const QModelIndex r12 = squads->index(squads->rowOfId(12), 2);
+    const QModelIndex r13 = squads->index(squads->rowOfId(13), 2);
+    // same name, player 1 before player 2; same player, then by id
+    QVERIFY(proxy->lesserEntity(r12, r11));
+    QVERIFY(!proxy->lesserEntity(r11, r12));
+    QVERIFY(proxy->lesserEntity(r12, r13));
+    QVERIFY(!proxy->lesserEntity(r13, r12));
+    QVERIFY(!proxy->lesserEntity(r12, r12));
+    // the shirt number column: 7 and 7 are ordered by id
+    QVERIFY(proxy->lesserEntity(r11.siblingAtColumn(3), r12.siblingAtColumn(3)));
+    QVERIFY(!proxy->lesserEntity(r12.siblingAtColumn(3), r11.siblingAtColumn(3)));
+    proxy->sort(2, Qt::AscendingOrder);
+    QStringList ids;
+    for (int row = 0; row < proxy->rowCount(); ++row)
+        ids << proxy->index(row, 0).data().toString();
+    QCOMPARE(ids, (QStringList{"12", "13", "11", "10"}));
 }
 
 BX_TEST_CLASS(TstIntegrity)
