@@ -1910,5 +1910,9 @@ Do you want to continue the export?</translation>
         <source>Die Datei %1 ist ab Zeile %2, Spalte %3 nicht lesbar: %4</source>
         <translation>File %1 cannot be read from line %2, column %3 on: %4</translation>
     </message>
+    <message>
+        <source>Die Aufzeichnung des Spiels konnte nicht gespeichert werden.</source>
+        <translation>The recording of the game could not be saved.</translation>
+    </message>
 </context>
 </TS>

@@ -1910,5 +1910,9 @@ Folytatja az exportálást?</translation>
         <source>Die Datei %1 ist ab Zeile %2, Spalte %3 nicht lesbar: %4</source>
         <translation>A(z) %1 fájl a(z) %2. sor %3. oszlopától nem olvasható: %4</translation>
     </message>
+    <message>
+        <source>Die Aufzeichnung des Spiels konnte nicht gespeichert werden.</source>
+        <translation>A mérkőzés felvételét nem sikerült menteni.</translation>
+    </message>
 </context>
 </TS>

@@ -9,7 +9,9 @@
 #include "BX_DB_TableModelSammlung.h"
 #include "BX_DB_ViewModelVideoClipExport.h"
 #include "BX_DB_ViewModelVideoClips.h"
+#include "BX_TestDataBaseFixture.h"
 #include "BX_TestMediaFixture.h"
+#include "BX_DB_TableModelSituation.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 
@@ -167,6 +169,32 @@ private slots:
         QVERIFY(!videos->isDirty());
         QCOMPARE(w.stored("clip", "bemerkung", w.clip3->id), QStringLiteral("Neu"));
         QCOMPARE(w.stored("video", "bemerkung", w.videoAB->id), QStringLiteral("Pokal"));
+    }
+
+    // accepting the clip view is one action: a refused clip edit keeps the
+    // situation renamed beside it from being written alone
+    void acceptIsOneAction()
+    {
+        World w = BX_TestMedia::buildWorld();
+        QVERIFY(w.db);
+        BX_DB_ViewModelVideoClips *model = clipsModel(w);
+        w.select(eViewVideoClips, w.videoAB, w.teamA);
+        model->updateClips();
+        auto *clips = w.model<BX_DB_TableModelClip>(eEntityClip);
+        auto *situations = w.model<BX_DB_TableModelSituation>(eEntitySituation);
+        QSqlQuery trigger(w.db->getSqlDatabase());
+        QVERIFY(trigger.exec("CREATE TRIGGER no_clip BEFORE UPDATE ON clip BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+        QVERIFY(situations->setSituation(w.gegenstoss, BX_Util_String("Konter")));
+        QVERIFY(clips->setBemerkung(static_cast<BX_DB_EntityClip *>(w.clip3), BX_Util_String("Neu")));
+
+        BX_TestDb::MessageCatcher messages;
+        QVERIFY(!model->accept());
+        QCOMPARE(messages.texts.size(), 1);
+        QCOMPARE(w.stored("situation", "name", w.gegenstoss->id), QStringLiteral("Gegenstoss"));
+        QCOMPARE(w.stored("clip", "bemerkung", w.clip3->id), QStringLiteral("Sperre am Kreis"));
+        QCOMPARE(QString(w.gegenstoss->name()), QStringLiteral("Gegenstoss"));
+        QCOMPARE(QString(w.clip3->bemerkung()), QStringLiteral("Sperre am Kreis"));
+        QVERIFY(!model->isDirty());
     }
 
     void factoryBuildsClipModelOnly()

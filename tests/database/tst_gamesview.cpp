@@ -8,6 +8,7 @@
 #include "BX_DB_ViewModelSpiele.h"
 #include "BX_TestDataBaseFixture.h"
 #include "BX_TestGameFixture.h"
+#include "BX_TestReferenceScan.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 #include "BX_UI_DelegateSpiele.h"
@@ -51,7 +52,7 @@ private slots:
     void editsOutsideTheList();
     void delegateTimeEdit();
     void delegateKindBox();
-    void acceptStopsAtFirstFailure();
+    void acceptIsOneAction();
     void acceptReportsUnwrittenActions();
     void rejectDropsLoadedGame();
     void setEntity_data();
@@ -283,7 +284,7 @@ void TstGamesView::delegateKindBox()
     QCOMPARE(f.stored("SELECT spiel_art FROM spiel_termin WHERE id = 1").toInt(), 0);
 }
 
-void TstGamesView::acceptStopsAtFirstFailure()
+void TstGamesView::acceptIsOneAction()
 {
     Fixture f;
     QVERIFY(f.open());
@@ -308,21 +309,20 @@ void TstGamesView::acceptStopsAtFirstFailure()
     QVERIFY(model->setData(model->index(rowOfGame(model, 1), 2), QTime(19, 0).toString(Qt::TextDate)));
     QVERIFY(model->isDirty());
 
+    BX_DB_Entity *fay = persons->getEntity(6);
     BX_TestDb::MessageCatcher catcher;
     QVERIFY(!model->accept());
-    // the three models before the game model are written, the game model stays pending
-    QCOMPARE(f.stored("SELECT name FROM spieler WHERE id = 6").toString(), QStringLiteral("Fay Otto"));
-    QCOMPARE(f.stored("SELECT COUNT(*) FROM team_spieler WHERE id = 100").toInt(), 1);
-    QCOMPARE(f.stored("SELECT nummer FROM spiel_spieler WHERE id = 2").toInt(), 70);
+    QCOMPARE(catcher.texts, QStringList{"Datenbankfehler: games are locked Unable to fetch row"});
+    // one action: nothing of it is written, and every model shows the file again
+    QCOMPARE(f.stored("SELECT name FROM spieler WHERE id = 6").toString(), QStringLiteral("Fay Ott"));
+    QCOMPARE(f.stored("SELECT COUNT(*) FROM team_spieler WHERE id = 100").toInt(), 0);
+    QCOMPARE(f.stored("SELECT nummer FROM spiel_spieler WHERE id = 2").toInt(), 7);
     QCOMPARE(f.stored("SELECT uhrzeit FROM spiel_termin WHERE id = 1").toString(), QStringLiteral("18:00"));
-    QVERIFY(model->spielModel()->isDirty());
-    QVERIFY(!f.db->getTableModel(eEntitySpieler)->isDirty());
-    QVERIFY(model->isDirty());
-    QVERIFY(!QGuiApplication::overrideCursor());
-
-    // reject drops what is left
-    QVERIFY(model->reject());
+    QCOMPARE(QString(fay->name()), QStringLiteral("Fay Ott"));
+    QCOMPARE(persons->data(persons->index(persons->rowOfId(6), 1)).toString(), QStringLiteral("Fay Ott"));
+    QCOMPARE(gamePlayers->data(gamePlayers->index(gamePlayers->rowOfId(2), 3)).toInt(), 7);
     QVERIFY(!model->isDirty());
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TstGamesView::acceptReportsUnwrittenActions()
@@ -421,6 +421,16 @@ void TstGamesView::removeRowsCollectsGames()
     QCOMPARE(model->headerData(rowOfGame(model, 1), Qt::Vertical).toString(), QStringLiteral("!"));
     QVERIFY(model->accept());
     QCOMPARE(f.stored("SELECT COUNT(*) FROM spiel_termin").toInt(), 2);
+    // gone from the cache too, and their player rows with them
+    QVERIFY(f.game(1) == nullptr);
+    QVERIFY(f.db->getTableModel(eEntitySpiel)->getEntity(3) == nullptr);
+    for (BX_DB_Entity *spiel : std::as_const(removed))
+        QVERIFY(spiel->isRemoved());
+    QCOMPARE(f.stored("SELECT COUNT(*) FROM spiel_spieler").toInt(), 0);
+    QVERIFY(f.db->getTableModel(eEntitySpielSpieler)->getEntity(1) == nullptr);
+    // only the fixture's own broken rows remain
+    QCOMPARE(BX_TestDb::danglingReferences(f.db->getSqlDatabase()),
+             (QStringList{"spiel_termin.heim 4 -> 77", "team.verein 4 -> 99"}));
 }
 
 void TstGamesView::sortsByDate()

@@ -608,9 +608,9 @@ void TstSortModel::entityOrder_data()
     // same club: team class decides, then the league; an unknown club has the empty name
     QTest::newRow("teams by club") << int(eEntityTeam) << teams << 1 << QStringList{"5", "2", "4", "3", "1"}
                                    << QStringList{"1", "3", "4", "2", "5"};
-    // same league and season: the rows are equal and keep their order
+    // same league: the cell's text and then the id break the tie, both ways round
     QTest::newRow("teams by league") << int(eEntityTeam) << teams << 3 << QStringList{"4", "1", "2", "3", "5"}
-                                     << QStringList{"1", "2", "3", "5", "4"};
+                                     << QStringList{"5", "3", "2", "1", "4"};
 
     const QStringList squad{
         "INSERT INTO spieler (id, name) VALUES (1, 'Berta'), (2, 'Anton'), (3, 'Carla')",
@@ -640,11 +640,11 @@ void TstSortModel::entityOrder_data()
     QTest::newRow("bookmarks by name") << int(eEntityWebBrowser) << bookmarks << 0 << QStringList{"2", "3", "1"}
                                        << QStringList{"1", "3", "2"};
 
-    // games without a readable date stand together at one end
+    // games without a readable date stand together at one end, ordered by their text
     const QStringList games{"INSERT INTO spiel_termin (id, datum, heim, gast) VALUES (1, '01.02.2023', 1, 2),"
                             " (2, '', 1, 2), (3, '15.01.2023', 1, 2), (4, 'kein Datum', 1, 2), (5, '03.03.2022', 1, 2)"};
     QTest::newRow("games by date") << int(eEntitySpiel) << games << 1 << QStringList{"5", "3", "1", "2", "4"}
-                                   << QStringList{"2", "4", "1", "3", "5"};
+                                   << QStringList{"4", "2", "1", "3", "5"};
     const QStringList appointments{"INSERT INTO termin (id, datum, team) VALUES (1, '02.01.2024', 1),"
                                    " (2, '01.01.2024', 1), (3, '', 1), (4, '01.01.2024', 2)"};
     QTest::newRow("appointments by date") << int(eEntityTermin) << appointments << 1

@@ -332,6 +332,13 @@ void TstTableModel::failingSubmitKeepsEdits()
     QVERIFY(verein->isDirty());
     QVERIFY(!db->getSqlDatabase().rollback()); // no transaction left open
     QCOMPARE(QString(tv->name()), QStringLiteral("TV Nord"));
+    // a retry meets the same collision: it fails again and writes nothing,
+    // the rename included
+    QVERIFY(!verein->submitModel());
+    QCOMPARE(messages.texts.size(), 2);
+    QCOMPARE(storedNames(*db, QStringLiteral("verein")), (QStringList{"TV", "fremd"}));
+    QVERIFY(verein->isDirty());
+    QCOMPARE(verein->data(verein->index(verein->rowOfId(1), 1)).toString(), QStringLiteral("TV Nord"));
     // the user gives up: the stored state comes back
     QVERIFY(verein->revertModel());
     QVERIFY(!verein->isDirty());

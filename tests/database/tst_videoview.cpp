@@ -5,6 +5,7 @@
 #include "BX_DB_SortTableModel.h"
 #include "BX_DB_ViewModelVideoTool.h"
 #include "BX_TestMediaFixture.h"
+#include "BX_TestReferenceScan.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 
@@ -247,6 +248,33 @@ private slots:
         QVERIFY(model->accept());
         QCOMPARE(w.stored("video", "bemerkung", w.videoAB->id), storedRemark);
         QCOMPARE(w.stored("video", "datum", w.videoAB->id), storedDate);
+    }
+
+    // A removed video takes its clips along: a clip left behind would belong
+    // to the next video that gets the freed id when the file is opened again.
+    void removedVideoTakesItsClips()
+    {
+        World w = BX_TestMedia::buildWorld();
+        QVERIFY(w.db);
+        BX_DB_ViewModelVideoTool *model = videoModel(w);
+        w.select(eViewVideoTool, w.teamA, w.saison);
+        model->updateVideo();
+        QCOMPARE(w.db->getTableModel(eEntityClip)->getEntitesWithEntity(w.videoAB).size(), 3);
+        QSet<int> rows{w.db->getTableModel(eEntityVideo)->rowOfId(w.videoAB->id)};
+        QVERIFY(model->removeRows(rows));
+        QVERIFY(w.videoAB->isRemoved());
+        // pending until the accept: the clips are still stored
+        QCOMPARE(w.stored("clip", "video", w.clip1->id), QString::number(w.videoAB->id));
+        QVERIFY(model->accept());
+        QCOMPARE(w.stored("video", "id", w.videoAB->id), QStringLiteral("<none>"));
+        for (BX_DB_Entity *clip : {w.clip1, w.clip2, w.clip3}) {
+            QCOMPARE(w.stored("clip", "id", clip->id), QStringLiteral("<none>"));
+            QVERIFY(clip->isRemoved());
+            QVERIFY(w.db->getTableModel(eEntityClip)->getEntity(clip->id) == nullptr);
+        }
+        QVERIFY(w.db->getTableModel(eEntityVideo)->getEntity(w.videoAB->id) == nullptr);
+        QCOMPARE(BX_TestDb::danglingReferences(w.db->getSqlDatabase()), QStringList());
+        QVERIFY(!model->isDirty());
     }
 
     void rejectDropsEdits()

@@ -53,7 +53,7 @@ void BX_DB_Current::removeFromCurrent(BX_DB_Entity *entity)
 BX_DB_Entity *BX_DB_Current::currentSpiel()
 {
     BX_DB_Entity *entity = currentEntity[eViewSpiele];
-    if (entity && entity->entityType == eEntitySpiel)
+    if (entity && entity->entityType == eEntitySpiel && !entity->isRemoved())
         return entity;
     return nullptr;
 }

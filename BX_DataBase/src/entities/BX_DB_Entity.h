@@ -31,10 +31,11 @@ public:
     static BX_DB_Entity *createEntity(BX_DataBase *dataBase, int id, eEntityType entityType,
                                       const QList<QVariant> &values);
 
-    // Replaces the row values (the table model restores discarded edits with
-    // it); id, kind and cached related entities stay, the related getters
-    // follow changed references at their next call.
-    void revertEntity(const QList<QVariant> &newValues);
+    // Replaces the row values with the stored ones (the table model restores
+    // discarded edits with it); id, kind and cached related entities stay,
+    // the related getters follow changed references at their next call. A
+    // kind whose own state is derived from its stored values rebuilds it.
+    virtual void revertEntity(const QList<QVariant> &newValues);
 
     // --- typed getters, in this fixed order ---
     virtual int groesse() const { return 0; }

@@ -3,9 +3,21 @@
 BX_DB_EntityClip::BX_DB_EntityClip(BX_DataBase *dataBase, int id, const QList<QVariant> &values)
     : BX_DB_Entity(dataBase, id, eEntityClip, values)
 {
+    unpackRemark();
+}
+
+void BX_DB_EntityClip::unpackRemark()
+{
     // a row from the file may be short: only a present remark is unpacked
+    snapshotCodes.clear();
     if (hasValue(7))
-        this->values[7] = divideSnapshotString(this->values.at(7).toString(), snapshotCodes);
+        values[7] = divideSnapshotString(values.at(7).toString(), snapshotCodes);
+}
+
+void BX_DB_EntityClip::revertEntity(const QList<QVariant> &newValues)
+{
+    BX_DB_Entity::revertEntity(newValues);
+    unpackRemark();
 }
 
 BX_DB_EntityClip::BX_DB_EntityClip(BX_DataBase *dataBase, int id, int video, const BX_Util_Time &von,

@@ -16,6 +16,9 @@ public:
                      int spieler3, int spieler4, int situation2, int playbook2, const QList<QString> &snapshotCodes);
     ~BX_DB_EntityClip() override;
 
+    // the stored column holds remark and codes packed: both are taken apart again
+    void revertEntity(const QList<QVariant> &newValues) override;
+
     BX_Util_String bemerkung() const override { return stringValue(7); }
     BX_Util_Time von() const override { return clipTime(2); }
     BX_Util_Time bis() const override { return clipTime(3); }
@@ -73,6 +76,8 @@ public:
     void setALHGast(int playbook) { setReference(12, playbook, alhGastCache); }
 
 private:
+    // splits the packed stored remark (value 7) into remark and codes
+    void unpackRemark();
     BX_Util_Time clipTime(int column) const;
     void setReference(int column, int refId, RelatedCache &cache);
 

@@ -26,6 +26,12 @@ BX_DB_EntitySammlung::BX_DB_EntitySammlung(BX_DataBase *dataBase, int id, const 
 
 BX_DB_EntitySammlung::~BX_DB_EntitySammlung() = default;
 
+void BX_DB_EntitySammlung::revertEntity(const QList<QVariant> &newValues)
+{
+    BX_DB_Entity::revertEntity(newValues);
+    initCode();
+}
+
 void BX_DB_EntitySammlung::initCode()
 {
     items.clear();

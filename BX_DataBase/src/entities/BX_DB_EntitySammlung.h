@@ -24,6 +24,9 @@ public:
     BX_DB_EntitySammlung(BX_DataBase *dataBase, int id, const BX_Util_String &name, const BX_Util_String &code);
     ~BX_DB_EntitySammlung() override;
 
+    // the item list is read from the stored code again
+    void revertEntity(const QList<QVariant> &newValues) override;
+
     BX_Util_String name() const override { return stringValue(1); }
     BX_Util_String code() const override { return stringValue(2); }
 

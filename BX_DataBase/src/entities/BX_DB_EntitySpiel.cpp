@@ -87,9 +87,19 @@ void BX_DB_EntitySpiel::clear()
     statsValid = false;
 }
 
+bool BX_DB_EntitySpiel::hasDroppedRows() const
+{
+    for (const BX_DB_EntitySpielSpieler *row : allRows())
+        if (row->isRemoved())
+            return true;
+    return false;
+}
+
 bool BX_DB_EntitySpiel::updateSpiel()
 {
-    if (loaded)
+    // a revert or a rolled-back action dropped rows this recording stood on
+    // (new team rows still pending, say): it is read again from the file
+    if (loaded && !hasDroppedRows())
         return true;
     BX_DB_TableModel *rowsModel = model(eEntitySpielSpieler);
     if (!rowsModel)
@@ -309,10 +319,18 @@ bool BX_DB_EntitySpiel::writeChangesToTables()
         return false;
     // Only the rows this game loaded: rows of other teams were never read
     // and keep their stored codes; an unchanged code is not written again.
+    if (hasDroppedRows()) {
+        // Rows the recording was written into are gone (a pending team row
+        // that a revert dropped): nothing could be stored. The game lets the
+        // recording go, so the next load reads what the file holds.
+        clear();
+        const QString error = QObject::tr("Die Aufzeichnung des Spiels konnte nicht gespeichert werden.");
+        qWarning() << Q_FUNC_INFO << error;
+        BX_Util_MessageBox::warning(QObject::tr("Datenbankfehler: %1").arg(error), QMessageBox::Ok);
+        return false;
+    }
     QList<QPair<BX_DB_EntitySpielSpieler *, QString>> codes;
     for (BX_DB_EntitySpielSpieler *row : allRows()) {
-        if (row->isRemoved())
-            continue;
         QString code = row->writeCode();
         if (code != QString(row->code()))
             codes.append({row, std::move(code)});
@@ -360,6 +378,12 @@ bool BX_DB_EntitySpiel::writeCodesNow(const QList<QPair<BX_DB_EntitySpielSpieler
             update.bindValue(QStringLiteral(":id"), entry.first->id);
             if (!update.exec())
                 error = update.lastError().text();
+            else if (update.numRowsAffected() != 1)
+                // a row the recording was loaded from is no longer stored
+                error = QStringLiteral("%1 %2: %3 rows updated")
+                            .arg(BX_Util_Global::tableSpielSpieler())
+                            .arg(entry.first->id)
+                            .arg(update.numRowsAffected());
         }
         update.finish();
         if (error.isEmpty() && !sql.commit())

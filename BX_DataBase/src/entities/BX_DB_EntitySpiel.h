@@ -105,6 +105,8 @@ private:
     static bool validHalf(int half) { return half == 0 || half == 1; }
     // every loaded row: home team row, home players, guest team row, guest players
     QList<BX_DB_EntitySpielSpieler *> allRows() const;
+    // true when a loaded row was dropped from its model (marked removed)
+    bool hasDroppedRows() const;
     // the facade's models of persons, squad rows and game-player rows
     BX_DB_TableModel *model(eEntityType type) const;
     BX_DB_Entity *sideTeam(int side) const;

@@ -337,6 +337,37 @@ bool BX_DB_TableModel::readStoredRow(int id, QList<QVariant> *values, bool *fail
     return true;
 }
 
+QHash<int, QList<QVariant>> BX_DB_TableModel::readStoredRows(const QList<int> &ids) const
+{
+    QHash<int, QList<QVariant>> rows;
+    // integer ids only are formatted into the statement; in chunks, so no
+    // statement grows past SQLite's limits
+    const int chunk = 500;
+    for (int start = 0; start < ids.size(); start += chunk) {
+        QStringList list;
+        for (int i = start; i < ids.size() && i < start + chunk; ++i)
+            list << QString::number(ids.at(i));
+        QSqlQuery query(QSqlTableModel::database());
+        query.setForwardOnly(true);
+        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)")
+                                .arg(QSqlTableModel::tableName(), BX_Util_Global::columnId(),
+                                     list.join(QLatin1Char(',')));
+        if (!query.exec(sql)) {
+            qDebug() << Q_FUNC_INFO << query.lastError().text();
+            continue;
+        }
+        const int columns = query.record().count();
+        while (query.next()) {
+            QList<QVariant> values;
+            values.reserve(columns);
+            for (int c = 0; c < columns; ++c)
+                values.append(query.value(c));
+            rows.insert(values.at(0).toInt(), values);
+        }
+    }
+    return rows;
+}
+
 BX_DB_Entity *BX_DB_TableModel::getRecordFromDeleted(int row)
 {
     if (row < 0 || row >= rowCount())
@@ -415,6 +446,14 @@ void BX_DB_TableModel::fetchAllRows()
 
 int BX_DB_TableModel::rowOfId(int id)
 {
+    if (operationRowsActive) {
+        const int row = operationRows.value(id, -1);
+        // a row that moved since the map was taken is looked for below
+        if (row >= 0 && row < rowCount() && data(index(row, 0), Qt::EditRole).toInt() == id)
+            return row;
+        if (row < 0 && rowCount() == operationRows.size())
+            return -1;
+    }
     fetchAllRows();
     for (int row = 0; row < rowCount(); ++row) {
         if (storedId(index(row, 0).data()) == id)
@@ -444,6 +483,14 @@ bool BX_DB_TableModel::removeEntity(BX_DB_Entity *entity)
 {
     if (!entity)
         return false;
+    if (operationRowsActive) {
+        const int row = rowOfId(entity->id);
+        if (row < 0 || BX_DB_TableModelRows::isRemovedRow(this, row))
+            return false;
+        parkEntity(entity);
+        removeRows(row, 1);
+        return true;
+    }
     fetchAllRows();
     for (int row = 0; row < rowCount(); ++row) {
         if (storedId(index(row, 0).data()) != entity->id)
@@ -455,6 +502,31 @@ bool BX_DB_TableModel::removeEntity(BX_DB_Entity *entity)
         return true;
     }
     return false;
+}
+
+int BX_DB_TableModel::removeEntities(const QList<BX_DB_Entity *> &list)
+{
+    const QHash<int, int> rows = rowsById();
+    QList<QPair<int, BX_DB_Entity *>> found;
+    for (BX_DB_Entity *entity : list) {
+        const int row = entity ? rows.value(entity->id, -1) : -1;
+        if (row < 0 || BX_DB_TableModelRows::isRemovedRow(this, row))
+            continue;
+        found.append(qMakePair(row, entity));
+    }
+    // a removed pending insert leaves at once and moves the rows after it
+    // up: from the last row to the first
+    std::sort(found.begin(), found.end(),
+              [](const QPair<int, BX_DB_Entity *> &a, const QPair<int, BX_DB_Entity *> &b) { return a.first > b.first; });
+    int removed = 0;
+    for (int i = 0; i < found.size(); ++i) {
+        if (i > 0 && found.at(i).first == found.at(i - 1).first)
+            continue; // the same entity twice
+        parkEntity(found.at(i).second);
+        removeRows(found.at(i).first, 1);
+        ++removed;
+    }
+    return removed;
 }
 
 bool BX_DB_TableModel::removeALH(BX_DB_Entity *alh, BX_DB_Entity *team)
@@ -518,11 +590,14 @@ bool BX_DB_TableModel::submitModel()
         reportDatabaseError(db.lastError().text());
         return false;
     }
+    const QList<PendingRow> pending = pendingRows();
     if (!submitAll()) {
         const QString error = lastError().text();
         db.rollback();
+        // the pending edits stay for another try or a revert, all of them
+        restorePendingRows(pending);
         reportDatabaseError(error);
-        return false; // the pending edits stay for another try or a revert
+        return false;
     }
     if (!db.commit()) {
         const QString error = db.lastError().text();
@@ -535,6 +610,71 @@ bool BX_DB_TableModel::submitModel()
     }
     retireParked();
     return true;
+}
+
+QList<BX_DB_TableModel::PendingRow> BX_DB_TableModel::pendingRows() const
+{
+    QList<PendingRow> pending;
+    if (!isDirty())
+        return pending;
+    const int columns = columnCount();
+    for (int row = 0; row < rowCount(); ++row) {
+        bool dirty = false;
+        for (int c = 0; c < columns && !dirty; ++c)
+            dirty = isDirty(index(row, c));
+        if (!dirty)
+            continue;
+        PendingRow edit;
+        edit.id = data(index(row, 0), Qt::EditRole).toInt();
+        const QString mark = headerData(row, Qt::Vertical).toString();
+        if (mark == QLatin1String("!")) {
+            edit.kind = PendingRow::Remove;
+        } else {
+            edit.kind = mark == QLatin1String("*") ? PendingRow::Insert : PendingRow::Update;
+            for (int c = 0; c < columns; ++c) {
+                if (edit.kind == PendingRow::Insert || isDirty(index(row, c)))
+                    edit.cells.append(qMakePair(c, data(index(row, c), Qt::EditRole)));
+            }
+        }
+        pending.append(edit);
+    }
+    return pending;
+}
+
+void BX_DB_TableModel::restorePendingRows(const QList<PendingRow> &pending)
+{
+    revertAll();
+    select();
+    const QHash<int, int> rows = rowsById();
+    for (const PendingRow &edit : pending) {
+        if (edit.kind == PendingRow::Insert) {
+            const int row = rowCount();
+            insertRows(row, 1);
+            for (const auto &cell : edit.cells)
+                setData(index(row, cell.first), cell.second, Qt::EditRole);
+            continue;
+        }
+        const int row = rows.value(edit.id, -1);
+        if (row < 0)
+            continue; // gone from the file meanwhile: nothing left to write
+        if (edit.kind == PendingRow::Remove) {
+            removeRows(row, 1);
+        } else {
+            for (const auto &cell : edit.cells)
+                setData(index(row, cell.first), cell.second, Qt::EditRole);
+        }
+    }
+}
+
+QHash<int, int> BX_DB_TableModel::rowsById()
+{
+    fetchAllRows();
+    QHash<int, int> rows;
+    const int count = rowCount();
+    rows.reserve(count);
+    for (int row = 0; row < count; ++row)
+        rows.insert(data(index(row, 0), Qt::EditRole).toInt(), row);
+    return rows;
 }
 
 void BX_DB_TableModel::revertRows()
@@ -551,6 +691,15 @@ void BX_DB_TableModel::revertRows()
         entity->setRemoved(false);
         newCache.insert(entity->id, entity);
     }
+    // the stored rows of cached entities the filter hides, read in one pass
+    QList<int> hidden;
+    for (auto it = deletedEntities.cbegin(); it != deletedEntities.cend(); ++it)
+        if (it.value() && !newCache.contains(it.key()))
+            hidden.append(it.key());
+    for (auto it = entities.cbegin(); it != entities.cend(); ++it)
+        if (it.value() && !newCache.contains(it.key()))
+            hidden.append(it.key());
+    const QHash<int, QList<QVariant>> storedRows = readStoredRows(hidden);
     // entities whose rows did not come back: parked ones of removed rows and
     // those of dropped pending inserts; they stay alive until the model goes
     for (auto it = deletedEntities.cbegin(); it != deletedEntities.cend(); ++it) {
@@ -558,9 +707,9 @@ void BX_DB_TableModel::revertRows()
         if (!entity)
             continue;
         // a reverted removal of a row that the filter hides keeps its object
-        QList<QVariant> stored;
+        const QList<QVariant> stored = storedRows.value(it.key());
         if (!newCache.contains(it.key()) && !entities.value(it.key(), nullptr)
-            && readStoredRow(it.key(), &stored)) {
+            && storedRows.contains(it.key())) {
             entity->revertEntity(stored);
             entity->setRemoved(false);
             newCache.insert(it.key(), entity);
@@ -575,12 +724,15 @@ void BX_DB_TableModel::revertRows()
             continue;
         // a row that the filter hides is still stored: its entity stays the
         // one object of its id, re-read from the file
-        QList<QVariant> stored;
-        if (!newCache.contains(it.key()) && readStoredRow(it.key(), &stored)) {
+        const QList<QVariant> stored = storedRows.value(it.key());
+        if (!newCache.contains(it.key()) && storedRows.contains(it.key())) {
             entity->revertEntity(stored);
             entity->setRemoved(false);
             newCache.insert(it.key(), entity);
         } else {
+            // a dropped pending insert, or a row written at once inside a
+            // rolled-back scope: whoever still holds it must see it is gone
+            entity->setRemoved(true);
             retire(entity);
         }
     }
@@ -682,7 +834,13 @@ int BX_DB_TableModel::insertRowNow(const QList<QVariant> &values, int id, const 
     query.bindValue(markers.at(0), id);
     for (int i = 1; i < count; ++i)
         query.bindValue(markers.at(i), values.at(i - 1));
-    if (!query.exec()) {
+    const bool written = query.exec();
+    if (dataBase && dataBase->inTransaction()) {
+        // the row belongs to the user action: a rollback must make the model
+        // forget it again
+        dataBase->joinTransaction(this, written, written ? QString() : query.lastError().text());
+    }
+    if (!written) {
         qDebug() << Q_FUNC_INFO << query.lastError().text();
         return 0;
     }

@@ -13,6 +13,7 @@
 #include "BX_Util_String.h"
 #include "BX_Util_Types.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -67,6 +68,9 @@ public:
     // --- pending removal and submission ---
     bool removeAllEntites();
     bool removeEntity(BX_DB_Entity *entity);
+    // removeEntity for many entities with one pass over the rows; returns
+    // how many rows were marked removed
+    int removeEntities(const QList<BX_DB_Entity *> &list);
     bool removeALH(BX_DB_Entity *alh, BX_DB_Entity *team);
     bool submitChanges(BX_DB_Entity *entity);
     bool submitModel();
@@ -132,6 +136,21 @@ protected:
     QMap<int, BX_DB_Entity *> deletedEntities;
 
 private:
+    // One pending edit of a row as the model holds it before a submit.
+    struct PendingRow
+    {
+        enum Kind { Insert, Update, Remove } kind = Update;
+        int id = 0;
+        QList<QPair<int, QVariant>> cells; // changed columns (every column of an insert)
+    };
+    // QSqlTableModel takes the rows it wrote before a failing one as stored,
+    // even after the transaction rolled back; the edits are taken before the
+    // write and laid on the re-read stored rows after a failure, so a retry
+    // writes every one of them again.
+    QList<PendingRow> pendingRows() const;
+    void restorePendingRows(const QList<PendingRow> &pending);
+    // id -> model row of every row under the current filter (all fetched)
+    QHash<int, int> rowsById();
     void parkEntity(BX_DB_Entity *entity);
     void retireParked();
     void revertRows();
@@ -147,6 +166,14 @@ private:
     // the lowest id above `after` that no stored row holds and no entity of
     // this model has; 0 when there is none
     int lowestFreeId(int after) const;
+    // While an operation changes many rows of an unchanged selection (a
+    // reference removal), rowOfId answers from one id -> row map taken at
+    // its start instead of scanning every row for every id.
+    QHash<int, int> operationRows;
+    bool operationRowsActive = false;
+    friend class BX_DB_TableModelRowIndex;
+    // the stored rows of the ids, read in one pass whatever the filter
+    QHash<int, QList<QVariant>> readStoredRows(const QList<int> &ids) const;
 
 public:
     // ===== references, lookups and lists (BX_DB_TableModel_References.cpp) =====
@@ -168,6 +195,10 @@ public:
     // Makes every row referring to dropped refer to kept; submitted and
     // reported as removeReference does.
     bool mergeReferences(BX_DB_Entity *kept, BX_DB_Entity *dropped);
+    // Removes every row referring to the entity (rows that mean nothing
+    // without it: a video's clips, a game's player rows), whatever the
+    // filter, and submits; one transaction scope, reported as removeReference.
+    bool removeReferringRows(BX_DB_Entity *entity);
     // the entities of the rows referring to the entity, in the database's order
     QList<BX_DB_Entity *> getEntitesWithEntity(BX_DB_Entity *entity);
     // rows referring to both (one column per entity, named after its table)
@@ -246,6 +277,9 @@ private:
     // runs the per-row work of a removal or merge over every row of the table
     // inside one transaction scope, then submits
     bool changeReferences(BX_DB_Entity *entity, const std::function<bool(BX_DB_Entity *)> &perRow);
+    // the statements of a removal or merge of clip references (see there)
+    bool rewritesReferencesNow(const BX_DB_Entity *entity) const;
+    bool rewriteReferencesNow(BX_DB_Entity *entity, int newId);
     // runs the statement and returns the int values of its first column
     bool selectInts(const QString &sql, QList<int> &values, const char *context);
 };

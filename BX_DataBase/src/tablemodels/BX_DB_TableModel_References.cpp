@@ -207,6 +207,32 @@ bool BX_DB_TableModel::setPendingValuesQuietly(BX_DB_Entity *entity,
     return true;
 }
 
+// The id -> row map of a model for the span of one operation; the map of
+// an enclosing operation comes back at the end.
+class BX_DB_TableModelRowIndex
+{
+public:
+    explicit BX_DB_TableModelRowIndex(BX_DB_TableModel *model)
+        : model(model), savedRows(model->operationRows), savedActive(model->operationRowsActive)
+    {
+        model->operationRowsActive = false;
+        model->operationRows = model->rowsById();
+        model->operationRowsActive = true;
+    }
+    ~BX_DB_TableModelRowIndex()
+    {
+        model->operationRows = savedRows;
+        model->operationRowsActive = savedActive;
+    }
+    BX_DB_TableModelRowIndex(const BX_DB_TableModelRowIndex &) = delete;
+    BX_DB_TableModelRowIndex &operator=(const BX_DB_TableModelRowIndex &) = delete;
+
+private:
+    BX_DB_TableModel *model;
+    QHash<int, int> savedRows;
+    bool savedActive;
+};
+
 bool BX_DB_TableModel::changeReferences(BX_DB_Entity *entity,
                                         const std::function<bool(BX_DB_Entity *)> &perRow)
 {
@@ -236,9 +262,14 @@ bool BX_DB_TableModel::changeReferences(BX_DB_Entity *entity,
             setFilter(QString());
         }
     }
-    for (int i = 0; ok && i < ids.size(); ++i) {
-        BX_DB_Entity *row = getEntity(ids.at(i));
-        ok = row && perRow(row);
+    {
+        BX_DB_TableModelRowIndex rowIndex(this);
+        for (int i = 0; ok && i < ids.size(); ++i) {
+            // through the row when the model shows it: no statement per id
+            const int r = rowOfId(ids.at(i));
+            BX_DB_Entity *row = r >= 0 ? getRecord(r) : getEntity(ids.at(i));
+            ok = row && perRow(row);
+        }
     }
     if (ok) {
         ok = submitModel();
@@ -272,12 +303,76 @@ bool BX_DB_TableModel::changeReferences(BX_DB_Entity *entity,
     return ok;
 }
 
+bool BX_DB_TableModel::rewritesReferencesNow(const BX_DB_Entity *entity) const
+{
+    // Clips refer to players, situations and playbook rows in many columns
+    // of many rows; with nothing pending the statements change them in the
+    // file at once (row by row through the model grew with the cube of the
+    // number of clips: each pending edit makes every later cell access slower).
+    if (entityType != eEntityClip || isDirty() || !entity)
+        return false;
+    return entity->entityType == eEntitySpieler || entity->entityType == eEntitySituation
+           || entity->entityType == eEntityPlaybook;
+}
+
+bool BX_DB_TableModel::rewriteReferencesNow(BX_DB_Entity *entity, int newId)
+{
+    QList<int> ids;
+    if (!referringIds(entity, ids))
+        return false;
+    if (ids.isEmpty())
+        return true;
+    ReferenceScope scope(dataBase);
+    if (!scope.isOpen())
+        return false;
+    QString error;
+    for (const QString &column : referenceColumns(entity->entityType)) {
+        QSqlQuery query(QSqlTableModel::database());
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 = :newId WHERE %2 = :oldId")
+                                .arg(QSqlTableModel::tableName(), column);
+        if (!query.prepare(sql)) {
+            error = query.lastError().text();
+            break;
+        }
+        query.bindValue(QStringLiteral(":newId"), newId);
+        query.bindValue(QStringLiteral(":oldId"), entity->id);
+        if (!query.exec()) {
+            error = query.lastError().text();
+            break;
+        }
+    }
+    // a rollback of the scope makes the model read its stored rows again
+    dataBase->joinTransaction(this, error.isEmpty(), error);
+    if (!error.isEmpty()) {
+        scope.rollback();
+        return false;
+    }
+    // the model shows, and the cached clips hold, what the file holds now
+    select();
+    const QHash<int, QList<QVariant>> stored = readStoredRows(ids);
+    for (int id : std::as_const(ids)) {
+        BX_DB_Entity *cached = entities.value(id, nullptr);
+        if (cached && stored.contains(id))
+            cached->revertEntity(stored.value(id));
+    }
+    return scope.commit();
+}
+
+bool BX_DB_TableModel::removeReferringRows(BX_DB_Entity *entity)
+{
+    if (!entity)
+        return false;
+    return changeReferences(entity, [this](BX_DB_Entity *row) { return removeEntity(row); });
+}
+
 bool BX_DB_TableModel::removeReference(BX_DB_Entity *entity)
 {
     if (!entity)
         return false;
     BX_DB_TableModel *playbooks = dataBase ? dataBase->getTableModel(eEntityPlaybook) : nullptr;
     BX_DB_TableModel *clips = dataBase ? dataBase->getTableModel(eEntityClip) : nullptr;
+    if (rewritesReferencesNow(entity))
+        return rewriteReferencesNow(entity, 0);
     return changeReferences(entity, [this, entity, playbooks, clips](BX_DB_Entity *row) {
         switch (entityType) {
         case eEntityALH:
@@ -297,6 +392,8 @@ bool BX_DB_TableModel::mergeReferences(BX_DB_Entity *kept, BX_DB_Entity *dropped
         return false;
     if (kept == dropped || kept->id == dropped->id)
         return true;
+    if (rewritesReferencesNow(dropped))
+        return rewriteReferencesNow(dropped, kept->id);
     return changeReferences(dropped, [this, kept, dropped](BX_DB_Entity *row) {
         return mergeTableReference(row, kept, dropped);
     });

@@ -54,6 +54,8 @@ public:
 
     // the order of table-model rows by entity kind
     bool lesserEntity(const QModelIndex &left, const QModelIndex &right) const;
+    // the order of the kind alone, which may take different rows as equal
+    bool lesserEntityByKind(const QModelIndex &left, const QModelIndex &right) const;
     // the games list, the recording lists, the half-time grid and the evaluation table
     bool lesserSpiel(const QModelIndex &left, const QModelIndex &right) const;
     bool lesserSpielAufzeichnung(const QModelIndex &left, const QModelIndex &right) const;

@@ -41,6 +41,22 @@ bool BX_DB_SortTableModel::lesserPlaybookRows(const QModelIndex &left, const QMo
 
 bool BX_DB_SortTableModel::lesserEntity(const QModelIndex &left, const QModelIndex &right) const
 {
+    if (lesserEntityByKind(left, right))
+        return true;
+    if (lesserEntityByKind(right, left))
+        return false;
+    // Rows the kind's order takes as equal (two players of one name, dates
+    // of one day or unreadable ones) keep a fixed order: by the text of the
+    // sorted cell, then by id, so the sort is a strict weak order.
+    const QString a = sourceValue(left.row(), left.column()).toString();
+    const QString b = sourceValue(right.row(), right.column()).toString();
+    if (a != b)
+        return a < b;
+    return sourceValue(left.row(), 0).toLongLong() < sourceValue(right.row(), 0).toLongLong();
+}
+
+bool BX_DB_SortTableModel::lesserEntityByKind(const QModelIndex &left, const QModelIndex &right) const
+{
     int c = left.column();
     QVariant va = sourceValue(left.row(), c);
     QVariant vb = sourceValue(right.row(), c);

@@ -3,6 +3,7 @@
 #include "BX_DB_Current.h"
 #include "BX_DB_Entity.h"
 #include "BX_DB_SortTableModel.h"
+#include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
 
 BX_DB_ViewModel::BX_DB_ViewModel(BX_DataBase *dataBase, eViewMode mode, QObject *parent)
@@ -56,4 +57,21 @@ void BX_DB_ViewModel::on_headerClicked(int column)
         current->sortIndex[viewMode] = column;
         current->sortOrder[viewMode] = 0;
     }
+}
+
+bool BX_DB_ViewModel::submitInOneScope(const QList<BX_DB_TableModel *> &models, const std::function<bool()> &more)
+{
+    if (!dataBase || !dataBase->beginTransaction())
+        return false;
+    bool ok = true;
+    for (BX_DB_TableModel *model : models) {
+        if (ok && model && model->isDirty())
+            ok = model->submitModel();
+    }
+    if (ok && more)
+        ok = more();
+    if (ok)
+        return dataBase->commitTransaction();
+    dataBase->rollbackTransaction();
+    return false;
 }

@@ -15,6 +15,7 @@
 
 class BX_DataBase;
 class BX_DB_Entity;
+class BX_DB_TableModel;
 
 class BX_DB_ViewModel : public QAbstractTableModel
 {
@@ -58,6 +59,12 @@ public slots:
     void on_headerClicked(int column);
 
 protected:
+    // Accepting a view is one user action: the dirty models are submitted,
+    // then `more` runs, all in one transaction scope; any failure rolls the
+    // whole scope back (every model that took part reads its stored rows).
+    bool submitInOneScope(const QList<BX_DB_TableModel *> &models,
+                          const std::function<bool()> &more = std::function<bool()>());
+
     BX_DB_ViewModel(BX_DataBase *dataBase, eViewMode mode, QObject *parent);
 
     eViewMode viewMode;

@@ -290,6 +290,8 @@ int BX_DB_ViewModelPlaybook::columnCount(const QModelIndex &parent) const
 
 Qt::ItemFlags BX_DB_ViewModelPlaybook::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags; // the root is no cell
     return BX_DB_ViewModel::flags(index) | Qt::ItemIsEditable;
 }
 

@@ -108,24 +108,28 @@ BX_DB_EntitySpiel *BX_DB_ViewModelSpiele::spielAt(int row) const
 bool BX_DB_ViewModelSpiele::accept()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    for (BX_DB_TableModel *model : models()) {
-        if (model && model->isDirty() && !model->submitModel()) {
-            QGuiApplication::restoreOverrideCursor();
-            return false;
-        }
-    }
-    // The recorded actions are part of what the user saves: when they could
-    // not be written the game keeps its changed flag and the view stays dirty.
-    bool written = true;
-    const BX_DB_ViewModelSelection selection = BX_DB_ViewModelSelection::read(dataBase);
-    if (selection.is(eEntitySpiel))
-        written = static_cast<BX_DB_EntitySpiel *>(selection.current)->writeChangesToTables();
+    const QList<BX_DB_Entity *> removed = removedGames;
+    removedGames.clear();
+    // One action: the edits of every model, the player rows of removed games
+    // and the recorded actions of the selected game land together or not at
+    // all. When the recording could not be written the game keeps its
+    // changed flag.
+    const bool written = submitInOneScope(models(), [this, &removed]() {
+        for (BX_DB_Entity *spiel : removed)
+            if (spielSpielerTable && !spielSpielerTable->removeReferringRows(spiel))
+                return false;
+        const BX_DB_ViewModelSelection selection = BX_DB_ViewModelSelection::read(dataBase);
+        if (selection.is(eEntitySpiel) && !selection.current->isRemoved())
+            return static_cast<BX_DB_EntitySpiel *>(selection.current)->writeChangesToTables();
+        return true;
+    });
     QGuiApplication::restoreOverrideCursor();
     return written;
 }
 
 bool BX_DB_ViewModelSpiele::reject()
 {
+    removedGames.clear();
     const BX_DB_ViewModelSelection selection = BX_DB_ViewModelSelection::read(dataBase);
     if (selection.is(eEntitySpiel))
         static_cast<BX_DB_EntitySpiel *>(selection.current)->clear();
@@ -184,19 +188,24 @@ bool BX_DB_ViewModelSpiele::removeRows(QSet<int> &rows, QSet<BX_DB_Entity *> &en
 {
     if (!spielTable || !isListed())
         return true;
-    // From the last row up: removing a row not yet submitted shifts the rows
-    // after it, and a hash set's order would then hit the wrong games.
-    QList<int> ordered(rows.cbegin(), rows.cend());
-    std::sort(ordered.begin(), ordered.end(), std::greater<int>());
-    beginResetModel();
-    for (int row : std::as_const(ordered)) {
+    QList<BX_DB_Entity *> games;
+    for (int row : std::as_const(rows)) {
         if (row < 0 || row >= spielTable->rowCount())
             continue;
-        if (BX_DB_Entity *spiel = spielTable->getRecord(row))
-            entities.insert(spiel);
-        spielTable->removeRows(row, 1);
+        BX_DB_Entity *spiel = spielTable->getRecord(row);
+        if (spiel && !spiel->isRemoved())
+            games.append(spiel);
     }
+    beginResetModel();
+    // through the entities, so a removed game is parked and never served
+    // again as if it still existed
+    spielTable->removeEntities(games);
     endResetModel();
+    for (BX_DB_Entity *spiel : std::as_const(games)) {
+        entities.insert(spiel);
+        if (!removedGames.contains(spiel))
+            removedGames.append(spiel);
+    }
     return true;
 }
 
@@ -328,5 +337,7 @@ QVariant BX_DB_ViewModelSpiele::headerData(int section, Qt::Orientation orientat
 
 Qt::ItemFlags BX_DB_ViewModelSpiele::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags; // the root is no cell
     return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
 }

@@ -69,4 +69,7 @@ private:
     BX_DB_TableModel *teamSpielerTable = nullptr;
     BX_DB_TableModel *spielSpielerTable = nullptr;
     BX_DB_TableModelSpiel *spielTable = nullptr;
+    // games removed since the last accept or reject; their player rows go
+    // with them at the accept
+    QList<BX_DB_Entity *> removedGames;
 };

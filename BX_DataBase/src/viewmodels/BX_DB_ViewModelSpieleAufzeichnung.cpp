@@ -199,5 +199,7 @@ void BX_DB_ViewModelSpieleAufzeichnung::refreshRow(const QModelIndex &index)
 
 Qt::ItemFlags BX_DB_ViewModelSpieleAufzeichnung::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags; // the root is no cell
     return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
 }

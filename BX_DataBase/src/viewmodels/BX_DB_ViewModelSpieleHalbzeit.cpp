@@ -204,5 +204,7 @@ QVariant BX_DB_ViewModelSpieleHalbzeit::headerData(int section, Qt::Orientation 
 
 Qt::ItemFlags BX_DB_ViewModelSpieleHalbzeit::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags; // the root is no cell
     return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
 }

@@ -463,5 +463,7 @@ bool BX_DB_ViewModelTeams::setData(const QModelIndex &index, const QVariant &val
 
 Qt::ItemFlags BX_DB_ViewModelTeams::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags; // the root is no cell
     return BX_DB_ViewModel::flags(index) | Qt::ItemIsEditable;
 }

@@ -50,6 +50,8 @@ QVariant BX_DB_ViewModelTeamsMatrix::data(const QModelIndex &index, int role) co
 
 Qt::ItemFlags BX_DB_ViewModelTeamsMatrix::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags; // the root is no cell
     return BX_DB_ViewModel::flags(index) | Qt::ItemIsEditable;
 }
 

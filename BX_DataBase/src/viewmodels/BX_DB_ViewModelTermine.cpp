@@ -619,5 +619,7 @@ bool BX_DB_ViewModelTermine::setData(const QModelIndex &index, const QVariant &v
 
 Qt::ItemFlags BX_DB_ViewModelTermine::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags; // the root is no cell
     return BX_DB_ViewModel::flags(index) | Qt::ItemIsEditable;
 }

@@ -11,11 +11,6 @@
 
 namespace {
 
-bool submitWhenDirty(BX_DB_TableModel *model)
-{
-    return !model || !model->isDirty() || model->submitModel();
-}
-
 void revertWhenDirty(BX_DB_TableModel *model)
 {
     if (model && model->isDirty())
@@ -41,10 +36,8 @@ BX_DB_ViewModelVideoClips::BX_DB_ViewModelVideoClips(BX_DataBase *dataBase, QObj
 
 bool BX_DB_ViewModelVideoClips::accept()
 {
-    for (BX_DB_TableModel *model : {spieler, situations, alhs, clips})
-        if (!submitWhenDirty(model))
-            return false;
-    return submitWhenDirty(videos);
+    // one action: a renamed situation and a changed clip land together
+    return submitInOneScope({spieler, situations, alhs, clips, videos});
 }
 
 bool BX_DB_ViewModelVideoClips::reject()

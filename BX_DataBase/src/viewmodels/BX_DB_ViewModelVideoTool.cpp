@@ -77,13 +77,24 @@ BX_DB_Entity *BX_DB_ViewModelVideoTool::videoOfRow(int row) const
 
 bool BX_DB_ViewModelVideoTool::accept()
 {
-    if (videos && videos->isDirty())
-        return videos->submitModel();
-    return true;
+    const QList<BX_DB_Entity *> removed = removedVideos;
+    removedVideos.clear();
+    if (removed.isEmpty() && !(videos && videos->isDirty()))
+        return true;
+    // a removed video takes its clips along in the same action: no clip may
+    // point at a video id that a later video could get
+    BX_DB_TableModel *clips = dataBase ? dataBase->getTableModel(eEntityClip) : nullptr;
+    return submitInOneScope({videos}, [clips, &removed]() {
+        for (BX_DB_Entity *video : removed)
+            if (!clips || !clips->removeReferringRows(video))
+                return false;
+        return true;
+    });
 }
 
 bool BX_DB_ViewModelVideoTool::reject()
 {
+    removedVideos.clear();
     if (videos && videos->isDirty())
         videos->revertModel();
     return true;
@@ -136,12 +147,17 @@ bool BX_DB_ViewModelVideoTool::removeRows(QSet<int> &rows)
 {
     if (!videos || !isEditableSelection())
         return true;
+    QList<BX_DB_Entity *> list;
     for (int row : std::as_const(rows)) {
-        // through the cache, so the removed video is parked, not served again
         BX_DB_Entity *video = videoOfRow(row);
-        if (video && !video->isRemoved())
-            videos->removeEntity(video);
+        if (video && !video->isRemoved() && !list.contains(video))
+            list.append(video);
     }
+    // through the cache, so a removed video is parked, not served again
+    videos->removeEntities(list);
+    for (BX_DB_Entity *video : std::as_const(list))
+        if (!removedVideos.contains(video))
+            removedVideos.append(video);
     return true;
 }
 
@@ -187,6 +203,8 @@ int BX_DB_ViewModelVideoTool::columnCount(const QModelIndex &parent) const
 
 Qt::ItemFlags BX_DB_ViewModelVideoTool::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags; // the root is no cell
     return BX_DB_ViewModel::flags(index) | Qt::ItemIsEditable;
 }
 

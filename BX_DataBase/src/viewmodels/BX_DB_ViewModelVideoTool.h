@@ -47,4 +47,7 @@ private:
     bool isEditableSelection() const;
 
     BX_DB_TableModelVideo *videos = nullptr;
+    // videos removed since the last accept or reject; their clips go with
+    // them at the accept
+    QList<BX_DB_Entity *> removedVideos;
 };

@@ -1,0 +1,103 @@
+// Reference benchmark: removes the references of one player from 8,000 and
+// 20,000 clips that all name him (the removal of a common entry), and
+// reverts a clip model that caches every clip while its filter shows only a
+// few of them. Goal: the removal of 20,000 references under 100 ms.
+#include "BX_DB_Entity.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DataBase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QLoggingCategory>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+double ms(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// a file with player 1 and `count` clips of two videos naming him
+bool writeFile(const QString &file, int count)
+{
+    {
+        BX_DataBase db(nullptr);
+        if (!db.initDataBase(file, true))
+            return false;
+        QSqlDatabase sql = db.getSqlDatabase();
+        sql.transaction();
+        QSqlQuery query(sql);
+        query.exec(QStringLiteral("INSERT INTO spieler (id, name) VALUES (1, 'Anna Alt')"));
+        query.prepare(QStringLiteral("INSERT INTO clip (id, video, von, bis, spieler, situation, playbook, bemerkung, "
+                                     "spieler2, spieler3, spieler4, situation2, playbook2) "
+                                     "VALUES (?, ?, '00:00:01', '00:00:02', 1, 0, 0, 'x', 0, 1, 0, 0, 0)"));
+        for (int id = 1; id <= count; ++id) {
+            query.addBindValue(id);
+            query.addBindValue(1 + id % 2);
+            if (!query.exec())
+                return false;
+        }
+        sql.commit();
+    }
+    return true;
+}
+
+void measure(const QString &dir, int count, QTextStream &out)
+{
+    const QString file = dir + QStringLiteral("/refs_%1.bxdb").arg(count);
+    if (!writeFile(file, count)) {
+        out << "could not write the file\n";
+        return;
+    }
+    {
+        BX_DataBase db(nullptr);
+        db.initDataBase(file, false);
+        BX_DB_TableModel *clips = db.getTableModel(eEntityClip);
+        BX_DB_Entity *anna = db.getTableModel(eEntitySpieler)->getEntity(1);
+        QElapsedTimer t;
+        t.start();
+        const bool ok = clips->removeReference(anna);
+        out << QStringLiteral("remove references of one player from %1 clips: %2 ms (%3)\n")
+                   .arg(count)
+                   .arg(ms(t), 0, 'f', 1)
+                   .arg(ok ? QStringLiteral("written") : QStringLiteral("FAILED"));
+    }
+    {
+        BX_DataBase db(nullptr);
+        db.initDataBase(file, false);
+        BX_DB_TableModel *clips = db.getTableModel(eEntityClip);
+        clips->fetchAllRows();
+        for (int row = 0; row < clips->rowCount(); ++row)
+            clips->getRecord(row);
+        clips->setFilter(QStringLiteral("id < 10"));
+        QElapsedTimer t;
+        t.start();
+        clips->revertModel();
+        out << QStringLiteral("revert a clip model caching %1 clips under a filter of 9: %2 ms\n")
+                   .arg(count)
+                   .arg(ms(t), 0, 'f', 1);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qSetMessagePattern(QString()); // the models' debug output is not part of the figures
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    QTemporaryDir dir;
+    QTextStream out(stdout);
+    for (int count : {8000, 20000})
+        measure(dir.path(), count, out);
+    return 0;
+}
