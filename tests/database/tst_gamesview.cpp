@@ -312,7 +312,9 @@ void TstGamesView::acceptIsOneAction()
     BX_DB_Entity *fay = persons->getEntity(6);
     BX_TestDb::MessageCatcher catcher;
     QVERIFY(!model->accept());
-    QCOMPARE(catcher.texts, QStringList{"Datenbankfehler: games are locked Unable to fetch row"});
+    QCOMPARE(catcher.texts.size(), 1);
+        // the driver's own words follow the loaded Qt translation
+        QVERIFY(catcher.texts.first().startsWith("Datenbankfehler: games are locked "));
     // one action: nothing of it is written, and every model shows the file again
     QCOMPARE(f.stored("SELECT name FROM spieler WHERE id = 6").toString(), QStringLiteral("Fay Ott"));
     QCOMPARE(f.stored("SELECT COUNT(*) FROM team_spieler WHERE id = 100").toInt(), 0);

@@ -92,6 +92,9 @@ std::unique_ptr<BX_DataBase> TstIntegrity::openWith(const QStringList &statement
     if (!statements.isEmpty() && !execOnFile(file, statements))
         return nullptr;
     auto db = std::make_unique<BX_DataBase>(nullptr);
+    // the refusal's helper table is no table of the program: agree to open
+    // the file anyway, as a user would for a file of his own
+    BX_TestDb::MessageCatcher consent;
     if (!db->initDataBase(file, false))
         return nullptr;
     return db;

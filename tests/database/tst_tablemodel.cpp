@@ -333,7 +333,8 @@ void TstTableModel::failingSubmitKeepsEdits()
     QVERIFY(!db->getSqlDatabase().rollback()); // no transaction left open
     QCOMPARE(QString(tv->name()), QStringLiteral("TV Nord"));
     // a retry meets the same collision: it fails again and writes nothing,
-    // the rename included
+    // the rename included; it is a new user action, so it says so again
+    QCoreApplication::processEvents();
     QVERIFY(!verein->submitModel());
     QCOMPARE(messages.texts.size(), 2);
     QCOMPARE(storedNames(*db, QStringLiteral("verein")), (QStringList{"TV", "fremd"}));
