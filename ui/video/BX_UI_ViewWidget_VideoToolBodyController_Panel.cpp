@@ -314,7 +314,8 @@ bool BX_UI_ViewWidget_VideoToolBodyController::eventFilter(QObject *watched, QEv
         int x = pressWidgetPos.x() + delta.x();
         int y = pressWidgetPos.y() + delta.y();
         updateWidgetGeometry(x, y, width(), height());
-        setGeometry(x, y, width(), height());
+        // move, not setGeometry: undocked, the position is the window frame's
+        move(x, y);
         writePosition();
         raise();
         return true;
