@@ -88,6 +88,34 @@ QString inputRules(const QString &widget, const QString &padding, const QString 
                 QStringLiteral("1px solid #565353"), disabledPadding);
 }
 
+QString labelRule(const QString &colour)
+{
+    return rule(QStringLiteral("QLabel"),
+                QStringList{QStringLiteral("color: ") + colour, QStringLiteral("border: none")} + fontBlock());
+}
+
+// the five states of a push button; the buttons differ only in their padding
+QString pushButtonRules(const QString &padding)
+{
+    struct State { const char *selector; const char *colour; const char *background; const char *border; };
+    static const State states[] = {
+        {"QPushButton", "#fff", "#6a6766", "1px solid #35a8e0"},
+        {"QPushButton:disabled", "#808080", "#565353", "1px solid #565353"},
+        {"QPushButton:hover", "#fff", "#434240", "1px solid #35a8e0"},
+        {"QPushButton:checked", "#fff", "#35a8e0", "1px solid #35a8e0"},
+        {"QPushButton:pressed", "#fff", "#35a8e0", "1px solid #35a8e0"}};
+    QString text;
+    for (const State &s : states) {
+        text += rule(QLatin1String(s.selector),
+                     QStringList{QStringLiteral("color: ") + QLatin1String(s.colour),
+                                 QStringLiteral("background-color: ") + QLatin1String(s.background),
+                                 QStringLiteral("border: ") + QLatin1String(s.border), QStringLiteral("border-radius: 4px"),
+                                 QStringLiteral("padding: ") + padding}
+                         + fontBlock());
+    }
+    return text;
+}
+
 QString flatRules(bool withFont)
 {
     static const QList<QPair<QString, QString>> states = {
@@ -130,29 +158,12 @@ QString BX_Util_StyleSheet::qDialog(int fontPx)
 
 QString BX_Util_StyleSheet::label(int fontPx)
 {
-    return fill(rule(QStringLiteral("QLabel"), QStringList{QStringLiteral("color: #fff"), QStringLiteral("border: none")} + fontBlock()),
-                fontPx);
+    return fill(labelRule(QStringLiteral("#fff")), fontPx);
 }
 
 QString BX_Util_StyleSheet::pushButton(int fontPx)
 {
-    struct State { const char *selector; const char *colour; const char *background; const char *border; };
-    static const State states[] = {
-        {"QPushButton", "#fff", "#6a6766", "1px solid #35a8e0"},
-        {"QPushButton:disabled", "#808080", "#565353", "1px solid #565353"},
-        {"QPushButton:hover", "#fff", "#434240", "1px solid #35a8e0"},
-        {"QPushButton:checked", "#fff", "#35a8e0", "1px solid #35a8e0"},
-        {"QPushButton:pressed", "#fff", "#35a8e0", "1px solid #35a8e0"}};
-    QString text;
-    for (const State &s : states) {
-        text += rule(QLatin1String(s.selector),
-                     QStringList{QStringLiteral("color: ") + QLatin1String(s.colour),
-                                 QStringLiteral("background-color: ") + QLatin1String(s.background),
-                                 QStringLiteral("border: ") + QLatin1String(s.border), QStringLiteral("border-radius: 4px"),
-                                 QStringLiteral("padding: 6px 12px")}
-                         + fontBlock());
-    }
-    return fill(text, fontPx);
+    return fill(pushButtonRules(QStringLiteral("6px 12px")), fontPx);
 }
 
 QString BX_Util_StyleSheet::groupBox(int fontPx)
@@ -338,29 +349,12 @@ QString BX_Util_StyleSheet::sliderHandle(int handlePx)
 
 QString BX_Util_StyleSheet::dimLabel(int fontPx)
 {
-    return fill(rule(QStringLiteral("QLabel"), QStringList{QStringLiteral("color: #bbbbbb"), QStringLiteral("border: none")}
-                                                   + fontBlock()),
-                fontPx);
+    return fill(labelRule(QStringLiteral("#bbbbbb")), fontPx);
 }
 
 QString BX_Util_StyleSheet::smallPushButton(int fontPx)
 {
-    struct State { const char *selector; const char *colour; const char *background; const char *border; };
-    static const State states[] = {
-        {"QPushButton", "#fff", "#6a6766", "1px solid #35a8e0"},
-        {"QPushButton:disabled", "#808080", "#565353", "1px solid #565353"},
-        {"QPushButton:hover", "#fff", "#434240", "1px solid #35a8e0"},
-        {"QPushButton:checked", "#fff", "#35a8e0", "1px solid #35a8e0"},
-        {"QPushButton:pressed", "#fff", "#35a8e0", "1px solid #35a8e0"}};
-    QString text;
-    for (const State &s : states)
-        text += rule(QLatin1String(s.selector),
-                     QStringList{QStringLiteral("color: ") + QLatin1String(s.colour),
-                                 QStringLiteral("background-color: ") + QLatin1String(s.background),
-                                 QStringLiteral("border: ") + QLatin1String(s.border), QStringLiteral("border-radius: 4px"),
-                                 QStringLiteral("padding: 2px 4px")}
-                         + fontBlock());
-    return fill(text, fontPx);
+    return fill(pushButtonRules(QStringLiteral("2px 4px")), fontPx);
 }
 
 QString BX_Util_StyleSheet::flatButton(int fontPx)

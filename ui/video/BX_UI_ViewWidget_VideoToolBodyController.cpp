@@ -203,52 +203,43 @@ void BX_UI_ViewWidget_VideoToolBodyController::on_toolButtonRate100_clicked() { 
 void BX_UI_ViewWidget_VideoToolBodyController::on_toolButtonRate200_clicked() { setRateIndex(3); }
 void BX_UI_ViewWidget_VideoToolBodyController::on_toolButtonRate400_clicked() { setRateIndex(4); }
 
-void BX_UI_ViewWidget_VideoToolBodyController::on_toolButtonPlusSeekTime_clicked()
+void BX_UI_ViewWidget_VideoToolBodyController::changeSeekValue(void (BX_DB_OpenCVPlayer::*change)())
 {
+    // the engine keeps the values in their ranges; the label is rewritten either way
     if (player)
-        player->plusSeekTime();
+        (player->*change)();
     updateSeekValues();
     setFocus(Qt::OtherFocusReason);
+}
+
+void BX_UI_ViewWidget_VideoToolBodyController::on_toolButtonPlusSeekTime_clicked()
+{
+    changeSeekValue(&BX_DB_OpenCVPlayer::plusSeekTime);
 }
 
 void BX_UI_ViewWidget_VideoToolBodyController::on_toolButtonMinusSeekTime_clicked()
 {
-    if (player)
-        player->minusSeekTime();
-    updateSeekValues();
-    setFocus(Qt::OtherFocusReason);
+    changeSeekValue(&BX_DB_OpenCVPlayer::minusSeekTime);
 }
 
 void BX_UI_ViewWidget_VideoToolBodyController::on_toolButtonPlusRecordStartTime_clicked()
 {
-    if (player)
-        player->plusRecordStartTime();
-    updateSeekValues();
-    setFocus(Qt::OtherFocusReason);
+    changeSeekValue(&BX_DB_OpenCVPlayer::plusRecordStartTime);
 }
 
 void BX_UI_ViewWidget_VideoToolBodyController::on_toolButtonMinusRecordStartTime_clicked()
 {
-    if (player)
-        player->minusRecordStartTime();
-    updateSeekValues();
-    setFocus(Qt::OtherFocusReason);
+    changeSeekValue(&BX_DB_OpenCVPlayer::minusRecordStartTime);
 }
 
 void BX_UI_ViewWidget_VideoToolBodyController::on_toolButtonPlusRecordEndTime_clicked()
 {
-    if (player)
-        player->plusRecordEndTime();
-    updateSeekValues();
-    setFocus(Qt::OtherFocusReason);
+    changeSeekValue(&BX_DB_OpenCVPlayer::plusRecordEndTime);
 }
 
 void BX_UI_ViewWidget_VideoToolBodyController::on_toolButtonMinusRecordEndTime_clicked()
 {
-    if (player)
-        player->minusRecordEndTime();
-    updateSeekValues();
-    setFocus(Qt::OtherFocusReason);
+    changeSeekValue(&BX_DB_OpenCVPlayer::minusRecordEndTime);
 }
 
 // --- keys --------------------------------------------------------------------------------

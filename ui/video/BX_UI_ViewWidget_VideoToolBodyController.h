@@ -110,6 +110,7 @@ private:
     void setIcons();
     void setToolTips();
     void setRateIndex(int index);
+    void changeSeekValue(void (BX_DB_OpenCVPlayer::*change)());
     void changeSizeStep(int delta);
     void animateWidgetPosition();
     void updateStretch();
