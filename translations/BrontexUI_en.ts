@@ -1078,6 +1078,164 @@ The previous database stays open.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_VideoToolBodyController</name>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Letzte Szene</source>
+        <translation>Previous scene</translation>
+    </message>
+    <message>
+        <source>Zurueck spulen</source>
+        <translation>Rewind</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Play/Pause</translation>
+    </message>
+    <message>
+        <source>Vor spulen</source>
+        <translation>Fast forward</translation>
+    </message>
+    <message>
+        <source>Naechste Szene</source>
+        <translation>Next scene</translation>
+    </message>
+    <message>
+        <source>Szene speichern</source>
+        <translation>Save scene</translation>
+    </message>
+    <message>
+        <source>Spielfilm Modus:
+Szenen nacheinander abspielen</source>
+        <translation>Movie mode:
+Play the scenes one after another</translation>
+    </message>
+    <message>
+        <source>Cycle Modus:
+Szene wiederholen</source>
+        <translation>Cycle mode:
+Repeat the scene</translation>
+    </message>
+    <message>
+        <source>Ansicht auf/zu klappen</source>
+        <translation>Fold the view open/closed</translation>
+    </message>
+    <message>
+        <source>Fenster entkoppeln</source>
+        <translation>Undock window</translation>
+    </message>
+    <message>
+        <source>Videofenster entkoppeln</source>
+        <translation>Undock video window</translation>
+    </message>
+    <message>
+        <source>Abspielgeschwindigkeit: 0.25 x</source>
+        <translation>Playback speed: 0.25 x</translation>
+    </message>
+    <message>
+        <source>Abspielgeschwindigkeit: 0.50 x</source>
+        <translation>Playback speed: 0.50 x</translation>
+    </message>
+    <message>
+        <source>Abspielgeschwindigkeit: 1.00 x</source>
+        <translation>Playback speed: 1.00 x</translation>
+    </message>
+    <message>
+        <source>Abspielgeschwindigkeit: 2.00 x</source>
+        <translation>Playback speed: 2.00 x</translation>
+    </message>
+    <message>
+        <source>Abspielgeschwindigkeit: 4.00 x</source>
+        <translation>Playback speed: 4.00 x</translation>
+    </message>
+    <message>
+        <source>Vor/zurueck-Spuelzeit erhoehen</source>
+        <translation>Increase the seek step</translation>
+    </message>
+    <message>
+        <source>Vor/zurueck-Spuelzeit verringern</source>
+        <translation>Decrease the seek step</translation>
+    </message>
+    <message>
+        <source>Aufnahme Startzeitpunkt erhoehen</source>
+        <translation>Raise the recording start</translation>
+    </message>
+    <message>
+        <source>Aufnahme Startzeitpunkt verringern</source>
+        <translation>Lower the recording start</translation>
+    </message>
+    <message>
+        <source>Aufnahme Endzeitpunkt erhoehen</source>
+        <translation>Raise the recording end</translation>
+    </message>
+    <message>
+        <source>Aufnahme Endzeitpunkt verringern</source>
+        <translation>Lower the recording end</translation>
+    </message>
+    <message>
+        <source>t %1 [s]</source>
+        <translation>t %1 [s]</translation>
+    </message>
+    <message>
+        <source>t +%1 [s]</source>
+        <translation>t +%1 [s]</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_VideoToolBodyControllerOpenCV</name>
+    <message>
+        <source>Form</source>
+        <translation>Player controller</translation>
+    </message>
+    <message>
+        <source>Szene merken</source>
+        <translation>Mark scene</translation>
+    </message>
+    <message>
+        <source>Auto stop</source>
+        <translation>Auto stop</translation>
+    </message>
+    <message>
+        <source>Marker stop</source>
+        <translation>Marker stop</translation>
+    </message>
+    <message>
+        <source>Cycle mode</source>
+        <translation>Cycle mode</translation>
+    </message>
+    <message>
+        <source>Movie mode</source>
+        <translation>Movie mode</translation>
+    </message>
+    <message>
+        <source>Seek time</source>
+        <translation>Seek time</translation>
+    </message>
+    <message>
+        <source>10 [s]</source>
+        <translation>10 [s]</translation>
+    </message>
+    <message>
+        <source>Record start time</source>
+        <translation>Record start time</translation>
+    </message>
+    <message>
+        <source>t - 10 [s]</source>
+        <translation>t - 10 [s]</translation>
+    </message>
+    <message>
+        <source>Record end time</source>
+        <translation>Record end time</translation>
+    </message>
+    <message>
+        <source>t - 0 [s]</source>
+        <translation>t - 0 [s]</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_WizardPage_ImportDataBase</name>
     <message>
         <source>Vorhandene Eintraege</source>

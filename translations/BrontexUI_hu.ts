@@ -1078,6 +1078,164 @@ Az eddigi adatbázis nyitva marad.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_VideoToolBodyController</name>
+    <message>
+        <source>Stop</source>
+        <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>Letzte Szene</source>
+        <translation>Előző jelenet</translation>
+    </message>
+    <message>
+        <source>Zurueck spulen</source>
+        <translation>Visszatekerés</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Lejátszás/Szünet</translation>
+    </message>
+    <message>
+        <source>Vor spulen</source>
+        <translation>Előretekerés</translation>
+    </message>
+    <message>
+        <source>Naechste Szene</source>
+        <translation>Következő jelenet</translation>
+    </message>
+    <message>
+        <source>Szene speichern</source>
+        <translation>Jelenet mentése</translation>
+    </message>
+    <message>
+        <source>Spielfilm Modus:
+Szenen nacheinander abspielen</source>
+        <translation>Film mód:
+A jelenetek egymás után</translation>
+    </message>
+    <message>
+        <source>Cycle Modus:
+Szene wiederholen</source>
+        <translation>Ismétlő mód:
+Jelenet ismétlése</translation>
+    </message>
+    <message>
+        <source>Ansicht auf/zu klappen</source>
+        <translation>Nézet ki-/becsukása</translation>
+    </message>
+    <message>
+        <source>Fenster entkoppeln</source>
+        <translation>Ablak leválasztása</translation>
+    </message>
+    <message>
+        <source>Videofenster entkoppeln</source>
+        <translation>Videóablak leválasztása</translation>
+    </message>
+    <message>
+        <source>Abspielgeschwindigkeit: 0.25 x</source>
+        <translation>Lejátszási sebesség: 0,25 x</translation>
+    </message>
+    <message>
+        <source>Abspielgeschwindigkeit: 0.50 x</source>
+        <translation>Lejátszási sebesség: 0,50 x</translation>
+    </message>
+    <message>
+        <source>Abspielgeschwindigkeit: 1.00 x</source>
+        <translation>Lejátszási sebesség: 1,00 x</translation>
+    </message>
+    <message>
+        <source>Abspielgeschwindigkeit: 2.00 x</source>
+        <translation>Lejátszási sebesség: 2,00 x</translation>
+    </message>
+    <message>
+        <source>Abspielgeschwindigkeit: 4.00 x</source>
+        <translation>Lejátszási sebesség: 4,00 x</translation>
+    </message>
+    <message>
+        <source>Vor/zurueck-Spuelzeit erhoehen</source>
+        <translation>Tekerési lépés növelése</translation>
+    </message>
+    <message>
+        <source>Vor/zurueck-Spuelzeit verringern</source>
+        <translation>Tekerési lépés csökkentése</translation>
+    </message>
+    <message>
+        <source>Aufnahme Startzeitpunkt erhoehen</source>
+        <translation>Felvétel kezdetének növelése</translation>
+    </message>
+    <message>
+        <source>Aufnahme Startzeitpunkt verringern</source>
+        <translation>Felvétel kezdetének csökkentése</translation>
+    </message>
+    <message>
+        <source>Aufnahme Endzeitpunkt erhoehen</source>
+        <translation>Felvétel végének növelése</translation>
+    </message>
+    <message>
+        <source>Aufnahme Endzeitpunkt verringern</source>
+        <translation>Felvétel végének csökkentése</translation>
+    </message>
+    <message>
+        <source>t %1 [s]</source>
+        <translation>t %1 [mp]</translation>
+    </message>
+    <message>
+        <source>t +%1 [s]</source>
+        <translation>t +%1 [mp]</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_VideoToolBodyControllerOpenCV</name>
+    <message>
+        <source>Form</source>
+        <translation>Lejátszó vezérlő</translation>
+    </message>
+    <message>
+        <source>Szene merken</source>
+        <translation>Jelenet megjelölése</translation>
+    </message>
+    <message>
+        <source>Auto stop</source>
+        <translation>Auto. megállás</translation>
+    </message>
+    <message>
+        <source>Marker stop</source>
+        <translation>Megállás jelölőnél</translation>
+    </message>
+    <message>
+        <source>Cycle mode</source>
+        <translation>Ismétlő mód</translation>
+    </message>
+    <message>
+        <source>Movie mode</source>
+        <translation>Film mód</translation>
+    </message>
+    <message>
+        <source>Seek time</source>
+        <translation>Tekerési idő</translation>
+    </message>
+    <message>
+        <source>10 [s]</source>
+        <translation>10 [mp]</translation>
+    </message>
+    <message>
+        <source>Record start time</source>
+        <translation>Felvétel kezdete</translation>
+    </message>
+    <message>
+        <source>t - 10 [s]</source>
+        <translation>t - 10 [mp]</translation>
+    </message>
+    <message>
+        <source>Record end time</source>
+        <translation>Felvétel vége</translation>
+    </message>
+    <message>
+        <source>t - 0 [s]</source>
+        <translation>t - 0 [mp]</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_WizardPage_ImportDataBase</name>
     <message>
         <source>Vorhandene Eintraege</source>

@@ -88,6 +88,34 @@ QString inputRules(const QString &widget, const QString &padding, const QString 
                 QStringLiteral("1px solid #565353"), disabledPadding);
 }
 
+QString labelRule(const QString &colour)
+{
+    return rule(QStringLiteral("QLabel"),
+                QStringList{QStringLiteral("color: ") + colour, QStringLiteral("border: none")} + fontBlock());
+}
+
+// the five states of a push button; the buttons differ only in their padding
+QString pushButtonRules(const QString &padding)
+{
+    struct State { const char *selector; const char *colour; const char *background; const char *border; };
+    static const State states[] = {
+        {"QPushButton", "#fff", "#6a6766", "1px solid #35a8e0"},
+        {"QPushButton:disabled", "#808080", "#565353", "1px solid #565353"},
+        {"QPushButton:hover", "#fff", "#434240", "1px solid #35a8e0"},
+        {"QPushButton:checked", "#fff", "#35a8e0", "1px solid #35a8e0"},
+        {"QPushButton:pressed", "#fff", "#35a8e0", "1px solid #35a8e0"}};
+    QString text;
+    for (const State &s : states) {
+        text += rule(QLatin1String(s.selector),
+                     QStringList{QStringLiteral("color: ") + QLatin1String(s.colour),
+                                 QStringLiteral("background-color: ") + QLatin1String(s.background),
+                                 QStringLiteral("border: ") + QLatin1String(s.border), QStringLiteral("border-radius: 4px"),
+                                 QStringLiteral("padding: ") + padding}
+                         + fontBlock());
+    }
+    return text;
+}
+
 QString flatRules(bool withFont)
 {
     static const QList<QPair<QString, QString>> states = {
@@ -130,29 +158,12 @@ QString BX_Util_StyleSheet::qDialog(int fontPx)
 
 QString BX_Util_StyleSheet::label(int fontPx)
 {
-    return fill(rule(QStringLiteral("QLabel"), QStringList{QStringLiteral("color: #fff"), QStringLiteral("border: none")} + fontBlock()),
-                fontPx);
+    return fill(labelRule(QStringLiteral("#fff")), fontPx);
 }
 
 QString BX_Util_StyleSheet::pushButton(int fontPx)
 {
-    struct State { const char *selector; const char *colour; const char *background; const char *border; };
-    static const State states[] = {
-        {"QPushButton", "#fff", "#6a6766", "1px solid #35a8e0"},
-        {"QPushButton:disabled", "#808080", "#565353", "1px solid #565353"},
-        {"QPushButton:hover", "#fff", "#434240", "1px solid #35a8e0"},
-        {"QPushButton:checked", "#fff", "#35a8e0", "1px solid #35a8e0"},
-        {"QPushButton:pressed", "#fff", "#35a8e0", "1px solid #35a8e0"}};
-    QString text;
-    for (const State &s : states) {
-        text += rule(QLatin1String(s.selector),
-                     QStringList{QStringLiteral("color: ") + QLatin1String(s.colour),
-                                 QStringLiteral("background-color: ") + QLatin1String(s.background),
-                                 QStringLiteral("border: ") + QLatin1String(s.border), QStringLiteral("border-radius: 4px"),
-                                 QStringLiteral("padding: 6px 12px")}
-                         + fontBlock());
-    }
-    return fill(text, fontPx);
+    return fill(pushButtonRules(QStringLiteral("6px 12px")), fontPx);
 }
 
 QString BX_Util_StyleSheet::groupBox(int fontPx)
@@ -312,6 +323,38 @@ QString BX_Util_StyleSheet::popupFrame(int fontPx)
                                "border: 2px solid  #ffffff; border-radius: 4px; ; font-family: Helvetica; "
                                "font-style: normal; font-size: %1px; font-weight: bold; }"),
                 fontPx);
+}
+
+QString BX_Util_StyleSheet::panelFrame(int fontPx)
+{
+    return fill(QStringLiteral("QFrame { color: #ffffff; Text-align:center; background-color: #222220; "
+                               "border: 2px solid  #ffffff; border-radius: 4px; ; font-family: Helvetica; "
+                               "font-style: normal; font-size: %1px; font-weight: bold; }"),
+                fontPx);
+}
+
+QString BX_Util_StyleSheet::sliderHandle(int handlePx)
+{
+    return fill(QStringLiteral(
+                    "QSlider::handle:vertical {background-color: #35a8e0; border: 1px solid #2a579a; height: %1px; "
+                    "margin: -2px 0; border-radius: 3px;}"
+                    "QSlider::handle:vertical:hover {background-color: #434240; border: 1px solid black; height: %1px; "
+                    "margin: -2px 0; border-radius: 3px;}"
+                    "QSlider::handle:horizontal {background-color: #35a8e0; border: 1px solid #2a579a; width: %1px; "
+                    "margin: -2px 0; border-radius: 3px;}"
+                    "QSlider::handle:horizontal:hover {background-color: #434240; border: 1px solid black; width: %1px; "
+                    "margin: -2px 0; border-radius: 3px; }"),
+                handlePx);
+}
+
+QString BX_Util_StyleSheet::dimLabel(int fontPx)
+{
+    return fill(labelRule(QStringLiteral("#bbbbbb")), fontPx);
+}
+
+QString BX_Util_StyleSheet::smallPushButton(int fontPx)
+{
+    return fill(pushButtonRules(QStringLiteral("2px 4px")), fontPx);
 }
 
 QString BX_Util_StyleSheet::flatButton(int fontPx)

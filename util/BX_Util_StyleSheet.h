@@ -34,6 +34,14 @@ public:
     static QString flatIconButton();
     static QString toolButton(int fontPx);
     static QString toast(int fontPx);
+    // the floating video panels: their outer box, the transparent icon
+    // buttons on it, the slider handles, the dimmed captions and the small
+    // option buttons
+    static QString panelFrame(int fontPx);
+    static QString transparentButtons() { return flatIconButton(); }
+    static QString sliderHandle(int handlePx);
+    static QString dimLabel(int fontPx);
+    static QString smallPushButton(int fontPx);
 
     static QString application(int fontPx);
     static QString dialog(int fontPx);

@@ -35,6 +35,11 @@ const QList<QPair<const char *, Builder>> &fragments()
         {"flatIconButton", [](int) { return BX_Util_StyleSheet::flatIconButton(); }},
         {"toolButton", BX_Util_StyleSheet::toolButton},
         {"toast", BX_Util_StyleSheet::toast},
+        {"panelFrame", BX_Util_StyleSheet::panelFrame},
+        {"transparentButtons", [](int) { return BX_Util_StyleSheet::transparentButtons(); }},
+        {"sliderHandle", BX_Util_StyleSheet::sliderHandle},
+        {"dimLabel", BX_Util_StyleSheet::dimLabel},
+        {"smallPushButton", BX_Util_StyleSheet::smallPushButton},
         {"application", BX_Util_StyleSheet::application},
         {"dialog", BX_Util_StyleSheet::dialog},
     };
@@ -139,6 +144,42 @@ private slots:
             << QStringLiteral("groupBox")
             << QStringLiteral("QGroupBox { color: #fff; font-family: Helvetica; font-style: normal; font-size: 12px; "
                               "font-weight: bold; }");
+        QTest::newRow("panelFrame")
+            << QStringLiteral("panelFrame")
+            << QStringLiteral("QFrame { color: #ffffff; Text-align:center; background-color: #222220; "
+                              "border: 2px solid  #ffffff; border-radius: 4px; ; font-family: Helvetica; "
+                              "font-style: normal; font-size: 12px; font-weight: bold; }");
+        QTest::newRow("dimLabel")
+            << QStringLiteral("dimLabel")
+            << QStringLiteral("QLabel { color: #bbbbbb; border: none; font-family: Helvetica; font-style: normal; "
+                              "font-size: 12px; font-weight: bold; }");
+        QTest::newRow("sliderHandle")
+            << QStringLiteral("sliderHandle")
+            << QStringLiteral("QSlider::handle:vertical {background-color: #35a8e0; border: 1px solid #2a579a; "
+                              "height: 12px; margin: -2px 0; border-radius: 3px;}"
+                              "QSlider::handle:vertical:hover {background-color: #434240; border: 1px solid black; "
+                              "height: 12px; margin: -2px 0; border-radius: 3px;}"
+                              "QSlider::handle:horizontal {background-color: #35a8e0; border: 1px solid #2a579a; "
+                              "width: 12px; margin: -2px 0; border-radius: 3px;}"
+                              "QSlider::handle:horizontal:hover {background-color: #434240; border: 1px solid black; "
+                              "width: 12px; margin: -2px 0; border-radius: 3px; }");
+        QTest::newRow("smallPushButton")
+            << QStringLiteral("smallPushButton")
+            << QStringLiteral("QPushButton { color: #fff; background-color: #6a6766; border: 1px solid #35a8e0; "
+                              "border-radius: 4px; padding: 2px 4px; font-family: Helvetica; font-style: normal; "
+                              "font-size: 12px; font-weight: bold; }"
+                              "QPushButton:disabled { color: #808080; background-color: #565353; border: 1px solid #565353; "
+                              "border-radius: 4px; padding: 2px 4px; font-family: Helvetica; font-style: normal; "
+                              "font-size: 12px; font-weight: bold; }"
+                              "QPushButton:hover { color: #fff; background-color: #434240; border: 1px solid #35a8e0; "
+                              "border-radius: 4px; padding: 2px 4px; font-family: Helvetica; font-style: normal; "
+                              "font-size: 12px; font-weight: bold; }"
+                              "QPushButton:checked { color: #fff; background-color: #35a8e0; border: 1px solid #35a8e0; "
+                              "border-radius: 4px; padding: 2px 4px; font-family: Helvetica; font-style: normal; "
+                              "font-size: 12px; font-weight: bold; }"
+                              "QPushButton:pressed { color: #fff; background-color: #35a8e0; border: 1px solid #35a8e0; "
+                              "border-radius: 4px; padding: 2px 4px; font-family: Helvetica; font-style: normal; "
+                              "font-size: 12px; font-weight: bold; }");
     }
     void exactRules()
     {
@@ -164,6 +205,10 @@ private slots:
             << QStringLiteral("flatIconButton") << 12
             << QStringLiteral("QPushButton { color: #bbbbbb; Text-align:left; background-color: rgba( 255, 255, 255, 0% ); "
                               "border: none; }");
+        QTest::newRow("transparentButtons is the flat icon style")
+            << QStringLiteral("transparentButtons") << 12
+            << QStringLiteral("QPushButton { color: #bbbbbb; Text-align:left; background-color: rgba( 255, 255, 255, 0% ); "
+                              "border: none; }QPushButton:hover { color: #ffffff; ");
         QTest::newRow("flatButton") << QStringLiteral("flatButton") << 12
                                     << QStringLiteral("QPushButton { color: #bbbbbb; Text-align:left; background-color: "
                                                       "rgba( 255, 255, 255, 0% ); border: none; font-family");

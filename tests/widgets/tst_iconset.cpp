@@ -33,7 +33,12 @@ private slots:
             {"iconLaufBallwegGerade", "hover"}, {"iconLaufwegKurve", "hover"}, {"iconLaufBallwegKurve", "hover"},
             {"iconPassweg", "hover"},    {"iconWurf", "hover"},          {"iconEmpty", "hover"},
             {"iconPalette", "hover"},    {"iconHuetchen", "selected"},   {"iconRinge", "selected"},
-            {"iconLeiter", "selected"},  {"iconPlus", "hover"}};
+            {"iconLeiter", "selected"},  {"iconPlus", "hover"},
+            {"iconZoomIn", "hover"}, {"iconZoomOut", "hover"}, {"iconRecord", "hover"}, {"iconStop", "hover"},
+            {"iconSeekToBackward", "hover"}, {"iconSeekBackward", "hover"}, {"iconSeekForward", "hover"},
+            {"iconSeekToForward", "hover"}, {"iconPlayerMovie", "hover"}, {"iconPlayerCycle", "hover"},
+            {"iconRate025", "hover"}, {"iconRate050", "hover"}, {"iconRate100", "hover"}, {"iconRate200", "hover"},
+            {"iconRate400", "hover"}, {"iconPlayerPlus", "hover"}, {"iconPlayerMinus", "hover"}};
         for (int i = 0; i < set.size(); ++i)
             QTest::newRow(set.at(i).first) << i << QString::fromLatin1(set.at(i).first)
                                            << QString::fromLatin1(set.at(i).second);
@@ -49,7 +54,10 @@ private slots:
                                        iconDefensePlayer, iconSperre, iconBall, iconLaufwegGerade,
                                        iconLaufBallwegGerade, iconLaufwegKurve, iconLaufBallwegKurve, iconPassweg,
                                        iconWurf, iconEmpty, iconPalette, iconHuetchen, iconRinge, iconLeiter,
-                                       iconPlus};
+                                       iconPlus, iconZoomIn, iconZoomOut, iconRecord, iconStop,
+                                       iconSeekToBackward, iconSeekBackward, iconSeekForward, iconSeekToForward,
+                                       iconPlayerMovie, iconPlayerCycle, iconRate025, iconRate050, iconRate100,
+                                       iconRate200, iconRate400, iconPlayerPlus, iconPlayerMinus};
         const QIcon icon = functions[index]();
         QVERIFY(showsImage(icon, QIcon::Normal, QIcon::Off, base + ".png"));
         QVERIFY(showsImage(icon, QIcon::Disabled, QIcon::Off, base + "_disabled.png"));
@@ -61,6 +69,47 @@ private slots:
         // a new icon on every call, with the same images
         const QIcon again = functions[index]();
         QVERIFY(showsImage(again, QIcon::Normal, QIcon::Off, base + ".png"));
+    }
+
+    // icons of two pictures: one for the off state, another for the on state
+    void offOnImages_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("offNormal");
+        QTest::addColumn<QString>("offDisabled");
+        QTest::addColumn<QString>("onNormal");
+        QTest::addColumn<QString>("onDisabled");
+        QTest::newRow("iconPlayPause") << 0 << "iconPlay.png" << "iconPlay_disabled.png" << "iconPause.png"
+                                       << "iconPause_disabled.png";
+        QTest::newRow("iconArrows") << 1 << "iconArrowsDown.png" << "iconArrowsDown_disabled.png" << "iconArrowsUp.png"
+                                    << "iconArrowsUp_disabled.png";
+        QTest::newRow("iconUndockWidget") << 2 << "iconUndockWidget.png" << "iconUndockWidget.png"
+                                          << "iconRedockWidget.png" << "iconRedockWidget.png";
+    }
+    void offOnImages()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, offNormal);
+        QFETCH(QString, offDisabled);
+        QFETCH(QString, onNormal);
+        QFETCH(QString, onDisabled);
+        using Fn = QIcon (*)();
+        static const Fn functions[] = {iconPlayPause, iconArrows, iconUndockWidget};
+        const QIcon icon = functions[index]();
+        QVERIFY(showsImage(icon, QIcon::Normal, QIcon::Off, offNormal));
+        QVERIFY(showsImage(icon, QIcon::Disabled, QIcon::Off, offDisabled));
+        QVERIFY(showsImage(icon, QIcon::Normal, QIcon::On, onNormal));
+        QVERIFY(showsImage(icon, QIcon::Disabled, QIcon::On, onDisabled));
+        QVERIFY(!showsImage(icon, QIcon::Normal, QIcon::On, offNormal));
+    }
+
+    void undockVideoHasOnePicture()
+    {
+        const QIcon icon = iconUndock();
+        QVERIFY(showsImage(icon, QIcon::Normal, QIcon::Off, QStringLiteral("iconUndock.png")));
+        // its on state falls back to the same picture; the disabled look is the style's
+        QVERIFY(showsImage(icon, QIcon::Normal, QIcon::On, QStringLiteral("iconUndock.png")));
+        QVERIFY(!showsImage(icon, QIcon::Disabled, QIcon::Off, QStringLiteral("iconUndock.png")));
     }
 
     void buttonsShowTheirStateImage()

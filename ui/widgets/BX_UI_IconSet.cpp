@@ -17,6 +17,21 @@ QIcon BX_UI_IconSet::threeStateIcon(const QString &base, const QString &third)
 }
 
 namespace {
+// an icon with one picture for the off state and another for the on state;
+// a null greyed name leaves the disabled mode to the style
+QIcon offOnIcon(const char *off, const char *offDisabled, const char *on, const char *onDisabled)
+{
+    const QString prefix = QStringLiteral(":/images/");
+    QIcon icon;
+    icon.addPixmap(QPixmap(prefix + QLatin1String(off)), QIcon::Normal, QIcon::Off);
+    if (offDisabled)
+        icon.addPixmap(QPixmap(prefix + QLatin1String(offDisabled)), QIcon::Disabled, QIcon::Off);
+    if (on)
+        icon.addPixmap(QPixmap(prefix + QLatin1String(on)), QIcon::Normal, QIcon::On);
+    if (onDisabled)
+        icon.addPixmap(QPixmap(prefix + QLatin1String(onDisabled)), QIcon::Disabled, QIcon::On);
+    return icon;
+}
 QIcon hover(const char *base)
 {
     return BX_UI_IconSet::threeStateIcon(QLatin1String(base), QStringLiteral("hover"));
@@ -47,6 +62,44 @@ QIcon iconHuetchen() { return selected("iconHuetchen"); }
 QIcon iconRinge() { return selected("iconRinge"); }
 QIcon iconLeiter() { return selected("iconLeiter"); }
 QIcon iconPlus() { return hover("iconPlus"); }
+
+QIcon iconZoomIn() { return hover("iconZoomIn"); }
+QIcon iconZoomOut() { return hover("iconZoomOut"); }
+QIcon iconRecord() { return hover("iconRecord"); }
+QIcon iconStop() { return hover("iconStop"); }
+QIcon iconSeekToBackward() { return hover("iconSeekToBackward"); }
+QIcon iconSeekBackward() { return hover("iconSeekBackward"); }
+QIcon iconSeekForward() { return hover("iconSeekForward"); }
+QIcon iconSeekToForward() { return hover("iconSeekToForward"); }
+QIcon iconPlayerMovie() { return hover("iconPlayerMovie"); }
+QIcon iconPlayerCycle() { return hover("iconPlayerCycle"); }
+QIcon iconRate025() { return hover("iconRate025"); }
+QIcon iconRate050() { return hover("iconRate050"); }
+QIcon iconRate100() { return hover("iconRate100"); }
+QIcon iconRate200() { return hover("iconRate200"); }
+QIcon iconRate400() { return hover("iconRate400"); }
+QIcon iconPlayerPlus() { return hover("iconPlayerPlus"); }
+QIcon iconPlayerMinus() { return hover("iconPlayerMinus"); }
+
+QIcon iconPlayPause()
+{
+    return offOnIcon("iconPlay.png", "iconPlay_disabled.png", "iconPause.png", "iconPause_disabled.png");
+}
+
+QIcon iconArrows()
+{
+    return offOnIcon("iconArrowsDown.png", "iconArrowsDown_disabled.png", "iconArrowsUp.png", "iconArrowsUp_disabled.png");
+}
+
+QIcon iconUndockWidget()
+{
+    return offOnIcon("iconUndockWidget.png", "iconUndockWidget.png", "iconRedockWidget.png", "iconRedockWidget.png");
+}
+
+QIcon iconUndock()
+{
+    return offOnIcon("iconUndock.png", nullptr, nullptr, nullptr);
+}
 
 QIcon iconFilePdf()
 {

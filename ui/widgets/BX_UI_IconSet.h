@@ -27,6 +27,33 @@ QIcon iconRinge();
 QIcon iconLeiter();
 QIcon iconPlus();
 
+// the floating video panels (player controller, scene editor, clip panel)
+QIcon iconZoomIn();
+QIcon iconZoomOut();
+QIcon iconRecord();
+QIcon iconStop();
+QIcon iconSeekToBackward();
+QIcon iconSeekBackward();
+QIcon iconSeekForward();
+QIcon iconSeekToForward();
+QIcon iconPlayerMovie();
+QIcon iconPlayerCycle();
+QIcon iconRate025();
+QIcon iconRate050();
+QIcon iconRate100();
+QIcon iconRate200();
+QIcon iconRate400();
+QIcon iconPlayerPlus();
+QIcon iconPlayerMinus();
+// two pictures: play while off, pause while on (each with a greyed one)
+QIcon iconPlayPause();
+// two pictures: arrows down (fold open) while off, arrows up while on
+QIcon iconArrows();
+// two pictures: undock while off, dock again while on; no greyed ones
+QIcon iconUndockWidget();
+// one picture only; the style derives its disabled look
+QIcon iconUndock();
+
 // The pdf export icon: a downloaded file in the bitmaps folder, not a
 // built-in image; empty when the file is missing.
 QIcon iconFilePdf();

@@ -1,0 +1,361 @@
+// The panel side of the player controller: sizes and styles, placement
+// over the main window, folding, docking, dragging and the stored place.
+#include "BX_UI_ViewWidget_VideoToolBodyController.h"
+#include "ui_BX_UI_ViewWidget_VideoToolBodyController.h"
+
+#include "BX_DataBase.h"
+#include "BX_Util_Sizing.h"
+#include "BX_Util_StyleSheet.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+const char *const keyStretched = "VideoControllerStretched";
+const char *const keyDistLeft = "VideoControllerDistLeft";
+const char *const keyDistBottom = "VideoControllerDistBottom";
+const char *const keyAutoStop = "VideoControllerAutoStop";
+
+const int animationMs = 200;
+
+// The sizes of the panel, from the screen and the controller's zoom step;
+// computed afresh every time, so a new step or screen shows at once.
+struct Sizes
+{
+    int px = 0; // main icon
+    int B = 0;  // main button
+    int ic = 0; // small icon
+    int b = 0;  // small button
+    int p1 = 0; // font of the frame, the seek bar and the option buttons
+    int p2 = 0; // font of the texts
+};
+
+Sizes sizesOf(const BX_DataBase *dataBase)
+{
+    Sizes s;
+    const BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
+    if (!sizing)
+        return s;
+    const int small = sizing->smallDimensionLength();
+    const double f = BX_Util_Sizing::sizeFactor(sizing->getVideoControllerSizeIndex());
+    s.px = int(small * 0.03 * f);
+    s.B = int(s.px * 1.05);
+    s.ic = int(small * 0.02 * f);
+    s.b = int(s.ic * 1.05);
+    s.p1 = int(small * 0.01 * f);
+    s.p2 = int(small * 0.012 * f);
+    return s;
+}
+
+void fixSquare(QToolButton *button, int side, int icon)
+{
+    button->setFixedSize(side, side);
+    button->setIconSize(QSize(icon, icon));
+}
+
+void fixHeight(QWidget *widget, int height)
+{
+    widget->setMinimumHeight(height);
+    widget->setMaximumHeight(height);
+}
+
+}
+
+// --- sizes and styles -----------------------------------------------------------------
+
+void BX_UI_ViewWidget_VideoToolBodyController::updateButtonStyles()
+{
+    const Sizes s = sizesOf(dataBase);
+    fixSquare(ui->toolButtonFontSizeIncrease, s.B, s.px);
+    fixSquare(ui->toolButtonFontSizeDecrease, s.B, s.px);
+    fixHeight(ui->seek, std::max(s.px, 20));
+    for (QToolButton *button : {ui->toolButtonStop, ui->toolButtonBackward, ui->toolButtonSeekMinus,
+                                ui->toolButtonPlayPause, ui->toolButtonSeekPlus, ui->toolButtonForward})
+        fixSquare(button, s.B, s.px);
+    fixHeight(ui->toolButtonRecord, s.B);
+    ui->toolButtonRecord->setIconSize(QSize(s.px, s.px));
+    fixHeight(ui->pushButtonAutoStop, int(s.px * 0.5));
+    fixHeight(ui->pushButtonMarkerStop, int(s.px * 0.5));
+    for (QToolButton *button : {ui->toolButtonMovie, ui->toolButtonCycle}) {
+        fixHeight(button, s.B);
+        button->setIconSize(QSize(s.px, s.px));
+    }
+    fixSquare(ui->toolButtonStretch, s.B, s.px);
+    fixSquare(ui->toolButtonUndockController, s.px, s.px);
+    for (QToolButton *button : {ui->toolButtonUndock, ui->toolButtonRate025, ui->toolButtonRate050,
+                                ui->toolButtonRate100, ui->toolButtonRate200, ui->toolButtonRate400})
+        fixSquare(button, s.B, s.px);
+    for (QToolButton *button : {ui->toolButtonPlusSeekTime, ui->toolButtonMinusSeekTime,
+                                ui->toolButtonPlusRecordStartTime, ui->toolButtonMinusRecordStartTime,
+                                ui->toolButtonPlusRecordEndTime, ui->toolButtonMinusRecordEndTime})
+        fixSquare(button, s.b, s.ic);
+}
+
+void BX_UI_ViewWidget_VideoToolBodyController::updateStylesheets()
+{
+    const Sizes s = sizesOf(dataBase);
+    ui->frame->setStyleSheet(BX_Util_StyleSheet::panelFrame(s.p1) + BX_Util_StyleSheet::sliderHandle(s.p1));
+    ui->seek->setStyleSheet(BX_Util_StyleSheet::label(s.p1) + BX_Util_StyleSheet::sliderHandle(s.p1));
+    ui->pushButtonAutoStop->setStyleSheet(BX_Util_StyleSheet::smallPushButton(s.p1));
+    ui->pushButtonMarkerStop->setStyleSheet(BX_Util_StyleSheet::smallPushButton(s.p1));
+    for (QToolButton *button : {ui->toolButtonRecord, ui->toolButtonMovie, ui->toolButtonCycle})
+        button->setStyleSheet(BX_Util_StyleSheet::flatButton(s.p2));
+    for (QLabel *label : {ui->labelSeekTime, ui->labelRecordStartTime, ui->labelRecordEndTime})
+        label->setStyleSheet(BX_Util_StyleSheet::dimLabel(s.p2));
+    for (QLabel *label : {ui->labelSeekTimeValue, ui->labelRecordStartTimeValue, ui->labelRecordEndTimeValue})
+        label->setStyleSheet(BX_Util_StyleSheet::label(s.p2));
+    const QString transparent = BX_Util_StyleSheet::transparentButtons();
+    for (QToolButton *button :
+         {ui->toolButtonFontSizeIncrease, ui->toolButtonFontSizeDecrease, ui->toolButtonStop, ui->toolButtonBackward,
+          ui->toolButtonSeekMinus, ui->toolButtonPlayPause, ui->toolButtonSeekPlus, ui->toolButtonForward,
+          ui->toolButtonStretch, ui->toolButtonUndockController, ui->toolButtonUndock, ui->toolButtonRate025,
+          ui->toolButtonRate050, ui->toolButtonRate100, ui->toolButtonRate200, ui->toolButtonRate400,
+          ui->toolButtonPlusSeekTime, ui->toolButtonMinusSeekTime, ui->toolButtonPlusRecordStartTime,
+          ui->toolButtonMinusRecordStartTime, ui->toolButtonPlusRecordEndTime, ui->toolButtonMinusRecordEndTime})
+        button->setStyleSheet(transparent);
+}
+
+void BX_UI_ViewWidget_VideoToolBodyController::changeSizeStep(int delta)
+{
+    // the sizing object refuses steps outside its range; the body re-styles
+    // the panel on its announcement, before the setter returns
+    if (BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr)
+        sizing->setVideoControllerSizeIndex(sizing->getVideoControllerSizeIndex() + delta);
+    updateGeometry();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void BX_UI_ViewWidget_VideoToolBodyController::on_toolButtonFontSizeIncrease_clicked()
+{
+    changeSizeStep(+1);
+}
+
+void BX_UI_ViewWidget_VideoToolBodyController::on_toolButtonFontSizeDecrease_clicked()
+{
+    changeSizeStep(-1);
+}
+
+// --- geometry ----------------------------------------------------------------------------
+
+int BX_UI_ViewWidget_VideoToolBodyController::showWidgetWidth() const
+{
+    const int B = sizesOf(dataBase).B;
+    const int sG = ui->gridLayout->spacing();
+    return int((std::max(B, 20) + 8 * sG + 7 * B + 2) * 1.5);
+}
+
+int BX_UI_ViewWidget_VideoToolBodyController::showWidgetHeight() const
+{
+    const int B = sizesOf(dataBase).B;
+    const int sG = ui->gridLayout->spacing();
+    return int((3 * (sG + B) + std::max(B, 20)) * 1.2);
+}
+
+int BX_UI_ViewWidget_VideoToolBodyController::hideWidgetHeight() const
+{
+    const int B = sizesOf(dataBase).B;
+    const int sG2 = ui->gridLayout_2->spacing();
+    return int((3 * (sG2 + B) + B) * 1.2);
+}
+
+void BX_UI_ViewWidget_VideoToolBodyController::updateWidgetGeometry(int &x, int &y, const int &w, const int &h) const
+{
+    const QWidget *parent = parentWidget();
+    if (!parent)
+        return;
+    // the upper bound wins: a parent smaller than the panel aligns it right and bottom
+    x = std::min(std::max(x, 0), parent->width() - w);
+    y = std::min(std::max(y, 0), parent->height() - h);
+}
+
+void BX_UI_ViewWidget_VideoToolBodyController::updateGeometry()
+{
+    const QWidget *parent = parentWidget();
+    if (!parent)
+        return;
+    const int sV = ui->verticalLayout->spacing();
+    const int w = showWidgetWidth() + 2 * sV;
+    const int h = stretched ? showWidgetHeight() + 3 * sV + hideWidgetHeight() : showWidgetHeight() + 2 * sV;
+    int left = distLeft;
+    int top = parent->height() - h - distBottom;
+    updateWidgetGeometry(left, top, w, h);
+    setGeometry(left, top, w, h);
+}
+
+void BX_UI_ViewWidget_VideoToolBodyController::updateWidgetPosition()
+{
+    if (shown)
+        updateGeometry();
+}
+
+// --- folding -------------------------------------------------------------------------------
+
+QPropertyAnimation *BX_UI_ViewWidget_VideoToolBodyController::runningAnimation() const
+{
+    return (animation && animation->state() == QAbstractAnimation::Running) ? animation.data() : nullptr;
+}
+
+void BX_UI_ViewWidget_VideoToolBodyController::on_toolButtonStretch_clicked()
+{
+    if (runningAnimation()) {
+        // one fold at a time: the click only undoes the button's own flip
+        ui->toolButtonStretch->setChecked(!ui->toolButtonStretch->isChecked());
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    stretched = !stretched;
+    // the button keeps showing the old state until the fold is done
+    ui->toolButtonStretch->setChecked(!ui->toolButtonStretch->isChecked());
+    animateWidgetPosition();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void BX_UI_ViewWidget_VideoToolBodyController::animateWidgetPosition()
+{
+    const QRect start = geometry();
+    const int w = showWidgetWidth() + 18;
+    int h = 0;
+    int top = 0;
+    if (stretched) {
+        h = showWidgetHeight() + hideWidgetHeight() + 27;
+        top = start.top() - 9 - hideWidgetHeight();
+    } else {
+        h = showWidgetHeight() + 18;
+        top = start.top() + 9 + hideWidgetHeight();
+    }
+    int left = start.left();
+    updateWidgetGeometry(left, top, w, h);
+
+    // freed by itself when it stops (or with the panel)
+    animation = new QPropertyAnimation(this, "geometry", this);
+    animation->setDuration(animationMs);
+    animation->setStartValue(start);
+    animation->setEndValue(QRect(left, top, w, h));
+    connect(animation, &QPropertyAnimation::finished, this,
+            &BX_UI_ViewWidget_VideoToolBodyController::on_animationFinished);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void BX_UI_ViewWidget_VideoToolBodyController::on_animationFinished()
+{
+    updateStretch();
+    writePosition();
+}
+
+void BX_UI_ViewWidget_VideoToolBodyController::updateStretch()
+{
+    ui->toolButtonStretch->setChecked(!stretched);
+    ui->hideWidget->setVisible(stretched);
+}
+
+// --- docking -------------------------------------------------------------------------------
+
+void BX_UI_ViewWidget_VideoToolBodyController::toggleDocked()
+{
+    if (parentWidget()) {
+        setParent(nullptr);
+        setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    } else {
+        setParent(dockParent);
+        setWindowFlags(Qt::WindowStaysOnTopHint);
+        updateGeometry();
+    }
+    show();
+    raise();
+    ui->toolButtonUndockController->setChecked(!parentWidget());
+}
+
+void BX_UI_ViewWidget_VideoToolBodyController::on_toolButtonUndockController_clicked()
+{
+    toggleDocked();
+}
+
+void BX_UI_ViewWidget_VideoToolBodyController::closeEvent(QCloseEvent *event)
+{
+    if (!parentWidget() && dockParent) {
+        // closing the window of an undocked panel docks it again
+        toggleDocked();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+// --- dragging ------------------------------------------------------------------------------
+
+bool BX_UI_ViewWidget_VideoToolBodyController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != this)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        pressGlobalPos = QPointF(mouse->globalPosition().toPoint());
+        pressWidgetPos = pos();
+        moving = false;
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        moving = false;
+        return true;
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->buttons() == Qt::NoButton)
+            return true;
+        const QPoint delta = mouse->globalPosition().toPoint() - pressGlobalPos.toPoint();
+        if (!moving && delta.isNull())
+            return true;
+        moving = true;
+        int x = pressWidgetPos.x() + delta.x();
+        int y = pressWidgetPos.y() + delta.y();
+        updateWidgetGeometry(x, y, width(), height());
+        // move, not setGeometry: undocked, the position is the window frame's
+        move(x, y);
+        writePosition();
+        raise();
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+// --- settings and showing --------------------------------------------------------------------
+
+void BX_UI_ViewWidget_VideoToolBodyController::readPosition()
+{
+    QSettings settings;
+    stretched = settings.value(QLatin1String(keyStretched), true).toBool();
+    distLeft = settings.value(QLatin1String(keyDistLeft), 0).toInt();
+    distBottom = settings.value(QLatin1String(keyDistBottom), 0).toInt();
+    ui->pushButtonAutoStop->setChecked(settings.value(QLatin1String(keyAutoStop), true).toBool());
+    updateGeometry();
+}
+
+void BX_UI_ViewWidget_VideoToolBodyController::writePosition()
+{
+    const QWidget *parent = parentWidget();
+    if (!parent)
+        return;
+    distLeft = x();
+    distBottom = parent->height() - height() - y();
+    QSettings settings;
+    settings.setValue(QLatin1String(keyStretched), stretched);
+    settings.setValue(QLatin1String(keyDistLeft), distLeft);
+    settings.setValue(QLatin1String(keyDistBottom), distBottom);
+    settings.setValue(QLatin1String(keyAutoStop), ui->pushButtonAutoStop->isChecked());
+}
+
+void BX_UI_ViewWidget_VideoToolBodyController::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    shown = true;
+    readPosition();
+    updateStretch();
+    updateSeekValues();
+}
