@@ -111,7 +111,12 @@ void BX_UI_Dialog_AddBase::on_pushButtonAccept_clicked()
         return;
     on_updateButtons();
     emitRefresh();
-    toast(tr("Aenderungen uebenommen."));
+    toast(acceptedText());
+}
+
+QString BX_UI_Dialog_AddBase::acceptedText() const
+{
+    return tr("Aenderungen uebenommen.");
 }
 
 void BX_UI_Dialog_AddBase::on_pushButtonReject_clicked()

@@ -69,6 +69,8 @@ protected:
     virtual void emitClosed() {}
     // the member's refresh signal after a successful accept, if it has one
     virtual void emitRefresh() {}
+    // the toast after a successful accept
+    virtual QString acceptedText() const;
 
     // --- the frame's operations for the members ---
     // stores the mode's entities and shows the add button or accept and reject

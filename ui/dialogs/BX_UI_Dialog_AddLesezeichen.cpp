@@ -164,3 +164,8 @@ void BX_UI_Dialog_AddLesezeichen::resetForm()
     initForms();
     connectSignals();
 }
+
+QString BX_UI_Dialog_AddLesezeichen::acceptedText() const
+{
+    return tr("Aenderungen uebernommen.");
+}

@@ -34,6 +34,7 @@ protected:
     bool isValidInput() override;
     QString closingQuestion() const override;
     void resetForm() override;
+    QString acceptedText() const override;
 
 private:
     void setActiveMode(BX_DB_Entity *team, BX_DB_Entity *lesezeichen, QString url);
