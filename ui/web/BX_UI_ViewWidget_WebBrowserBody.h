@@ -33,7 +33,9 @@ public:
     void updateStylesheets();
     void updateLanguage();
     void removeCurrentEntity(BX_DB_Entity *entity);
-    void deactivatePointers() {}
+    // the models are rebuilt around a database switch: the page may report
+    // an address meanwhile, which then finds no bookmark
+    void deactivatePointers() { tableModel = nullptr; }
     void reactivatePointers();
     bool isDirty() const { return false; }
 
