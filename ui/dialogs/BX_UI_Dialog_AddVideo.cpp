@@ -70,20 +70,10 @@ void BX_UI_Dialog_AddVideo::showDialog(BX_DB_Entity *team, BX_DB_Entity *video, 
 void BX_UI_Dialog_AddVideo::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *video, BX_DB_Entity *saison)
 {
     setEntities(team, video);
-    pSaison = team && team->getSaison() ? team->getSaison() : saison;
+    pSaison = seasonFor(team, saison);
     ui->labelHeader->setText(pSaison ? QString(pSaison->name()) : QString());
     initForms();
     on_updateButtons();
-}
-
-int BX_UI_Dialog_AddVideo::dataOf(const QComboBox *box)
-{
-    return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
-}
-
-int BX_UI_Dialog_AddVideo::idOf(const BX_DB_Entity *entity)
-{
-    return entity ? entity->id : 0;
 }
 
 void BX_UI_Dialog_AddVideo::initForms()
@@ -213,12 +203,7 @@ void BX_UI_Dialog_AddVideo::on_addDialogFinished()
 
 BX_DB_Entity *BX_UI_Dialog_AddVideo::explorerParent(BX_DB_Entity *video) const
 {
-    if (!video)
-        return nullptr;
-    BX_DB_Entity *heim = video->getHeim();
-    if (pParent && (pParent == heim || pParent == video->getGast()))
-        return pParent;
-    return heim;
+    return sideOwner(pParent, video);
 }
 
 void BX_UI_Dialog_AddVideo::on_pushButtonAddVideo_clicked()

@@ -56,8 +56,6 @@ private:
     void connectSignals();
     void disconnectSignals();
     void updateDescription();
-    static int dataOf(const QComboBox *box);
-    static int idOf(const BX_DB_Entity *entity);
     bool fileExists() const;
     // the stored form of the typed file name
     QString absoluteFilename() const;
