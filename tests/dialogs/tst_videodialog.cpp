@@ -225,6 +225,28 @@ private slots:
         QVERIFY(w<QPushButton>("pushButtonAccept")->isEnabled());
     }
 
+    void teamMadeOnTheWayIsListedAndTheFormStartsAgain()
+    {
+        QSignalSpy asked(db.get(), &BX_DataBase::showDialogTeam);
+        dialog->showDialog(team(1), nullptr, nullptr, QPoint(0, 0));
+        choose("comboBoxHeim", 1);
+        choose("comboBoxGast", 2);
+        type("lineEditFilename", "spiel.mp4");
+        click("pushButtonAddTeam");
+        QCOMPARE(asked.count(), 1);
+        QVERIFY(!asked.at(0).at(0).value<BX_DB_Entity *>());
+        QCOMPARE(asked.at(0).at(1).value<BX_DB_Entity *>(), entity(*db, eEntitySaison, 1));
+        QVERIFY(exec(*db, {"INSERT INTO verein VALUES (3, 'HSG West')", "INSERT INTO team VALUES (5, 3, 1, 1, 1)"}));
+        for (eEntityType kind : {eEntityVerein, eEntityTeam})
+            db->getTableModel(kind)->select();
+        emit db->dialogFinished();
+        QVERIFY(items(w<QComboBox>("comboBoxGast")).contains("HSG West - Herren 1"));
+        QCOMPARE(w<QComboBox>("comboBoxHeim")->currentIndex(), 0);
+        QCOMPARE(w<QLineEdit>("lineEditFilename")->text(), QString());
+        QCOMPARE(description(), QString());
+        QVERIFY(!w<QPushButton>("pushButtonAddVideo")->isEnabled());
+    }
+
     void browseStartsAtHomeThenInTheLastFolder()
     {
         QStringList asked;

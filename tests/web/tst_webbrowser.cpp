@@ -7,6 +7,7 @@
 #include "BX_TestRegistry.h"
 #include "BX_UI_ViewWidget_WebBrowserBody.h"
 #include "BX_UI_WebBrowserLogic.h"
+#include "BX_Util_Sizing.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -225,6 +226,36 @@ private slots:
             QCOMPARE(view->url(), QUrl::fromLocalFile(page));
             // a stored local file is no web page either
             QVERIFY(!body.changeUrl(QUrl::fromLocalFile(page).toString(), BX_UI_WebBrowserLogic::eOriginBookmark));
+        }
+        finish(db);
+    }
+
+    void sharedZoomButtonsReachOnlyTheShownBrowser()
+    {
+        std::unique_ptr<BX_DataBase> db;
+        Boxes boxes;
+        QVERIFY(start(db, boxes));
+        qRegisterMetaType<bool>("bool");
+        BX_Util_Sizing *sizing = db->getSizing();
+        sizing->setWebBrowserSizeIndex(6);
+        {
+            BX_UI_ViewWidget_WebBrowserBody body(db.get());
+            QSignalSpy enabled(db.get(), &BX_DataBase::enableDecreaseIncrease);
+            emit db->increaseClicked(); // hidden: another view is current
+            QCOMPARE(sizing->getWebBrowserSizeIndex(), 6);
+            body.show();
+            emit db->increaseClicked();
+            QCOMPARE(sizing->getWebBrowserSizeIndex(), 7);
+            QCOMPARE(enabled.last().at(0).toBool(), false); // no step beyond the largest size
+            QCOMPARE(enabled.last().at(1).toBool(), true);
+            emit db->increaseClicked();
+            QCOMPARE(sizing->getWebBrowserSizeIndex(), 7);
+            QCOMPARE(body.findChild<QWebEngineView *>("webEngineView")->zoomFactor(), 2.0);
+            emit db->decreaseClicked();
+            QCOMPARE(sizing->getWebBrowserSizeIndex(), 6);
+            body.hide();
+            emit db->decreaseClicked();
+            QCOMPARE(sizing->getWebBrowserSizeIndex(), 6);
         }
         finish(db);
     }
