@@ -5,6 +5,7 @@
 #include "BX_TestRegistry.h"
 #include "BX_UI_Dialog_AddALH.h"
 
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -129,6 +130,28 @@ private slots:
         click("pushButtonAddALH");
         QCOMPARE(boxes.log.size(), 1);
         QCOMPARE(count(*db, "playbook"), 3);
+    }
+
+    void completionsOfferTheStoredNamesOfEachOpening()
+    {
+        auto names = [](QCompleter *completer) {
+            QStringList list;
+            for (int row = 0; completer && row < completer->model()->rowCount(); ++row)
+                list << completer->model()->index(row, 0).data().toString();
+            list.sort();
+            return list;
+        };
+        dialog->showDialog(team(2), nullptr, nullptr, nullptr, QPoint(0, 0));
+        QCOMPARE(names(w<QComboBox>("comboBoxSituation")->completer()), (QStringList{"Positionsangriff", "Tempo"}));
+        QCOMPARE(names(w<QComboBox>("comboBoxALH")->completer()), (QStringList{"Kreuzen", "Sperre"}));
+        QVERIFY(w<QComboBox>("comboBoxALH")->completer()->caseSensitivity() == Qt::CaseInsensitive);
+        edit("comboBoxALH", "Stossen");
+        edit("comboBoxSituation", "Konter");
+        click("pushButtonAddALH");
+        dialog->showDialog(nullptr, nullptr, nullptr, entity(*db, eEntityPlaybook, 1), QPoint(0, 0));
+        QCOMPARE(names(w<QComboBox>("comboBoxSituation")->completer()),
+                 (QStringList{"Konter", "Positionsangriff", "Tempo"}));
+        QCOMPARE(names(w<QLineEdit>("lineEditALH")->completer()), (QStringList{"Kreuzen", "Sperre", "Stossen"}));
     }
 
     void noTeamNoAdd()

@@ -10,6 +10,7 @@
 #include "BX_Util_MessageBox.h"
 
 #include <QCompleter>
+#include <QStringListModel>
 
 BX_UI_Dialog_AddALH::BX_UI_Dialog_AddALH(BX_DataBase *dataBase, QWidget *parent)
     : BX_UI_Dialog_AddBase(dataBase, parent), ui(std::make_unique<Ui::BX_UI_Dialog_AddALH>())
@@ -79,11 +80,19 @@ void BX_UI_Dialog_AddALH::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *alh, B
 }
 
 namespace {
-void setCompletions(QComboBox *box, const QStringList &names)
+// Every opening offers the names stored now. The completer made here is
+// kept and only given the new names.
+template<class W> void setCompletions(W *widget, const QStringList &names)
 {
-    auto *completer = new QCompleter(names, box);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    box->setCompleter(completer);
+    QCompleter *completer = widget->completer();
+    if (!completer || completer->parent() != widget) {
+        completer = new QCompleter(widget);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setModel(new QStringListModel(completer));
+        widget->setCompleter(completer);
+    }
+    if (auto *model = qobject_cast<QStringListModel *>(completer->model()))
+        model->setStringList(names);
 }
 }
 
@@ -98,9 +107,7 @@ void BX_UI_Dialog_AddALH::initForms()
     const QStringList alhNames = alhs ? QStringList(alhs->distinctNames()) : QStringList();
     if (isEditMode()) {
         ui->lineEditALH->setText(pALH ? QString(pALH->name()) : QString());
-        auto *completer = new QCompleter(alhNames, ui->lineEditALH);
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
-        ui->lineEditALH->setCompleter(completer);
+        setCompletions(ui->lineEditALH, alhNames);
     } else {
         db->fillComboBoxSorted(ui->comboBoxALH, eEntityALH, QString(), alhId);
         setCompletions(ui->comboBoxALH, alhNames);
