@@ -4,6 +4,7 @@
 #include "BX_TestDialogsFixture.h"
 #include "BX_TestRegistry.h"
 #include "BX_DB_EntityTeam.h"
+#include "BX_DB_TableModelWebBrowser.h"
 #include "BX_UI_Dialog_AddLesezeichen.h"
 
 #include <QLineEdit>
@@ -157,6 +158,10 @@ private slots:
         QCOMPARE(changed.at(0).at(2).value<eSignalType>(), eSignalRemoved);
         QCOMPARE(changed.at(1).at(2).value<eSignalType>(), eSignalAdded);
         QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Aenderungen uebernommen."));
+        // the other teams' bookmarks are still recognised by their address
+        auto *model = static_cast<BX_DB_TableModelWebBrowser *>(db->getTableModel(eEntityWebBrowser));
+        QCOMPARE(model->filter(), QString());
+        QCOMPARE(model->urlFromString("https://liga.example.org/"), bookmark(2));
         QVERIFY(isWhite(w<QLabel>("labelName")));
         QVERIFY(!w<QPushButton>("pushButtonAccept")->isEnabled());
     }

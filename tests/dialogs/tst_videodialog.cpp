@@ -207,6 +207,7 @@ private slots:
         type("lineEditBeschreibung", "Rueckspiel");
         click("pushButtonAccept");
         QCOMPARE(rows(*db, "SELECT bemerkung FROM video WHERE id = 1").value(0), QStringLiteral("Rueckspiel"));
+        QCOMPARE(db->getTableModel(eEntityVideo)->filter(), QString());
         QVERIFY(boxes.log.isEmpty());
     }
 

@@ -123,13 +123,16 @@ bool BX_UI_Dialog_AddLesezeichen::acceptChanges()
     const QString url = ui->lineEditURL->text();
     const bool changed = name != QString(lesezeichen->name()) || url != QString(lesezeichen->url());
     // A row the setter cannot find is a failure: nothing is written and the
-    // explorer is told nothing.
+    // explorer is told nothing. The team filter is only for this write: the
+    // browser recognises the bookmarks of every team in the same model.
+    const QString previousFilter = model->filter();
     const bool ok = runAtomic(
         [&] {
             model->setEntityFilter(pParent);
             return model->setURL(lesezeichen, name, url, pParent->id) && model->submitModel();
         },
         {model});
+    model->setFilterIfChanged(previousFilter);
     if (!ok)
         return false;
     if (changed) {

@@ -240,6 +240,8 @@ bool BX_UI_Dialog_AddVideo::acceptChanges()
         return false;
     const bool changed = markChanges();
     BX_DB_Entity *oldParent = pParent;
+    // the home/guest filter is only for this write; the model's readers keep theirs
+    const QString previousFilter = videos->filter();
     const bool ok = runAtomic(
         [&] {
             videos->setHeimGastFilter(pParent);
@@ -250,6 +252,7 @@ bool BX_UI_Dialog_AddVideo::acceptChanges()
                 && videos->submitModel();
         },
         {videos});
+    videos->setFilterIfChanged(previousFilter);
     if (!ok)
         return false;
     // the field shows the path as stored
