@@ -240,6 +240,8 @@ private slots:
         sizing->setWebBrowserSizeIndex(6);
         {
             BX_UI_ViewWidget_WebBrowserBody body(db.get());
+            QVERIFY(body.changeUrl("about:blank", BX_UI_WebBrowserLogic::eOriginTyped));
+            QCOMPARE(body.findChild<QWebEngineView *>("webEngineView")->zoomFactor(), 1.7);
             QSignalSpy enabled(db.get(), &BX_DataBase::enableDecreaseIncrease);
             emit db->increaseClicked(); // hidden: another view is current
             QCOMPARE(sizing->getWebBrowserSizeIndex(), 6);

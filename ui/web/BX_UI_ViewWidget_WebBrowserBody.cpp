@@ -78,7 +78,8 @@ void BX_UI_ViewWidget_WebBrowserBody::updateStylesheets()
     const int p = int(sizing->smallDimensionLength() * 0.015 * sizeFactor());
     ui->labelURL->setStyleSheet(BX_Util_StyleSheet::label(p));
     ui->lineEditURL->setStyleSheet(BX_Util_StyleSheet::lineEdit(p));
-    ui->webEngineView->setZoomFactor(sizeFactor());
+    if (pageMade)
+        ui->webEngineView->setZoomFactor(sizeFactor());
 }
 
 void BX_UI_ViewWidget_WebBrowserBody::updateIncreaseButtons()
@@ -143,8 +144,7 @@ void BX_UI_ViewWidget_WebBrowserBody::initWidget()
 {
     BX_DB_Entity *entity = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity);
     BX_DB_Entity *parent = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
-    const bool blank = ui->webEngineView->url().toString() == QLatin1String("about:blank")
-        || ui->webEngineView->url().isEmpty();
+    const bool blank = !pageMade || ui->webEngineView->url().toString() == QLatin1String("about:blank");
     const BX_UI_WebBrowserLogic::Target target = browser.select(entity, parent, blank);
     if (target.load)
         changeUrl(target.address, target.origin);
@@ -176,6 +176,10 @@ bool BX_UI_ViewWidget_WebBrowserBody::changeUrl(const QString &text, BX_UI_WebBr
         return false;
     }
     ui->lineEditURL->setText(url.toString());
+    if (!pageMade) {
+        pageMade = true;
+        ui->webEngineView->setZoomFactor(sizeFactor());
+    }
     ui->webEngineView->load(url);
     return true;
 }

@@ -66,4 +66,6 @@ private:
     BX_UI_WebBrowserLogic browser;
     BX_DataBase *dataBase = nullptr;
     BX_DB_TableModelWebBrowser *tableModel = nullptr;
+    // the page (and with it the browser engine) is made by the first load
+    bool pageMade = false;
 };
