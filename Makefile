@@ -20,8 +20,10 @@ configure: deps $(BUILD_DIR)/build.ninja
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# the web browser's engine refuses its sandbox as root (this machine runs make as root)
 run: build
-	./$(BUILD_DIR)/bin/brontex
+	@if [ "$$(id -u)" = 0 ] && [ -z "$$QTWEBENGINE_CHROMIUM_FLAGS" ]; then \
+	  export QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox; fi; ./$(BUILD_DIR)/bin/brontex
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -9,6 +9,8 @@
 
 int main(int argc, char *argv[])
 {
+    // the web browser's page shares the widgets' graphics contexts
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     BX_UI_Application::prepareApplication();
 

@@ -444,6 +444,49 @@ The previous database stays open.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_Dialog_AddALH</name>
+    <message>
+        <source>Auslösehandlung Details</source>
+        <translation>Set play details</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Spielsituation</source>
+        <translation>Game situation</translation>
+    </message>
+    <message>
+        <source>Auslösehandlung hinzufügen</source>
+        <translation>Add set play</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Die Ausloesehandlung existiert bereits in diesem Playbook und kann nicht nochmal hinzugefuegt werden</source>
+        <translation>The set play is already in this playbook and cannot be added again</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlung erfolgreich hinzugefuegt.</source>
+        <translation>Set play added.</translation>
+    </message>
+    <message>
+        <source>Die Daten fuer die Ausloesehandlung %1 wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
+        <translation>The data of the set play %1 have been changed. Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_AddBase</name>
     <message>
         <source>Aenderungen uebenommen.</source>
@@ -464,6 +507,49 @@ The previous database stays open.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_AddLesezeichen</name>
+    <message>
+        <source>Lesezeichen</source>
+        <translation>Bookmark</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Lesezeichen hinzufügen</source>
+        <translation>Add bookmark</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Lesezeichen %1 erfolgreich hinzugefuegt.</source>
+        <translation>Bookmark %1 added.</translation>
+    </message>
+    <message>
+        <source>Das Lesezeichen %1 wurde geaendert. Moechten Sie die Aenderungen speichern?</source>
+        <translation>The bookmark %1 has been changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Aenderungen uebernommen.</source>
+        <translation>Changes saved.</translation>
     </message>
 </context>
 <context>
@@ -776,6 +862,79 @@ The previous database stays open.</translation>
     <message>
         <source>Die Daten fuer den Termin wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
         <translation>The data of the appointment have been changed. Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_AddVideo</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Heim</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Gast</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Team Hinzufügen</source>
+        <translation>Add team</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Durchsuchen</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Auto complete</source>
+        <translation>Auto complete</translation>
+    </message>
+    <message>
+        <source>Video hinzufügen</source>
+        <translation>Add video</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&lt;Team auswaehlen&gt;</source>
+        <translation>&lt;Select team&gt;</translation>
+    </message>
+    <message>
+        <source>Die Videodatei %1 ist nicht verfuegbar.
+Bitte ueberpruefen Sie, ob die Videodatei vorhanden und lesbar ist.</source>
+        <translation>The video file %1 is not available.
+Please check that the video file exists and can be read.</translation>
+    </message>
+    <message>
+        <source>Video %1 erfolgreich hinzugefuegt.</source>
+        <translation>Video %1 added.</translation>
+    </message>
+    <message>
+        <source>Die Daten fuer das Video wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
+        <translation>The data of the video have been changed. Do you want to save the changes?</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1392,21 @@ Repeat the scene</translation>
     <message>
         <source>t - 0 [s]</source>
         <translation>t - 0 [s]</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_WebBrowserBody</name>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Das Lesezeichen mit der Adresse %1 wird nicht geoeffnet: es werden nur Internetseiten (http und https) geladen.</source>
+        <translation>The bookmark with the address %1 is not opened: only web pages (http and https) are loaded.</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,49 @@ Az eddigi adatbázis nyitva marad.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_Dialog_AddALH</name>
+    <message>
+        <source>Auslösehandlung Details</source>
+        <translation>Figura adatai</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Spielsituation</source>
+        <translation>Játékhelyzet</translation>
+    </message>
+    <message>
+        <source>Auslösehandlung hinzufügen</source>
+        <translation>Figura hozzáadása</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Átvétel</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Die Ausloesehandlung existiert bereits in diesem Playbook und kann nicht nochmal hinzugefuegt werden</source>
+        <translation>A figura már szerepel ebben a playbookban, nem adható hozzá még egyszer</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlung erfolgreich hinzugefuegt.</source>
+        <translation>Figura hozzáadva.</translation>
+    </message>
+    <message>
+        <source>Die Daten fuer die Ausloesehandlung %1 wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
+        <translation>A(z) %1 figura adatai megváltoztak. Menti a változásokat?</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_AddBase</name>
     <message>
         <source>Aenderungen uebenommen.</source>
@@ -464,6 +507,49 @@ Az eddigi adatbázis nyitva marad.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_AddLesezeichen</name>
+    <message>
+        <source>Lesezeichen</source>
+        <translation>Könyvjelző</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Lesezeichen hinzufügen</source>
+        <translation>Könyvjelző hozzáadása</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Átvétel</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Lesezeichen %1 erfolgreich hinzugefuegt.</source>
+        <translation>A(z) %1 könyvjelző hozzáadva.</translation>
+    </message>
+    <message>
+        <source>Das Lesezeichen %1 wurde geaendert. Moechten Sie die Aenderungen speichern?</source>
+        <translation>A(z) %1 könyvjelző megváltozott. Menti a változásokat?</translation>
+    </message>
+    <message>
+        <source>Aenderungen uebernommen.</source>
+        <translation>Változások mentve.</translation>
     </message>
 </context>
 <context>
@@ -776,6 +862,79 @@ Az eddigi adatbázis nyitva marad.</translation>
     <message>
         <source>Die Daten fuer den Termin wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
         <translation>Az időpont adatai megváltoztak. Menti a változtatásokat?</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_AddVideo</name>
+    <message>
+        <source>Video</source>
+        <translation>Videó</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Heim</source>
+        <translation>Hazai</translation>
+    </message>
+    <message>
+        <source>Gast</source>
+        <translation>Vendég</translation>
+    </message>
+    <message>
+        <source>Team Hinzufügen</source>
+        <translation>Csapat hozzáadása</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Fájlnév</translation>
+    </message>
+    <message>
+        <source>Durchsuchen</source>
+        <translation>Tallózás</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Leírás</translation>
+    </message>
+    <message>
+        <source>Auto complete</source>
+        <translation>Automatikus kitöltés</translation>
+    </message>
+    <message>
+        <source>Video hinzufügen</source>
+        <translation>Videó hozzáadása</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Átvétel</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>&lt;Team auswaehlen&gt;</source>
+        <translation>&lt;Csapat kiválasztása&gt;</translation>
+    </message>
+    <message>
+        <source>Die Videodatei %1 ist nicht verfuegbar.
+Bitte ueberpruefen Sie, ob die Videodatei vorhanden und lesbar ist.</source>
+        <translation>A(z) %1 videófájl nem érhető el.
+Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
+    </message>
+    <message>
+        <source>Video %1 erfolgreich hinzugefuegt.</source>
+        <translation>A(z) %1 videó hozzáadva.</translation>
+    </message>
+    <message>
+        <source>Die Daten fuer das Video wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
+        <translation>A videó adatai megváltoztak. Menti a változásokat?</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1392,21 @@ Jelenet ismétlése</translation>
     <message>
         <source>t - 0 [s]</source>
         <translation>t - 0 [mp]</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_WebBrowserBody</name>
+    <message>
+        <source>Videos</source>
+        <translation>Videók</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Das Lesezeichen mit der Adresse %1 wird nicht geoeffnet: es werden nur Internetseiten (http und https) geladen.</source>
+        <translation>A(z) %1 című könyvjelző nem nyílik meg: csak weboldalak (http és https) töltődnek be.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "BX_Util_StyleSheet.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPoint>
@@ -45,6 +46,21 @@ bool BX_UI_Dialog_AddBase::markLabels(const QList<QPair<QWidget *, bool>> &label
 bool BX_UI_Dialog_AddBase::isBlank(const QString &text)
 {
     return QString(text).remove(QLatin1Char(' ')).isEmpty();
+}
+
+int BX_UI_Dialog_AddBase::dataOf(const QComboBox *box)
+{
+    return !box || box->currentIndex() < 0 ? 0 : box->currentData().toInt();
+}
+
+BX_DB_Entity *BX_UI_Dialog_AddBase::sideOwner(BX_DB_Entity *team, BX_DB_Entity *gameOrVideo)
+{
+    if (!gameOrVideo)
+        return nullptr;
+    BX_DB_Entity *heim = gameOrVideo->getHeim();
+    if (team && (team == heim || team == gameOrVideo->getGast()))
+        return team;
+    return heim;
 }
 
 void BX_UI_Dialog_AddBase::applyFrameTexts()
@@ -111,7 +127,12 @@ void BX_UI_Dialog_AddBase::on_pushButtonAccept_clicked()
         return;
     on_updateButtons();
     emitRefresh();
-    toast(tr("Aenderungen uebenommen."));
+    toast(acceptedText());
+}
+
+QString BX_UI_Dialog_AddBase::acceptedText() const
+{
+    return tr("Aenderungen uebenommen.");
 }
 
 void BX_UI_Dialog_AddBase::on_pushButtonReject_clicked()

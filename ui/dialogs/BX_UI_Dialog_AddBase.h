@@ -7,6 +7,8 @@
 // The dialogs are kept: built once by the main window, hidden between uses,
 // application-modal but shown without a local event loop, so opening one
 // returns at once.
+#include "BX_DB_Entity.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -14,11 +16,11 @@
 #include <functional>
 
 class QCloseEvent;
+class QComboBox;
 class QPoint;
 class QPushButton;
 class QWidget;
 class BX_DataBase;
-class BX_DB_Entity;
 class BX_DB_TableModel;
 
 class BX_UI_Dialog_AddBase : public QDialog
@@ -42,6 +44,17 @@ public:
     static bool markLabels(const QList<QPair<QWidget *, bool>> &labels);
     // a text without any blank is empty
     static bool isBlank(const QString &text);
+    // the id data of a combo box's current entry, 0 without one
+    static int dataOf(const QComboBox *box);
+    static int idOf(const BX_DB_Entity *entity) { return entity ? entity->id : 0; }
+    // The team under which the explorer shows a game or a video: the given
+    // team when it is one of the two sides, else the home team.
+    static BX_DB_Entity *sideOwner(BX_DB_Entity *team, BX_DB_Entity *gameOrVideo);
+    // the season of a game or video dialog: the team's, else the one given
+    static BX_DB_Entity *seasonFor(BX_DB_Entity *team, BX_DB_Entity *saison)
+    {
+        return team && team->getSaison() ? team->getSaison() : saison;
+    }
 
 public slots:
     virtual void on_updateButtons() = 0;
@@ -69,6 +82,8 @@ protected:
     virtual void emitClosed() {}
     // the member's refresh signal after a successful accept, if it has one
     virtual void emitRefresh() {}
+    // the toast after a successful accept
+    virtual QString acceptedText() const;
 
     // --- the frame's operations for the members ---
     // stores the mode's entities and shows the add button or accept and reject

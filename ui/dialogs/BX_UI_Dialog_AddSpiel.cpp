@@ -56,29 +56,19 @@ void BX_UI_Dialog_AddSpiel::showDialog(BX_DB_Entity *team, BX_DB_Entity *spiel, 
 void BX_UI_Dialog_AddSpiel::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *spiel, BX_DB_Entity *saison)
 {
     setEntities(team, spiel);
-    pSaison = team && team->getSaison() ? team->getSaison() : saison;
+    pSaison = seasonFor(team, saison);
     ui->labelHeader->setText(pSaison ? QString(pSaison->name()) : QString());
     initForms();
     on_updateButtons();
-}
-
-int BX_UI_Dialog_AddSpiel::dataOf(const QComboBox *box)
-{
-    return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
-}
-
-int BX_UI_Dialog_AddSpiel::storedId(BX_DB_Entity *related) const
-{
-    return related ? related->id : 0;
 }
 
 void BX_UI_Dialog_AddSpiel::initForms()
 {
     disconnectSignals();
     const bool edit = isEditMode();
-    const int heim = edit ? storedId(pEntity->getHeim()) : 0;
-    const int gast = edit ? storedId(pEntity->getGast()) : 0;
-    const int art = edit ? storedId(pEntity->getTerminArt()) : 0;
+    const int heim = edit ? idOf(pEntity->getHeim()) : 0;
+    const int gast = edit ? idOf(pEntity->getGast()) : 0;
+    const int art = edit ? idOf(pEntity->getTerminArt()) : 0;
     const int anwurf = edit ? pEntity->anwurf() : 0;
     db->fillComboBoxTeamSorted(ui->comboBoxHeim, pSaison, tr("<Team auswaehlen>"), heim);
     db->fillComboBoxTeamSorted(ui->comboBoxGast, pSaison, tr("<Team auswaehlen>"), gast);
@@ -104,10 +94,10 @@ bool BX_UI_Dialog_AddSpiel::isValidInput()
 
 bool BX_UI_Dialog_AddSpiel::markChanges()
 {
-    const int storedArt = storedId(pEntity->getTerminArt());
+    const int storedArt = idOf(pEntity->getTerminArt());
     return markLabels({
-        {ui->labelHeim, dataOf(ui->comboBoxHeim) != storedId(pEntity->getHeim())},
-        {ui->labelGast, dataOf(ui->comboBoxGast) != storedId(pEntity->getGast())},
+        {ui->labelHeim, dataOf(ui->comboBoxHeim) != idOf(pEntity->getHeim())},
+        {ui->labelGast, dataOf(ui->comboBoxGast) != idOf(pEntity->getGast())},
         {ui->labelArt, storedArt != 0 && dataOf(ui->comboBoxArt) != storedArt},
         {ui->labelAnwurf, ui->comboBoxAnwurf->currentIndex() != pEntity->anwurf()},
         {ui->labelDatum, ui->dateEdit->date() != pEntity->datum().date},
@@ -141,12 +131,7 @@ void BX_UI_Dialog_AddSpiel::on_updateButtons()
 
 BX_DB_Entity *BX_UI_Dialog_AddSpiel::explorerParent(BX_DB_Entity *spiel) const
 {
-    if (!spiel)
-        return nullptr;
-    BX_DB_Entity *heim = spiel->getHeim();
-    if (pParent && (pParent == heim || pParent == spiel->getGast()))
-        return pParent;
-    return heim;
+    return sideOwner(pParent, spiel);
 }
 
 void BX_UI_Dialog_AddSpiel::on_pushButtonAddSpiel_clicked()
@@ -161,7 +146,7 @@ void BX_UI_Dialog_AddSpiel::on_pushButtonAddSpiel_clicked()
         [&] {
             spiel = spiele->insertSpiel(BX_Util_Date(ui->dateEdit->date()), dataOf(ui->comboBoxHeim),
                                         dataOf(ui->comboBoxGast), BX_Util_Time(ui->timeEdit->time()),
-                                        storedId(pSaison), ui->comboBoxAnwurf->currentIndex(),
+                                        idOf(pSaison), ui->comboBoxAnwurf->currentIndex(),
                                         dataOf(ui->comboBoxArt));
             return spiel && spiele->submitModel();
         },
@@ -180,8 +165,8 @@ bool BX_UI_Dialog_AddSpiel::acceptChanges()
     auto *spiele = static_cast<BX_DB_TableModelSpiel *>(db->getTableModel(eEntitySpiel));
     if (!spiel || !spiele)
         return false;
-    const bool moved = dataOf(ui->comboBoxHeim) != storedId(spiel->getHeim())
-        || dataOf(ui->comboBoxGast) != storedId(spiel->getGast()) || ui->dateEdit->date() != spiel->datum().date;
+    const bool moved = dataOf(ui->comboBoxHeim) != idOf(spiel->getHeim())
+        || dataOf(ui->comboBoxGast) != idOf(spiel->getGast()) || ui->dateEdit->date() != spiel->datum().date;
     bool announced = false;
     const bool ok = runAtomic(
         [&] {
@@ -192,7 +177,7 @@ bool BX_UI_Dialog_AddSpiel::acceptChanges()
             if (pParent)
                 spiele->setHeimGastFilter(pParent);
             return spiele->setSpiel(spiel, BX_Util_Date(ui->dateEdit->date()), dataOf(ui->comboBoxHeim),
-                                    dataOf(ui->comboBoxGast), BX_Util_Time(ui->timeEdit->time()), storedId(pSaison),
+                                    dataOf(ui->comboBoxGast), BX_Util_Time(ui->timeEdit->time()), idOf(pSaison),
                                     ui->comboBoxAnwurf->currentIndex(), dataOf(ui->comboBoxArt))
                 && spiele->submitModel();
         },

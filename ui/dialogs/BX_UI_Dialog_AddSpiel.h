@@ -51,8 +51,6 @@ private:
     void initForms();
     void connectSignals();
     void disconnectSignals();
-    static int dataOf(const QComboBox *box);
-    int storedId(BX_DB_Entity *related) const;
     bool markChanges();
 
     std::unique_ptr<Ui::BX_UI_Dialog_AddSpiel> ui;

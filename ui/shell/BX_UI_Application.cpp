@@ -103,6 +103,7 @@ BX_UI_Application::BX_UI_Application(QSplashScreen *splash)
     connect(dataBase, &BX_DataBase::showToast, this, &BX_UI_Application::on_showToast);
     connect(&dataBase->getTranslator()->timer, &QTimer::timeout, this, &BX_UI_Application::on_languageChanged);
     helpEngine = std::make_unique<BX_UI_HelpEngine>();
+    createDialogs();
 
     BX_Util_Sizing *sizing = dataBase->getSizing();
     connect(sizing, &BX_Util_Sizing::animateExplorerStretch, this, &BX_UI_Application::on_animateStretch);

@@ -24,6 +24,13 @@ class QStackedWidget;
 class BX_DataBase;
 class BX_DB_Entity;
 class BX_UI_AreaPanel;
+class BX_UI_Dialog_AddALH;
+class BX_UI_Dialog_AddLesezeichen;
+class BX_UI_Dialog_AddSpiel;
+class BX_UI_Dialog_AddSpieler;
+class BX_UI_Dialog_AddTeam;
+class BX_UI_Dialog_AddTermin;
+class BX_UI_Dialog_AddVideo;
 class BX_UI_ExplorerItem;
 class BX_UI_HelpEngine;
 class BX_UI_ViewWidget;
@@ -69,6 +76,16 @@ public:
     BX_UI_WidgetMainMenu *getMainMenu() const { return mainMenu.get(); }
     // the view of a main view mode 0 to 5
     BX_UI_ViewWidget *view(int mode) const { return views.value(mode); }
+    // the kept add/edit dialogs
+    BX_UI_Dialog_AddTeam *getDialogTeam() const { return dialogTeam; }
+    BX_UI_Dialog_AddSpieler *getDialogSpieler() const { return dialogSpieler; }
+    BX_UI_Dialog_AddTermin *getDialogTermin() const { return dialogTermin; }
+    BX_UI_Dialog_AddSpiel *getDialogSpiel() const { return dialogSpiel; }
+    BX_UI_Dialog_AddALH *getDialogALH() const { return dialogALH; }
+    BX_UI_Dialog_AddVideo *getDialogVideo() const { return dialogVideo; }
+    BX_UI_Dialog_AddLesezeichen *getDialogLesezeichen() const { return dialogLesezeichen; }
+    // where a kept dialog opens: beside the explorer's top-right corner
+    QPoint dialogPoint() const;
 
     // the release notes' HTML and the about box's text
     static QString releaseNotesHtml();
@@ -90,6 +107,14 @@ public slots:
     virtual void on_viewWebBrowser();
 
     void on_showMenu();
+    void on_showDialogTeam(BX_DB_Entity *team, BX_DB_Entity *saison, BX_DB_Entity *liga, BX_DB_Entity *verein,
+                           BX_DB_Entity *mannschaft);
+    void on_showDialogSpieler(BX_DB_Entity *team, BX_DB_Entity *teamSpieler);
+    void on_showDialogTermin(BX_DB_Entity *team, BX_DB_Entity *termin);
+    void on_showDialogSpiel(BX_DB_Entity *team, BX_DB_Entity *spiel, BX_DB_Entity *saison);
+    void on_showDialogALH(BX_DB_Entity *team, BX_DB_Entity *alh, BX_DB_Entity *situation, BX_DB_Entity *playbook);
+    void on_showDialogVideo(BX_DB_Entity *team, BX_DB_Entity *video, BX_DB_Entity *saison);
+    void on_showDialogLesezeichen(BX_DB_Entity *team, BX_DB_Entity *lesezeichen, QString url);
     void on_showToast(const QString &message);
     void on_remove_entity(BX_DB_Entity *entity);
     void on_explorerItemClicked(BX_UI_ExplorerItem *item);
@@ -153,6 +178,9 @@ private:
     bool isExplorerResizePos(const QPoint &global) const;
     bool isClipsResizePos(const QPoint &global) const;
     int fontPx() const;
+    // the seven kept dialogs, their connections and their language
+    void createDialogs();
+    void updateDialogLanguage();
 
     bool initialized = false;
     bool explorerDrag = false;
@@ -172,4 +200,12 @@ private:
     // The six main views by eViewMode 0 to 5, at the same stack indexes.
     QMap<int, BX_UI_ViewWidget *> views;
     QStackedWidget *stackedWidget = nullptr;
+    // kept dialogs: children of the window, built once, hidden between uses
+    BX_UI_Dialog_AddTeam *dialogTeam = nullptr;
+    BX_UI_Dialog_AddSpieler *dialogSpieler = nullptr;
+    BX_UI_Dialog_AddTermin *dialogTermin = nullptr;
+    BX_UI_Dialog_AddSpiel *dialogSpiel = nullptr;
+    BX_UI_Dialog_AddALH *dialogALH = nullptr;
+    BX_UI_Dialog_AddVideo *dialogVideo = nullptr;
+    BX_UI_Dialog_AddLesezeichen *dialogLesezeichen = nullptr;
 };

@@ -161,5 +161,6 @@ void BX_UI_Application::on_languageChanged()
     mainMenu->updateLanguage();
     for (auto it = views.cbegin(); it != views.cend(); ++it)
         it.value()->updateLanguage();
+    updateDialogLanguage();
     QApplication::restoreOverrideCursor();
 }

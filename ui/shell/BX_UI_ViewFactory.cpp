@@ -2,6 +2,7 @@
 
 #include "BX_UI_ViewWidget_Placeholder.h"
 #include "BX_UI_ViewWidget_Team.h"
+#include "BX_UI_ViewWidget_WebBrowser.h"
 
 #include <QMap>
 
@@ -20,7 +21,7 @@ BX_UI_ViewWidget *createPlaybook(BX_DataBase *db, QWidget *parent) { return plac
 BX_UI_ViewWidget *createVideoTool(BX_DataBase *db, QWidget *parent) { return placeholder(eViewVideoTool, db, parent); }
 BX_UI_ViewWidget *createWebBrowser(BX_DataBase *db, QWidget *parent)
 {
-    return placeholder(eViewWebBrowser, db, parent);
+    return new BX_UI_ViewWidget_WebBrowser(db, parent);
 }
 
 QMap<int, BX_UI_ViewFactory::Creator> &overrides()

@@ -43,6 +43,7 @@ QIcon selected(const char *base)
 }
 
 QIcon iconLeftArrows() { return hover("iconLeftArrows"); }
+QIcon iconRightArrows() { return hover("iconRightArrows"); }
 QIcon iconUndo() { return hover("iconUndo"); }
 QIcon iconRedo() { return hover("iconRedo"); }
 QIcon iconHand() { return hover("iconHand"); }

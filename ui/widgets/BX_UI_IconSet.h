@@ -7,6 +7,7 @@
 #include <QIcon>
 
 QIcon iconLeftArrows();
+QIcon iconRightArrows();
 QIcon iconUndo();
 QIcon iconRedo();
 QIcon iconHand();

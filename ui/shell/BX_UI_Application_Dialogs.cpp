@@ -1,0 +1,94 @@
+// The kept add/edit dialogs: made once as children of the window, opened
+// beside the explorer on the facade's requests, and re-translated with the
+// window. Their change signals reach the explorer once it takes its place.
+#include "BX_UI_Application.h"
+
+#include "BX_DB_Entity.h"
+#include "BX_DataBase.h"
+#include "BX_UI_AreaPanel.h"
+#include "BX_UI_Dialog_AddALH.h"
+#include "BX_UI_Dialog_AddLesezeichen.h"
+#include "BX_UI_Dialog_AddSpiel.h"
+#include "BX_UI_Dialog_AddSpieler.h"
+#include "BX_UI_Dialog_AddTeam.h"
+#include "BX_UI_Dialog_AddTermin.h"
+#include "BX_UI_Dialog_AddVideo.h"
+
+void BX_UI_Application::createDialogs()
+{
+    dialogTeam = new BX_UI_Dialog_AddTeam(dataBase, this);
+    dialogSpieler = new BX_UI_Dialog_AddSpieler(dataBase, this);
+    dialogTermin = new BX_UI_Dialog_AddTermin(dataBase, this);
+    dialogSpiel = new BX_UI_Dialog_AddSpiel(dataBase, this);
+    dialogALH = new BX_UI_Dialog_AddALH(dataBase, this);
+    dialogVideo = new BX_UI_Dialog_AddVideo(dataBase, this);
+    dialogLesezeichen = new BX_UI_Dialog_AddLesezeichen(dataBase, this);
+
+    // the dialogs that change what the current view lists refresh it
+    connect(dialogSpieler, &BX_UI_Dialog_AddSpieler::updateSpieler, this, &BX_UI_Application::on_refreshMainWidget);
+    connect(dialogTermin, &BX_UI_Dialog_AddTermin::updateTermin, this, &BX_UI_Application::on_refreshMainWidget);
+    connect(dialogALH, &BX_UI_Dialog_AddALH::updateALH, this, &BX_UI_Application::on_refreshMainWidget);
+
+    connect(dataBase, &BX_DataBase::showDialogTeam, this, &BX_UI_Application::on_showDialogTeam);
+    connect(dataBase, &BX_DataBase::showDialogSpieler, this, &BX_UI_Application::on_showDialogSpieler);
+    connect(dataBase, &BX_DataBase::showDialogTermin, this, &BX_UI_Application::on_showDialogTermin);
+    connect(dataBase, &BX_DataBase::showDialogSpiel, this, &BX_UI_Application::on_showDialogSpiel);
+    connect(dataBase, &BX_DataBase::showDialogALH, this, &BX_UI_Application::on_showDialogALH);
+    connect(dataBase, &BX_DataBase::showDialogVideo, this, &BX_UI_Application::on_showDialogVideo);
+    connect(dataBase, &BX_DataBase::showDialogLesezeichen, this, &BX_UI_Application::on_showDialogLesezeichen);
+}
+
+void BX_UI_Application::updateDialogLanguage()
+{
+    dialogTeam->updateLanguage();
+    dialogSpieler->updateLanguage();
+    dialogTermin->updateLanguage();
+    dialogSpiel->updateLanguage();
+    dialogALH->updateLanguage();
+    dialogVideo->updateLanguage();
+    dialogLesezeichen->updateLanguage();
+}
+
+QPoint BX_UI_Application::dialogPoint() const
+{
+    // the explorer's top-right corner stands for its plus button
+    const QPoint global = explorer ? explorer->mapToGlobal(QPoint(explorer->width(), 0)) : mapToGlobal(QPoint());
+    return mapFromGlobal(global) + pos() + QPoint(10, 0);
+}
+
+void BX_UI_Application::on_showDialogTeam(BX_DB_Entity *team, BX_DB_Entity *saison, BX_DB_Entity *liga,
+                                          BX_DB_Entity *verein, BX_DB_Entity *mannschaft)
+{
+    dialogTeam->showDialog(team, saison, liga, verein, mannschaft, dialogPoint());
+}
+
+void BX_UI_Application::on_showDialogSpieler(BX_DB_Entity *team, BX_DB_Entity *teamSpieler)
+{
+    dialogSpieler->showDialog(team, teamSpieler, dialogPoint());
+}
+
+void BX_UI_Application::on_showDialogTermin(BX_DB_Entity *team, BX_DB_Entity *termin)
+{
+    dialogTermin->showDialog(team, termin, dialogPoint());
+}
+
+void BX_UI_Application::on_showDialogSpiel(BX_DB_Entity *team, BX_DB_Entity *spiel, BX_DB_Entity *saison)
+{
+    dialogSpiel->showDialog(team, spiel, saison, dialogPoint());
+}
+
+void BX_UI_Application::on_showDialogALH(BX_DB_Entity *team, BX_DB_Entity *alh, BX_DB_Entity *situation,
+                                         BX_DB_Entity *playbook)
+{
+    dialogALH->showDialog(team, alh, situation, playbook, dialogPoint());
+}
+
+void BX_UI_Application::on_showDialogVideo(BX_DB_Entity *team, BX_DB_Entity *video, BX_DB_Entity *saison)
+{
+    dialogVideo->showDialog(team, video, saison, dialogPoint());
+}
+
+void BX_UI_Application::on_showDialogLesezeichen(BX_DB_Entity *team, BX_DB_Entity *lesezeichen, QString url)
+{
+    dialogLesezeichen->showDialog(team, lesezeichen, url, dialogPoint());
+}

@@ -1,0 +1,217 @@
+#include "BX_UI_ViewWidget_WebBrowserBody.h"
+#include "ui_BX_UI_ViewWidget_WebBrowserBody.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_TableModelWebBrowser.h"
+#include "BX_DataBase.h"
+#include "BX_UI_IconSet.h"
+#include "BX_Util_Global.h"
+#include "BX_Util_MessageBox.h"
+#include "BX_Util_Sizing.h"
+#include "BX_Util_StyleSheet.h"
+
+#include <QWebEngineView>
+
+BX_UI_ViewWidget_WebBrowserBody::BX_UI_ViewWidget_WebBrowserBody(BX_DataBase *dataBase, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::BX_UI_ViewWidget_WebBrowserBody>()), dataBase(dataBase)
+{
+    reactivatePointers();
+    ui->setupUi(this);
+    ui->pushButtonUndo->setIcon(iconLeftArrows());
+    ui->pushButtonRedo->setIcon(iconRightArrows());
+    setAutoFillBackground(false);
+    updateButtonStyles();
+    updateStylesheets();
+    updateIncreaseButtons();
+    enableHistoryButtons();
+    connect(ui->webEngineView, &QWebEngineView::urlChanged, this, &BX_UI_ViewWidget_WebBrowserBody::on_UrlChanged);
+    if (dataBase && dataBase->getSizing())
+        connect(dataBase->getSizing(), &BX_Util_Sizing::webBrowserSizeChanged, this,
+                &BX_UI_ViewWidget_WebBrowserBody::on_updateStyle);
+}
+
+BX_UI_ViewWidget_WebBrowserBody::~BX_UI_ViewWidget_WebBrowserBody() = default;
+
+void BX_UI_ViewWidget_WebBrowserBody::reactivatePointers()
+{
+    tableModel = dataBase ? static_cast<BX_DB_TableModelWebBrowser *>(dataBase->getTableModel(eEntityWebBrowser))
+                          : nullptr;
+    browser.setBookmarkLookup([this](const QString &address) -> BX_DB_Entity * {
+        return tableModel ? tableModel->urlFromString(address) : nullptr;
+    });
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::updateLanguage()
+{
+    ui->retranslateUi(this);
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::removeCurrentEntity(BX_DB_Entity *entity)
+{
+    browser.removeEntity(entity);
+}
+
+double BX_UI_ViewWidget_WebBrowserBody::sizeFactor() const
+{
+    BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
+    return sizing ? BX_Util_Sizing::sizeFactor(sizing->getWebBrowserSizeIndex()) : 1.0;
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::updateButtonStyles()
+{
+    BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
+    if (!sizing)
+        return;
+    const int s = int(sizing->smallDimensionLength() * 0.018 * sizeFactor());
+    for (QPushButton *button : {ui->pushButtonUndo, ui->pushButtonRedo}) {
+        button->setMinimumSize(s, s);
+        button->setMaximumSize(s, s);
+        button->setIconSize(QSize(s, s));
+    }
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::updateStylesheets()
+{
+    BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
+    if (!sizing)
+        return;
+    const int p = int(sizing->smallDimensionLength() * 0.015 * sizeFactor());
+    ui->labelURL->setStyleSheet(BX_Util_StyleSheet::label(p));
+    ui->lineEditURL->setStyleSheet(BX_Util_StyleSheet::lineEdit(p));
+    if (pageMade)
+        ui->webEngineView->setZoomFactor(sizeFactor());
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::updateIncreaseButtons()
+{
+    BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
+    if (!sizing)
+        return;
+    const int index = sizing->getWebBrowserSizeIndex();
+    emit dataBase->enableDecreaseIncrease(index < sizing->getMaxSizeIndex(), sizing->getMinSizeIndex() < index);
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::on_updateStyle()
+{
+    updateButtonStyles();
+    updateStylesheets();
+    updateIncreaseButtons();
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::on_increaseClicked()
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    sizing->setWebBrowserSizeIndex(sizing->getWebBrowserSizeIndex() + 1);
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::on_decreaseClicked()
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    sizing->setWebBrowserSizeIndex(sizing->getWebBrowserSizeIndex() - 1);
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // the shared zoom buttons reach the browser only while it is shown
+    if (dataBase) {
+        connect(dataBase, &BX_DataBase::increaseClicked, this, &BX_UI_ViewWidget_WebBrowserBody::on_increaseClicked,
+                Qt::UniqueConnection);
+        connect(dataBase, &BX_DataBase::decreaseClicked, this, &BX_UI_ViewWidget_WebBrowserBody::on_decreaseClicked,
+                Qt::UniqueConnection);
+    }
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::hideEvent(QHideEvent *event)
+{
+    if (dataBase) {
+        disconnect(dataBase, &BX_DataBase::increaseClicked, this,
+                   &BX_UI_ViewWidget_WebBrowserBody::on_increaseClicked);
+        disconnect(dataBase, &BX_DataBase::decreaseClicked, this,
+                   &BX_UI_ViewWidget_WebBrowserBody::on_decreaseClicked);
+    }
+    QWidget::hideEvent(event);
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::enableHistoryButtons()
+{
+    ui->pushButtonUndo->setEnabled(browser.canGoBack());
+    ui->pushButtonRedo->setEnabled(browser.canGoForward());
+    emit updateButtons();
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::initWidget()
+{
+    BX_DB_Entity *entity = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity);
+    BX_DB_Entity *parent = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
+    const bool blank = !pageMade || ui->webEngineView->url().toString() == QLatin1String("about:blank");
+    const BX_UI_WebBrowserLogic::Target target = browser.select(entity, parent, blank);
+    if (target.load)
+        changeUrl(target.address, target.origin);
+    enableHistoryButtons();
+}
+
+bool BX_UI_ViewWidget_WebBrowserBody::changeUrl(const QString &text, BX_UI_WebBrowserLogic::eOrigin origin)
+{
+    const QUrl url = BX_UI_WebBrowserLogic::urlFromString(text);
+    if (!url.isValid())
+        return false;
+    if (!BX_UI_WebBrowserLogic::mayLoad(url, origin)) {
+        // a stored address that is no web page is never run
+        if (origin == BX_UI_WebBrowserLogic::eOriginBookmark) {
+            BX_Util_MessageBox::Request request;
+            request.kind = BX_Util_MessageBox::eKindWarning;
+            request.title = BX_Util_Global::messageBoxTitle();
+            request.text = tr("Das Lesezeichen mit der Adresse %1 wird nicht geoeffnet: es werden nur "
+                              "Internetseiten (http und https) geladen.")
+                               .arg(text);
+            request.textFormat = Qt::PlainText; // the address is stored text
+            BX_Util_MessageBox::Button ok;
+            ok.standard = QMessageBox::Ok;
+            ok.text = BX_Util_MessageBox::standardButtonText(QMessageBox::Ok);
+            request.buttons = {ok};
+            request.defaultIndex = 0;
+            BX_Util_MessageBox::exec(request);
+        }
+        return false;
+    }
+    ui->lineEditURL->setText(url.toString());
+    if (!pageMade) {
+        pageMade = true;
+        ui->webEngineView->setZoomFactor(sizeFactor());
+    }
+    ui->webEngineView->load(url);
+    return true;
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::on_lineEditURL_editingFinished()
+{
+    const QString text = ui->lineEditURL->text();
+    if (text == browser.getCurrentUrl())
+        return;
+    changeUrl(text, BX_UI_WebBrowserLogic::eOriginTyped);
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::on_UrlChanged()
+{
+    const QString address = ui->webEngineView->url().toString();
+    ui->lineEditURL->setText(address);
+    browser.setUndoStep(address);
+    if (dataBase)
+        dataBase->getCurrent()->currentURL = address;
+    enableHistoryButtons();
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::on_pushButtonUndo_clicked()
+{
+    const QString address = browser.back();
+    if (!address.isEmpty())
+        changeUrl(address, BX_UI_WebBrowserLogic::eOriginHistory);
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::on_pushButtonRedo_clicked()
+{
+    const QString address = browser.forward();
+    if (!address.isEmpty())
+        changeUrl(address, BX_UI_WebBrowserLogic::eOriginHistory);
+}
