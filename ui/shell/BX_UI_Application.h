@@ -7,8 +7,8 @@
 // side panels can be dragged. It routes: views, header, menu and facade meet
 // in its slots, and the work lives in the views.
 //
-// Until the explorer and the clip panel exist, their areas are empty panels
-// (BX_UI_AreaPanel) in the places those widgets take.
+// Until the clip panel exists, its area is an empty panel (BX_UI_AreaPanel)
+// in the place that widget takes.
 #include <QMainWindow>
 #include <QMap>
 #include <QPoint>
@@ -23,6 +23,7 @@ class BX_UI_AreaPanel;
 class BX_UI_ExplorerItem;
 class BX_UI_HelpEngine;
 class BX_UI_ViewWidget;
+class BX_UI_WidgetExplorer;
 class BX_UI_WidgetHeader;
 class BX_UI_WidgetMainMenu;
 
@@ -59,6 +60,7 @@ public:
     QString getDataBasePath() const { return dataBasePath; }
     QWidget *headerArea() const;
     QWidget *explorerArea() const;
+    BX_UI_WidgetExplorer *getExplorer() const { return explorer; }
     QWidget *clipsArea() const;
     QStackedWidget *getStackedWidget() const { return stackedWidget; }
     BX_UI_WidgetHeader *getHeader() const { return header; }
@@ -125,6 +127,9 @@ private:
     void placeLowerAreas(const QSize &size);
     void writeWindowPlacement();
     bool isExplorerResizePos(const QPoint &global) const;
+    // the explorer panel and its connections (BX_UI_Application_Explorer.cpp)
+    void createExplorer();
+    void connectExplorer();
     bool isClipsResizePos(const QPoint &global) const;
     int fontPx() const;
 
@@ -137,8 +142,8 @@ private:
 
     BX_DataBase *dataBase = nullptr;
     BX_UI_WidgetHeader *header = nullptr;
-    // The explorer and the clip panel take these places.
-    BX_UI_AreaPanel *explorer = nullptr;
+    BX_UI_WidgetExplorer *explorer = nullptr;
+    // The clip panel takes this place.
     BX_UI_AreaPanel *clips = nullptr;
     // a window of its own (no Qt parent), so owned here
     std::unique_ptr<BX_UI_WidgetMainMenu> mainMenu;
