@@ -22,14 +22,16 @@ bool isKind(const BX_DB_Entity *entity, eEntityType kind)
 {
     return entity && entity->entityType == kind;
 }
-// the first item below the given one, in tree order, that shows the entity
-BX_UI_ExplorerItem *findDescendant(QTreeWidgetItem *item, BX_DB_Entity *entity)
+// The first item below the given one, in tree order, that shows the
+// entity; with a group given, the one in that group (a video is listed under
+// every player, set play or situation it has clips of).
+BX_UI_ExplorerItem *findDescendant(QTreeWidgetItem *item, BX_DB_Entity *entity, BX_DB_Entity *group = nullptr)
 {
     for (int i = 0; i < item->childCount(); ++i) {
         auto *child = dynamic_cast<BX_UI_ExplorerItem *>(item->child(i));
-        if (child && child->entity == entity)
+        if (child && child->entity == entity && (!group || child->parentEntity == group))
             return child;
-        if (BX_UI_ExplorerItem *below = child ? findDescendant(child, entity) : nullptr)
+        if (BX_UI_ExplorerItem *below = child ? findDescendant(child, entity, group) : nullptr)
             return below;
     }
     return nullptr;
@@ -421,7 +423,10 @@ void BX_UI_WidgetExplorer::initSelection()
         if (!p->isExpanded())
             p->setExpanded(true);
     teamItem->setExpanded(true);
-    if (BX_UI_ExplorerItem *found = findDescendant(teamItem, E)) {
+    BX_UI_ExplorerItem *found = inGroup ? findDescendant(teamItem, E, P) : nullptr;
+    if (!found)
+        found = findDescendant(teamItem, E);
+    if (found) {
         if (inGroup && found->parent())
             found->parent()->setExpanded(true);
         selectSilently(found);
