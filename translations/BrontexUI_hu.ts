@@ -883,6 +883,41 @@ Az eddigi adatbázis nyitva marad.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_WidgetExplorer</name>
+    <message>
+        <source>Videos</source>
+        <translation>Videók</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Cím:</translation>
+    </message>
+    <message>
+        <source>Nach Liga</source>
+        <translation>Liga szerint</translation>
+    </message>
+    <message>
+        <source>Nach Verein</source>
+        <translation>Egyesület szerint</translation>
+    </message>
+    <message>
+        <source>Clip Filter:</source>
+        <translation>Klipszűrő:</translation>
+    </message>
+    <message>
+        <source>Auslösehandlungen</source>
+        <translation>Figurák</translation>
+    </message>
+    <message>
+        <source>Spieler</source>
+        <translation>Játékosok</translation>
+    </message>
+    <message>
+        <source>Spielsituationen</source>
+        <translation>Játékhelyzetek</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Die Liga wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
