@@ -454,11 +454,12 @@ void BX_UI_WidgetExplorer::initVideosSpieler(BX_UI_ExplorerItem *teamItem)
     BX_DB_TableModel *clips = tableModels.value(eEntityClip);
     BX_DB_TableModel *videos = tableModels.value(eEntityVideo);
     tableModels.value(eEntityTeamSpieler)->setEntityFilter(team);
+    const QHash<int, QSet<int>> videosOf = clips->getVideosByEntity(eEntitySpieler);
     for (BX_DB_Entity *row : sortedEntities(eEntityTeamSpieler, 3)) {
         BX_DB_Entity *spieler = row->getSpieler();
         if (!spieler)
             continue;
-        const QSet<int> ids = clips->getVideosWithEntity(spieler);
+        const QSet<int> ids = videosOf.value(spieler->id);
         if (ids.isEmpty())
             continue;
         videos->setSaisonFilter(saison, ids);
@@ -472,8 +473,9 @@ void BX_UI_WidgetExplorer::initVideosALH(BX_UI_ExplorerItem *teamItem)
     BX_DB_TableModel *clips = tableModels.value(eEntityClip);
     BX_DB_TableModel *videos = tableModels.value(eEntityVideo);
     tableModels.value(eEntityPlaybook)->setEntityFilter(team);
+    const QHash<int, QSet<int>> videosOf = clips->getVideosByEntity(eEntityPlaybook);
     for (BX_DB_Entity *entry : sortedEntities(eEntityPlaybook, 1)) {
-        const QSet<int> ids = clips->getVideosWithEntity(entry);
+        const QSet<int> ids = videosOf.value(entry->id);
         if (ids.isEmpty())
             continue;
         videos->setTeamFilter(team, ids);
@@ -486,8 +488,9 @@ void BX_UI_WidgetExplorer::initVideosSituation(BX_UI_ExplorerItem *teamItem)
     BX_DB_Entity *team = teamItem->entity;
     BX_DB_TableModel *clips = tableModels.value(eEntityClip);
     BX_DB_TableModel *videos = tableModels.value(eEntityVideo);
+    const QHash<int, QSet<int>> videosOf = clips->getVideosByEntity(eEntitySituation);
     for (BX_DB_Entity *situation : sortedEntities(eEntitySituation, 1)) {
-        const QSet<int> ids = clips->getVideosWithEntity(situation);
+        const QSet<int> ids = videosOf.value(situation->id);
         if (ids.isEmpty())
             continue;
         videos->setTeamFilter(team, ids);
