@@ -194,6 +194,19 @@ private slots:
         QCOMPARE(text, QStringLiteral("- - Herren I"));
     }
 
+    // the one-pass lookup of the clip groups agrees with the per-entity one
+    void videosOfAllEntitiesAtOnce()
+    {
+        BX_DB_TableModel *clips = f.db->getTableModel(eEntityClip);
+        const QHash<int, QSet<int>> players = clips->getVideosByEntity(eEntitySpieler);
+        QCOMPARE(players.keys().size(), 4);
+        for (int id : {2, 5, 8, 10})
+            QCOMPARE(players.value(id), QSet<int>{f.ids.video});
+        QCOMPARE(clips->getVideosByEntity(eEntitySituation).keys().size(), 2);
+        QCOMPARE(clips->getVideosByEntity(eEntityPlaybook).value(1), QSet<int>{f.ids.video});
+        QCOMPARE(clips->getVideosByEntity(eEntityTeam).size(), 0);
+    }
+
     void englishDates()
     {
         f.db->getTranslator()->setLanguage(eLanguageEN);
