@@ -1410,6 +1410,41 @@ Repeat the scene</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_WidgetExplorer</name>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Nach Liga</source>
+        <translation>By league</translation>
+    </message>
+    <message>
+        <source>Nach Verein</source>
+        <translation>By club</translation>
+    </message>
+    <message>
+        <source>Clip Filter:</source>
+        <translation>Clip filter:</translation>
+    </message>
+    <message>
+        <source>Auslösehandlungen</source>
+        <translation>Set plays</translation>
+    </message>
+    <message>
+        <source>Spieler</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Spielsituationen</source>
+        <translation>Game situations</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_WizardPage_ImportDataBase</name>
     <message>
         <source>Vorhandene Eintraege</source>

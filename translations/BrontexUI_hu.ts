@@ -1410,6 +1410,41 @@ Jelenet ismétlése</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_WidgetExplorer</name>
+    <message>
+        <source>Videos</source>
+        <translation>Videók</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Cím:</translation>
+    </message>
+    <message>
+        <source>Nach Liga</source>
+        <translation>Liga szerint</translation>
+    </message>
+    <message>
+        <source>Nach Verein</source>
+        <translation>Egyesület szerint</translation>
+    </message>
+    <message>
+        <source>Clip Filter:</source>
+        <translation>Klipszűrő:</translation>
+    </message>
+    <message>
+        <source>Auslösehandlungen</source>
+        <translation>Figurák</translation>
+    </message>
+    <message>
+        <source>Spieler</source>
+        <translation>Játékosok</translation>
+    </message>
+    <message>
+        <source>Spielsituationen</source>
+        <translation>Játékhelyzetek</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_WizardPage_ImportDataBase</name>
     <message>
         <source>Vorhandene Eintraege</source>

@@ -367,6 +367,28 @@ QString BX_Util_StyleSheet::flatIconButton()
     return flatRules(false);
 }
 
+QString BX_Util_StyleSheet::filterButton(int fontPx)
+{
+    struct State
+    {
+        const char *selector, *colour, *background, *border;
+    };
+    static const State states[] = {{"QPushButton", "#fff", "#6a6766", "#35a8e0"},
+                                   {"QPushButton:disabled", "#808080", "#565353", "#565353"},
+                                   {"QPushButton:hover", "#fff", "#434240", "#35a8e0"},
+                                   {"QPushButton:checked", "#fff", "#35a8e0", "#35a8e0"},
+                                   {"QPushButton:pressed", "#fff", "#35a8e0", "#35a8e0"}};
+    QString text;
+    for (const State &s : states)
+        text += rule(QLatin1String(s.selector),
+                     QStringList{QStringLiteral("color: ") + QLatin1String(s.colour), QStringLiteral("Text-align:left"),
+                                 QStringLiteral("background-color: ") + QLatin1String(s.background),
+                                 QStringLiteral("border: 1px solid ") + QLatin1String(s.border),
+                                 QStringLiteral("border-radius: 4px"), QStringLiteral("padding: 6px 12px")}
+                         + fontBlock());
+    return fill(text, fontPx);
+}
+
 QString BX_Util_StyleSheet::toolButton(int fontPx)
 {
     const QList<QPair<QString, QString>> states = {{QStringLiteral("QToolButton"), QStringLiteral("#333331")},

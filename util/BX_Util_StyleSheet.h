@@ -32,6 +32,8 @@ public:
     static QString popupFrame(int fontPx);
     static QString flatButton(int fontPx);
     static QString flatIconButton();
+    // the explorer's checkable grouping and clip-filter buttons
+    static QString filterButton(int fontPx);
     static QString toolButton(int fontPx);
     static QString toast(int fontPx);
     // the floating video panels: their outer box, the transparent icon

@@ -8,6 +8,7 @@
 #include "BX_UI_HelpEngine.h"
 #include "BX_UI_ViewFactory.h"
 #include "BX_UI_ViewWidget.h"
+#include "BX_UI_WidgetExplorer.h"
 #include "BX_UI_WidgetHeader.h"
 #include "BX_UI_WidgetMainMenu.h"
 #include "BX_UI_ProcessExit.h"
@@ -79,8 +80,7 @@ BX_UI_Application::BX_UI_Application(QSplashScreen *splash)
     connect(header, &BX_UI_WidgetHeader::videoToolClicked, this, &BX_UI_Application::on_viewVideoTool);
     connect(header, &BX_UI_WidgetHeader::webBrowserClicked, this, &BX_UI_Application::on_viewWebBrowser);
     connect(header, &BX_UI_WidgetHeader::menuClicked, this, &BX_UI_Application::on_showMenu);
-    explorer = new BX_UI_AreaPanel(QStringLiteral("explorer"), panelColour, this);
-    explorer->installEventFilter(this);
+    createExplorer();
     clips = new BX_UI_AreaPanel(QStringLiteral("clips"), panelColour, this);
     clips->installEventFilter(this);
 
@@ -91,6 +91,7 @@ BX_UI_Application::BX_UI_Application(QSplashScreen *splash)
         views.insert(mode, view);
         stackedWidget->addWidget(view);
     }
+    connectExplorer();
 
     mainMenu = std::make_unique<BX_UI_WidgetMainMenu>(dataBase, nullptr);
     connect(mainMenu.get(), &BX_UI_WidgetMainMenu::databeseNew, this, &BX_UI_Application::on_databaseNew);
@@ -294,13 +295,7 @@ void BX_UI_Application::closeEvent(QCloseEvent *event)
 bool BX_UI_Application::isExplorerResizePos(const QPoint &global) const
 {
     // the strip along the explorer's right edge while it is stretched
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    if (!explorer || !sizing->isExplorerStretched())
-        return false;
-    const QPoint p = explorer->mapFromGlobal(global);
-    const int e = int(0.03 * sizing->smallDimensionLength());
-    const int w = explorer->width();
-    return p.x() >= w - e - 16 && p.x() <= w - 2 && p.y() >= 0 && p.y() < explorer->height();
+    return explorer && explorer->isResizePos(global);
 }
 
 bool BX_UI_Application::isClipsResizePos(const QPoint &global) const
@@ -380,7 +375,9 @@ void BX_UI_Application::on_animateStretch()
         animation->setEndValue(target.second);
         group->addAnimation(animation);
         // the explorer and the clip panel take over their new stretch state
-        // when the group finishes (their on_animationFinished) once they exist
+        // when the group finishes (the clip panel's once it exists)
+        if (widget == explorer)
+            connect(group, &QAbstractAnimation::finished, explorer, &BX_UI_WidgetExplorer::on_animationFinished);
     }
     group->start(QAbstractAnimation::DeleteWhenStopped);
 }

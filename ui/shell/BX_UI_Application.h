@@ -7,8 +7,8 @@
 // side panels can be dragged. It routes: views, header, menu and facade meet
 // in its slots, and the work lives in the views.
 //
-// Until the explorer and the clip panel exist, their areas are empty panels
-// (BX_UI_AreaPanel) in the places those widgets take.
+// Until the clip panel exists, its area is an empty panel (BX_UI_AreaPanel)
+// in the place that widget takes.
 #include "BX_Util_Types.h"
 
 #include <QDate>
@@ -34,6 +34,7 @@ class BX_UI_Dialog_AddVideo;
 class BX_UI_ExplorerItem;
 class BX_UI_HelpEngine;
 class BX_UI_ViewWidget;
+class BX_UI_WidgetExplorer;
 class BX_UI_WidgetHeader;
 class BX_UI_WidgetMainMenu;
 
@@ -70,6 +71,7 @@ public:
     QString getDataBasePath() const { return dataBasePath; }
     QWidget *headerArea() const;
     QWidget *explorerArea() const;
+    BX_UI_WidgetExplorer *getExplorer() const { return explorer; }
     QWidget *clipsArea() const;
     QStackedWidget *getStackedWidget() const { return stackedWidget; }
     BX_UI_WidgetHeader *getHeader() const { return header; }
@@ -176,6 +178,9 @@ private:
     void placeLowerAreas(const QSize &size);
     void writeWindowPlacement();
     bool isExplorerResizePos(const QPoint &global) const;
+    // the explorer panel and its connections (BX_UI_Application_Explorer.cpp)
+    void createExplorer();
+    void connectExplorer();
     bool isClipsResizePos(const QPoint &global) const;
     int fontPx() const;
     // the seven kept dialogs, their connections and their language
@@ -191,8 +196,8 @@ private:
 
     BX_DataBase *dataBase = nullptr;
     BX_UI_WidgetHeader *header = nullptr;
-    // The explorer and the clip panel take these places.
-    BX_UI_AreaPanel *explorer = nullptr;
+    BX_UI_WidgetExplorer *explorer = nullptr;
+    // The clip panel takes this place.
     BX_UI_AreaPanel *clips = nullptr;
     // a window of its own (no Qt parent), so owned here
     std::unique_ptr<BX_UI_WidgetMainMenu> mainMenu;

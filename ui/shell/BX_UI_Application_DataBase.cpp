@@ -1,6 +1,7 @@
 // The main window's choice of the database at start-up and the switch to
 // another file while the program runs.
 #include "BX_UI_Application.h"
+#include "BX_UI_WidgetExplorer.h"
 
 #include "BX_DB_Current.h"
 #include "BX_DB_TableModel.h"
@@ -165,8 +166,7 @@ bool BX_UI_Application::switchDataBase(const QString &path, bool isNew)
     }
     reactivatePointers();
     if (rebuilt) {
-        // After Open the explorer builds its whole tree from the file here
-        // (its initWidget), once the explorer takes its place.
+        // the explorer shows the file's tree from here on (its initWidget)
         on_viewTeams();
     }
 
@@ -193,8 +193,10 @@ bool BX_UI_Application::switchDataBase(const QString &path, bool isNew)
 
 void BX_UI_Application::deactivatePointers()
 {
-    // Order: the explorer, the clip panel (once they exist), then each view
+    // Order: the explorer, the clip panel (once it exists), then each view
     // in key order 0 to 5.
+    if (explorer)
+        explorer->deactivatePointers();
     for (auto it = views.cbegin(); it != views.cend(); ++it)
         it.value()->deactivatePointers();
 }
@@ -202,6 +204,8 @@ void BX_UI_Application::deactivatePointers()
 void BX_UI_Application::reactivatePointers()
 {
     // Same order as deactivatePointers.
+    if (explorer)
+        explorer->reactivatePointers();
     for (auto it = views.cbegin(); it != views.cend(); ++it)
         it.value()->reactivatePointers();
 }

@@ -5,6 +5,7 @@
 #include "BX_DB_Current.h"
 #include "BX_DataBase.h"
 #include "BX_UI_ViewWidget.h"
+#include "BX_UI_WidgetExplorer.h"
 #include "BX_UI_WidgetHeader.h"
 #include "BX_UI_WidgetMainMenu.h"
 #include "BX_Util_Sizing.h"
@@ -90,7 +91,8 @@ void BX_UI_Application::switchView(int mode)
     if (!initialized && stackedWidget)
         placeLowerAreas(size()); // the clip panel takes its new width without an animation
 
-    // the explorer rebuilds its team children here once it takes its place
+    if (explorer)
+        explorer->initWidget();
     if (BX_UI_ViewWidget *view = views.value(mode))
         view->initWidget();
     if (BX_UI_ViewWidget *videoTool = views.value(eViewVideoTool))
@@ -136,8 +138,8 @@ void BX_UI_Application::on_explorerItemClicked(BX_UI_ExplorerItem *item)
     BX_UI_ViewWidget *view = views.value(dataBase->getCurrent()->currentViewMode);
     if (!view)
         return;
-    view->explorerItemClicked(item);
-    // on a refusal the explorer selects the current entity again once it exists
+    if (!view->explorerItemClicked(item) && explorer)
+        explorer->fallBack();
 }
 
 void BX_UI_Application::on_treeRefreshed()
@@ -158,6 +160,8 @@ void BX_UI_Application::on_languageChanged()
     // header, explorer, clip panel and menu, then the views in key order and
     // the kept dialogs (the explorer, clip panel and dialogs once they exist)
     header->updateLanguage();
+    if (explorer)
+        explorer->updateLanguage();
     mainMenu->updateLanguage();
     for (auto it = views.cbegin(); it != views.cend(); ++it)
         it.value()->updateLanguage();

@@ -205,6 +205,9 @@ public:
     QList<BX_DB_Entity *> getEntitesWithBothEntities(BX_DB_Entity *a, BX_DB_Entity *b);
     // the videos whose clips refer to the entity (called on the clip model)
     QSet<int> getVideosWithEntity(BX_DB_Entity *entity);
+    // the same for every entity of a kind at once, by the entity's id (one
+    // pass over the clip table instead of one per entity)
+    QHash<int, QSet<int>> getVideosByEntity(eEntityType kind);
     // the first squad or game row of the player in one of the two teams
     BX_DB_Entity *getTeamSpieler(BX_DB_Entity *spieler, BX_DB_Entity *team1, BX_DB_Entity *team2);
     // --- scans of every row under the current filter (pending state included) ---

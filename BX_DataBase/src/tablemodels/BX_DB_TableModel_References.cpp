@@ -175,6 +175,31 @@ QSet<int> BX_DB_TableModel::getVideosWithEntity(BX_DB_Entity *entity)
     return QSet<int>(values.cbegin(), values.cend());
 }
 
+QHash<int, QSet<int>> BX_DB_TableModel::getVideosByEntity(eEntityType kind)
+{
+    QHash<int, QSet<int>> videos;
+    const QStringList columns = referenceColumns(kind);
+    if (columns.isEmpty())
+        return videos;
+    QSqlQuery query(QSqlTableModel::database());
+    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3")
+                            .arg(QString(BX_Util_Global::tableVideo()), columns.join(QStringLiteral(", ")),
+                                 QSqlTableModel::tableName());
+    if (!query.prepare(sql) || !query.exec()) {
+        qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << query.lastError().text();
+        return videos;
+    }
+    while (query.next()) {
+        const int video = query.value(0).toInt();
+        for (int c = 1; c <= columns.size(); ++c) {
+            const int id = query.value(c).toInt();
+            if (id > 0)
+                videos[id].insert(video);
+        }
+    }
+    return videos;
+}
+
 BX_DB_Entity *BX_DB_TableModel::getTeamSpieler(BX_DB_Entity *spieler, BX_DB_Entity *team1, BX_DB_Entity *team2)
 {
     if (!spieler || !team1 || !team2)

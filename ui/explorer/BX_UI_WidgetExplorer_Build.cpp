@@ -1,0 +1,512 @@
+// Building the explorer tree: seasons, their leagues or clubs, the teams,
+// and the children a team shows for the current view and clip filter.
+// Children are built only for the teams of an expanded league or club.
+#include "BX_UI_WidgetExplorer.h"
+#include "ui_BX_UI_WidgetExplorer.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_EntityALH.h"
+#include "BX_DB_EntityTeamSpieler.h"
+#include "BX_DB_SortTableModel.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DB_Translator.h"
+#include "BX_DataBase.h"
+#include "BX_UI_ExplorerIcons.h"
+#include "BX_UI_ExplorerItem.h"
+#include "BX_UI_ExplorerItemSender.h"
+#include "BX_UI_ExplorerTreeWidget.h"
+#include "BX_Util_Global.h"
+
+#include <QDate>
+
+namespace {
+// Sets the flag for the lifetime of the guard, so that it is cleared on
+// every way out of the deleting code.
+class FlagGuard
+{
+public:
+    explicit FlagGuard(bool &flag) : flag(flag), before(flag) { flag = true; }
+    ~FlagGuard() { flag = before; }
+
+private:
+    bool &flag;
+    bool before;
+};
+
+QString dashOr(const BX_DB_Entity *entity)
+{
+    return QString(BX_DB_Entity::nameOrDash(entity));
+}
+}
+
+int BX_UI_WidgetExplorer::explorerMode() const
+{
+    return dataBase->getCurrent()->currentExplorerMode;
+}
+
+int BX_UI_WidgetExplorer::clipFilter() const
+{
+    return dataBase->getCurrent()->currentClipFilter;
+}
+
+int BX_UI_WidgetExplorer::viewMode() const
+{
+    return dataBase->getCurrent()->currentViewMode;
+}
+
+eEntityType BX_UI_WidgetExplorer::groupKind() const
+{
+    return explorerMode() == 1 ? eEntityVerein : eEntityLiga;
+}
+
+// --- texts ---------------------------------------------------------------------------
+
+QString BX_UI_WidgetExplorer::teamText(BX_DB_Entity *team) const
+{
+    if (!team)
+        return QStringLiteral("-");
+    if (explorerMode() == 1)
+        return dashOr(team->getMannschaft()) + QStringLiteral(" - ") + dashOr(team->getLiga());
+    return dashOr(team->getVerein()) + QStringLiteral(" - ") + dashOr(team->getMannschaft());
+}
+
+QString BX_UI_WidgetExplorer::childText(BX_DB_Entity *entity) const
+{
+    if (!entity)
+        return QStringLiteral("-");
+    const eLanguageType language = dataBase->getTranslator()->getLanguageType();
+    auto clubOf = [](const BX_DB_Entity *team) { return dashOr(team ? team->getVerein() : nullptr); };
+    switch (entity->entityType) {
+    case eEntityTermin:
+        return entity->datum().weekdayString(language) + QStringLiteral(": ") + dashOr(entity->getTerminArt());
+    case eEntitySpiel:
+        return entity->datum().weekdayString(language) + QStringLiteral(": ") + clubOf(entity->getHeim())
+            + QStringLiteral(" - ") + clubOf(entity->getGast());
+    case eEntityALH:
+        return QString(static_cast<BX_DB_EntityALH *>(entity)->explorerString());
+    case eEntityPlaybook: {
+        auto *alh = static_cast<BX_DB_EntityALH *>(entity->getALH());
+        return alh ? QString(alh->explorerString()) : QStringLiteral("-");
+    }
+    case eEntityTeamSpieler:
+        return QString(static_cast<BX_DB_EntityTeamSpieler *>(entity)->explorerString());
+    case eEntityVideo:
+        return QString(entity->bemerkung());
+    case eEntityTeam:
+        return teamText(entity);
+    default:
+        return QString(entity->name());
+    }
+}
+
+// --- items ---------------------------------------------------------------------------
+
+BX_UI_ExplorerItem *BX_UI_WidgetExplorer::newItem(BX_DB_Entity *entity, BX_DB_Entity *parent, BX_DB_Entity *extra,
+                                                  const QString &text, const QIcon &icon)
+{
+    auto *item = new BX_UI_ExplorerItem(entity, parent, extra);
+    item->setData(0, Qt::DisplayRole, text);
+    item->setData(0, Qt::DecorationRole, icon);
+    if (BX_UI_ExplorerItem::isRenamable(entity))
+        connect(item->itemSender, &BX_UI_ExplorerItemSender::entityRenamed, this,
+                &BX_UI_WidgetExplorer::on_entityRenamed);
+    else
+        connect(item->itemSender, &BX_UI_ExplorerItemSender::entityEditor, this,
+                &BX_UI_WidgetExplorer::on_entityEditor);
+    return item;
+}
+
+BX_UI_ExplorerItem *BX_UI_WidgetExplorer::newTeamItem(BX_DB_Entity *team, bool iconByGrouping)
+{
+    const QIcon icon = iconByGrouping && explorerMode() == 1 ? iconExplorerMannschaft() : iconExplorerTeam();
+    BX_UI_ExplorerItem *item = newItem(team, nullptr, nullptr, teamText(team), icon);
+    teamItems.insert(team, item);
+    return item;
+}
+
+QList<BX_DB_Entity *> BX_UI_WidgetExplorer::sortedEntities(eEntityType type, int column)
+{
+    QList<BX_DB_Entity *> result;
+    BX_DB_TableModel *model = dataBase->getTableModel(type);
+    BX_DB_SortTableModel *proxy = sortModels.value(type);
+    if (!proxy)
+        proxy = dataBase->getSortTableModel(type);
+    if (!model || !proxy)
+        return result;
+    model->fetchAllRows();
+    proxy->sort(column, Qt::AscendingOrder);
+    const int rows = proxy->rowCount();
+    result.reserve(rows);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex source = proxy->mapToSource(proxy->index(row, 0));
+        if (BX_DB_Entity *entity = model->getRecord(source.row()))
+            if (!entity->isRemoved())
+                result.append(entity);
+    }
+    return result;
+}
+
+// --- deleting and taking out ---------------------------------------------------------
+
+void BX_UI_WidgetExplorer::forgetSelectionIn(QTreeWidgetItem *item)
+{
+    for (QTreeWidgetItem *p = selectedItem; p; p = p->parent())
+        if (p == item) {
+            selectedItem = nullptr;
+            return;
+        }
+}
+
+void BX_UI_WidgetExplorer::deleteItem(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    FlagGuard guard(rebuilding);
+    forgetSelectionIn(item);
+    for (auto it = teamItems.begin(); it != teamItems.end();) {
+        bool inside = false;
+        for (QTreeWidgetItem *p = it.value(); p; p = p->parent())
+            inside = inside || p == item;
+        it = inside ? teamItems.erase(it) : std::next(it);
+    }
+    delete item; // takes itself out of its parent or the tree
+}
+
+void BX_UI_WidgetExplorer::deleteChildren(QTreeWidgetItem *item)
+{
+    FlagGuard guard(rebuilding);
+    while (item->childCount() > 0) {
+        QTreeWidgetItem *child = item->child(0);
+        forgetSelectionIn(child);
+        delete item->takeChild(0);
+    }
+}
+
+void BX_UI_WidgetExplorer::takeOut(QTreeWidgetItem *item)
+{
+    QTreeWidgetItem *parent = item ? item->parent() : nullptr;
+    if (!parent)
+        return;
+    FlagGuard removing(dataBase->getCurrent()->isRemovingItem);
+    parent->removeChild(item);
+}
+
+bool BX_UI_WidgetExplorer::isTeamVisible(BX_UI_ExplorerItem *teamItem) const
+{
+    if (!teamItem)
+        return false;
+    return teamItem->isExpanded() || (teamItem->parent() && teamItem->parent()->isExpanded());
+}
+
+// --- the upper levels ----------------------------------------------------------------
+
+void BX_UI_WidgetExplorer::initFullTree()
+{
+    treeWidget->setHeaderItem(new QTreeWidgetItem(QStringList{QString()}));
+    {
+        FlagGuard guard(rebuilding);
+        selectedItem = nullptr;
+        teamItems.clear();
+        treeWidget->clear();
+    }
+
+    const eEntityType kind = groupKind();
+    BX_DB_TableModel *teamModel = tableModels.value(eEntityTeam);
+    if (!teamModel)
+        return;
+    const QList<BX_DB_Entity *> groups = sortedEntities(kind, 1);
+    for (BX_DB_Entity *saison : sortedEntities(eEntitySaison, 1)) {
+        BX_UI_ExplorerItem *saisonItem = newItem(saison, nullptr, nullptr, QString(saison->name()), iconExplorerSaison());
+        treeWidget->addTopLevelItem(saisonItem);
+        for (BX_DB_Entity *group : groups) {
+            if (kind == eEntityVerein)
+                teamModel->setTeamFilter(group->id, 0, 0, saison->id);
+            else
+                teamModel->setTeamFilter(0, 0, group->id, saison->id);
+            const QList<BX_DB_Entity *> teams = sortedEntities(eEntityTeam, 1);
+            if (teams.isEmpty())
+                continue;
+            BX_UI_ExplorerItem *groupItem =
+                newItem(group, saison, nullptr, QString(group->name()),
+                        kind == eEntityVerein ? iconExplorerTeam() : iconExplorerLiga());
+            saisonItem->addChild(groupItem);
+            for (BX_DB_Entity *team : teams)
+                groupItem->addChild(newTeamItem(team, true));
+        }
+        // seasons without teams are not shown
+        if (saisonItem->childCount() == 0)
+            deleteItem(saisonItem);
+    }
+}
+
+BX_UI_ExplorerItem *BX_UI_WidgetExplorer::getSaisonItem(BX_DB_Entity *saison)
+{
+    for (int i = 0; i < treeWidget->topLevelItemCount(); ++i) {
+        auto *item = dynamic_cast<BX_UI_ExplorerItem *>(treeWidget->topLevelItem(i));
+        if (item && item->entity == saison)
+            return item;
+    }
+    BX_UI_ExplorerItem *item = newItem(saison, nullptr, nullptr, QString(BX_DB_Entity::nameOrEmpty(saison)),
+                                       iconExplorerSaison());
+    const QList<BX_DB_Entity *> order = sortedEntities(eEntitySaison, 1);
+    const int own = order.indexOf(saison);
+    int place = 0;
+    for (int i = 0; i < treeWidget->topLevelItemCount() && own >= 0; ++i) {
+        auto *shown = dynamic_cast<BX_UI_ExplorerItem *>(treeWidget->topLevelItem(i));
+        const int at = shown ? order.indexOf(shown->entity) : -1;
+        if (at >= 0 && at < own)
+            place = i + 1;
+    }
+    treeWidget->insertTopLevelItem(place, item);
+    return item;
+}
+
+QTreeWidgetItem *BX_UI_WidgetExplorer::getEntityItem(BX_UI_ExplorerItem *saisonItem, BX_DB_Entity *entity)
+{
+    for (int i = 0; i < saisonItem->childCount(); ++i) {
+        auto *item = dynamic_cast<BX_UI_ExplorerItem *>(saisonItem->child(i));
+        if (item && item->entity == entity)
+            return item;
+    }
+    const bool club = entity && entity->entityType == eEntityVerein;
+    BX_UI_ExplorerItem *item = newItem(entity, saisonItem->entity, nullptr,
+                                       QString(BX_DB_Entity::nameOrEmpty(entity)),
+                                       club ? iconExplorerTeam() : iconExplorerLiga());
+    const QList<BX_DB_Entity *> order = sortedEntities(groupKind(), 1);
+    int i = 0;
+    for (BX_DB_Entity *row : order) {
+        if (row == entity || i >= saisonItem->childCount())
+            break;
+        auto *child = dynamic_cast<BX_UI_ExplorerItem *>(saisonItem->child(i));
+        if (child && child->entity == row)
+            ++i;
+    }
+    saisonItem->insertChild(i, item);
+    return item;
+}
+
+void BX_UI_WidgetExplorer::initTeamItems(BX_DB_Entity *team)
+{
+    if (!team)
+        return;
+    if (BX_UI_ExplorerItem *existing = teamItems.value(team)) {
+        existing->setData(0, Qt::DisplayRole, teamText(team));
+        return;
+    }
+    BX_DB_Entity *saison = team->getSaison();
+    BX_DB_Entity *group = explorerMode() == 1 ? team->getVerein() : team->getLiga();
+    if (!saison || !group)
+        return; // a team without season, league or club has no place in the tree
+    BX_UI_ExplorerItem *saisonItem = getSaisonItem(saison);
+    QTreeWidgetItem *groupItem = getEntityItem(saisonItem, group);
+    BX_UI_ExplorerItem *item = newTeamItem(team, false);
+
+    BX_DB_TableModel *teamModel = tableModels.value(eEntityTeam);
+    if (explorerMode() == 1)
+        teamModel->setTeamFilter(group->id, 0, 0, saison->id);
+    else
+        teamModel->setTeamFilter(0, 0, group->id, saison->id);
+    const int place = std::max(0, int(sortedEntities(eEntityTeam, 1).indexOf(team)));
+    groupItem->insertChild(std::min(place, groupItem->childCount()), item);
+}
+
+void BX_UI_WidgetExplorer::removeTeam(BX_UI_ExplorerItem *teamItem)
+{
+    if (!teamItem || !teamItem->entity || teamItem->entity->entityType != eEntityTeam)
+        return;
+    QTreeWidgetItem *groupItem = teamItem->parent();
+    forgetSelectionIn(teamItem);
+    takeOut(teamItem);
+    if (groupItem && groupItem->childCount() == 0) {
+        forgetSelectionIn(groupItem);
+        takeOut(groupItem);
+        delete groupItem;
+    }
+}
+
+void BX_UI_WidgetExplorer::removeTeamChild(BX_UI_ExplorerItem *teamItem, BX_DB_Entity *entity)
+{
+    if (!teamItem)
+        return;
+    if (BX_UI_ExplorerItem *child = matchingChild(teamItem, entity)) {
+        forgetSelectionIn(child);
+        takeOut(child);
+        delete child;
+    }
+}
+
+// --- team children -------------------------------------------------------------------
+
+void BX_UI_WidgetExplorer::initFullTeamChildren()
+{
+    const QString title = BX_Util_Global::headerViewTitle(viewMode());
+    if (QTreeWidgetItem *header = treeWidget->headerItem())
+        header->setText(0, title);
+    ui->labelTitle->setText(title);
+    for (BX_UI_ExplorerItem *teamItem : teamItems.values())
+        if (isTeamVisible(teamItem))
+            initTeamChildren(teamItem);
+    selectedItem = nullptr;
+}
+
+void BX_UI_WidgetExplorer::initTeamChildren(BX_UI_ExplorerItem *teamItem)
+{
+    if (!teamItem)
+        return;
+    deleteChildren(teamItem);
+    switch (viewMode()) {
+    case eViewTeams: initSpieler(teamItem); break;
+    case eViewTermine: initTermine(teamItem); break;
+    case eViewSpiele: initSpiele(teamItem); break;
+    case eViewPlaybook: initALHs(teamItem); break;
+    case eViewVideoTool:
+        switch (clipFilter()) {
+        case 0: initVideos(teamItem); break;
+        case 1: initVideosSpieler(teamItem); break;
+        case 2: initVideosALH(teamItem); break;
+        case 3: initVideosSituation(teamItem); break;
+        default: break;
+        }
+        break;
+    case eViewWebBrowser: initWebBrowser(teamItem); break;
+    default: break;
+    }
+}
+
+void BX_UI_WidgetExplorer::initTeamItemChildren(BX_DB_Entity *team)
+{
+    BX_UI_ExplorerItem *teamItem = teamItems.value(team);
+    if (isTeamVisible(teamItem))
+        initTeamChildren(teamItem);
+}
+
+void BX_UI_WidgetExplorer::initSpieler(BX_UI_ExplorerItem *teamItem)
+{
+    BX_DB_Entity *team = teamItem->entity;
+    tableModels.value(eEntityTeamSpieler)->setEntityFilter(team);
+    for (BX_DB_Entity *row : sortedEntities(eEntityTeamSpieler, 2))
+        if (BX_DB_Entity *spieler = row->getSpieler())
+            teamItem->addChild(newItem(spieler, team, nullptr, QString(spieler->name()), iconExplorerSpieler()));
+}
+
+void BX_UI_WidgetExplorer::initTermine(BX_UI_ExplorerItem *teamItem)
+{
+    BX_DB_Entity *team = teamItem->entity;
+    tableModels.value(eEntityTermin)->setEntityFilter(team);
+    const QDate today = QDate::currentDate();
+    for (BX_DB_Entity *termin : sortedEntities(eEntityTermin, 1)) {
+        const QDate date = termin->datum().date;
+        teamItem->addChild(newItem(termin, team, nullptr, childText(termin),
+                                   date.isValid() && date < today ? iconExplorerTerminDone() : iconExplorerTermin()));
+    }
+}
+
+void BX_UI_WidgetExplorer::initSpiele(BX_UI_ExplorerItem *teamItem)
+{
+    BX_DB_Entity *team = teamItem->entity;
+    tableModels.value(eEntitySpiel)->setHeimGastFilter(team);
+    for (BX_DB_Entity *spiel : sortedEntities(eEntitySpiel, 1))
+        teamItem->addChild(newItem(spiel, team, nullptr, childText(spiel), iconExplorerSpiel()));
+}
+
+void BX_UI_WidgetExplorer::initALHs(BX_UI_ExplorerItem *teamItem)
+{
+    BX_DB_Entity *team = teamItem->entity;
+    tableModels.value(eEntityPlaybook)->setEntityFilter(team);
+    for (BX_DB_Entity *entry : sortedEntities(eEntityPlaybook, 1))
+        if (BX_DB_Entity *alh = entry->getALH())
+            teamItem->addChild(newItem(alh, team, nullptr, childText(alh), iconExplorerALH()));
+}
+
+void BX_UI_WidgetExplorer::initVideos(BX_UI_ExplorerItem *teamItem)
+{
+    BX_DB_Entity *team = teamItem->entity;
+    tableModels.value(eEntityVideo)->setHeimGastFilter(team);
+    for (BX_DB_Entity *video : sortedEntities(eEntityVideo, 1))
+        teamItem->addChild(newItem(video, team, nullptr, childText(video), iconExplorerVideo()));
+}
+
+void BX_UI_WidgetExplorer::initWebBrowser(BX_UI_ExplorerItem *teamItem)
+{
+    BX_DB_Entity *team = teamItem->entity;
+    tableModels.value(eEntityWebBrowser)->setEntityFilter(team);
+    for (BX_DB_Entity *url : sortedEntities(eEntityWebBrowser, 0))
+        teamItem->addChild(newItem(url, team, nullptr, childText(url), iconExplorerUrl()));
+}
+
+void BX_UI_WidgetExplorer::addVideoGroup(BX_UI_ExplorerItem *teamItem, BX_DB_Entity *group, const QString &text,
+                                         const QIcon &icon)
+{
+    const QList<BX_DB_Entity *> videos = sortedEntities(eEntityVideo, 1);
+    if (videos.isEmpty())
+        return;
+    BX_DB_Entity *team = teamItem->entity;
+    BX_UI_ExplorerItem *groupItem = newItem(group, team, nullptr, text, icon);
+    teamItem->addChild(groupItem);
+    for (BX_DB_Entity *video : videos)
+        groupItem->addChild(newItem(video, group, team, childText(video), iconExplorerVideo()));
+}
+
+void BX_UI_WidgetExplorer::initVideosSpieler(BX_UI_ExplorerItem *teamItem)
+{
+    BX_DB_Entity *team = teamItem->entity;
+    BX_DB_Entity *saison = team->getSaison();
+    BX_DB_TableModel *clips = tableModels.value(eEntityClip);
+    BX_DB_TableModel *videos = tableModels.value(eEntityVideo);
+    tableModels.value(eEntityTeamSpieler)->setEntityFilter(team);
+    const QHash<int, QSet<int>> videosOf = clips->getVideosByEntity(eEntitySpieler);
+    for (BX_DB_Entity *row : sortedEntities(eEntityTeamSpieler, 3)) {
+        BX_DB_Entity *spieler = row->getSpieler();
+        if (!spieler)
+            continue;
+        const QSet<int> ids = videosOf.value(spieler->id);
+        if (ids.isEmpty())
+            continue;
+        videos->setSaisonFilter(saison, ids);
+        addVideoGroup(teamItem, spieler, childText(row), iconExplorerSpieler());
+    }
+}
+
+void BX_UI_WidgetExplorer::initVideosALH(BX_UI_ExplorerItem *teamItem)
+{
+    BX_DB_Entity *team = teamItem->entity;
+    BX_DB_TableModel *clips = tableModels.value(eEntityClip);
+    BX_DB_TableModel *videos = tableModels.value(eEntityVideo);
+    tableModels.value(eEntityPlaybook)->setEntityFilter(team);
+    const QHash<int, QSet<int>> videosOf = clips->getVideosByEntity(eEntityPlaybook);
+    for (BX_DB_Entity *entry : sortedEntities(eEntityPlaybook, 1)) {
+        const QSet<int> ids = videosOf.value(entry->id);
+        if (ids.isEmpty())
+            continue;
+        videos->setTeamFilter(team, ids);
+        addVideoGroup(teamItem, entry, childText(entry), iconExplorerALH());
+    }
+}
+
+void BX_UI_WidgetExplorer::initVideosSituation(BX_UI_ExplorerItem *teamItem)
+{
+    BX_DB_Entity *team = teamItem->entity;
+    BX_DB_TableModel *clips = tableModels.value(eEntityClip);
+    BX_DB_TableModel *videos = tableModels.value(eEntityVideo);
+    const QHash<int, QSet<int>> videosOf = clips->getVideosByEntity(eEntitySituation);
+    for (BX_DB_Entity *situation : sortedEntities(eEntitySituation, 1)) {
+        const QSet<int> ids = videosOf.value(situation->id);
+        if (ids.isEmpty())
+            continue;
+        videos->setTeamFilter(team, ids);
+        // a situation group bears the video icon
+        addVideoGroup(teamItem, situation, childText(situation), iconExplorerVideo());
+    }
+}
+
+void BX_UI_WidgetExplorer::on_itemExpanded(QTreeWidgetItem *pItem)
+{
+    emit dataBase->killAllMenus();
+    auto *item = dynamic_cast<BX_UI_ExplorerItem *>(pItem);
+    if (item && item->entity
+        && (item->entity->entityType == eEntityLiga || item->entity->entityType == eEntityVerein)) {
+        for (int i = 0; i < item->childCount(); ++i)
+            initTeamChildren(dynamic_cast<BX_UI_ExplorerItem *>(item->child(i)));
+    }
+    updateArrowButtons();
+}
