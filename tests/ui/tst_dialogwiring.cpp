@@ -128,6 +128,8 @@ private slots:
     {
         QFETCH(int, which);
         BX_UI_Application *window = journey->window();
+        // a view whose refresh builds its title anew from the selection
+        journey->clickHeader(eViewSpiele);
         QLabel *title = window->view(journey->dataBase()->getCurrent()->currentViewMode)->headerLabel();
         const QString shown = title->text();
         title->setText(QStringLiteral("stale"));

@@ -1,11 +1,12 @@
 // The kept add/edit dialogs: made once as children of the window, opened
 // beside the explorer on the facade's requests, and re-translated with the
-// window. Their change signals reach the explorer once it takes its place.
+// window. Their change signals reach the explorer.
 #include "BX_UI_Application.h"
 
 #include "BX_DB_Entity.h"
 #include "BX_DataBase.h"
 #include "BX_UI_AreaPanel.h"
+#include "BX_UI_WidgetExplorer.h"
 #include "BX_UI_Dialog_AddALH.h"
 #include "BX_UI_Dialog_AddLesezeichen.h"
 #include "BX_UI_Dialog_AddSpiel.h"
@@ -28,6 +29,24 @@ void BX_UI_Application::createDialogs()
     connect(dialogSpieler, &BX_UI_Dialog_AddSpieler::updateSpieler, this, &BX_UI_Application::on_refreshMainWidget);
     connect(dialogTermin, &BX_UI_Dialog_AddTermin::updateTermin, this, &BX_UI_Application::on_refreshMainWidget);
     connect(dialogALH, &BX_UI_Dialog_AddALH::updateALH, this, &BX_UI_Application::on_refreshMainWidget);
+
+    // what a dialog adds, changes or moves shows in the tree at once
+    if (explorer) {
+        connect(dialogTeam, &BX_UI_Dialog_AddTeam::teamChanged, explorer, &BX_UI_WidgetExplorer::on_updateTeamItem);
+        connect(dialogSpiel, &BX_UI_Dialog_AddSpiel::teamChanged, explorer, &BX_UI_WidgetExplorer::on_updateTeamItem);
+        connect(dialogSpieler, &BX_UI_Dialog_AddSpieler::spielerChanged, explorer,
+                &BX_UI_WidgetExplorer::on_updateTeamChildItem);
+        connect(dialogTermin, &BX_UI_Dialog_AddTermin::terminChanged, explorer,
+                &BX_UI_WidgetExplorer::on_updateTeamChildItem);
+        connect(dialogSpiel, &BX_UI_Dialog_AddSpiel::spielChanged, explorer,
+                &BX_UI_WidgetExplorer::on_updateTeamChildItem);
+        connect(dialogALH, &BX_UI_Dialog_AddALH::playbookChanged, explorer,
+                &BX_UI_WidgetExplorer::on_updateTeamChildItem);
+        connect(dialogVideo, &BX_UI_Dialog_AddVideo::videoChanged, explorer,
+                &BX_UI_WidgetExplorer::on_updateTeamChildItem);
+        connect(dialogLesezeichen, &BX_UI_Dialog_AddLesezeichen::lesezeichenChanged, explorer,
+                &BX_UI_WidgetExplorer::on_updateTeamChildItem);
+    }
 
     connect(dataBase, &BX_DataBase::showDialogTeam, this, &BX_UI_Application::on_showDialogTeam);
     connect(dataBase, &BX_DataBase::showDialogSpieler, this, &BX_UI_Application::on_showDialogSpieler);
