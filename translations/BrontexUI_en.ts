@@ -1910,5 +1910,9 @@ Do you want to continue the export?</translation>
         <source>Die Datei %1 ist ab Zeile %2, Spalte %3 nicht lesbar: %4</source>
         <translation>File %1 cannot be read from line %2, column %3 on: %4</translation>
     </message>
+    <message>
+        <source>Die Datei %1 hat einen unzulaessigen Aufbau (Dokumenttyp-Deklaration oder zu viele Attribute in einem Element).</source>
+        <translation>The file %1 has an inadmissible structure (a document type declaration or too many attributes in one element).</translation>
+    </message>
 </context>
 </TS>

@@ -1910,5 +1910,9 @@ Folytatja az exportálást?</translation>
         <source>Die Datei %1 ist ab Zeile %2, Spalte %3 nicht lesbar: %4</source>
         <translation>A(z) %1 fájl a(z) %2. sor %3. oszlopától nem olvasható: %4</translation>
     </message>
+    <message>
+        <source>Die Datei %1 hat einen unzulaessigen Aufbau (Dokumenttyp-Deklaration oder zu viele Attribute in einem Element).</source>
+        <translation>A(z) %1 fájl szerkezete nem megengedett (dokumentumtípus-deklaráció vagy túl sok attribútum egy elemben).</translation>
+    </message>
 </context>
 </TS>
