@@ -259,6 +259,11 @@ private slots:
         QTest::newRow("child statement fails") << "DROP TABLE clip" << qint64(1 << 20);
         QTest::newRow("row statement fails") << "DROP TABLE spieler" << qint64(1 << 20);
         QTest::newRow("device full") << "" << qint64(200);
+        // XML 1.0 cannot hold a control character such as a vertical tab
+        // pasted into a remark: the writer would drop it, so a file that does
+        // not say what the database holds is no success
+        QTest::newRow("a control character in a player's remark")
+            << "UPDATE spieler SET bemerkung = 'a' || char(11) || 'b'" << qint64(1 << 20);
     }
 
     void failedStatementOrWriteIsReported()
