@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlError>
 #include <QTest>
@@ -464,6 +465,44 @@ private slots:
         QVERIFY(names.exec(QStringLiteral("SELECT COUNT(*) FROM liga WHERE id >= 1000 OR name = 'Liga 49'")));
         QVERIFY(names.next());
         QCOMPARE(names.value(0).toInt(), 1);
+    }
+
+    // A file that another tool turned to write-ahead logging, left with its
+    // log after a crash: the rows of the log's commits are part of it.
+    void writeAheadLogOfACrashIsKept()
+    {
+        const QString path = projectFile();
+        QVERIFY(!path.isEmpty());
+        const QString copy = BX_Test::tempPath(QStringLiteral("logged.bxdb"));
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(copy + QLatin1String(suffix));
+        {
+            QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("logging"));
+            writer.setDatabaseName(path);
+            QVERIFY(writer.open());
+            QSqlQuery query(writer);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode = WAL")));
+            QVERIFY(query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO liga (id, name) VALUES (5000, 'Aus dem Log')")));
+            QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() > 0);
+            QVERIFY(QFile::copy(path, copy));
+            QVERIFY(QFile::copy(path + QStringLiteral("-wal"), copy + QStringLiteral("-wal")));
+            query.finish();
+            writer.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("logging"));
+
+        QList<BX_Util_MessageBox::Request> log;
+        BX_Util_MessageBox::answerWith(QStringList(), &log);
+        BX_DataBase db(nullptr);
+        const bool opened = db.initDataBase(copy, false);
+        BX_Util_MessageBox::resetHandler();
+        QVERIFY2(opened, qPrintable(db.lastOpenError()));
+        QCOMPARE(int(log.size()), 0);
+        QSqlQuery names(db.getSqlDatabase());
+        QVERIFY(names.exec(QStringLiteral("SELECT name FROM liga WHERE id = 5000")));
+        QVERIFY(names.next());
+        QCOMPARE(names.value(0).toString(), QStringLiteral("Aus dem Log"));
     }
 
     // --- quadratic text work ---
