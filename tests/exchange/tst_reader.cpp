@@ -269,6 +269,28 @@ private slots:
             QCOMPARE(reader.records(Reader::eLiga).value(1)->Name, name);
     }
 
+    // A file larger than the pieces it is handed over in: elements and
+    // two-byte letters cut at a piece's edge are read whole.
+    void aFileOfManyPiecesIsReadWhole()
+    {
+        QByteArray content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<X>";
+        for (int id = 1; id <= 40000; ++id)
+            content += "<Spieler Id=\"" + QByteArray::number(id) + "\" Name=\"\xc3\x84rp\xc3\xa1" "d " + QByteArray::number(id)
+                       + "\" Bemerkung=\"a=b &amp; c\"/>\n";
+        content += "</X>\n";
+        QVERIFY(content.size() > 2 * (1 << 20));
+        Messages shown;
+        Reader reader(nullptr);
+        reader.readXMLFile(BX_Test::writeTempFile("large.xml", content));
+        QCOMPARE(shown.texts, QStringList());
+        const Reader::Records &players = reader.records(Reader::eSpieler);
+        QCOMPARE(players.size(), 40000);
+        for (int id : {1, 12345, 40000}) {
+            QCOMPARE(players.value(id)->Name, QString::fromUtf8("\xc3\x84rp\xc3\xa1" "d ") + QString::number(id));
+            QCOMPARE(players.value(id)->Bemerkung, QStringLiteral("a=b & c"));
+        }
+    }
+
     void aTruncatedFileSaysWhereItStopped()
     {
         Messages shown;
