@@ -2281,5 +2281,9 @@ Do you want to continue the export?</translation>
         <source>Die Aufzeichnung des Spiels konnte nicht gespeichert werden.</source>
         <translation>The recording of the game could not be saved.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 hat einen unzulaessigen Aufbau (Dokumenttyp-Deklaration oder zu viele Attribute in einem Element).</source>
+        <translation>The file %1 has an inadmissible structure (a document type declaration or too many attributes in one element).</translation>
+    </message>
 </context>
 </TS>

@@ -2281,5 +2281,9 @@ Folytatja az exportálást?</translation>
         <source>Die Aufzeichnung des Spiels konnte nicht gespeichert werden.</source>
         <translation>A mérkőzés felvételét nem sikerült menteni.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 hat einen unzulaessigen Aufbau (Dokumenttyp-Deklaration oder zu viele Attribute in einem Element).</source>
+        <translation>A(z) %1 fájl szerkezete nem megengedett (dokumentumtípus-deklaráció vagy túl sok attribútum egy elemben).</translation>
+    </message>
 </context>
 </TS>

@@ -53,11 +53,15 @@ bool Wrapper::recursiveZipFiles(char const *zipFileName, char const *folder)
         qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "no folder" << root;
         return false;
     }
+    // An archive written into the folder it packs is replaced, not packed:
+    // the old one is no source, and reading it while writing it would pack
+    // the half-written new one.
+    const QString archive = QFileInfo(fromUtf8(zipFileName)).canonicalFilePath();
     QList<QByteArray> relative;
     QDirIterator it(root, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (it.fileInfo().isFile())
+        if (it.fileInfo().isFile() && (archive.isEmpty() || it.fileInfo().canonicalFilePath() != archive))
             relative.append(dir.relativeFilePath(path).toUtf8());
     }
     std::vector<char const *> names;

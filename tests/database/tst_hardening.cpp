@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlError>
 #include <QTest>
@@ -410,6 +411,98 @@ private slots:
             QCOMPARE(fileBytes(path), before);
         else if (kind != QLatin1String("project"))
             QVERIFY(fileBytes(path) != before);
+    }
+
+    // A program that died inside a write leaves the file and its rollback
+    // journal behind. The next open must roll the journal back and show the
+    // rows of the last commit, not refuse the file as damaged or foreign.
+    void crashInsideAWriteIsRolledBackAtTheNextOpen()
+    {
+        const QString path = projectFile();
+        QVERIFY(!path.isEmpty());
+        const QByteArray committed = fileBytes(path);
+        const QString copy = BX_Test::tempPath(QStringLiteral("crashed.bxdb"));
+        QFile::remove(copy);
+        QFile::remove(copy + QStringLiteral("-journal"));
+        int leagues = 0;
+        {
+            QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("crashing"));
+            writer.setDatabaseName(path);
+            QVERIFY(writer.open());
+            QSqlQuery query(writer);
+            // a tiny page cache spills the changed pages into the file
+            // before the commit, as a large write does
+            QVERIFY(query.exec(QStringLiteral("PRAGMA cache_size = 1")));
+            QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM liga")) && query.next());
+            leagues = query.value(0).toInt();
+            QVERIFY(leagues >= 50);
+            QVERIFY(query.exec(QStringLiteral("BEGIN")));
+            QVERIFY(query.exec(QStringLiteral("DELETE FROM liga")));
+            for (int i = 0; i < 200; ++i)
+                QVERIFY(query.exec(QStringLiteral("INSERT INTO liga (id, name) VALUES (%1, '%2')")
+                                       .arg(1000 + i)
+                                       .arg(QString(300, QLatin1Char('x')))));
+            // the state a crash leaves: the half-written file and a hot journal
+            QVERIFY(QFile::exists(path + QStringLiteral("-journal")));
+            QVERIFY(fileBytes(path) != committed);
+            QVERIFY(QFile::copy(path, copy));
+            QVERIFY(QFile::copy(path + QStringLiteral("-journal"), copy + QStringLiteral("-journal")));
+            QVERIFY(query.exec(QStringLiteral("ROLLBACK")));
+            query.finish();
+            writer.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("crashing"));
+
+        QList<BX_Util_MessageBox::Request> log;
+        BX_Util_MessageBox::answerWith(QStringList(), &log);
+        BX_DataBase db(nullptr);
+        const bool opened = db.initDataBase(copy, false);
+        BX_Util_MessageBox::resetHandler();
+        QVERIFY2(opened, qPrintable(db.lastOpenError()));
+        QCOMPARE(int(log.size()), 0);
+        QCOMPARE(ligaCount(db), leagues);
+        QSqlQuery names(db.getSqlDatabase());
+        QVERIFY(names.exec(QStringLiteral("SELECT COUNT(*) FROM liga WHERE id >= 1000 OR name = 'Liga 49'")));
+        QVERIFY(names.next());
+        QCOMPARE(names.value(0).toInt(), 1);
+    }
+
+    // A file that another tool turned to write-ahead logging, left with its
+    // log after a crash: the rows of the log's commits are part of it.
+    void writeAheadLogOfACrashIsKept()
+    {
+        const QString path = projectFile();
+        QVERIFY(!path.isEmpty());
+        const QString copy = BX_Test::tempPath(QStringLiteral("logged.bxdb"));
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(copy + QLatin1String(suffix));
+        {
+            QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("logging"));
+            writer.setDatabaseName(path);
+            QVERIFY(writer.open());
+            QSqlQuery query(writer);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode = WAL")));
+            QVERIFY(query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO liga (id, name) VALUES (5000, 'Aus dem Log')")));
+            QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() > 0);
+            QVERIFY(QFile::copy(path, copy));
+            QVERIFY(QFile::copy(path + QStringLiteral("-wal"), copy + QStringLiteral("-wal")));
+            query.finish();
+            writer.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("logging"));
+
+        QList<BX_Util_MessageBox::Request> log;
+        BX_Util_MessageBox::answerWith(QStringList(), &log);
+        BX_DataBase db(nullptr);
+        const bool opened = db.initDataBase(copy, false);
+        BX_Util_MessageBox::resetHandler();
+        QVERIFY2(opened, qPrintable(db.lastOpenError()));
+        QCOMPARE(int(log.size()), 0);
+        QSqlQuery names(db.getSqlDatabase());
+        QVERIFY(names.exec(QStringLiteral("SELECT name FROM liga WHERE id = 5000")));
+        QVERIFY(names.next());
+        QCOMPARE(names.value(0).toString(), QStringLiteral("Aus dem Log"));
     }
 
     // --- quadratic text work ---

@@ -210,6 +210,87 @@ private slots:
         QCOMPARE(reader.records(Reader::eSpiel).value(6)->Typ, -1);
     }
 
+    // The parser's own work grows with the square of the attributes of a
+    // start tag and of the declarations of a document type: 40,000 of them
+    // held it for 17 s, a few megabytes would for hours. Such markup is
+    // refused before the parser sees it; comments, CDATA and instructions
+    // with quotes and '=' in them are no such markup.
+    void hostileMarkupIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("name"); // of league 1
+        const auto attributes = [](int n) {
+            QByteArray text;
+            for (int i = 0; i < n; ++i)
+                text += " a" + QByteArray::number(i) + "=\"\"";
+            return text;
+        };
+        const QString refused = QStringLiteral("2:<p>Die Datei %1 hat einen unzulaessigen Aufbau "
+                                               "(Dokumenttyp-Deklaration oder zu viele Attribute in einem Element).</p>");
+        QTest::newRow("a start tag with 40,000 attributes")
+            << QByteArray("<X><Liga Id=\"1\"/><Liga Id=\"2\"" + attributes(40000) + "/></X>") << "" << refused << "";
+        QByteArray attributeList = "<!DOCTYPE X [<!ATTLIST Liga";
+        for (int i = 0; i < 20000; ++i)
+            attributeList += " a" + QByteArray::number(i) + " CDATA \"\"";
+        attributeList += ">]><X><Liga Id=\"1\"/></X>";
+        QTest::newRow("a document type of 20,000 declarations") << attributeList << "" << refused << "";
+        QTest::newRow("an entity from another file")
+            << QByteArray("<!DOCTYPE X [<!ENTITY e SYSTEM \"/etc/passwd\">]><X><Liga Id=\"1\" Name=\"&e;\"/></X>")
+            << "" << refused << "";
+        QTest::newRow("a quote in a comment hides no attribute")
+            << QByteArray("<X><!-- it's --><Liga Id=\"1\"" + attributes(64) + "/></X>") << ""
+            << refused << "";
+        QTest::newRow("64 attributes are read")
+            << QByteArray("<X><Liga Id=\"1\"" + attributes(63) + "/></X>") << "Liga:1" << "" << "";
+        QTest::newRow("comment, CDATA and instructions with quotes and '='")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- a \"=\" b' --><X><?pi x='1\"?>"
+                          "<![CDATA[ <Liga Id=\"9\"/> ' ]]><Liga Id=\"1\" Name=\"a>b\" Bemerkung='x\"=y'/></X>")
+            << "Liga:1" << "" << "a>b";
+        QTest::newRow("a declared encoding does not turn UTF-8 into Latin-1")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><X><Liga Id=\"1\" Name=\"\xc3\xa4\"/></X>")
+            << "Liga:1" << "" << QString::fromUtf8("\xc3\xa4");
+    }
+
+    void hostileMarkupIsRefused()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, records);
+        QFETCH(QString, message);
+        QFETCH(QString, name);
+        const QString path = BX_Test::writeTempFile("hostile.xml", content);
+        Messages shown;
+        Reader reader(nullptr);
+        reader.readXMLFile(path);
+        QCOMPARE(kept(reader), records);
+        QCOMPARE(shown.texts, message.isEmpty() ? QStringList() : QStringList{message.arg(path)});
+        if (!records.isEmpty())
+            QCOMPARE(reader.records(Reader::eLiga).value(1)->Name, name);
+    }
+
+    // A file larger than the pieces it is handed over in: elements and
+    // two-byte letters cut at a piece's edge are read whole.
+    void aFileOfManyPiecesIsReadWhole()
+    {
+        QByteArray content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<X>";
+        for (int id = 1; id <= 40000; ++id)
+            content += "<Spieler Id=\"" + QByteArray::number(id) + "\" Name=\"\xc3\x84rp\xc3\xa1" "d " + QByteArray::number(id)
+                       + "\" Bemerkung=\"a=b &amp; c\"/>\n";
+        content += "</X>\n";
+        QVERIFY(content.size() > 2 * (1 << 20));
+        Messages shown;
+        Reader reader(nullptr);
+        reader.readXMLFile(BX_Test::writeTempFile("large.xml", content));
+        QCOMPARE(shown.texts, QStringList());
+        const Reader::Records &players = reader.records(Reader::eSpieler);
+        QCOMPARE(players.size(), 40000);
+        for (int id : {1, 12345, 40000}) {
+            QCOMPARE(players.value(id)->Name, QString::fromUtf8("\xc3\x84rp\xc3\xa1" "d ") + QString::number(id));
+            QCOMPARE(players.value(id)->Bemerkung, QStringLiteral("a=b & c"));
+        }
+    }
+
     void aTruncatedFileSaysWhereItStopped()
     {
         Messages shown;

@@ -217,6 +217,21 @@ private slots:
         QCOMPARE(BX_TestExchange::sectionIds(xml), sections);
     }
 
+    // A reference beyond an int, as a damaged or foreign file may hold,
+    // names no row: wrapped, 2^32 + 2 would bring club 2 into the file.
+    void aReferenceBeyondIntBringsNoOtherRow()
+    {
+        auto db = BX_TestExchange::openClub({"UPDATE team SET verein = 4294967298, liga = 4294967297 WHERE id = 3"});
+        QVERIFY(db);
+        BX_DB_XMLStreamWriter::Selection chosen;
+        chosen.teams = {3};
+        const QByteArray xml = BX_TestExchange::document(*db, chosen);
+        QVERIFY(!xml.isEmpty());
+        QCOMPARE(BX_TestExchange::sectionIds(xml),
+                 QString("WebBrowser | Player | Playbook | Spiele | Termine | Teams Team:3 | Kader Spieler:1"
+                         " | Situationen | Vereine | Mannschaften Mannschaft:1 | Ligen | Saisons Saison:2"));
+    }
+
     void videoBringsTheSetPlayOfItsClipsPlaybookEntry()
     {
         auto db = BX_TestExchange::openClub();
@@ -259,6 +274,11 @@ private slots:
         QTest::newRow("child statement fails") << "DROP TABLE clip" << qint64(1 << 20);
         QTest::newRow("row statement fails") << "DROP TABLE spieler" << qint64(1 << 20);
         QTest::newRow("device full") << "" << qint64(200);
+        // XML 1.0 cannot hold a control character such as a vertical tab
+        // pasted into a remark: the writer would drop it, so a file that does
+        // not say what the database holds is no success
+        QTest::newRow("a control character in a player's remark")
+            << "UPDATE spieler SET bemerkung = 'a' || char(11) || 'b'" << qint64(1 << 20);
     }
 
     void failedStatementOrWriteIsReported()

@@ -122,6 +122,7 @@ private slots:
     void archives_data();
     void archives();
     void replacesNotExtends();
+    void archiveInsideItsOwnFolder();
     void failures_data();
     void failures();
     void missingFileStopsWithTheEntriesBefore();
@@ -205,6 +206,25 @@ void TstZipWriter::replacesNotExtends()
     QCOMPARE(entries.value(QStringLiteral("three.mp4")).data, QByteArray("three"));
     bool tested = false;
     QCOMPARE(pythonNames(archive, &tested), QStringList{QStringLiteral("three.mp4")});
+    QVERIFY(tested);
+}
+
+// A folder packed a second time into the same archive inside it: the old
+// archive is no source of the new one, whose writing would otherwise read
+// what it is just writing.
+void TstZipWriter::archiveInsideItsOwnFolder()
+{
+    const QString folder = fresh(QStringLiteral("selfish"));
+    writeFile(folder + QStringLiteral("/clip.mp4"), mixedBytes(300000));
+    const QString archive = folder + QStringLiteral("/clips.zip");
+    QVERIFY(BX_MINIZIP::Wrapper::recursiveZipFiles(utf8(archive).constData(), utf8(folder).constData()));
+    QVERIFY(BX_MINIZIP::Wrapper::recursiveZipFiles(utf8(archive).constData(), utf8(folder).constData()));
+    QMap<QString, Entry> entries;
+    QVERIFY(readArchive(archive, &entries));
+    QCOMPARE(entries.keys(), QStringList{QStringLiteral("clip.mp4")});
+    QCOMPARE(entries.value(QStringLiteral("clip.mp4")).data, mixedBytes(300000));
+    bool tested = false;
+    QCOMPARE(pythonNames(archive, &tested), QStringList{QStringLiteral("clip.mp4")});
     QVERIFY(tested);
 }
 

@@ -75,6 +75,8 @@ private slots:
     void playModes();
     void offsetsAndSeekStep_data();
     void offsetsAndSeekStep();
+    void storedOffsetsOutsideTheirRange_data();
+    void storedOffsetsOutsideTheirRange();
     void snapshotCheckIsStored();
     void openOutcomes_data();
     void openOutcomes();
@@ -456,6 +458,32 @@ void TstPlayer::offsetsAndSeekStep()
     QCOMPARE(settings.value(QStringLiteral("DockWidgetClipsStep")).toInt(), expected.at(0));
     QCOMPARE(settings.value(QStringLiteral("DockWidgetClipsStart")).toInt(), expected.at(1));
     QCOMPARE(settings.value(QStringLiteral("DockWidgetClipsEnd")).toInt(), expected.at(2));
+}
+
+void TstPlayer::storedOffsetsOutsideTheirRange_data()
+{
+    QTest::addColumn<QVariantList>("stored"); // step, start, end
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("negative step seeks no way back") << QVariantList{-5, -10, 0} << QList<int>{3, -10, 0};
+    QTest::newRow("step of no number") << QVariantList{QStringLiteral("abc"), -10, 0} << QList<int>{3, -10, 0};
+    QTest::newRow("step of an hour") << QVariantList{3600, -10, 0} << QList<int>{20, -10, 0};
+    QTest::newRow("start after the end") << QVariantList{10, 2, 1} << QList<int>{10, 0, 1};
+    QTest::newRow("start and end far out") << QVariantList{10, -500, 500} << QList<int>{10, -20, 3};
+    QTest::newRow("end below its range, start above it") << QVariantList{10, 0, -9} << QList<int>{10, -3, -3};
+}
+
+void TstPlayer::storedOffsetsOutsideTheirRange()
+{
+    QFETCH(QVariantList, stored);
+    QFETCH(QList<int>, expected);
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("DockWidgetClipsStep"), stored.at(0));
+        settings.setValue(QStringLiteral("DockWidgetClipsStart"), stored.at(1));
+        settings.setValue(QStringLiteral("DockWidgetClipsEnd"), stored.at(2));
+    }
+    BX_DB_OpenCVPlayer engine;
+    QCOMPARE((QList<int>{engine.seekTime, engine.recordStartTime, engine.recordEndTime}), expected);
 }
 
 void TstPlayer::snapshotCheckIsStored()

@@ -167,7 +167,12 @@ bool BX_DataBase::checkCandidate(const QString &fileName, bool isNew)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
                                                     QString::fromLatin1(checkConnectionName));
-        db.setConnectOptions(exists ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
+        // A rollback journal left by a program that died inside a write must
+        // be rolled back before the file can be read at all, which a
+        // read-only connection cannot do; the rollback only restores the
+        // file's last commit, as any later open would.
+        const bool hotJournal = exists && QFileInfo(fileName + QStringLiteral("-journal")).size() > 0;
+        db.setConnectOptions(exists && !hotJournal ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
         db.setDatabaseName(fileName);
         if (!db.open()) {
             openError = tr("Die Datenbank \"%1\" kann nicht geoeffnet werden: %2")

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace {
@@ -81,7 +82,118 @@ QList<Page> pages()
     };
 }
 
+// Looks at the bytes before the parser does. The parser spends time that
+// grows with the square of the attributes of one start tag and of the
+// declarations of a document type, so a file of a few hundred kilobytes
+// could hold the program for hours. An exchange file has neither: a start
+// tag with more attributes than any element has, or a declaration other
+// than a comment or a CDATA section, stops the reading before the parser
+// meets it. The text is UTF-8, so every byte of markup is a byte here.
+class MarkupGuard
+{
+public:
+    explicit MarkupGuard(int maxAttributes)
+        : maxAttributes(maxAttributes)
+    {
+    }
+
+    // false as soon as the bytes so far hold markup that is refused
+    bool feed(const QByteArray &bytes)
+    {
+        for (const char c : bytes) {
+            switch (state) {
+            case Text:
+                if (c == '<') {
+                    state = Open;
+                    opening.clear();
+                }
+                break;
+            case Open:
+                opening += c;
+                if (opening == "!--") {
+                    state = Comment;
+                    run = 0;
+                } else if (opening == "![CDATA[") {
+                    state = CData;
+                    run = 0;
+                } else if (opening == "?") {
+                    state = Instruction;
+                    run = 0;
+                } else if (opening.startsWith('!')) {
+                    if (!QByteArrayLiteral("!--").startsWith(opening)
+                        && !QByteArrayLiteral("![CDATA[").startsWith(opening))
+                        return false; // a document type or another declaration
+                } else {
+                    state = Tag;
+                    attributes = 0;
+                    if (!tagByte(c))
+                        return false;
+                }
+                break;
+            case Tag:
+                if (!tagByte(c))
+                    return false;
+                break;
+            case Quoted:
+                if (c == quote)
+                    state = Tag;
+                break;
+            case Comment:
+                if (c == '>' && run >= 2)
+                    state = Text;
+                run = c == '-' ? run + 1 : 0;
+                break;
+            case CData:
+                if (c == '>' && run >= 2)
+                    state = Text;
+                run = c == ']' ? run + 1 : 0;
+                break;
+            case Instruction:
+                if (c == '>' && run >= 1)
+                    state = Text;
+                run = c == '?' ? 1 : 0;
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    enum State { Text, Open, Tag, Quoted, Comment, CData, Instruction };
+
+    bool tagByte(char c)
+    {
+        if (c == '"' || c == '\'') {
+            quote = c;
+            state = Quoted;
+        } else if (c == '=') {
+            // each attribute has exactly one '=' outside its quoted value
+            if (++attributes > maxAttributes)
+                return false;
+        } else if (c == '>') {
+            state = Text;
+        } else if (c == '<') {
+            state = Open;
+            opening.clear();
+        }
+        return true;
+    }
+
+    const int maxAttributes;
+    State state = Text;
+    QByteArray opening;
+    char quote = 0;
+    int attributes = 0;
+    int run = 0;
+};
+
 } // namespace
+
+int BX_DB_XMLStreamReader::maxAttributesPerElement()
+{
+    // the richest element carries twelve attributes
+    return 64;
+}
 
 BX_DB_XMLStreamReader::BX_DB_XMLStreamReader(BX_DataBase *database)
     : dataBase(database)
@@ -136,9 +248,27 @@ void BX_DB_XMLStreamReader::readXMLFile(const QString &fileName)
         stored += int(map.size());
     int depth = 0;
     QString limitText;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd() && !xml.hasError()) {
+    // The file is handed over in pieces, each looked at first; the reader
+    // takes text, so it keeps to UTF-8 whatever the file declares.
+    MarkupGuard guard(maxAttributesPerElement());
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QXmlStreamReader xml;
+    for (;;) {
         const QXmlStreamReader::TokenType token = xml.readNext();
+        if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+            const QByteArray piece = file.read(1 << 20);
+            if (piece.isEmpty())
+                break;
+            if (!guard.feed(piece)) {
+                limitText = QObject::tr("Die Datei %1 hat einen unzulaessigen Aufbau (Dokumenttyp-Deklaration "
+                                        "oder zu viele Attribute in einem Element).");
+                break;
+            }
+            xml.addData(QString(utf8(piece)));
+            continue;
+        }
+        if (xml.hasError() || token == QXmlStreamReader::EndDocument)
+            break;
         if (token == QXmlStreamReader::EndElement) {
             --depth;
             continue;

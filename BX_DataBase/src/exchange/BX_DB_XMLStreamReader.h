@@ -2,8 +2,9 @@
 // Reads an exchange file into memory: one record per element that carries
 // an "Id" attribute, kept by element name and id. It checks well-formedness
 // only and writes nothing to the database. The file is untrusted: its size,
-// the nesting depth and the number of records are bounded, and numbers that
-// cannot be read become 0.
+// the nesting depth, the number of records and of attributes in one element
+// are bounded, a document type declaration is refused, the text is read as
+// UTF-8 whatever the file declares, and numbers that cannot be read become 0.
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -80,8 +81,11 @@ public:
     // Bounds against hostile files: the file size in bytes, the nesting
     // depth of elements and the number of records kept. The defaults hold
     // far more than the largest club archive needs (the format nests four
-    // levels deep).
+    // levels deep). The parser's own work grows with the square of the
+    // attributes in one element and of the declarations in a document type,
+    // so both are refused before it sees them.
     void setLimits(qint64 maxBytes, int maxElementDepth, int maxRecordCount);
+    static int maxAttributesPerElement();
 
 private:
     void clear();

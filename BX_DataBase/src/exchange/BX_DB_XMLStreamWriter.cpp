@@ -1,5 +1,6 @@
 #include "BX_DB_XMLStreamWriter.h"
 
+#include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
 
@@ -83,7 +84,8 @@ void addReferences(const QVariantList &values, const QList<Reference> &reference
     for (const Reference &reference : references) {
         if (!reference.ids || reference.column >= values.size())
             continue;
-        const int id = values.at(reference.column).toInt();
+        // a value beyond an int names no row rather than the row it wraps to
+        const int id = BX_DB_TableModel::storedId(values.at(reference.column));
         if (id > 0) // ids start at 1: 0 and below name no row
             reference.ids->insert(id);
     }
@@ -167,7 +169,7 @@ bool BX_DB_XMLStreamWriter::writeVideo(BX_DataBase *db, QXmlStreamWriter *xml, i
     if (!alhs)
         return ok;
     for (const QVariantList &values : qAsConst(clips)) {
-        const int playbook = values.value(5).toInt();
+        const int playbook = BX_DB_TableModel::storedId(values.value(5));
         if (playbook <= 0)
             continue;
         QList<QVariantList> rows;

@@ -393,6 +393,11 @@ void BX_DB_OpenCVPlayer::readSettings()
     recordStartTime = settings.value(QLatin1String(keyRecordStart), -10).toInt();
     recordEndTime = settings.value(QLatin1String(keyRecordEnd), 0).toInt();
     checkSnapshotsMode = settings.value(QLatin1String(keyCheckSnapshots), true).toBool();
+    // a damaged or hand-edited store must not give a step that seeks
+    // backwards or not at all, nor a record window the buttons cannot mend
+    seekTime = std::clamp(seekTime, seekStepMin, seekStepMax);
+    recordEndTime = std::clamp(recordEndTime, recordEndMin, recordEndMax);
+    recordStartTime = std::clamp(recordStartTime, recordStartMin, std::min(0, recordEndTime));
 }
 
 void BX_DB_OpenCVPlayer::writeSettings()
