@@ -175,6 +175,61 @@ private slots:
         QCOMPARE(toasts.count(), 1);
     }
 
+    void teamEditAfterRefusedUpdate()
+    {
+        QVERIFY(refuse(*db, "team", "UPDATE"));
+        BX_UI_Dialog_AddTeam dialog(db.get());
+        QSignalSpy toasts(db.get(), &BX_DataBase::showToast);
+        BX_DB_Entity *team = entity(*db, eEntityTeam, 1);
+        dialog.showDialog(team, nullptr, nullptr, nullptr, nullptr, QPoint(0, 0));
+        dialog.comboBox(BX_UI_Dialog_AddTeam::eLiga)->setEditText("Kreisliga");
+        dialog.comboBox(BX_UI_Dialog_AddTeam::eSaison)->setEditText("2027/28");
+        click(dialog, "pushButtonAccept");
+        QCOMPARE(boxes.log.size(), 1);
+        QCOMPARE(count(*db, "liga"), 2);
+        QCOMPARE(count(*db, "saison"), 2);
+
+        QVERIFY(allow(*db, "refuse_team_UPDATE"));
+        QSignalSpy changed(&dialog, &BX_UI_Dialog_AddTeam::teamChanged);
+        click(dialog, "pushButtonAccept");
+        QCOMPARE(boxes.log.size(), 1);
+        // the team names rows the file holds
+        QCOMPARE(rows(*db, "SELECT l.name, s.name FROM team t JOIN liga l ON l.id = t.liga "
+                           "JOIN saison s ON s.id = t.saison WHERE t.id = 1"),
+                 QStringList{"Kreisliga|2027/28"});
+        QCOMPARE(count(*db, "liga"), 3);
+        QCOMPARE(count(*db, "saison"), 3);
+        QCOMPARE(QString(team->getLiga()->name()), QStringLiteral("Kreisliga"));
+        QCOMPARE(toastTexts(toasts), QStringList{"Aenderungen uebenommen."});
+        QVERIFY(changed.count() >= 1);
+        QCOMPARE(changed.last().at(1).value<eSignalType>(), eSignalAdded);
+    }
+
+    void appointmentEditAfterRefusedUpdate()
+    {
+        QVERIFY(exec(*db, {"INSERT INTO termin VALUES (1, '14.01.2025', 1, 1, '19:00', '21:00', 'Halle A', 'Abwehr', 1)"}));
+        db->getTableModel(eEntityTermin)->select();
+        db->getTableModel(eEntityTermin)->initMaxId();
+        QVERIFY(refuse(*db, "termin", "UPDATE"));
+        BX_UI_Dialog_AddTermin dialog(db.get());
+        QSignalSpy toasts(db.get(), &BX_DataBase::showToast);
+        BX_DB_Entity *termin = entity(*db, eEntityTermin, 1);
+        dialog.showDialog(entity(*db, eEntityTeam, 1), termin, QPoint(0, 0));
+        child<QLineEdit>(dialog, "lineEditOrt")->setText("Halle C");
+        child<QTextEdit>(dialog, "textEditBemerkung")->setPlainText("Angriff");
+        click(dialog, "pushButtonAccept");
+        QCOMPARE(boxes.log.size(), 1);
+        QCOMPARE(QString(termin->ort()), QStringLiteral("Halle A"));
+
+        QVERIFY(allow(*db, "refuse_termin_UPDATE"));
+        click(dialog, "pushButtonAccept");
+        QCOMPARE(boxes.log.size(), 1);
+        QCOMPARE(rows(*db, "SELECT datum, ort, bemerkung FROM termin"), QStringList{"14.01.2025|Halle C|Angriff"});
+        QCOMPARE(QString(termin->ort()), QStringLiteral("Halle C"));
+        QCOMPARE(toastTexts(toasts), QStringList{"Aenderungen uebenommen."});
+        QVERIFY(!child<QPushButton>(dialog, "pushButtonAccept")->isEnabled());
+    }
+
     void seriesAfterRefusedDate()
     {
         QVERIFY(exec(*db, {"CREATE TRIGGER refuse_third BEFORE INSERT ON termin WHEN new.datum = '15.01.2025' "
