@@ -293,6 +293,42 @@ private slots:
         if (fail)
             QVERIFY(t.journey.boxes().last().text.startsWith(QStringLiteral("Datenbankfehler")));
     }
+    // The file refuses the card: the edits stay; once the file takes them
+    // the next accept stores them all. A later edit is taken back by reject.
+    void refusedCardThenRetryThenReject()
+    {
+        TeamView t;
+        QVERIFY(t.start());
+        const int id = t.playerId(t.squadPlayer(2));
+        BX_DB_Entity *player = t.entity(eEntitySpieler, id);
+        const QString sql = QStringLiteral("SELECT groesse, gewicht, bemerkung FROM spieler WHERE id = %1").arg(id);
+        const QStringList stored = t.file(sql);
+        t.select(player, t.team());
+        QSqlQuery trigger(t.db()->getSqlDatabase());
+        QVERIFY(trigger.exec(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE UPDATE ON spieler BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        child<QSpinBox>(t.body, "spinBoxSpielerGroesse")->setValue(207);
+        child<QSpinBox>(t.body, "spinBoxSpielerGewicht")->setValue(111);
+        child<QTextEdit>(t.body, "textEditSpielerBemerkung")->setPlainText(QStringLiteral("Kreis"));
+        t.journey.answerNext({QStringLiteral("Ok")});
+        QVERIFY(!t.body->accept());
+        QCOMPARE(t.file(sql), stored);
+        QCOMPARE(child<QSpinBox>(t.body, "spinBoxSpielerGroesse")->value(), 207);
+
+        QVERIFY(trigger.exec(QStringLiteral("DROP TRIGGER refuse")));
+        const int boxesBefore = t.journey.boxes().size();
+        QVERIFY(t.body->accept());
+        QCOMPARE(t.journey.boxes().size(), boxesBefore);
+        QCOMPARE(t.file(sql), QStringList{QStringLiteral("207|111|Kreis")});
+        QVERIFY(!t.body->isFormDirty());
+
+        child<QSpinBox>(t.body, "spinBoxSpielerGewicht")->setValue(70);
+        QTest::mouseClick(child<QPushButton>(t.view, "pushButtonReject"), Qt::LeftButton);
+        QCOMPARE(child<QSpinBox>(t.body, "spinBoxSpielerGewicht")->value(), 111);
+        QVERIFY(!t.body->isFormDirty());
+        QCOMPARE(t.file(sql), QStringList{QStringLiteral("207|111|Kreis")});
+    }
+
     // A language switch while the card holds unsaved edits: the texts
     // follow, the typed values stay pending and are what an accept stores.
     void languageSwitchKeepsPendingCardEdits()
