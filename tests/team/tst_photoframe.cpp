@@ -18,6 +18,8 @@
 #include <QtTest>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // a frame that names its folder after an id of the test's choice
@@ -52,6 +54,36 @@ bool dragAccepted(QWidget *frame, const QList<QUrl> &urls)
     QDragEnterEvent event(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(frame, &event);
     return event.isAccepted();
+}
+
+// a PNG whose header claims a picture far beyond what any reader should
+// allocate; its data is a few bytes
+QString writeBombPng(const QString &name)
+{
+    auto chunk = [](QByteArray &out, const char *type, const QByteArray &body) {
+        QByteArray head;
+        head.append(char(body.size() >> 24)).append(char(body.size() >> 16)).append(char(body.size() >> 8));
+        head.append(char(body.size()));
+        const QByteArray typed = QByteArray(type) + body;
+        quint32 crc = 0xffffffffu;
+        for (const char byte : typed) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        crc ^= 0xffffffffu;
+        out += head + typed;
+        out.append(char(crc >> 24)).append(char(crc >> 16)).append(char(crc >> 8)).append(char(crc));
+    };
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray ihdr;
+    for (quint32 v : {60000u, 60000u}) // width, height
+        ihdr.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
+    ihdr.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0)); // 8-bit RGB
+    chunk(png, "IHDR", ihdr);
+    chunk(png, "IDAT", qCompress(QByteArray(64, 0)).mid(4));
+    chunk(png, "IEND", QByteArray());
+    return BX_Test::writeTempFile(name, png);
 }
 
 // a drop as the desktop delivers it: after the drag entered
@@ -140,6 +172,41 @@ private slots:
         QVERIFY(!dragAccepted(&frame, {QUrl(QStringLiteral("https://example.org/face.jpg"))}));
         QVERIFY(!dragAccepted(&frame, {QUrl::fromLocalFile(BX_Test::tempPath(QStringLiteral("missing.png")))}));
         QVERIFY(!dragAccepted(&frame, {}));
+    }
+
+    // Hostile names and files among the dropped ones: a name full of URL and
+    // shell characters still lands as <id>.png; a pipe named like a picture
+    // is passed over without waiting on it; a picture whose header claims
+    // gigapixels is skipped, nothing is written for it.
+    void hostileDropsAreSkippedOrStoredSafely()
+    {
+        BX_UI_ViewWidget_TeamBodyImageFrame frame(db.get(), nullptr);
+        frame.setCurrentEntity(player);
+        const QString photo = imagesRoot + db->getDatabaseName() + QStringLiteral("/%1.png").arg(player->id);
+        QFile::remove(photo);
+
+        const QString odd = writeImage(QString::fromUtf8("a b#c?%2e%2e;rm -rf ~ 'ü中'.jpg"), "JPEG", QSize(90, 120),
+                                       Qt::green);
+        QVERIFY(!odd.isEmpty());
+        QVERIFY(dragAccepted(&frame, {QUrl::fromLocalFile(odd)}));
+        drop(&frame, {QUrl::fromLocalFile(odd)});
+        QCOMPARE(QColor(QImage(photo).pixel(120, 160)).green() > 200, true);
+
+        const QString pipe = BX_Test::tempPath(QStringLiteral("pipe.png"));
+        QFile::remove(pipe);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString bomb = writeBombPng(QStringLiteral("bomb.png"));
+        QVERIFY(!bomb.isEmpty());
+        QVERIFY(!dragAccepted(&frame, {QUrl::fromLocalFile(pipe)}));
+        const QString blue = writeImage(QStringLiteral("after.png"), "PNG", QSize(30, 40), Qt::blue);
+        drop(&frame, {QUrl::fromLocalFile(pipe), QUrl::fromLocalFile(bomb), QUrl::fromLocalFile(blue)});
+        QCOMPARE(QColor(QImage(photo).pixel(120, 160)).blue() > 200, true);
+        QCOMPARE(QImage(photo).size(), QSize(240, 320));
+
+        // the bomb alone changes nothing
+        QVERIFY(!frame.saveCurrentImage(bomb));
+        QCOMPARE(QColor(QImage(photo).pixel(120, 160)).blue() > 200, true);
+        QFile::remove(pipe);
     }
 
     void withoutAPlayerNothingIsStored()

@@ -293,6 +293,68 @@ private slots:
         if (fail)
             QVERIFY(t.journey.boxes().last().text.startsWith(QStringLiteral("Datenbankfehler")));
     }
+    // The file refuses the card: the edits stay; once the file takes them
+    // the next accept stores them all. A later edit is taken back by reject.
+    void refusedCardThenRetryThenReject()
+    {
+        TeamView t;
+        QVERIFY(t.start());
+        const int id = t.playerId(t.squadPlayer(2));
+        BX_DB_Entity *player = t.entity(eEntitySpieler, id);
+        const QString sql = QStringLiteral("SELECT groesse, gewicht, bemerkung FROM spieler WHERE id = %1").arg(id);
+        const QStringList stored = t.file(sql);
+        t.select(player, t.team());
+        QSqlQuery trigger(t.db()->getSqlDatabase());
+        QVERIFY(trigger.exec(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE UPDATE ON spieler BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        child<QSpinBox>(t.body, "spinBoxSpielerGroesse")->setValue(207);
+        child<QSpinBox>(t.body, "spinBoxSpielerGewicht")->setValue(111);
+        child<QTextEdit>(t.body, "textEditSpielerBemerkung")->setPlainText(QStringLiteral("Kreis"));
+        t.journey.answerNext({QStringLiteral("Ok")});
+        QVERIFY(!t.body->accept());
+        QCOMPARE(t.file(sql), stored);
+        QCOMPARE(child<QSpinBox>(t.body, "spinBoxSpielerGroesse")->value(), 207);
+
+        QVERIFY(trigger.exec(QStringLiteral("DROP TRIGGER refuse")));
+        const int boxesBefore = t.journey.boxes().size();
+        QVERIFY(t.body->accept());
+        QCOMPARE(t.journey.boxes().size(), boxesBefore);
+        QCOMPARE(t.file(sql), QStringList{QStringLiteral("207|111|Kreis")});
+        QVERIFY(!t.body->isFormDirty());
+
+        child<QSpinBox>(t.body, "spinBoxSpielerGewicht")->setValue(70);
+        QTest::mouseClick(child<QPushButton>(t.view, "pushButtonReject"), Qt::LeftButton);
+        QCOMPARE(child<QSpinBox>(t.body, "spinBoxSpielerGewicht")->value(), 111);
+        QVERIFY(!t.body->isFormDirty());
+        QCOMPARE(t.file(sql), QStringList{QStringLiteral("207|111|Kreis")});
+    }
+
+    // A language switch while the card holds unsaved edits: the texts
+    // follow, the typed values stay pending and are what an accept stores.
+    void languageSwitchKeepsPendingCardEdits()
+    {
+        TeamView t;
+        QVERIFY(t.start());
+        const int id = t.playerId(t.squadPlayer(0));
+        BX_DB_Entity *player = t.entity(eEntitySpieler, id);
+        t.select(player, t.team());
+        child<QSpinBox>(t.body, "spinBoxSpielerGroesse")->setValue(201);
+        child<QTextEdit>(t.body, "textEditSpielerBemerkung")->setPlainText(QStringLiteral("<b>Kreis</b> & Rückraum"));
+        QVERIFY(t.body->isFormDirty());
+        t.db()->getTranslator()->setLanguage(eLanguageEN);
+        QTRY_COMPARE(child<QLabel>(t.body, "labelSize")->text(), QStringLiteral("Height:"));
+        QCOMPARE(child<QLabel>(t.body, "labelSpielerName")->text(), QString(player->name()));
+        QCOMPARE(child<QSpinBox>(t.body, "spinBoxSpielerGroesse")->value(), 201);
+        QCOMPARE(child<QTextEdit>(t.body, "textEditSpielerBemerkung")->toPlainText(),
+                 QStringLiteral("<b>Kreis</b> & Rückraum"));
+        QVERIFY(t.body->isFormDirty());
+        QVERIFY(child<QPushButton>(t.view, "pushButtonAccept")->isEnabled());
+        QVERIFY(t.body->accept());
+        t.db()->getTranslator()->setLanguage(eLanguageDE);
+        QCOMPARE(t.file(QStringLiteral("SELECT groesse, bemerkung FROM spieler WHERE id = %1").arg(id)),
+                 QStringList{QStringLiteral("201|<b>Kreis</b> & Rückraum")});
+        QVERIFY(!t.body->isFormDirty());
+    }
 };
 
 class TstTeamBodySquad : public QObject
@@ -395,6 +457,54 @@ private slots:
     }
 
     // Leaving the squad page with pending edits asks; "Abbrechen" stays.
+    // The file refuses the squad rows: nothing of the accept is stored, not
+    // even the new person, and the view shows the stored squad again; once
+    // the file takes them, the same edits store all and tell the explorer once.
+    void refusedSquadAcceptThenRetry()
+    {
+        TeamView t;
+        QVERIFY(t.start());
+        t.select(t.team());
+        const QString teamCount = QStringLiteral("SELECT COUNT(*) FROM team_spieler WHERE team = %1").arg(t.team()->id);
+        const int before = t.file(teamCount).value(0).toInt();
+        const int persons = t.file(QStringLiteral("SELECT COUNT(*) FROM spieler")).value(0).toInt();
+        const QString gone = t.squadPlayer(0);
+        emit t.db()->plusClicked();
+        t.tapRow(t.proxyRowOf(gone));
+        emit t.db()->minusClicked();
+        QSqlQuery trigger(t.db()->getSqlDatabase());
+        QVERIFY(trigger.exec(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON team_spieler BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        QSignalSpy changed(t.view, &BX_UI_ViewWidget::teamChanged);
+        t.journey.answerNext({QStringLiteral("Ok")});
+        QVERIFY(!t.body->accept());
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(t.file(teamCount), QStringList{QString::number(before)});
+        QCOMPARE(t.file(QStringLiteral("SELECT COUNT(*) FROM spieler")), QStringList{QString::number(persons)});
+        QCOMPARE(t.file(QStringLiteral("SELECT COUNT(*) FROM spieler WHERE name = '_Neuer Spieler 1'")),
+                 QStringList{"0"});
+        // the refused edits are dropped: the table shows what the file holds
+        QVERIFY(!t.body->isDirty());
+        QVERIFY(t.shownNames().contains(gone));
+        QVERIFY(!t.shownNames().contains(QStringLiteral("_Neuer Spieler 1")));
+
+        QVERIFY(trigger.exec(QStringLiteral("DROP TRIGGER refuse")));
+        emit t.db()->plusClicked();
+        t.tapRow(t.proxyRowOf(gone));
+        emit t.db()->minusClicked();
+        QVERIFY(t.body->accept());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(t.file(QStringLiteral("SELECT COUNT(*) FROM spieler WHERE name = '_Neuer Spieler 1'")),
+                 QStringList{"1"});
+        QCOMPARE(t.file(QStringLiteral("SELECT COUNT(*) FROM spieler")), QStringList{QString::number(persons + 1)});
+        QCOMPARE(t.file(QStringLiteral("SELECT s.name FROM team_spieler ts JOIN spieler s ON s.id = ts.spieler "
+                                       "WHERE ts.team = %1 AND s.name IN ('_Neuer Spieler 1', '%2')")
+                            .arg(t.team()->id).arg(gone)),
+                 QStringList{"_Neuer Spieler 1"});
+        QCOMPARE(t.file(teamCount), QStringList{QString::number(before)});
+        QVERIFY(!t.body->isDirty());
+    }
+
     void pageSwitchAsks()
     {
         TeamView t;

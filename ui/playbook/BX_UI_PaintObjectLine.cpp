@@ -13,6 +13,37 @@ constexpr double kSin05 = 0.479425538604203;
 
 qint64 squared(qint64 dx, qint64 dy) { return dx * dx + dy * dy; }
 
+// Draws the segment, cut to the area first when an end lies outside it: a
+// stored code may place ends a thousand boards away, and stroking such a
+// line in full takes the painter seconds for every repaint.
+void drawWithin(QPainter &painter, const QPoint &from, const QPoint &to, const QRect &area)
+{
+    if (area.contains(from) && area.contains(to)) {
+        painter.drawLine(from, to);
+        return;
+    }
+    // Liang-Barsky: the parameter range of the segment inside the area
+    const double x0 = from.x(), y0 = from.y(), dx = double(to.x()) - x0, dy = double(to.y()) - y0;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - area.left(), area.right() - x0, y0 - area.top(), area.bottom() - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return;
+    }
+    painter.drawLine(QPointF(x0 + t0 * dx, y0 + t0 * dy), QPointF(x0 + t1 * dx, y0 + t1 * dy));
+}
+
 // the overshoot of a value beyond 0 ... bound, 0 inside
 int overshoot(int value, int bound)
 {
@@ -108,6 +139,10 @@ void BX_UI_PaintObjectLine::paintObject(QPainter &painter, const bool &print)
         return QPen(colour, w, style, Qt::RoundCap, Qt::MiterJoin);
     };
 
+    // the board and a board's width around it: what any painter here can show
+    const int margin = std::max(width, height);
+    const QRect area(-margin, -margin, width + 2 * margin, height + 2 * margin);
+
     painter.save();
     painter.setBrush(Qt::NoBrush);
     int used = a;
@@ -138,8 +173,10 @@ void BX_UI_PaintObjectLine::paintObject(QPainter &painter, const bool &print)
             const double ux = length > 0 ? lx / length : 0, uy = length > 0 ? ly / length : 0;
             const double nx = 2 * a * uy, ny = -2 * a * ux;
             const double bx = 5 * a * ux, by = 5 * a * uy;
-            painter.drawLine(QPoint(int(s.x() + nx), int(s.y() + ny)), QPoint(int(e.x() + nx - bx), int(e.y() + ny - by)));
-            painter.drawLine(QPoint(int(s.x() - nx), int(s.y() - ny)), QPoint(int(e.x() - nx - bx), int(e.y() - ny - by)));
+            drawWithin(painter, QPoint(int(s.x() + nx), int(s.y() + ny)), QPoint(int(e.x() + nx - bx), int(e.y() + ny - by)),
+                       area);
+            drawWithin(painter, QPoint(int(s.x() - nx), int(s.y() - ny)), QPoint(int(e.x() - nx - bx), int(e.y() - ny - by)),
+                       area);
         } else if (solidDash) {
             float ux = float(lx), uy = float(ly);
             const float len = std::sqrt(ux * ux + uy * uy);
@@ -151,12 +188,12 @@ void BX_UI_PaintObjectLine::paintObject(QPainter &painter, const bool &print)
             }
             const int p = int(uy * o), q = int(-ux * o), t = int(ux * o);
             painter.setPen(pen(a, Qt::SolidLine));
-            painter.drawLine(s.x() - p, s.y() - q, e.x() - 2 * t - p, e.y() - 2 * p - q);
+            drawWithin(painter, QPoint(s.x() - p, s.y() - q), QPoint(e.x() - 2 * t - p, e.y() - 2 * p - q), area);
             painter.setPen(pen(a, Qt::DashLine));
-            painter.drawLine(s.x() + p, s.y() + q, e.x() - 2 * t + p, e.y() - 2 * p + q);
+            drawWithin(painter, QPoint(s.x() + p, s.y() + q), QPoint(e.x() - 2 * t + p, e.y() - 2 * p + q), area);
         } else {
             painter.setPen(pen(a, solid ? Qt::SolidLine : Qt::DashLine));
-            painter.drawLine(s, e);
+            drawWithin(painter, s, e, area);
         }
         direction = QPointF(lx, ly);
     }

@@ -136,7 +136,9 @@ void BX_UI_ViewWidget_TeamBodyImageFrame::dropEvent(QDropEvent *event)
     }
     const QList<QUrl> urls = data->urls();
     for (const QUrl &url : urls) {
-        if (saveCurrentImage(url.toLocalFile())) {
+        // the same test as the drag: a pipe or device named like a picture
+        // would block the reader, so only regular image files are read
+        if (saveCurrentImage(localImage(url))) {
             setCurrentEntity(player);
             event->acceptProposedAction();
             return;
