@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSet>
+#include <QStringListModel>
 #include <cmath>
 
 BX_UI_ViewWidget_TerminBody::BX_UI_ViewWidget_TerminBody(BX_DataBase *database, QWidget *parent)
@@ -265,21 +266,11 @@ void BX_UI_ViewWidget_TerminBody::initForms()
     if (!art)
         ui->comboBoxArt->setCurrentIndex(0);
 
-    // made afresh each time; the old ones go with their widgets' next completer
-    QCompleter *old = ui->comboBoxArt->completer();
-    QStringList artNames;
-    if (pTableModelTerminArt)
-        for (const QString &name : pTableModelTerminArt->distinctNames())
-            artNames << name;
-    auto *artCompleter = new QCompleter(artNames, ui->comboBoxArt);
-    ui->comboBoxArt->setCompleter(artCompleter);
-    if (old && old != artCompleter && old->parent() == ui->comboBoxArt)
-        old->deleteLater();
-    QCompleter *oldOrt = ui->lineEditOrt->completer();
-    ui->lineEditOrt->setCompleter(
-        new QCompleter(pTableModelTermin ? pTableModelTermin->ortListe() : QStringList(), ui->lineEditOrt));
-    if (oldOrt)
-        oldOrt->deleteLater();
+    // the places known now; a non-editable kind combo takes no completer
+    if (!ui->lineEditOrt->completer())
+        ui->lineEditOrt->setCompleter(new QCompleter(new QStringListModel(ui->lineEditOrt), ui->lineEditOrt));
+    if (auto *places = qobject_cast<QStringListModel *>(ui->lineEditOrt->completer()->model()))
+        places->setStringList(pTableModelTermin ? pTableModelTermin->ortListe() : QStringList());
 
     ui->dateEdit->setDate(pCurrentEntity->datum().date);
     ui->timeEditVon->setTime(pCurrentEntity->von().time);
@@ -546,7 +537,9 @@ bool BX_UI_ViewWidget_TerminBody::accept()
                 database->rollbackTransaction();
         }
         if (!ok) {
-            // nothing is stored: the form and the models keep the edits for a retry
+            // nothing is stored; the form keeps its edits for a retry and the
+            // table shows what its models hold after the rollback
+            initTableView();
             on_updateButtons();
             return false;
         }
