@@ -1237,6 +1237,52 @@ Please check that the video file exists and can be read.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_Termin</name>
+    <message>
+        <source>Beim aktuellen Termin wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie einen neuen Termin erstellen.</source>
+        <translation>The current appointment has been changed. Please save the changes before you create a new appointment.</translation>
+    </message>
+    <message>
+        <source>Trainingsplan exportieren</source>
+        <translation>Export training plan</translation>
+    </message>
+    <message>
+        <source>Kader importieren</source>
+        <translation>Import squad</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_TerminBody</name>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung:</source>
+        <translation>Summary:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Termin Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
+        <translation>The appointment database has been changed. Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_VideoToolBodyController</name>
     <message>
         <source>Stop</source>

@@ -1237,6 +1237,52 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_Termin</name>
+    <message>
+        <source>Beim aktuellen Termin wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie einen neuen Termin erstellen.</source>
+        <translation>Az aktuális időpont megváltozott. Kérjük, először mentse a változásokat, mielőtt új időpontot hoz létre.</translation>
+    </message>
+    <message>
+        <source>Trainingsplan exportieren</source>
+        <translation>Edzésterv exportálása</translation>
+    </message>
+    <message>
+        <source>Kader importieren</source>
+        <translation>Keret importálása</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_TerminBody</name>
+    <message>
+        <source>Datum</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>yyyy.MM.dd.</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Típus</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung:</source>
+        <translation>Összefoglaló:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Időpont</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Helyszín</translation>
+    </message>
+    <message>
+        <source>Termin Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
+        <translation>Az időpont-adatbázis megváltozott. Szeretné menteni a változásokat?</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_VideoToolBodyController</name>
     <message>
         <source>Stop</source>

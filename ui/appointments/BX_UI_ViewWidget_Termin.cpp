@@ -1,0 +1,198 @@
+#include "BX_UI_ViewWidget_Termin.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_Entity.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DB_ViewModelTermine.h"
+#include "BX_DataBase.h"
+#include "BX_UI_ExplorerItem.h"
+#include "BX_UI_ViewWidget_TerminBody.h"
+#include "BX_Util_Global.h"
+#include "BX_Util_MessageBox.h"
+#include "BX_Util_Sizing.h"
+
+#include <QIcon>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+BX_UI_ViewWidget_Termin::BX_UI_ViewWidget_Termin(BX_DataBase *database, QWidget *parent)
+    : BX_UI_ViewWidget(database, parent)
+{
+    setObjectName(QStringLiteral("viewWidgetTermin"));
+    terminBody = new BX_UI_ViewWidget_TerminBody(database, nullptr);
+    auto *layout = new QVBoxLayout(widgetBody);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(terminBody);
+
+    connect(terminBody, &BX_UI_ViewWidget_TerminBody::updateButtons, this, &BX_UI_ViewWidget_Termin::on_updateButtons);
+    connect(terminBody, &BX_UI_ViewWidget_TerminBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
+    connect(terminBody, &BX_UI_ViewWidget_TerminBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
+    connect(database->getSizing(), &BX_Util_Sizing::terminSizeChanged, this, &BX_UI_ViewWidget_Termin::on_updateStyle);
+
+    on_updateStyle();
+    initHeader();
+    on_updateButtons();
+}
+
+void BX_UI_ViewWidget_Termin::on_updateStyle()
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    const int small = sizing->smallDimensionLength();
+    updateStylesheet(int(small * 0.018 * BX_Util_Sizing::sizeFactor(sizing->getTerminSizeIndex())), int(small * 0.015));
+}
+
+void BX_UI_ViewWidget_Termin::updateLanguage()
+{
+    BX_UI_ViewWidget::updateLanguage();
+    initHeader();
+    on_updateButtons();
+    terminBody->updateLanguage();
+}
+
+void BX_UI_ViewWidget_Termin::initWidget()
+{
+    currentEntity = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity);
+    currentParent = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
+    currentExtra = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentParentEntity);
+    initHeader();
+    terminBody->initWidget(false);
+}
+
+void BX_UI_ViewWidget_Termin::refreshWidget()
+{
+    terminBody->refreshWidget();
+}
+
+void BX_UI_ViewWidget_Termin::deactivatePointers()
+{
+    // the entities belong to the database that is about to close
+    currentEntity = nullptr;
+    currentParent = nullptr;
+    currentExtra = nullptr;
+    terminBody->deactivatePointers();
+}
+
+void BX_UI_ViewWidget_Termin::reactivatePointers()
+{
+    terminBody->reactivatePointers();
+}
+
+void BX_UI_ViewWidget_Termin::removeCurrentEntity(BX_DB_Entity *entity)
+{
+    BX_UI_ViewWidget::removeCurrentEntity(entity);
+    terminBody->removeCurrentEntity(entity);
+}
+
+bool BX_UI_ViewWidget_Termin::explorerItemClicked(BX_UI_ExplorerItem *item)
+{
+    BX_DB_Current *current = dataBase->getCurrent();
+    if (item && item->entity == BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity)
+        && item->parentEntity == BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity))
+        return true;
+    if (!mayBeChanged()) {
+        terminBody->initWidget(true);
+        return false;
+    }
+    currentEntity = item ? item->entity : nullptr;
+    currentParent = item ? item->parentEntity : nullptr;
+    currentExtra = item ? item->extraEntity : nullptr;
+    const auto mode = eViewMode(current->currentViewMode);
+    current->currentEntity[mode] = currentEntity;
+    current->parentEntity[mode] = currentParent;
+    current->parentParentEntity[mode] = currentExtra;
+    initHeader();
+    terminBody->initWidget(false);
+    return true;
+}
+
+bool BX_UI_ViewWidget_Termin::mayBeChanged()
+{
+    if (!terminBody->isDirty() || dataBase->getCurrent()->isRemovingItem)
+        return true;
+    switch (BX_UI_ViewWidget_TerminBody::askToSave()) {
+    case QMessageBox::Yes:
+        return terminBody->accept();
+    case QMessageBox::No:
+        terminBody->reject();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool BX_UI_ViewWidget_Termin::dateActivated(QDate date)
+{
+    if (terminBody->isDirty() && !dataBase->getCurrent()->isRemovingItem) {
+        BX_Util_MessageBox::warning(
+            tr("Beim aktuellen Termin wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, "
+               "bevor Sie einen neuen Termin erstellen."));
+        return false;
+    }
+    BX_DB_TableModel *model = dataBase->getTableModel(eEntityTermin);
+    if (!model)
+        return false;
+    const int rows = model->rowCount();
+    for (int r = 0; r < rows; ++r) {
+        BX_DB_Entity *termin = model->getRecord(r);
+        if (termin && termin->datum().date == date) {
+            emit teamEntityChanged(termin->getTeam(), termin, eSignalSelected);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BX_UI_ViewWidget_Termin::keyPressedEvent(QKeyEvent *event)
+{
+    Q_UNUSED(event)
+    return false;
+}
+
+bool BX_UI_ViewWidget_Termin::keyReleasedEvent(QKeyEvent *event)
+{
+    Q_UNUSED(event)
+    return false;
+}
+
+void BX_UI_ViewWidget_Termin::on_updateButtons()
+{
+    const bool dirty = terminBody->isDirty();
+    pushButtonAccept->show();
+    pushButtonReject->show();
+    pushButtonAccept->setEnabled(dirty);
+    pushButtonReject->setEnabled(dirty);
+
+    pushButtonPrint1->setText(tr("Trainingsplan exportieren"));
+    pushButtonPrint2->setText(tr("Kader importieren"));
+    pushButtonPrint2->setIcon(QIcon(QStringLiteral(":/images/ExplorerAccept.png")));
+    pushButtonPrint3->hide();
+    // the training plan dialog is separate work; until then its button shows
+    // where it belongs but cannot be pressed
+    pushButtonPrint1->setEnabled(false);
+    pushButtonPrint2->setEnabled(true);
+    const eEntityType kind = currentEntity ? currentEntity->entityType : eEntityNone;
+    pushButtonPrint1->setVisible(kind == eEntityTermin || kind == eEntityTeam);
+    pushButtonPrint2->setVisible(kind == eEntityTermin);
+}
+
+void BX_UI_ViewWidget_Termin::on_pushButtonAccept_clicked()
+{
+    terminBody->accept();
+}
+
+void BX_UI_ViewWidget_Termin::on_pushButtonReject_clicked()
+{
+    terminBody->reject();
+}
+
+void BX_UI_ViewWidget_Termin::on_pushButtonPrint1_clicked() {}
+
+void BX_UI_ViewWidget_Termin::on_pushButtonPrint2_clicked()
+{
+    if (!currentEntity || currentEntity->entityType != eEntityTermin)
+        return;
+    if (auto *model = qobject_cast<BX_DB_ViewModelTermine *>(dataBase->getViewModel(eViewTermine)))
+        model->importKader();
+}
+
+void BX_UI_ViewWidget_Termin::on_pushButtonPrint3_clicked() {}
