@@ -4,6 +4,8 @@
 // save and "Abbrechen"; a language switch in the middle of an edit.
 #include "BX_TestDialogsFixture.h"
 #include "BX_TestRegistry.h"
+#include "BX_UI_Dialog_AddALH.h"
+#include "BX_UI_Dialog_AddLesezeichen.h"
 #include "BX_UI_Dialog_AddSpiel.h"
 #include "BX_UI_Dialog_AddSpieler.h"
 #include "BX_UI_Dialog_AddTeam.h"
@@ -110,6 +112,71 @@ private slots:
         dialog.showDialog(entity(*db, eEntityTeam, 1), nullptr, QPoint(0, 0));
         QCOMPARE(items(child<QComboBox>(dialog, "comboBoxName")).count("Jonas Kurz"), 1);
         QCOMPARE(db->getTableModel(eEntitySpieler)->rowCount(), 4);
+    }
+
+
+    void bookmarkAfterRefusedRow()
+    {
+        QVERIFY(refuse(*db, "web_browser"));
+        BX_UI_Dialog_AddLesezeichen dialog(db.get());
+        QSignalSpy changed(&dialog, &BX_UI_Dialog_AddLesezeichen::lesezeichenChanged);
+        QSignalSpy toasts(db.get(), &BX_DataBase::showToast);
+        const int before = count(*db, "web_browser");
+        dialog.showDialog(entity(*db, eEntityTeam, 2), nullptr, QString(), QPoint(0, 0));
+        child<QLineEdit>(dialog, "lineEditName")->setText("Verband");
+        child<QLineEdit>(dialog, "lineEditURL")->setText("https://verband.example/");
+        click(dialog, "pushButtonAddURL");
+        QCOMPARE(count(*db, "web_browser"), before);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(toasts.count(), 0);
+        QVERIFY(!db->getTableModel(eEntityWebBrowser)->isDirty());
+
+        QVERIFY(allow(*db, "refuse_web_browser_INSERT"));
+        click(dialog, "pushButtonAddURL");
+        QCOMPARE(count(*db, "web_browser"), before + 1);
+        QCOMPARE(rows(*db, "SELECT name, url FROM web_browser WHERE name = 'Verband'"),
+                 QStringList{"Verband|https://verband.example/"});
+        QCOMPARE(types(changed, 2), QStringList{"4"});
+        QCOMPARE(toastTexts(toasts), QStringList{"Lesezeichen Verband erfolgreich hinzugefuegt."});
+        QCOMPARE(db->getTableModel(eEntityWebBrowser)->rowCount(), before + 1);
+    }
+
+    void setPlayAfterRefusedPlaybookRow()
+    {
+        QVERIFY(exec(*db, {"INSERT INTO situation VALUES (1, 'Tempo')"}));
+        for (eEntityType kind : {eEntitySituation, eEntityALH, eEntityPlaybook}) {
+            db->getTableModel(kind)->select();
+            db->getTableModel(kind)->initMaxId();
+        }
+        QVERIFY(refuse(*db, "playbook"));
+        BX_UI_Dialog_AddALH dialog(db.get());
+        QSignalSpy changed(&dialog, &BX_UI_Dialog_AddALH::playbookChanged);
+        QSignalSpy toasts(db.get(), &BX_DataBase::showToast);
+        dialog.showDialog(entity(*db, eEntityTeam, 2), nullptr, nullptr, nullptr, QPoint(0, 0));
+        child<QComboBox>(dialog, "comboBoxALH")->setEditText("Kempa");
+        child<QComboBox>(dialog, "comboBoxSituation")->setEditText("Gegenstoss");
+        click(dialog, "pushButtonAddALH");
+        QCOMPARE(count(*db, "situation"), 1);
+        QCOMPARE(count(*db, "ausloesehandlung"), 0);
+        QCOMPARE(count(*db, "playbook"), 0);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(toasts.count(), 0);
+        for (eEntityType kind : {eEntitySituation, eEntityALH, eEntityPlaybook})
+            QVERIFY(!db->getTableModel(kind)->isDirty());
+
+        QVERIFY(allow(*db, "refuse_playbook_INSERT"));
+        click(dialog, "pushButtonAddALH");
+        QCOMPARE(rows(*db, "SELECT name FROM situation ORDER BY id"), (QStringList{"Tempo", "Gegenstoss"}));
+        QCOMPARE(rows(*db, "SELECT a.name, s.name, a.code FROM ausloesehandlung a JOIN situation s "
+                           "ON s.id = a.situation"),
+                 QStringList{"Kempa|Gegenstoss|"});
+        QCOMPARE(rows(*db, "SELECT p.team, a.name FROM playbook p JOIN ausloesehandlung a "
+                           "ON a.id = p.ausloesehandlung"),
+                 QStringList{"2|Kempa"});
+        QCOMPARE(types(changed, 2), QStringList{"4"});
+        QCOMPARE(toastTexts(toasts), QStringList{"Ausloesehandlung erfolgreich hinzugefuegt."});
+        QCOMPARE(db->getTableModel(eEntitySituation)->rowCount(), 2);
+        QCOMPARE(db->getTableModel(eEntityALH)->rowCount(), 1);
     }
 
     void renamedPlayerAfterRefusedUpdate()

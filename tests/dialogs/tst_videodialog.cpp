@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace BX_TestDialogs;
 
 class TstVideoDialog : public QObject
@@ -160,6 +162,10 @@ private slots:
         QTest::newRow("add: blanks") << false << "   " << false;
         QTest::newRow("edit: another existing file") << true << "zweites.mp4" << true;
         QTest::newRow("edit: no such file") << true << "fehlt.mp4" << false;
+        QTest::newRow("add: a folder") << false << "ordner" << false;
+        QTest::newRow("edit: a folder") << true << "ordner" << false;
+        QTest::newRow("add: a pipe") << false << "rohr.mp4" << false;
+        QTest::newRow("edit: a pipe") << true << "rohr.mp4" << false;
     }
     void aMissingFileDisablesAddAndAccept()
     {
@@ -167,6 +173,9 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, enabled);
         makeFile(QStringLiteral("zweites.mp4"));
+        // neither a folder nor a pipe is a video a player could open
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("ordner")));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder->filePath(QStringLiteral("rohr.mp4"))).constData(), 0600), 0);
         dialog->showDialog(team(1), edit ? entity(*db, eEntityVideo, 1) : nullptr, nullptr, QPoint(0, 0));
         if (!edit) {
             choose("comboBoxHeim", 1);

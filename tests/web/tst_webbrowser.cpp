@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebEngineView>
+#include <QDir>
 #include <QtTest>
 
 using namespace BX_TestDialogs;
@@ -80,6 +81,31 @@ private slots:
         QFETCH(Logic::eOrigin, origin);
         QFETCH(bool, allowed);
         QCOMPARE(Logic::mayLoad(QUrl(address), origin), allowed);
+    }
+
+
+    // a stored address goes the same way as a typed one: completion first, then the check
+    void storedAddressAfterCompletion_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("upper-case script with blanks") << "  JavaScript:alert(1)  " << false;
+        QTest::newRow("script with a host") << "javascript://example.org/%0Aalert(1)" << false;
+        QTest::newRow("vbscript") << "vbscript:msgbox(1)" << false;
+        QTest::newRow("data") << "data:text/html;base64,PGI+eDwvYj4=" << false;
+        QTest::newRow("an existing absolute path") << QDir::rootPath() << false;
+        QTest::newRow("file with a host") << "file://localhost/etc/hostname" << false;
+        QTest::newRow("control characters") << QString("java\tscript:alert(1)") << false;
+        QTest::newRow("newline before the scheme") << QString("\njavascript:alert(1)") << false;
+        QTest::newRow("very long page") << "https://example.org/" + QString(60000, QLatin1Char('a')) << true;
+        QTest::newRow("bare host") << "www.example.org" << true;
+    }
+    void storedAddressAfterCompletion()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, allowed);
+        const QUrl url = Logic::urlFromString(stored);
+        QCOMPARE(url.isValid() && Logic::mayLoad(url, Logic::eOriginBookmark), allowed);
     }
 
     void history_data()

@@ -116,8 +116,9 @@ void BX_UI_Dialog_AddVideo::updateDescription()
 
 bool BX_UI_Dialog_AddVideo::fileExists() const
 {
+    // a folder or a pipe exists as well, but no player opens it as a video
     const QString name = ui->lineEditFilename->text();
-    return !isBlank(name) && QFileInfo::exists(name);
+    return !isBlank(name) && QFileInfo(name).isFile();
 }
 
 QString BX_UI_Dialog_AddVideo::absoluteFilename() const
