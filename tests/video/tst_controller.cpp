@@ -140,6 +140,7 @@ private slots:
     void foldAndUnfold();
     void clickDuringAFoldStartsNoSecond();
     void undockDuringAFoldKeepsTheFold();
+    void foldedWithoutVideoSurvivesLanguageAndRates();
     void dragging();
     void pressWithoutMoveStoresNothing();
     void undockAndDock();
@@ -689,6 +690,29 @@ void TstController::undockDuringAFoldKeepsTheFold()
     // docked again it is placed from the stored distances, at the folded height
     QCOMPARE(h.panel->height(), 182);
     QCOMPARE(QSettings().value("VideoControllerStretched").toBool(), false);
+}
+
+void TstController::foldedWithoutVideoSurvivesLanguageAndRates()
+{
+    QSettings().setValue("VideoControllerStretched", false);
+    BX_TestControllerHost h;
+    h.panel->show();
+    QAbstractButton *stretch = h.child("toolButtonStretch");
+    QWidget *lower = h.child<QWidget>("hideWidget");
+    QVERIFY(stretch->isChecked());
+    QVERIFY(!lower->isVisible());
+    const QRect before = h.panel->geometry();
+    h.panel->updateLanguage();
+    QVERIFY(stretch->isChecked());
+    QVERIFY(!lower->isVisible());
+    QCOMPARE(h.panel->geometry(), before);
+    // no video open: repeated rate clicks keep exactly one rate checked
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(h.child("toolButtonRate200"), Qt::LeftButton);
+        QCOMPARE(checkedRates(h).size(), 1);
+    }
+    QTest::mouseClick(h.child("toolButtonRate050"), Qt::LeftButton);
+    QCOMPARE(checkedRates(h).size(), 1);
 }
 
 void TstController::dragging()
