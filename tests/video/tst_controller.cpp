@@ -139,6 +139,8 @@ private slots:
     void resizeKeepsTheDistances();
     void foldAndUnfold();
     void clickDuringAFoldStartsNoSecond();
+    void undockDuringAFoldKeepsTheFold();
+    void foldedWithoutVideoSurvivesLanguageAndRates();
     void dragging();
     void pressWithoutMoveStoresNothing();
     void undockAndDock();
@@ -549,6 +551,12 @@ void TstController::dockedPlace_data()
     QTest::newRow("above the parent") << QVariant(0) << QVariant(5000) << QVariant(true) << QRect(0, 0, 459, 358);
     QTest::newRow("below the parent") << QVariant(0) << QVariant(-200) << QVariant(true)
                                       << QRect(0, 442, 459, 358);
+    QTest::newRow("damaged text") << QVariant(QStringLiteral("abc")) << QVariant(QStringLiteral("x1"))
+                                  << QVariant(true) << QRect(0, 442, 459, 358);
+    QTest::newRow("far below the parent") << QVariant(0) << QVariant(INT_MIN) << QVariant(true)
+                                          << QRect(0, 442, 459, 358);
+    QTest::newRow("far above and right") << QVariant(INT_MAX) << QVariant(INT_MAX) << QVariant(true)
+                                         << QRect(741, 0, 459, 358);
 }
 
 void TstController::dockedPlace()
@@ -655,6 +663,56 @@ void TstController::clickDuringAFoldStartsNoSecond()
     QVERIFY(h.panel->findChildren<QPropertyAnimation *>().isEmpty());
     QVERIFY(stretch->isChecked());
     QCOMPARE(h.panel->height(), 188);
+}
+
+void TstController::undockDuringAFoldKeepsTheFold()
+{
+    BX_TestControllerHost h;
+    h.panel->show();
+    QAbstractButton *stretch = h.child("toolButtonStretch");
+    QWidget *lower = h.child<QWidget>("hideWidget");
+    QTest::mouseClick(stretch, Qt::LeftButton);
+    QPointer<QPropertyAnimation> fold = h.panel->runningAnimation();
+    QVERIFY(fold);
+    QAbstractButton *undock = h.child("toolButtonUndockController");
+    QTest::mouseClick(undock, Qt::LeftButton);
+    QVERIFY(!h.panel->parentWidget());
+    if (fold)
+        finish(fold);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!h.panel->runningAnimation());
+    QTest::mouseClick(undock, Qt::LeftButton);
+    QCOMPARE(h.panel->parentWidget(), h.host.get());
+    // the fold asked for is the fold shown, on the button and in the settings
+    QVERIFY(!h.panel->isStretched());
+    QVERIFY(stretch->isChecked());
+    QVERIFY(!lower->isVisible());
+    // docked again it is placed from the stored distances, at the folded height
+    QCOMPARE(h.panel->height(), 182);
+    QCOMPARE(QSettings().value("VideoControllerStretched").toBool(), false);
+}
+
+void TstController::foldedWithoutVideoSurvivesLanguageAndRates()
+{
+    QSettings().setValue("VideoControllerStretched", false);
+    BX_TestControllerHost h;
+    h.panel->show();
+    QAbstractButton *stretch = h.child("toolButtonStretch");
+    QWidget *lower = h.child<QWidget>("hideWidget");
+    QVERIFY(stretch->isChecked());
+    QVERIFY(!lower->isVisible());
+    const QRect before = h.panel->geometry();
+    h.panel->updateLanguage();
+    QVERIFY(stretch->isChecked());
+    QVERIFY(!lower->isVisible());
+    QCOMPARE(h.panel->geometry(), before);
+    // no video open: repeated rate clicks keep exactly one rate checked
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(h.child("toolButtonRate200"), Qt::LeftButton);
+        QCOMPARE(checkedRates(h).size(), 1);
+    }
+    QTest::mouseClick(h.child("toolButtonRate050"), Qt::LeftButton);
+    QCOMPARE(checkedRates(h).size(), 1);
 }
 
 void TstController::dragging()

@@ -13,6 +13,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -182,7 +183,9 @@ void BX_UI_ViewWidget_VideoToolBodyController::updateGeometry()
     const int w = showWidgetWidth() + 2 * sV;
     const int h = stretched ? showWidgetHeight() + 3 * sV + hideWidgetHeight() : showWidgetHeight() + 2 * sV;
     int left = distLeft;
-    int top = parent->height() - h - distBottom;
+    // a damaged stored distance may be near the int limits: subtract without overflowing
+    const qint64 wideTop = qint64(parent->height()) - h - distBottom;
+    int top = int(std::clamp<qint64>(wideTop, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     updateWidgetGeometry(left, top, w, h);
     setGeometry(left, top, w, h);
 }
@@ -257,6 +260,10 @@ void BX_UI_ViewWidget_VideoToolBodyController::updateStretch()
 
 void BX_UI_ViewWidget_VideoToolBodyController::toggleDocked()
 {
+    // a fold still running is completed first, so its state is stored while the
+    // panel still has its parent and the re-show reads it back unchanged
+    if (QPropertyAnimation *running = runningAnimation())
+        running->setCurrentTime(running->duration());
     if (parentWidget()) {
         setParent(nullptr);
         setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
