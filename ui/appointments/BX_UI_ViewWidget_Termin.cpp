@@ -51,9 +51,7 @@ void BX_UI_ViewWidget_Termin::updateLanguage()
 
 void BX_UI_ViewWidget_Termin::initWidget()
 {
-    currentEntity = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity);
-    currentParent = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
-    currentExtra = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentParentEntity);
+    takeStoredSelection();
     initHeader();
     terminBody->initWidget(false);
 }
@@ -66,9 +64,7 @@ void BX_UI_ViewWidget_Termin::refreshWidget()
 void BX_UI_ViewWidget_Termin::deactivatePointers()
 {
     // the entities belong to the database that is about to close
-    currentEntity = nullptr;
-    currentParent = nullptr;
-    currentExtra = nullptr;
+    forgetSelection();
     terminBody->deactivatePointers();
 }
 
@@ -85,21 +81,13 @@ void BX_UI_ViewWidget_Termin::removeCurrentEntity(BX_DB_Entity *entity)
 
 bool BX_UI_ViewWidget_Termin::explorerItemClicked(BX_UI_ExplorerItem *item)
 {
-    BX_DB_Current *current = dataBase->getCurrent();
-    if (item && item->entity == BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity)
-        && item->parentEntity == BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity))
+    if (isStoredSelection(item))
         return true;
     if (!mayBeChanged()) {
         terminBody->initWidget(true);
         return false;
     }
-    currentEntity = item ? item->entity : nullptr;
-    currentParent = item ? item->parentEntity : nullptr;
-    currentExtra = item ? item->extraEntity : nullptr;
-    const auto mode = eViewMode(current->currentViewMode);
-    current->currentEntity[mode] = currentEntity;
-    current->parentEntity[mode] = currentParent;
-    current->parentParentEntity[mode] = currentExtra;
+    storeSelection(item);
     initHeader();
     terminBody->initWidget(false);
     return true;

@@ -4,6 +4,7 @@
 #include "BX_DB_Entity.h"
 #include "BX_DB_EntityTeam.h"
 #include "BX_DataBase.h"
+#include "BX_UI_ExplorerItem.h"
 #include "BX_Util_StyleSheet.h"
 
 #include <QBoxLayout>
@@ -227,4 +228,36 @@ QIcon iconFile()
 {
     const QPixmap pixmap(bitmapsDir().absolutePath() + QStringLiteral("/iconFile.svg"));
     return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+}
+
+void BX_UI_ViewWidget::takeStoredSelection()
+{
+    currentEntity = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity);
+    currentParent = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
+    currentExtra = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentParentEntity);
+}
+
+bool BX_UI_ViewWidget::isStoredSelection(const BX_UI_ExplorerItem *item) const
+{
+    return item && item->entity == BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity)
+        && item->parentEntity == BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
+}
+
+void BX_UI_ViewWidget::storeSelection(const BX_UI_ExplorerItem *item)
+{
+    currentEntity = item ? item->entity : nullptr;
+    currentParent = item ? item->parentEntity : nullptr;
+    currentExtra = item ? item->extraEntity : nullptr;
+    BX_DB_Current *current = dataBase->getCurrent();
+    const auto mode = eViewMode(current->currentViewMode);
+    current->currentEntity[mode] = currentEntity;
+    current->parentEntity[mode] = currentParent;
+    current->parentParentEntity[mode] = currentExtra;
+}
+
+void BX_UI_ViewWidget::forgetSelection()
+{
+    currentEntity = nullptr;
+    currentParent = nullptr;
+    currentExtra = nullptr;
 }

@@ -84,6 +84,17 @@ protected:
     // the title for the three entities and a view mode (-1: none)
     static QString headerText(BX_DB_Entity *entity, BX_DB_Entity *parent, BX_DB_Entity *extra, int viewMode);
 
+    // The three entities a view shows, kept in step with the current
+    // selection of its view mode in BX_DB_Current.
+    // takes the stored selection of the current view mode
+    void takeStoredSelection();
+    // true when the item is what the current view mode already shows
+    bool isStoredSelection(const BX_UI_ExplorerItem *item) const;
+    // shows the item's entities (null: none) and stores them for the mode
+    void storeSelection(const BX_UI_ExplorerItem *item);
+    // forgets the entities, e.g. before their database closes
+    void forgetSelection();
+
     BX_DB_Entity *currentEntity = nullptr;
     BX_DB_Entity *currentParent = nullptr;
     BX_DB_Entity *currentExtra = nullptr;

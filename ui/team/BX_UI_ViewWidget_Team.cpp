@@ -46,9 +46,7 @@ void BX_UI_ViewWidget_Team::updateLanguage()
 
 void BX_UI_ViewWidget_Team::initWidget()
 {
-    currentEntity = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity);
-    currentParent = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
-    currentExtra = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentParentEntity);
+    takeStoredSelection();
     initHeader();
     teamBody->initWidget(false);
 }
@@ -61,9 +59,7 @@ void BX_UI_ViewWidget_Team::refreshWidget()
 void BX_UI_ViewWidget_Team::deactivatePointers()
 {
     // the entities belong to the database that is about to close
-    currentEntity = nullptr;
-    currentParent = nullptr;
-    currentExtra = nullptr;
+    forgetSelection();
     teamBody->deactivatePointers();
 }
 
@@ -80,21 +76,13 @@ void BX_UI_ViewWidget_Team::removeCurrentEntity(BX_DB_Entity *entity)
 
 bool BX_UI_ViewWidget_Team::explorerItemClicked(BX_UI_ExplorerItem *item)
 {
-    BX_DB_Current *current = dataBase->getCurrent();
-    if (item && item->entity == BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity)
-        && item->parentEntity == BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity))
+    if (isStoredSelection(item))
         return true;
     if (!mayBeChanged()) {
         teamBody->initWidget(true);
         return false;
     }
-    currentEntity = item ? item->entity : nullptr;
-    currentParent = item ? item->parentEntity : nullptr;
-    currentExtra = item ? item->extraEntity : nullptr;
-    const auto mode = eViewMode(current->currentViewMode);
-    current->currentEntity[mode] = currentEntity;
-    current->parentEntity[mode] = currentParent;
-    current->parentParentEntity[mode] = currentExtra;
+    storeSelection(item);
     initHeader();
     teamBody->initWidget(false);
     return true;
