@@ -1169,7 +1169,7 @@ Please check that the video file exists and can be read.</translation>
 <context>
     <name>BX_UI_ViewWidget_Team</name>
     <message>
-        <source>Kader importieren</source>
+        <source>Kader imortieren</source>
         <translation>Import squad</translation>
     </message>
     <message>
@@ -1247,7 +1247,7 @@ Please check that the video file exists and can be read.</translation>
         <translation>Export training plan</translation>
     </message>
     <message>
-        <source>Kader importieren</source>
+        <source>Kader imortieren</source>
         <translation>Import squad</translation>
     </message>
 </context>

@@ -1169,7 +1169,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
 <context>
     <name>BX_UI_ViewWidget_Team</name>
     <message>
-        <source>Kader importieren</source>
+        <source>Kader imortieren</source>
         <translation>Keret importálása</translation>
     </message>
     <message>
@@ -1247,7 +1247,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <translation>Edzésterv exportálása</translation>
     </message>
     <message>
-        <source>Kader importieren</source>
+        <source>Kader imortieren</source>
         <translation>Keret importálása</translation>
     </message>
 </context>

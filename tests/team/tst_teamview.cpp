@@ -664,10 +664,10 @@ private slots:
             bool e1, e2;
         };
         const QList<Row> german = {
-            {"team", 0, "Kader importieren", "Kader exportieren", true, true},
+            {"team", 0, "Kader imortieren", "Kader exportieren", true, true},
             {"team", 1, "Anwesenheit exportieren", "", true, false},
             {"team", 2, "Statistik exportieren", "", true, false},
-            {"player", 0, "Kader importieren", "Kader exportieren", false, false},
+            {"player", 0, "Kader imortieren", "Kader exportieren", false, false},
             {"player", 1, "Anwesenheit exportieren", "", true, false},
             {"player", 2, "Statistik exportieren", "", true, false},
             {"season", 0, "", "", false, false},

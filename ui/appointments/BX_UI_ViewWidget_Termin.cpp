@@ -151,7 +151,7 @@ void BX_UI_ViewWidget_Termin::on_updateButtons()
     pushButtonReject->setEnabled(dirty);
 
     pushButtonPrint1->setText(tr("Trainingsplan exportieren"));
-    pushButtonPrint2->setText(tr("Kader importieren"));
+    pushButtonPrint2->setText(tr("Kader imortieren"));
     pushButtonPrint2->setIcon(QIcon(QStringLiteral(":/images/ExplorerAccept.png")));
     pushButtonPrint3->hide();
     // the training plan dialog is separate work; until then its button shows

@@ -138,7 +138,7 @@ void BX_UI_ViewWidget_Team::on_updateButtons()
     }
     switch (teamBody->activeTab()) {
     case 0:
-        pushButtonPrint1->setText(tr("Kader importieren"));
+        pushButtonPrint1->setText(tr("Kader imortieren"));
         pushButtonPrint2->setText(tr("Kader exportieren"));
         pushButtonPrint1->setEnabled(kind == eEntityTeam);
         pushButtonPrint2->setEnabled(kind == eEntityTeam);
