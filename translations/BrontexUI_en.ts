@@ -1415,11 +1415,11 @@ lost</translation>
     </message>
     <message>
         <source>Abwehr erfassen</source>
-        <translation>Record defence</translation>
+        <translation>Defence</translation>
     </message>
     <message>
         <source>Wurfposition erfassen</source>
-        <translation>Record throw position</translation>
+        <translation>Throw position</translation>
     </message>
     <message>
         <source>(%1) Angriff %2:  </source>

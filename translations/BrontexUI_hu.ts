@@ -1418,11 +1418,11 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Abwehr erfassen</source>
-        <translation>Védekezés rögzítése</translation>
+        <translation>Védekezés</translation>
     </message>
     <message>
         <source>Wurfposition erfassen</source>
-        <translation>Lövéshely rögzítése</translation>
+        <translation>Lövéshely</translation>
     </message>
     <message>
         <source>(%1) Angriff %2:  </source>

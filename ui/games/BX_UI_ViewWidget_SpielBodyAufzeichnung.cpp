@@ -624,6 +624,9 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::switchRecording(bool freezePanel)
     emit aufzeichnungModeChanged(recording);
     initAufzeichnungMode();
     modeSwitching = false;
+    // nothing is placed on the court while browsing
+    if (!recording)
+        court->setInactive(true);
     initAufzeichnungWidgets(true);
 }
 
@@ -653,5 +656,11 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateLanguage()
     panel->updateLanguage();
     tableTeam->updateLanguage();
     tableGegner->updateLanguage();
+    // the tables' labels name the clubs of the shown game, in every language
+    if (BX_DB_EntitySpiel *game = spiel()) {
+        const bool ownIsGuest = ownSide() == 1;
+        tableTeam->setLabelName(clubName(ownIsGuest ? game->getGast() : game->getHeim()));
+        tableGegner->setLabelName(clubName(ownIsGuest ? game->getHeim() : game->getGast()));
+    }
     status->updateLanguage();
 }

@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QSettings>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -225,14 +226,50 @@ QSize BX_UI_ViewWidget_SpielBodyAufzeichnungen::buttonSize(const double &scale) 
     return QSize(width, height);
 }
 
-int BX_UI_ViewWidget_SpielBodyAufzeichnungen::widgetWidth() const
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::fullWidth() const
 {
     return int(buttonSize(1.0).width() * 5.6);
 }
 
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::fullHeight() const
+{
+    // six button rows with their gaps; the texts of the label and the
+    // switches keep their size at every scale
+    const QSize size = buttonSize(1.0);
+    return 6 * size.height() + 12 * int(size.width() * 0.1);
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::textHeights() const
+{
+    return textSize(ui->labelAngriffTeam, ui->labelAngriffTeam->text()).height()
+        + textSize(ui->pushButtonAbwehrErfassen, ui->pushButtonAbwehrErfassen->text()).height() + 12;
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::availableHeight() const
+{
+    const QWidget *area = parentWidget();
+    if (!area || area->height() <= 0)
+        return 0;
+    // the frame's own border and the layout's spacing
+    return area->height() - ui->frameAktion->sizeHint().height() - 12;
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::widgetWidth() const
+{
+    // A low recording area (a 768-pixel screen) would cut the lowest buttons
+    // off: the panel then asks for less width, so that its scale, which
+    // follows its width, lets every button fit in the height.
+    const int full = fullWidth();
+    const int height = availableHeight() - textHeights();
+    const int needed = fullHeight();
+    if (height > 0 && needed > height)
+        return int(full * double(height) / needed);
+    return full;
+}
+
 bool BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateScale()
 {
-    const int full = widgetWidth();
+    const int full = fullWidth();
     if (full <= 0)
         return false;
     const double next = double(width()) / full;
@@ -282,9 +319,11 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateButtonGeometry()
     ui->line_2->setGeometry(d, y3 + h + d - 1, right - d + 1, 2);
     const int y4 = y3 + h + 2 * d;
     const QSize abwehr = textSize(ui->pushButtonAbwehrErfassen, ui->pushButtonAbwehrErfassen->text());
-    ui->pushButtonAbwehrErfassen->setGeometry(d, y4, abwehr.width() + d + 24, abwehr.height() + 12);
+    // two switches side by side never overlap: each gets at most half the grid
+    const int half = (right - d + 1) / 2 - d / 2;
+    ui->pushButtonAbwehrErfassen->setGeometry(d, y4, std::min(abwehr.width() + d + 24, half), abwehr.height() + 12);
     const QSize position = textSize(ui->pushButtonPositionErfassen, ui->pushButtonPositionErfassen->text());
-    const int positionWidth = position.width() + d + 24;
+    const int positionWidth = std::min(position.width() + d + 24, half);
     ui->pushButtonPositionErfassen->setGeometry(right - positionWidth + 1, y4, positionWidth, position.height() + 12);
     const int y5 = y4 + ui->pushButtonAbwehrErfassen->height() + d;
     row(y5, {ui->toolButtonAbwBlock, ui->toolButtonAbwWurf, ui->toolButtonAbwBallAbgefangen, ui->toolButtonAbwZuordnung,

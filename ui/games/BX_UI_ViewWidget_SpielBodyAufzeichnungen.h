@@ -111,6 +111,12 @@ private:
     void writeSettings();
     // true when the scale changed and the buttons were laid out anew
     bool updateScale();
+    // the panel width at scale 1 and the height its buttons need at scale 1
+    int fullWidth() const;
+    int fullHeight() const;
+    int textHeights() const;
+    // the height the button frame may take, from the recording area
+    int availableHeight() const;
     void updateButtonGeometry();
     int sizingPx(double share) const;
 
