@@ -605,6 +605,8 @@ bool BX_UI_ViewWidget_SpielBodyAufzeichnung::initWidget()
     updateControlButtons();
     tableTeam->initTableView(teamIsAngriff());
     tableGegner->initTableView(gegnerIsAngriff());
+    // the game's rows may have been reloaded: build the grid from scratch
+    clearActions();
     initActions();
     selectFirstTileOf(topSide());
     updateSplitter();

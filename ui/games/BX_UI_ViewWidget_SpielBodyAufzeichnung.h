@@ -153,6 +153,14 @@ private:
     void flipAnwurf(int selectSide);
     void updateControlButtons();
     void switchRecording(bool freezePanel);
+    // the grid of the same game, half and order again: the tiles take their
+    // actions anew and the new attack gets its column; false when the grid
+    // has to be built from scratch
+    bool refreshActions();
+    BX_UI_ViewWidget_SpielBodyAction *addTile(QList<BX_UI_ViewWidget_SpielBodyAction *> &row, BX_DB_Action *action,
+                                              int index, int side, bool throwOff, int gridRow, int px);
+    void addNumberLabel(int number, int px);
+    void placeSpacers(int n);
     int stylePx() const;
 
     bool firstShown = false;
@@ -186,5 +194,10 @@ private:
     BX_UI_ViewWidget_SpielBodySpielfeld *court = nullptr;
     BX_UI_ViewWidget_SpielBodyAufzeichnungStatus *status = nullptr;
     QGridLayout *gridLayout = nullptr;
+    // what the grid shows, so that a rebuild of the same grid reuses its tiles
+    const BX_DB_Entity *gridGame = nullptr;
+    int gridHalf = -1;
+    int gridOwnSide = -1;
+    bool gridOwnFirst = false;
     QList<QMetaObject::Connection> connections;
 };

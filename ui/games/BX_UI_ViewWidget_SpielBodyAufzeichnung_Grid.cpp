@@ -57,6 +57,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::clearActions()
     tableTeam->setCurrentActionWidget(nullptr);
     tableGegner->setCurrentActionWidget(nullptr);
     court->setActiveAction(nullptr, nullptr, true);
+    gridGame = nullptr;
     while (QLayoutItem *item = gridLayout->takeAt(0)) {
         if (QWidget *widget = item->widget(); widget && widget != labelTeam && widget != labelGegner)
             delete widget;
@@ -66,6 +67,8 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::clearActions()
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::initActions()
 {
+    if (refreshActions())
+        return;
     clearActions();
     BX_DB_EntitySpiel *game = spiel();
     if (!game)
@@ -91,34 +94,99 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::initActions()
     }
 
     const int n = std::min(ownMaster ? ownMaster->nActions(halbzeit) : 0, otherMaster ? otherMaster->nActions(halbzeit) : 0);
-    for (int k = 1; k <= n + 1; ++k) {
-        QLabel *number = BX_Util_Forms::createLabel(QStringLiteral("%1").arg(k), 8, true, Qt::black, 0);
-        number->setStyleSheet(BX_Util_StyleSheet::label(px));
-        numberLabels << number;
-        number->installEventFilter(scroll);
-        gridLayout->addWidget(number, 0, k);
+    for (int k = 1; k <= n + 1; ++k)
+        addNumberLabel(k, px);
+    for (int i = 0; i <= n; ++i) {
+        addTile(tilesTeam, i < n && ownMaster ? ownMaster->getAction(halbzeit, i) : emptyTeam.get(), i, own, ownFirst,
+                ownFirst ? 1 : 2, px);
+        addTile(tilesGegner, i < n && otherMaster ? otherMaster->getAction(halbzeit, i) : emptyGegner.get(), i, other,
+                !ownFirst, ownFirst ? 2 : 1, px);
     }
-    auto fillRow = [&](QList<BX_UI_ViewWidget_SpielBodyAction *> &row, BX_DB_EntitySpielSpieler *master,
-                       BX_DB_Action *empty, int side, bool throwOff, int gridRow) {
-        for (int i = 0; i <= n; ++i) {
-            BX_DB_Action *action = i < n && master ? master->getAction(halbzeit, i) : empty;
-            auto *tile = new BX_UI_ViewWidget_SpielBodyAction(dataBase, action, halbzeit, i, side, throwOff,
-                                                              ui->widgetScrollview);
-            tile->updateAction();
-            tile->updateAnwurf();
-            tile->updateSelection();
-            tile->setStyleSheet(BX_Util_StyleSheet::label(px));
-            connect(tile, &BX_UI_ViewWidget_SpielBodyAction::clicked, this,
-                    &BX_UI_ViewWidget_SpielBodyAufzeichnung::on_actionWidgetClicked);
-            row << tile;
-            tile->installEventFilter(scroll);
-            gridLayout->addWidget(tile, gridRow, i + 1);
-        }
-    };
-    fillRow(tilesTeam, ownMaster, emptyTeam.get(), own, ownFirst, ownFirst ? 1 : 2);
-    fillRow(tilesGegner, otherMaster, emptyGegner.get(), other, !ownFirst, ownFirst ? 2 : 1);
+    placeSpacers(n);
+    gridGame = game;
+    gridHalf = halbzeit;
+    gridOwnSide = own;
+    gridOwnFirst = ownFirst;
+}
+
+BX_UI_ViewWidget_SpielBodyAction *BX_UI_ViewWidget_SpielBodyAufzeichnung::addTile(
+    QList<BX_UI_ViewWidget_SpielBodyAction *> &row, BX_DB_Action *action, int index, int side, bool throwOff,
+    int gridRow, int px)
+{
+    auto *tile = new BX_UI_ViewWidget_SpielBodyAction(dataBase, action, halbzeit, index, side, throwOff,
+                                                      ui->widgetScrollview);
+    tile->updateAction();
+    tile->updateAnwurf();
+    tile->updateSelection();
+    tile->setStyleSheet(BX_Util_StyleSheet::label(px));
+    connect(tile, &BX_UI_ViewWidget_SpielBodyAction::clicked, this,
+            &BX_UI_ViewWidget_SpielBodyAufzeichnung::on_actionWidgetClicked);
+    row << tile;
+    tile->installEventFilter(scroll);
+    gridLayout->addWidget(tile, gridRow, index + 1);
+    return tile;
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::addNumberLabel(int number, int px)
+{
+    QLabel *label = BX_Util_Forms::createLabel(QStringLiteral("%1").arg(number), 8, true, Qt::black, 0);
+    label->setStyleSheet(BX_Util_StyleSheet::label(px));
+    numberLabels << label;
+    label->installEventFilter(scroll);
+    gridLayout->addWidget(label, 0, number);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::placeSpacers(int n)
+{
+    for (int i = gridLayout->count() - 1; i >= 0; --i)
+        if (gridLayout->itemAt(i)->spacerItem())
+            delete gridLayout->takeAt(i);
     gridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, n + 2);
     gridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 3, 0);
+}
+
+bool BX_UI_ViewWidget_SpielBodyAufzeichnung::refreshActions()
+{
+    BX_DB_EntitySpiel *game = spiel();
+    if (!game || game != gridGame || halbzeit != gridHalf || ownSide() != gridOwnSide
+        || ownThrowsOff(halbzeit) != gridOwnFirst || tilesTeam.isEmpty() || tilesGegner.size() != tilesTeam.size())
+        return false;
+    const int own = gridOwnSide;
+    BX_DB_EntitySpielSpieler *ownMaster = game->get_Master(own);
+    BX_DB_EntitySpielSpieler *otherMaster = game->get_Master(1 - own);
+    if (!ownMaster || !otherMaster)
+        return false;
+    const int n = std::min(ownMaster->nActions(halbzeit), otherMaster->nActions(halbzeit));
+    const int shown = tilesTeam.size() - 1;
+    if (n < shown)
+        return false;
+    // as after a rebuild: no tile selected, nobody holds the old selection
+    if (currentTile) {
+        currentTile->selected = false;
+        currentTile->updateSelection();
+    }
+    currentTile = nullptr;
+    panel->setCurrentActionWidget(nullptr);
+    tableTeam->setCurrentActionWidget(nullptr);
+    tableGegner->setCurrentActionWidget(nullptr);
+    court->setActiveAction(nullptr, nullptr, true);
+    for (int i = 0; i <= shown; ++i) {
+        tilesTeam[i]->action = i < n ? ownMaster->getAction(halbzeit, i) : emptyTeam.get();
+        tilesGegner[i]->action = i < n ? otherMaster->getAction(halbzeit, i) : emptyGegner.get();
+        tilesTeam[i]->updateAction();
+        tilesGegner[i]->updateAction();
+    }
+    const int px = stylePx();
+    for (int k = shown + 2; k <= n + 1; ++k)
+        addNumberLabel(k, px);
+    for (int i = shown + 1; i <= n; ++i) {
+        addTile(tilesTeam, i < n ? ownMaster->getAction(halbzeit, i) : emptyTeam.get(), i, own, gridOwnFirst,
+                gridOwnFirst ? 1 : 2, px);
+        addTile(tilesGegner, i < n ? otherMaster->getAction(halbzeit, i) : emptyGegner.get(), i, 1 - own,
+                !gridOwnFirst, gridOwnFirst ? 2 : 1, px);
+    }
+    placeSpacers(n);
+    return true;
 }
 
 BX_UI_ViewWidget_SpielBodyAction *BX_UI_ViewWidget_SpielBodyAufzeichnung::getPrevious() const
