@@ -319,8 +319,11 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateButtonGeometry()
     ui->line_2->setGeometry(d, y3 + h + d - 1, right - d + 1, 2);
     const int y4 = y3 + h + 2 * d;
     const QSize abwehr = textSize(ui->pushButtonAbwehrErfassen, ui->pushButtonAbwehrErfassen->text());
-    // two switches side by side never overlap: each gets at most half the grid
+    // two switches side by side never overlap: each gets at most half the
+    // grid, and a text too long for it gets a smaller font
     const int half = (right - d + 1) / 2 - d / 2;
+    fitSwitch(ui->pushButtonAbwehrErfassen, half - d - 24);
+    fitSwitch(ui->pushButtonPositionErfassen, half - d - 24);
     ui->pushButtonAbwehrErfassen->setGeometry(d, y4, std::min(abwehr.width() + d + 24, half), abwehr.height() + 12);
     const QSize position = textSize(ui->pushButtonPositionErfassen, ui->pushButtonPositionErfassen->text());
     const int positionWidth = std::min(position.width() + d + 24, half);
@@ -330,6 +333,21 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateButtonGeometry()
              ui->toolButtonAbwClear});
     const int y6 = y5 + h + d;
     row(y6, {ui->toolButtonAbwZweikampf1, ui->toolButtonAbwZweikampf2, ui->toolButtonAbwKreis1, ui->toolButtonAbwKreis2});
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::fitSwitch(QPushButton *button, int textWidth)
+{
+    int px = std::max(1, sizingPx(0.015));
+    QFont font = button->font();
+    font.setBold(true);
+    for (; px > 6; --px) {
+        font.setPixelSize(px);
+        if (QFontMetrics(font).horizontalAdvance(button->text()) <= textWidth)
+            break;
+    }
+    const QString style = px < sizingPx(0.015) ? BX_Util_StyleSheet::pushButton(px) : QString();
+    if (button->styleSheet() != style)
+        button->setStyleSheet(style);
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateButtonStyles(const bool &recompute)

@@ -17,6 +17,7 @@ class BX_UI_ViewWidget_SpielBodyAufzeichnungen;
 }
 class BX_DataBase;
 class BX_UI_ViewWidget_SpielBodyAction;
+class QPushButton;
 class QToolButton;
 
 class BX_UI_ViewWidget_SpielBodyAufzeichnungen : public QWidget
@@ -115,6 +116,7 @@ private:
     int fullWidth() const;
     int fullHeight() const;
     int textHeights() const;
+    void fitSwitch(QPushButton *button, int textWidth);
     // the height the button frame may take, from the recording area
     int availableHeight() const;
     void updateButtonGeometry();
