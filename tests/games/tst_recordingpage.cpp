@@ -286,6 +286,39 @@ private slots:
         QVERIFY(!again.button("toolButtonAbwBlock")->isVisibleTo(again.panel()));
     }
 
+    void attackKindOnRecordedAttackOnly()
+    {
+        Page p;
+        p.startRecording();
+        const int own = p.ownSide();
+        // no result yet: the kind is only remembered
+        p.click("toolButtonAngriff1Welle");
+        QCOMPARE(p.page->rememberedKind(), int(eAngriff1Welle));
+        QCOMPARE(p.game->nActions(0), 0);
+        p.click("toolButtonTor");
+        BX_DB_EntitySpielSpieler *finisher = p.player(own, 6);
+        p.clickPlayer(p.page->ownTable(), finisher);
+        p.click("toolButtonAngriffSchnelleMitte");
+        QCOMPARE(p.master(0, 0, own)->angriff, int(eAngriffSchnelleMitte));
+        QCOMPARE(p.slot(finisher, 0, 0)->angriff, int(eAngriffSchnelleMitte));
+        QVERIFY(p.button("toolButtonAngriffSchnelleMitte")->isChecked());
+        QCOMPARE(p.page->selectedTile(), p.page->tile(own, 0));
+    }
+
+    void languageKeepsTheStateTexts()
+    {
+        Page p;
+        p.startRecording();
+        p.clickPage("pushButtonStoppuhrStart");
+        p.page->updateLanguage();
+        auto *recording = p.page->findChild<QPushButton *>(QStringLiteral("pushButtonAufzeichnungStarten"));
+        QCOMPARE(recording->text(), QStringLiteral("Aufzeichnung beenden"));
+        QCOMPARE(p.page->findChild<QPushButton *>(QStringLiteral("pushButtonStoppuhrStart"))->text(), QStringLiteral("Pause"));
+        QCOMPARE(p.page->findChild<QPushButton *>(QStringLiteral("pushButtonAnwurfTeam"))->text(), QStringLiteral("TV Brontal"));
+        QCOMPARE(p.page->ownTable()->labelName(), QStringLiteral("TV Brontal"));
+        p.clickPage("pushButtonStoppuhrStart");
+    }
+
     void stopwatch()
     {
         Page p;

@@ -24,13 +24,13 @@ bool isThrow(int type)
     return type == eActionTor || type == eActionFehlwurf || type == eAction7m || type == eAction7mFehlwurf;
 }
 
-QString clubName(const BX_DB_Entity *team)
+} // namespace
+
+QString BX_UI_ViewWidget_SpielBodyAufzeichnung::clubName(const BX_DB_Entity *team)
 {
     const BX_DB_Entity *club = team ? team->getVerein() : nullptr;
     return club ? QString(club->name()) : QString();
 }
-
-} // namespace
 
 BX_UI_ViewWidget_SpielBodyAufzeichnung::BX_UI_ViewWidget_SpielBodyAufzeichnung(BX_DataBase *dataBase, QWidget *parent)
     : QWidget(parent), dataBase(dataBase), emptyTeam(std::make_unique<BX_DB_Action>()),
@@ -466,34 +466,30 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::on_actionWidgetClicked(BX_UI_ViewWi
     panel->clearActions();
 }
 
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::stepTo(BX_UI_ViewWidget_SpielBodyAction *target)
+{
+    if (!target)
+        return;
+    initActionWidget(target, eActionNone, eActionNone);
+    tableTeam->on_clearOthers();
+    tableGegner->on_clearOthers();
+    panel->clearActions();
+    // every step changes the attacking side
+    for (BX_UI_ViewWidget_SpielBodyAufzeichnungen2 *table : {tableTeam, tableGegner}) {
+        table->flipIsAngriff();
+        table->setActiveStylesheet(false);
+    }
+    initActionScrollview();
+}
+
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::on_leftClicked()
 {
-    if (BX_UI_ViewWidget_SpielBodyAction *previous = getPrevious()) {
-        initActionWidget(previous, eActionNone, eActionNone);
-        tableTeam->on_clearOthers();
-        tableGegner->on_clearOthers();
-        panel->clearActions();
-        for (BX_UI_ViewWidget_SpielBodyAufzeichnungen2 *table : {tableTeam, tableGegner}) {
-            table->flipIsAngriff();
-            table->setActiveStylesheet(false);
-        }
-        initActionScrollview();
-    }
+    stepTo(getPrevious());
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::on_rightClicked()
 {
-    if (BX_UI_ViewWidget_SpielBodyAction *next = getNext()) {
-        initActionWidget(next, eActionNone, eActionNone);
-        tableTeam->on_clearOthers();
-        tableGegner->on_clearOthers();
-        panel->clearActions();
-        for (BX_UI_ViewWidget_SpielBodyAufzeichnungen2 *table : {tableTeam, tableGegner}) {
-            table->flipIsAngriff();
-            table->setActiveStylesheet(false);
-        }
-        initActionScrollview();
-    }
+    stepTo(getNext());
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::on_activeActionChanged()

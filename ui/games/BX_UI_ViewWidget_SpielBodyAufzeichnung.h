@@ -153,6 +153,9 @@ private:
     void flipAnwurf(int selectSide);
     void updateControlButtons();
     void switchRecording(bool freezePanel);
+    void stepTo(BX_UI_ViewWidget_SpielBodyAction *target);
+    // the club name a team plays under, empty without one
+    static QString clubName(const BX_DB_Entity *team);
     // the grid of the same game, half and order again: the tiles take their
     // actions anew and the new attack gets its column; false when the grid
     // has to be built from scratch

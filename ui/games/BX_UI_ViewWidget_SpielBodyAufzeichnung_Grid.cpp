@@ -25,16 +25,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QString clubOf(const BX_DB_Entity *team)
-{
-    const BX_DB_Entity *club = team ? team->getVerein() : nullptr;
-    return club ? QString(club->name()) : QString();
-}
-
-} // namespace
-
 int BX_UI_ViewWidget_SpielBodyAufzeichnung::stylePx() const
 {
     BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
@@ -81,8 +71,8 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::initActions()
 
     delete labelTeam;
     delete labelGegner;
-    labelTeam = BX_Util_Forms::createLabel(clubOf(game->getHeim()), 8, true, Qt::black, 0);
-    labelGegner = BX_Util_Forms::createLabel(clubOf(game->getGast()), 8, true, Qt::black, 0);
+    labelTeam = BX_Util_Forms::createLabel(clubName(game->getHeim()), 8, true, Qt::black, 0);
+    labelGegner = BX_Util_Forms::createLabel(clubName(game->getGast()), 8, true, Qt::black, 0);
     // the label of the side that throws off goes on top
     const bool homeFirst = (ownFirst ? own : other) == 0;
     gridLayout->addWidget(homeFirst ? labelTeam : labelGegner, 1, 0);
