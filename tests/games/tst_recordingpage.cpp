@@ -295,9 +295,13 @@ private slots:
         p.click("toolButtonAngriff1Welle");
         QCOMPARE(p.page->rememberedKind(), int(eAngriff1Welle));
         QCOMPARE(p.game->nActions(0), 0);
+        // the result and its finisher take the remembered kind
         p.click("toolButtonTor");
+        QCOMPARE(p.master(0, 0, own)->angriff, int(eAngriff1Welle));
         BX_DB_EntitySpielSpieler *finisher = p.player(own, 6);
         p.clickPlayer(p.page->ownTable(), finisher);
+        QCOMPARE(p.slot(finisher, 0, 0)->angriff, int(eAngriff1Welle));
+        QCOMPARE(p.page->tile(own, 0)->texts().first(), p.master(0, 0, own)->actionHeader());
         p.click("toolButtonAngriffSchnelleMitte");
         QCOMPARE(p.master(0, 0, own)->angriff, int(eAngriffSchnelleMitte));
         QCOMPARE(p.slot(finisher, 0, 0)->angriff, int(eAngriffSchnelleMitte));

@@ -318,10 +318,11 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::on_angriffActionClicked(eActionType
     BX_DB_Action *finisher = master && master->spieler ? master->spieler->getAction(half, index) : nullptr;
     court->setActiveAction(master, finisher, true);
     updateSpielfeld(static_cast<eActionType>(selectedAngriffAction));
+    // a recorded result takes the remembered attack kind
     if (master && master->action != eActionNone) {
-        angriffType = master->angriff;
+        master->angriff = angriffType;
         if (finisher)
-            finisher->angriff = master->angriff;
+            finisher->angriff = angriffType;
     }
     if (changed || index >= before)
         rebuildAndReselect(side, index);
@@ -354,9 +355,9 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::on_spielerClicked(BX_DB_EntitySpiel
         BX_DB_Action *master = game->get_Master(side) ? game->get_Master(side)->getAction(half, index) : nullptr;
         BX_DB_Action *own = pSpielSpieler->getAction(half, index);
         if (master && master->action != eActionNone) {
-            angriffType = master->angriff;
-            if (own && master->spieler == pSpielSpieler)
-                own->angriff = master->angriff;
+            master->angriff = angriffType;
+            if (own)
+                own->angriff = angriffType;
         }
         if (isThrow(result)) {
             court->setActiveAction(master, own, false);
