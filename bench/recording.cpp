@@ -8,7 +8,14 @@
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
 #include "BX_Bench_Archive.h"
+#include "BX_DB_ViewModelSpiele.h"
+#include "BX_UI_ViewWidget_SpielBodyAction.h"
+#include "BX_UI_ViewWidget_SpielBodyAufzeichnung.h"
+#include "BX_UI_ViewWidget_SpielBodyAufzeichnungen.h"
+#include "BX_UI_ViewWidget_SpielBodyAufzeichnungen2.h"
 #include "recording_fixture.h"
+
+#include <QPushButton>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -179,6 +186,110 @@ int measure(BX_DataBase &db, const QList<int> &ids, QTextStream &out)
     return 0;
 }
 
+// The live recording page in the loop: on the largest of the games, with
+// auto save on, result, finisher, assist and a defence entry are given
+// through the page's slots as the panel and the tables send them; each is
+// timed from the click until the games view model has written the rows.
+int measurePage(BX_DataBase &db, const QList<int> &ids, QTextStream &out)
+{
+    BX_DB_TableModel *gamesModel = db.getTableModel(eEntitySpiel);
+    BX_DB_EntitySpiel *largest = nullptr;
+    int largestSize = -1;
+    for (int g : ids) {
+        auto *spiel = static_cast<BX_DB_EntitySpiel *>(gamesModel->getEntity(g));
+        if (!spiel || !spiel->updateSpiel())
+            continue;
+        const int size = (spiel->nActions(0) + spiel->nActions(1)) * (spiel->nSpieler(0) + spiel->nSpieler(1) + 2);
+        if (size > largestSize && spiel->nSpieler(0) >= 2 && spiel->nSpieler(1) >= 1) {
+            largest = spiel;
+            largestSize = size;
+        }
+    }
+    if (!largest) {
+        out << "no game with players on both sides" << Qt::endl;
+        return 1;
+    }
+    BX_DB_Current *current = db.getCurrent();
+    current->currentViewMode = eViewSpiele;
+    current->currentEntity[eViewSpiele] = largest;
+    current->parentEntity[eViewSpiele] = largest->getHeim();
+    auto *games = qobject_cast<BX_DB_ViewModelSpiele *>(db.getViewModel(eViewSpiele));
+
+    QWidget window;
+    window.resize(1500, 880);
+    auto *page = new BX_UI_ViewWidget_SpielBodyAufzeichnung(&db, &window);
+    page->setGeometry(0, 0, 1500, 880);
+    int failures = 0;
+    QObject::connect(page, &BX_UI_ViewWidget_SpielBodyAufzeichnung::aufzeichnungAccept, [&] {
+        if (!games || !games->accept())
+            ++failures;
+    });
+    window.show();
+    page->initWidget();
+    page->findChild<QPushButton *>(QStringLiteral("pushButtonAufzeichnungStarten"))->click();
+    page->findChild<QPushButton *>(QStringLiteral("pushButtonAutoSave"))->click();
+    BX_UI_ViewWidget_SpielBodyAufzeichnungen *panel = page->actionPanel();
+    const int own = 0;
+
+    std::vector<double> result, finisher, assist, defence, all;
+    const int attacks = 30;
+    for (int k = 0; k < attacks; ++k) {
+        // the own side's spare tile takes the next attack
+        page->on_actionWidgetClicked(page->ownRow().last());
+        const int n = largest->nSpieler(own);
+        QElapsedTimer t;
+        t.start();
+        panel->on_angriffActionClicked(eActionTor);
+        result.push_back(ms(t));
+        t.restart();
+        emit page->ownTable()->spielerClicked(largest->get_SpielSpieler(k % n, own), QPoint());
+        finisher.push_back(ms(t));
+        t.restart();
+        emit page->ownTable()->spielerClicked(largest->get_SpielSpieler((k + 1) % n, own), QPoint());
+        assist.push_back(ms(t));
+        panel->on_abwehrActionClicked(eActionAbwBlock);
+        t.restart();
+        emit page->opponentTable()->spielerClicked(largest->get_SpielSpieler(k % largest->nSpieler(1 - own), 1 - own),
+                                                   QPoint());
+        defence.push_back(ms(t));
+    }
+    for (const auto *v : {&result, &finisher, &assist, &defence})
+        all.insert(all.end(), v->begin(), v->end());
+    // the page's own share: the same clicks with auto save off
+    page->findChild<QPushButton *>(QStringLiteral("pushButtonAutoSave"))->click();
+    std::vector<double> pageOnly;
+    for (int k = 0; k < 10; ++k) {
+        page->on_actionWidgetClicked(page->ownRow().last());
+        const int n = largest->nSpieler(own);
+        QElapsedTimer t;
+        t.start();
+        panel->on_angriffActionClicked(eActionFehlwurf);
+        pageOnly.push_back(ms(t));
+        t.restart();
+        emit page->ownTable()->spielerClicked(largest->get_SpielSpieler(k % n, own), QPoint());
+        pageOnly.push_back(ms(t));
+    }
+    if (games)
+        games->accept();
+    out << "recording page on the largest game (" << largest->nSpieler(0) << " + " << largest->nSpieler(1)
+        << " players, " << largest->nActions(0) << " + " << largest->nActions(1) << " attack slots after "
+        << attacks << " recorded), auto save on, click to written row:" << Qt::endl;
+    auto line = [&](const char *what, const std::vector<double> &v) {
+        const Stats s = stats(v);
+        out << QString::asprintf("  %-46s median %8.3f ms   worst %8.3f ms\n", what, s.median, s.worst);
+    };
+    line("result on the spare tile", result);
+    line("finisher", finisher);
+    line("assist", assist);
+    line("defence entry", defence);
+    line("every click", all);
+    line("every click, auto save off (the page alone)", pageOnly);
+    if (failures)
+        out << "  failed saves: " << failures << Qt::endl;
+    out.flush();
+    return failures ? 1 : 0;
+}
+
 } // namespace
 
 // bx_bench_recording [games]            generated games of two teams (default 200)
@@ -229,5 +340,7 @@ int main(int argc, char **argv)
     }
     if (qEnvironmentVariableIsSet("BX_BENCH_NOSYNC"))
         QSqlQuery(db.getSqlDatabase()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
-    return measure(db, ids, out);
+    if (const int failed = measure(db, ids, out))
+        return failed;
+    return measurePage(db, ids, out);
 }

@@ -1167,6 +1167,285 @@ Please check that the video file exists and can be read.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_SpielBodyAction</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_SpielBodyAufzeichnung</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung starten</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>Halbzeit:</source>
+        <translation>Half:</translation>
+    </message>
+    <message>
+        <source>1. Halbzeit</source>
+        <translation>1st half</translation>
+    </message>
+    <message>
+        <source>2. Halbzeit</source>
+        <translation>2nd half</translation>
+    </message>
+    <message>
+        <source>Auto save</source>
+        <translation>Auto save</translation>
+    </message>
+    <message>
+        <source>Anwurf:</source>
+        <translation>Throw-off:</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Gegner</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>Stoppuhr:</source>
+        <translation>Stopwatch:</translation>
+    </message>
+    <message>
+        <source>H:mm:ss</source>
+        <translation>H:mm:ss</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>0:00:00</source>
+        <translation>0:00:00</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beenden</source>
+        <translation>Stop recording</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_SpielBodyAufzeichnungStatus</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Nur Angriff</source>
+        <translation>Attack only</translation>
+    </message>
+    <message>
+        <source>Nur Abwehr</source>
+        <translation>Defence only</translation>
+    </message>
+    <message>
+        <source>Auswechselbank</source>
+        <translation>Bench</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_SpielBodyAufzeichnungen</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>zurück</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>Spielstand</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Angriff:</source>
+        <translation>Attack:</translation>
+    </message>
+    <message>
+        <source>Positions-
+angriff</source>
+        <translation>Set
+attack</translation>
+    </message>
+    <message>
+        <source>1. Welle</source>
+        <translation>1st wave</translation>
+    </message>
+    <message>
+        <source>2. Welle</source>
+        <translation>2nd wave</translation>
+    </message>
+    <message>
+        <source>3. Welle</source>
+        <translation>3rd wave</translation>
+    </message>
+    <message>
+        <source>Schnelle
+Mitte</source>
+        <translation>Fast
+throw-off</translation>
+    </message>
+    <message>
+        <source>zurück
+setzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Tor</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Fehlwurf</source>
+        <translation>Miss</translation>
+    </message>
+    <message>
+        <source>7m</source>
+        <translation>7m</translation>
+    </message>
+    <message>
+        <source>Assist</source>
+        <translation>Assist</translation>
+    </message>
+    <message>
+        <source>Passfehler</source>
+        <translation>Passing
+error</translation>
+    </message>
+    <message>
+        <source>Fangfehler</source>
+        <translation>Catching
+error</translation>
+    </message>
+    <message>
+        <source>Offensiv
+Foul</source>
+        <translation>Offensive
+foul</translation>
+    </message>
+    <message>
+        <source>Schritte</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Doppel</source>
+        <translation>Double
+dribble</translation>
+    </message>
+    <message>
+        <source>Passives
+Spiel</source>
+        <translation>Passive
+play</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Parade
+Block</source>
+        <translation>Save
+block</translation>
+    </message>
+    <message>
+        <source>Wurf
+zugelassen</source>
+        <translation>Shot
+allowed</translation>
+    </message>
+    <message>
+        <source>Ball
+abgefangen</source>
+        <translation>Ball
+intercepted</translation>
+    </message>
+    <message>
+        <source>Zuordnungs-
+fehler</source>
+        <translation>Marking
+error</translation>
+    </message>
+    <message>
+        <source>Zweikampf
+gewonnen</source>
+        <translation>Duel
+won</translation>
+    </message>
+    <message>
+        <source>Zweikampf
+verloren</source>
+        <translation>Duel
+lost</translation>
+    </message>
+    <message>
+        <source>Abwehr gegen
+Kreis gewonnen</source>
+        <translation>Pivot defence
+won</translation>
+    </message>
+    <message>
+        <source>Abwehr gegen
+Kreis verloren</source>
+        <translation>Pivot defence
+lost</translation>
+    </message>
+    <message>
+        <source>Abwehr erfassen</source>
+        <translation>Defence</translation>
+    </message>
+    <message>
+        <source>Wurfposition erfassen</source>
+        <translation>Throw position</translation>
+    </message>
+    <message>
+        <source>(%1) Angriff %2:  </source>
+        <translation>(%1) Attack %2:  </translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_SpielBodyAufzeichnungen2</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Der Spieler %1 hat bereits Spieldaten. Wollen Sie den Spieler trotzdem entfernen</source>
+        <translation>The player %1 already has game data. Do you still want to remove the player</translation>
+    </message>
+    <message>
+        <source>Die Spieler %1 haben bereits Spieldaten. Wollen Sie die Spieler trotzdem entfernen</source>
+        <translation>The players %1 already have game data. Do you still want to remove the players</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_Team</name>
     <message>
         <source>Kader imortieren</source>

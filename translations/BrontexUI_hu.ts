@@ -1167,6 +1167,288 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_SpielBodyAction</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_SpielBodyAufzeichnung</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung starten</source>
+        <translation>Rögzítés indítása</translation>
+    </message>
+    <message>
+        <source>Halbzeit:</source>
+        <translation>Félidő:</translation>
+    </message>
+    <message>
+        <source>1. Halbzeit</source>
+        <translation>1. félidő</translation>
+    </message>
+    <message>
+        <source>2. Halbzeit</source>
+        <translation>2. félidő</translation>
+    </message>
+    <message>
+        <source>Auto save</source>
+        <translation>Automatikus mentés</translation>
+    </message>
+    <message>
+        <source>Anwurf:</source>
+        <translation>Kezdés:</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Csapat</translation>
+    </message>
+    <message>
+        <source>Gegner</source>
+        <translation>Ellenfél</translation>
+    </message>
+    <message>
+        <source>Stoppuhr:</source>
+        <translation>Stopper:</translation>
+    </message>
+    <message>
+        <source>H:mm:ss</source>
+        <translation>H:mm:ss</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>0:00:00</source>
+        <translation>0:00:00</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Indítás</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beenden</source>
+        <translation>Rögzítés befejezése</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_SpielBodyAufzeichnungStatus</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Párbeszéd</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Aktív</translation>
+    </message>
+    <message>
+        <source>Nur Angriff</source>
+        <translation>Csak támadás</translation>
+    </message>
+    <message>
+        <source>Nur Abwehr</source>
+        <translation>Csak védekezés</translation>
+    </message>
+    <message>
+        <source>Auswechselbank</source>
+        <translation>Cserepad</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_SpielBodyAufzeichnungen</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>zurück</source>
+        <translation>vissza</translation>
+    </message>
+    <message>
+        <source>Spielstand</source>
+        <translation>Állás</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Angriff:</source>
+        <translation>Támadás:</translation>
+    </message>
+    <message>
+        <source>Positions-
+angriff</source>
+        <translation>Felállt
+támadás</translation>
+    </message>
+    <message>
+        <source>1. Welle</source>
+        <translation>1. hullám</translation>
+    </message>
+    <message>
+        <source>2. Welle</source>
+        <translation>2. hullám</translation>
+    </message>
+    <message>
+        <source>3. Welle</source>
+        <translation>3. hullám</translation>
+    </message>
+    <message>
+        <source>Schnelle
+Mitte</source>
+        <translation>Gyors
+kezdés</translation>
+    </message>
+    <message>
+        <source>zurück
+setzen</source>
+        <translation>Vissza-
+állítás</translation>
+    </message>
+    <message>
+        <source>Tor</source>
+        <translation>Gól</translation>
+    </message>
+    <message>
+        <source>Fehlwurf</source>
+        <translation>Kihagyott
+lövés</translation>
+    </message>
+    <message>
+        <source>7m</source>
+        <translation>7m</translation>
+    </message>
+    <message>
+        <source>Assist</source>
+        <translation>Gólpassz</translation>
+    </message>
+    <message>
+        <source>Passfehler</source>
+        <translation>Passz-
+hiba</translation>
+    </message>
+    <message>
+        <source>Fangfehler</source>
+        <translation>Labda-
+átvételi hiba</translation>
+    </message>
+    <message>
+        <source>Offensiv
+Foul</source>
+        <translation>Támadó-
+fault</translation>
+    </message>
+    <message>
+        <source>Schritte</source>
+        <translation>Lépés-
+hiba</translation>
+    </message>
+    <message>
+        <source>Doppel</source>
+        <translation>Kétszer
+indulás</translation>
+    </message>
+    <message>
+        <source>Passives
+Spiel</source>
+        <translation>Passzív
+játék</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Terület</translation>
+    </message>
+    <message>
+        <source>Parade
+Block</source>
+        <translation>Védés
+blokk</translation>
+    </message>
+    <message>
+        <source>Wurf
+zugelassen</source>
+        <translation>Lövést
+engedett</translation>
+    </message>
+    <message>
+        <source>Ball
+abgefangen</source>
+        <translation>Labda
+szerzés</translation>
+    </message>
+    <message>
+        <source>Zuordnungs-
+fehler</source>
+        <translation>Hozzárendelési
+hiba</translation>
+    </message>
+    <message>
+        <source>Zweikampf
+gewonnen</source>
+        <translation>Párharc
+nyert</translation>
+    </message>
+    <message>
+        <source>Zweikampf
+verloren</source>
+        <translation>Párharc
+vesztett</translation>
+    </message>
+    <message>
+        <source>Abwehr gegen
+Kreis gewonnen</source>
+        <translation>Beálló elleni
+védekezés nyert</translation>
+    </message>
+    <message>
+        <source>Abwehr gegen
+Kreis verloren</source>
+        <translation>Beálló elleni
+védekezés vesztett</translation>
+    </message>
+    <message>
+        <source>Abwehr erfassen</source>
+        <translation>Védekezés</translation>
+    </message>
+    <message>
+        <source>Wurfposition erfassen</source>
+        <translation>Lövéshely</translation>
+    </message>
+    <message>
+        <source>(%1) Angriff %2:  </source>
+        <translation>(%1) %2. támadás:  </translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_SpielBodyAufzeichnungen2</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Csapat</translation>
+    </message>
+    <message>
+        <source>Der Spieler %1 hat bereits Spieldaten. Wollen Sie den Spieler trotzdem entfernen</source>
+        <translation>A(z) %1 játékosnak már vannak mérkőzésadatai. Mégis eltávolítja a játékost</translation>
+    </message>
+    <message>
+        <source>Die Spieler %1 haben bereits Spieldaten. Wollen Sie die Spieler trotzdem entfernen</source>
+        <translation>A(z) %1 játékosoknak már vannak mérkőzésadatai. Mégis eltávolítja a játékosokat</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_Team</name>
     <message>
         <source>Kader imortieren</source>

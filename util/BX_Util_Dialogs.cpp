@@ -15,6 +15,7 @@ struct Hooks
     BX_Util_Dialogs::FileProvider file;
     BX_Util_Dialogs::MenuHook menu;
     BX_Util_Dialogs::DialogHook printPreview;
+    BX_Util_Dialogs::DialogHook dialog;
     BX_Util_Dialogs::ColorProvider color;
     BX_Util_Dialogs::UrlHook url;
     BX_Util_Dialogs::AboutQtHook aboutQt;
@@ -136,6 +137,25 @@ int BX_Util_Dialogs::execPrintPreview(QDialog *preview)
     if (hooks().printPreview)
         return hooks().printPreview(preview);
     return preview->exec();
+}
+
+void BX_Util_Dialogs::setDialogHook(DialogHook hook)
+{
+    hooks().dialog = std::move(hook);
+}
+
+void BX_Util_Dialogs::resetDialogHook()
+{
+    hooks().dialog = DialogHook();
+}
+
+int BX_Util_Dialogs::execDialog(QDialog *dialog)
+{
+    if (!dialog)
+        return QDialog::Rejected;
+    if (hooks().dialog)
+        return hooks().dialog(dialog);
+    return dialog->exec();
 }
 
 void BX_Util_Dialogs::setColorProvider(ColorProvider provider)

@@ -64,6 +64,12 @@ public:
     static void resetPrintPreviewHook();
     static int execPrintPreview(QDialog *preview);
 
+    // --- any other modal popup of our own: QDialog::exec ---
+    // The hook answers instead of running the popup's event loop.
+    static void setDialogHook(DialogHook hook);
+    static void resetDialogHook();
+    static int execDialog(QDialog *dialog);
+
     // --- colour dialog ---
     using ColorProvider = std::function<QColor(const QColor &initial, QWidget *parent, const QString &title)>;
     static void setColorProvider(ColorProvider provider);

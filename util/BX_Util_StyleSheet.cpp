@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace {
 
 // "selector { decl; decl; }" - every declaration followed by "; "
@@ -428,3 +430,65 @@ QString BX_Util_StyleSheet::application(int fontPx)
         + QStringLiteral("QSplitter::handle { background-color: #222220; }");
 }
 
+
+namespace {
+
+// the two recording frames differ only in the frame's border and the header
+QString recordingFrame(int fontPx, bool active)
+{
+    QStringList frame{QStringLiteral("color: #fff"), QStringLiteral("background-color: #565352")};
+    if (active)
+        frame << QStringLiteral("border: 2px solid #35a8e0");
+    frame << QStringLiteral("font-weight: bold");
+    QString text = rule(QStringLiteral("QFrame"), frame);
+    text += rule(QStringLiteral("QLabel"), {QStringLiteral("border: none"), QStringLiteral("font-weight: bold")});
+    text += rule(QStringLiteral("QTableView"),
+                 QStringList{QStringLiteral("color: #fff"), QStringLiteral("background-color: #565352"),
+                             QStringLiteral("selection-background-color: #35a8e0"), QStringLiteral("gridline-color: #434240")}
+                     + fontBlock());
+    for (const QString &state : {QStringLiteral("QTableView::item:hover"), QStringLiteral("QTableView::item:selected")})
+        text += rule(state, QStringList{QStringLiteral("color: #fff"), QStringLiteral("background-color: #434240"),
+                                        QStringLiteral("gridline-color: #434240")}
+                                + fontBlock());
+    if (active)
+        text += rule(QStringLiteral("QHeaderView"), {QStringLiteral("border: none"), QStringLiteral("background-color: #565352"),
+                                                     QStringLiteral("font-weight: bold")});
+    else
+        text += rule(QStringLiteral("QHeaderView"), {QStringLiteral("background-color: #565352"), QStringLiteral("font-weight: bold")});
+    text += rule(QStringLiteral("QHeaderView::section"),
+                 QStringList{QStringLiteral("color: #fff"),
+                             QStringLiteral("background-color: ") + (active ? QStringLiteral("#6a6766") : QStringLiteral("#efede1")),
+                             QStringLiteral("height: %2px")}
+                     + fontBlock());
+    text += scrollBarBlock(QStringLiteral("#565352"), QStringLiteral("%3"));
+    return fill(text, fontPx, fontPx * 1.7, fontPx * 0.7);
+}
+
+} // namespace
+
+QString BX_Util_StyleSheet::recordingFrameActive(int fontPx)
+{
+    return recordingFrame(fontPx, true);
+}
+
+QString BX_Util_StyleSheet::recordingFrameInactive(int fontPx)
+{
+    return recordingFrame(fontPx, false);
+}
+
+QString BX_Util_StyleSheet::recordingToolButton(int fontPx)
+{
+    const QList<std::array<QString, 4>> states = {
+        {QStringLiteral("QToolButton"), QStringLiteral("#fff"), QStringLiteral("#6a6766"), QStringLiteral("1px solid #35a8e0")},
+        {QStringLiteral("QToolButton:disabled"), QStringLiteral("#808080"), QStringLiteral("#565353"), QStringLiteral("1px solid #565353")},
+        {QStringLiteral("QToolButton:hover"), QStringLiteral("#fff"), QStringLiteral("#434240"), QStringLiteral("1px solid #35a8e0")},
+        {QStringLiteral("QToolButton:checked"), QStringLiteral("#fff"), QStringLiteral("#35a8e0"), QStringLiteral("1px solid #35a8e0")},
+        {QStringLiteral("QToolButton:pressed"), QStringLiteral("#fff"), QStringLiteral("#35a8e0"), QStringLiteral("1px solid #35a8e0")}};
+    QString text;
+    for (const auto &state : states)
+        text += rule(state[0], QStringList{QStringLiteral("color: ") + state[1], QStringLiteral("background-color: ") + state[2],
+                                           QStringLiteral("border: ") + state[3], QStringLiteral("border-radius: 4px"),
+                                           QStringLiteral("padding: 2px 4px")}
+                                   + fontBlock());
+    return fill(text, fontPx);
+}

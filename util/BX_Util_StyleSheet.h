@@ -48,6 +48,13 @@ public:
     static QString application(int fontPx);
     static QString dialog(int fontPx);
 
+    // the live recording: the frame of an attack tile or a player table
+    // that takes the next click (active) or not (inactive), and the tool
+    // buttons of the recording action panel
+    static QString recordingFrameActive(int fontPx);
+    static QString recordingFrameInactive(int fontPx);
+    static QString recordingToolButton(int fontPx);
+
     // A floating size as the style texts write it: six significant digits,
     // no trailing zeros (14 * 0.7 -> "9.8", 10 * 1.7 -> "17").
     static QString sizeText(double value);

@@ -1,0 +1,59 @@
+#include "BX_UI_ViewWidget_SpielBodyAction.h"
+#include "ui_BX_UI_ViewWidget_SpielBodyAction.h"
+
+#include "BX_DB_Action.h"
+#include "BX_DataBase.h"
+#include "BX_Util_Sizing.h"
+#include "BX_Util_StyleSheet.h"
+
+#include <QMouseEvent>
+
+BX_UI_ViewWidget_SpielBodyAction::BX_UI_ViewWidget_SpielBodyAction(BX_DataBase *dataBase, BX_DB_Action *action,
+                                                                   int half, int index, int side, bool throwOff,
+                                                                   QWidget *parent)
+    : QWidget(parent), action(action), half(half), index(index), side(side), throwOff(throwOff),
+      dataBase(dataBase), ui(std::make_unique<Ui::BX_UI_ViewWidget_SpielBodyAction>())
+{
+    ui->setupUi(this);
+}
+
+BX_UI_ViewWidget_SpielBodyAction::~BX_UI_ViewWidget_SpielBodyAction() = default;
+
+void BX_UI_ViewWidget_SpielBodyAction::updateAction()
+{
+    // a finisher or assist without a result is no record yet
+    if (action && action->action != eActionNone) {
+        ui->labelActionString->setText(action->actionHeader());
+        ui->labelNameString->setText(action->actionPlayerName());
+        ui->labelAssistString->setText(action->actionAssist());
+        return;
+    }
+    ui->labelActionString->setText(QStringLiteral("-"));
+    ui->labelNameString->setText(QStringLiteral("-"));
+    ui->labelAssistString->setText(QStringLiteral("-"));
+}
+
+void BX_UI_ViewWidget_SpielBodyAction::updateAnwurf()
+{
+    ui->verticalSpacerTop->changeSize(0, throwOff ? 0 : 10, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    ui->verticalSpacerBottom->changeSize(0, throwOff ? 10 : 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    ui->verticalLayout->invalidate();
+}
+
+void BX_UI_ViewWidget_SpielBodyAction::updateSelection()
+{
+    BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
+    const int px = sizing ? int(sizing->smallDimensionLength() * 0.015) : 14;
+    ui->frame->setStyleSheet(selected ? BX_Util_StyleSheet::recordingFrameActive(px)
+                                      : BX_Util_StyleSheet::recordingFrameInactive(px));
+}
+
+QStringList BX_UI_ViewWidget_SpielBodyAction::texts() const
+{
+    return {ui->labelActionString->text(), ui->labelNameString->text(), ui->labelAssistString->text()};
+}
+
+void BX_UI_ViewWidget_SpielBodyAction::mouseReleaseEvent(QMouseEvent *)
+{
+    emit clicked(this);
+}

@@ -1,0 +1,206 @@
+#pragma once
+// The live recording page of the games view: while a game is played the
+// coach records on it, attack by attack and half by half, the result, the
+// finisher and the assist, the attack kind, the throw and goal positions,
+// each defender's action and each player's on-court status. Every change
+// goes into the game's entities in memory; the games body writes them when
+// it saves, which the page asks for after each change while auto save is on.
+//
+// The page is split by concern: the recording itself here, the attack grid
+// in _Grid.cpp, the header, stopwatch and the places of the tables in
+// _Layout.cpp.
+#include "BX_Util_Types.h"
+
+#include <QList>
+#include <QPointer>
+#include <QTime>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class BX_UI_ViewWidget_SpielBodyAufzeichnung;
+}
+class BX_DataBase;
+class BX_DB_Action;
+class BX_DB_Entity;
+class BX_DB_EntitySpiel;
+class BX_DB_EntitySpielSpieler;
+class BX_DB_TableModel;
+class BX_DB_ViewModelSpieleAufzeichnung;
+class BX_UI_ViewWidget_ScrollArea;
+class BX_UI_ViewWidget_SpielBodyAction;
+class BX_UI_ViewWidget_SpielBodyAufzeichnungStatus;
+class BX_UI_ViewWidget_SpielBodyAufzeichnungen;
+class BX_UI_ViewWidget_SpielBodyAufzeichnungen2;
+class BX_UI_ViewWidget_SpielBodySpielfeld;
+class QGridLayout;
+class QLabel;
+
+class BX_UI_ViewWidget_SpielBodyAufzeichnung : public QWidget
+{
+    Q_OBJECT
+
+public:
+    BX_UI_ViewWidget_SpielBodyAufzeichnung(BX_DataBase *dataBase, QWidget *parent);
+    ~BX_UI_ViewWidget_SpielBodyAufzeichnung() override;
+
+    // --- what the games body calls
+    bool initWidget();
+    void updateLanguage();
+    void updateButtonStyles();
+    void updateStylesheets();
+    void updateSplitter();
+    void setUnshown() { firstShown = true; }
+    void deactivatePointers();
+    void reactivatePointers();
+    void clearSelectedSpieler();
+    void deactivateAufzeichung();
+
+    // --- the attack grid
+    void initActions();
+    void clearActions();
+    BX_UI_ViewWidget_SpielBodyAction *getPrevious() const;
+    BX_UI_ViewWidget_SpielBodyAction *getNext() const;
+    void initActionScrollview();
+    int scrollViewHeight() const;
+
+    // --- form, stopwatch, places
+    void initButtons();
+    void initAufzeichnungMode();
+    void initStoppuhr();
+    void initStoppuhrZeit();
+    QRect leftRect() const;
+    QRect rightRect() const;
+    QRect actionsRect() const;
+    int spacingSize() const { return 6; }
+    void initAufzeichnungWidgets(const bool &animated);
+
+    // --- state read by the games body and the tests
+    bool isRecording() const { return recording; }
+    int currentHalf() const { return halbzeit; }
+    int selectedResult() const { return selectedAngriffAction; }
+    int selectedDefence() const { return selectedAbwehrAction; }
+    int rememberedKind() const { return angriffType; }
+    BX_UI_ViewWidget_SpielBodyAction *selectedTile() const { return currentTile; }
+    const QList<BX_UI_ViewWidget_SpielBodyAction *> &ownRow() const { return tilesTeam; }
+    const QList<BX_UI_ViewWidget_SpielBodyAction *> &opponentRow() const { return tilesGegner; }
+    // the tile of a side in the shown half, null when none
+    BX_UI_ViewWidget_SpielBodyAction *tile(int side, int index) const;
+    BX_UI_ViewWidget_SpielBodyAufzeichnungen *actionPanel() const { return panel; }
+    BX_UI_ViewWidget_SpielBodyAufzeichnungen2 *ownTable() const { return tableTeam; }
+    BX_UI_ViewWidget_SpielBodyAufzeichnungen2 *opponentTable() const { return tableGegner; }
+    BX_UI_ViewWidget_SpielBodySpielfeld *spielfeld() const { return court; }
+    BX_UI_ViewWidget_SpielBodyAufzeichnungStatus *statusPopup() const { return status; }
+    BX_UI_ViewWidget_ScrollArea *scrollArea() const { return scroll; }
+    // the side whose tiles are in the top row of the shown half
+    int topSide() const;
+    QTime elapsedTime() const { return elapsed; }
+    bool isStoppuhrRunning() const { return timer.isActive(); }
+
+signals:
+    void aufzeichnungAccept();
+    void updateButtons();
+    void aufzeichnungModeChanged(const bool &mode);
+
+public slots:
+    void on_leftClicked();
+    void on_rightClicked();
+    void on_angriffTypeClicked(eAngriffType type);
+    void on_angriffActionClicked(eActionType type);
+    void on_abwehrActionClicked(eActionType type);
+    void on_spielerClicked(BX_DB_EntitySpielSpieler *pSpielSpieler, const QPoint &globalPos);
+    void on_actionWidgetClicked(BX_UI_ViewWidget_SpielBodyAction *tile);
+    void on_pushButtonHalbzeit1_clicked();
+    void on_pushButtonHalbzeit2_clicked();
+    void on_pushButtonAnwurfTeam_clicked();
+    void on_pushButtonAnwurfGegner_clicked();
+    void on_pushButtonAufzeichnungStarten_clicked();
+    void on_pushButtonStoppuhrStart_clicked();
+    void on_timerTimeout();
+    void on_animationFinished();
+    void on_activeActionChanged();
+    void on_splitter_splitterMoved(int pos, int index);
+    void on_scrollbarChanged();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void connectSignals();
+    void disconnectSignals();
+    BX_DB_EntitySpiel *spiel() const;
+    BX_DB_Entity *ownTeamEntity() const;
+    int ownSide() const;
+    // the own side throws off in the given half
+    bool ownThrowsOff(int half) const;
+    bool teamIsAngriff() const;
+    bool gegnerIsAngriff() const;
+    BX_UI_ViewWidget_SpielBodyAufzeichnungen2 *tableOfSide(int side) const;
+    QList<BX_UI_ViewWidget_SpielBodyAction *> &rowOfSide(int side);
+    const QList<BX_UI_ViewWidget_SpielBodyAction *> &rowOfSide(int side) const;
+    BX_DB_Action *masterAction(const BX_UI_ViewWidget_SpielBodyAction *tile) const;
+    void initActionWidget(BX_UI_ViewWidget_SpielBodyAction *tile, eActionType result, eActionType defence);
+    void updateSpielfeld(const eActionType &type);
+    void saveOrUpdate();
+    // after a change to the slot: rebuild the grid, select the same place again
+    void rebuildAndReselect(int side, int index);
+    void selectFirstTileOf(int side);
+    void switchHalf(int half);
+    void flipAnwurf(int selectSide);
+    void updateControlButtons();
+    void switchRecording(bool freezePanel);
+    void stepTo(BX_UI_ViewWidget_SpielBodyAction *target);
+    // the club name a team plays under, empty without one
+    static QString clubName(const BX_DB_Entity *team);
+    // the grid of the same game, half and order again: the tiles take their
+    // actions anew and the new attack gets its column; false when the grid
+    // has to be built from scratch
+    bool refreshActions();
+    BX_UI_ViewWidget_SpielBodyAction *addTile(QList<BX_UI_ViewWidget_SpielBodyAction *> &row, BX_DB_Action *action,
+                                              int index, int side, bool throwOff, int gridRow, int px);
+    void addNumberLabel(int number, int px);
+    void placeSpacers(int n);
+    int stylePx() const;
+
+    bool firstShown = false;
+    bool recording = false;
+    bool blink = false;
+    bool modeSwitching = false;
+    bool scrollPending = false;
+    QTimer timer;
+    QTime elapsed;
+    BX_UI_ViewWidget_SpielBodyAction *currentTile = nullptr;
+    int halbzeit = 0;
+    int angriffType = eAngriffPosition;
+    int selectedAngriffAction = eActionNone;
+    int selectedAbwehrAction = eActionNone;
+    QPointer<BX_DataBase> dataBase;
+    std::unique_ptr<BX_DB_Action> emptyTeam;
+    std::unique_ptr<BX_DB_Action> emptyGegner;
+    BX_DB_TableModel *spielModel = nullptr;
+    BX_DB_ViewModelSpieleAufzeichnung *modelHeim = nullptr;
+    BX_DB_ViewModelSpieleAufzeichnung *modelGast = nullptr;
+    QLabel *labelTeam = nullptr;
+    QLabel *labelGegner = nullptr;
+    QList<QLabel *> numberLabels;
+    QList<BX_UI_ViewWidget_SpielBodyAction *> tilesTeam;
+    QList<BX_UI_ViewWidget_SpielBodyAction *> tilesGegner;
+    std::unique_ptr<Ui::BX_UI_ViewWidget_SpielBodyAufzeichnung> ui;
+    BX_UI_ViewWidget_ScrollArea *scroll = nullptr;
+    BX_UI_ViewWidget_SpielBodyAufzeichnungen *panel = nullptr;
+    BX_UI_ViewWidget_SpielBodyAufzeichnungen2 *tableTeam = nullptr;
+    BX_UI_ViewWidget_SpielBodyAufzeichnungen2 *tableGegner = nullptr;
+    BX_UI_ViewWidget_SpielBodySpielfeld *court = nullptr;
+    BX_UI_ViewWidget_SpielBodyAufzeichnungStatus *status = nullptr;
+    QGridLayout *gridLayout = nullptr;
+    // what the grid shows, so that a rebuild of the same grid reuses its tiles
+    const BX_DB_Entity *gridGame = nullptr;
+    int gridHalf = -1;
+    int gridOwnSide = -1;
+    bool gridOwnFirst = false;
+    QList<QMetaObject::Connection> connections;
+};

@@ -1,0 +1,215 @@
+// The frame of the live recording page: header styles, what is shown while
+// recording and while browsing, the stopwatch, the places of the two player
+// tables and the action panel with the animation between them, the split
+// between attack strip and recording area, and the show, resize and key
+// events.
+#include "BX_UI_ViewWidget_SpielBodyAufzeichnung.h"
+#include "ui_BX_UI_ViewWidget_SpielBodyAufzeichnung.h"
+
+#include "BX_UI_ViewWidget_SpielBodyAction.h"
+#include "BX_UI_ViewWidget_SpielBodyAufzeichnungen.h"
+#include "BX_UI_ViewWidget_SpielBodyAufzeichnungen2.h"
+#include "BX_Util_StyleSheet.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+
+#include <algorithm>
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::initButtons()
+{
+    const QString style = QStringLiteral(
+        "QPushButton { color: darkGray; font-weight: bold; }QPushButton:checked { color: white; font-weight: bold; }");
+    for (QPushButton *button : {ui->pushButtonHalbzeit1, ui->pushButtonHalbzeit2, ui->pushButtonAnwurfTeam,
+                                ui->pushButtonAnwurfGegner})
+        button->setStyleSheet(style);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateStylesheets()
+{
+    const int px = stylePx();
+    for (QLabel *label : {ui->labelHalbzeit, ui->labelAnwurf, ui->labelStoppUhr, ui->labelBis, ui->labelStoppuhrZeit})
+        label->setStyleSheet(BX_Util_StyleSheet::label(px));
+    ui->timeEditStoppUhrStart->setStyleSheet(BX_Util_StyleSheet::timeEdit(px));
+    ui->timeEditStoppUhrEnde->setStyleSheet(BX_Util_StyleSheet::timeEdit(px));
+    for (QPushButton *button : {ui->pushButtonStoppuhrStart, ui->pushButtonAufzeichnungStarten, ui->pushButtonHalbzeit1,
+                                ui->pushButtonHalbzeit2, ui->pushButtonAutoSave, ui->pushButtonAnwurfTeam,
+                                ui->pushButtonAnwurfGegner})
+        button->setStyleSheet(BX_Util_StyleSheet::pushButton(px));
+    if (labelTeam)
+        labelTeam->setStyleSheet(BX_Util_StyleSheet::label(px));
+    if (labelGegner)
+        labelGegner->setStyleSheet(BX_Util_StyleSheet::label(px));
+    for (QLabel *label : std::as_const(numberLabels))
+        label->setStyleSheet(BX_Util_StyleSheet::label(px));
+    for (const auto *row : {&tilesTeam, &tilesGegner})
+        for (BX_UI_ViewWidget_SpielBodyAction *tile : *row)
+            tile->setStyleSheet(BX_Util_StyleSheet::label(px));
+    // the state of the stopwatch keeps its own colour
+    initStoppuhrZeit();
+    tableTeam->updateStylesheets();
+    tableGegner->updateStylesheets();
+    panel->updateStylesheets(true);
+    initAufzeichnungWidgets(false);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateButtonStyles()
+{
+    panel->updateButtonStyles(true);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::initAufzeichnungMode()
+{
+    ui->pushButtonAufzeichnungStarten->setChecked(recording);
+    tableTeam->initAufzeichnungMode(teamIsAngriff(), recording);
+    tableGegner->initAufzeichnungMode(gegnerIsAngriff(), recording);
+    ui->widgetAnwurf->setVisible(!recording);
+    ui->pushButtonAutoSave->setVisible(recording);
+    ui->widgetStoppUhr->setVisible(recording);
+    panel->setVisible(recording);
+    if (recording)
+        initStoppuhr();
+}
+
+// --- stopwatch ---
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::initStoppuhr()
+{
+    const bool running = timer.isActive();
+    ui->timeEditStoppUhrStart->setVisible(!running);
+    ui->timeEditStoppUhrEnde->setVisible(!running);
+    ui->labelBis->setVisible(!running);
+    ui->labelStoppuhrZeit->setVisible(running);
+    ui->pushButtonStoppuhrStart->setText(running ? QStringLiteral("Pause") : QStringLiteral("Start"));
+    if (running)
+        initStoppuhrZeit();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::on_pushButtonStoppuhrStart_clicked()
+{
+    if (timer.isActive()) {
+        ui->timeEditStoppUhrStart->setTime(elapsed);
+        timer.stop();
+    } else {
+        elapsed = ui->timeEditStoppUhrStart->time();
+        timer.start(1000);
+    }
+    initStoppuhr();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::on_timerTimeout()
+{
+    if (elapsed < ui->timeEditStoppUhrEnde->time())
+        elapsed = elapsed.addSecs(1);
+    else
+        blink = !blink;
+    initStoppuhrZeit();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::initStoppuhrZeit()
+{
+    if (!elapsed.isValid())
+        return;
+    ui->labelStoppuhrZeit->setText(elapsed.toString(QStringLiteral("H:mm:ss")));
+    const bool over = !(elapsed < ui->timeEditStoppUhrEnde->time());
+    ui->labelStoppuhrZeit->setStyleSheet(over && blink ? QStringLiteral("color : #ff7000;") : QStringLiteral("color : white;"));
+}
+
+// --- places in the recording area ---
+
+QRect BX_UI_ViewWidget_SpielBodyAufzeichnung::leftRect() const
+{
+    const QRect area = ui->widgetAufzeichnung->geometry();
+    const int w = area.width();
+    const int p = std::min(panel->widgetWidth(), int(0.6 * w));
+    const int s = recording ? int((w - p) * 0.5 - spacingSize()) : int((w - spacingSize()) * 0.5);
+    return QRect(0, 0, s, area.height());
+}
+
+QRect BX_UI_ViewWidget_SpielBodyAufzeichnung::rightRect() const
+{
+    const QRect area = ui->widgetAufzeichnung->geometry();
+    const int s = leftRect().width();
+    return QRect(area.width() - s, 0, s, area.height());
+}
+
+QRect BX_UI_ViewWidget_SpielBodyAufzeichnung::actionsRect() const
+{
+    const QRect area = ui->widgetAufzeichnung->geometry();
+    const int s = leftRect().width();
+    if (!recording)
+        return QRect(s, 0, spacingSize(), area.height());
+    const int p = std::min(panel->widgetWidth(), int(0.6 * area.width()));
+    return QRect(s + spacingSize(), 0, p, area.height());
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::initAufzeichnungWidgets(const bool &animated)
+{
+    const QRect targets[] = {leftRect(), rightRect(), actionsRect()};
+    QWidget *widgets[] = {tableTeam, tableGegner, panel};
+    if (!animated) {
+        for (int i = 0; i < 3; ++i)
+            widgets[i]->setGeometry(targets[i]);
+        return;
+    }
+    auto *group = new QParallelAnimationGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        auto *animation = new QPropertyAnimation(widgets[i], "geometry");
+        animation->setDuration(200);
+        animation->setStartValue(widgets[i]->geometry());
+        animation->setEndValue(targets[i]);
+        group->addAnimation(animation);
+    }
+    connect(group, &QParallelAnimationGroup::finished, this, &BX_UI_ViewWidget_SpielBodyAufzeichnung::on_animationFinished);
+    group->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::on_animationFinished()
+{
+    panel->updateButtonStyles(true);
+    panel->updateStylesheets(true);
+    panel->setResizeFreezed(false);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateSplitter()
+{
+    const QList<int> sizes = ui->splitter->sizes();
+    int total = 0;
+    for (int size : sizes)
+        total += size;
+    const int upper = std::min(int(0.6 * total), scrollViewHeight());
+    ui->splitter->setSizes({upper, total - upper});
+}
+
+// --- events ---
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (firstShown)
+        return;
+    firstShown = true;
+    updateSplitter();
+    initAufzeichnungWidgets(false);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!modeSwitching && firstShown)
+        initAufzeichnungWidgets(false);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::on_splitter_splitterMoved(int, int)
+{
+    if (firstShown)
+        initAufzeichnungWidgets(false);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::keyPressEvent(QKeyEvent *event)
+{
+    // the page takes every key so that none reaches the view behind it
+    event->accept();
+}

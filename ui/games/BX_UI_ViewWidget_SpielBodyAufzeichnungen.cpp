@@ -1,0 +1,517 @@
+#include "BX_UI_ViewWidget_SpielBodyAufzeichnungen.h"
+#include "ui_BX_UI_ViewWidget_SpielBodyAufzeichnungen.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_EntitySpiel.h"
+#include "BX_DataBase.h"
+#include "BX_UI_ViewWidget_SpielBodyAction.h"
+#include "BX_Util_Sizing.h"
+#include "BX_Util_StyleSheet.h"
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char *const keyAbwehr = "AbwehrErfassen";
+const char *const keyPosition = "PositionErfassen";
+
+QSize textSize(const QWidget *widget, const QString &text)
+{
+    return QFontMetrics(widget->font()).boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, text).size();
+}
+
+} // namespace
+
+BX_UI_ViewWidget_SpielBodyAufzeichnungen::BX_UI_ViewWidget_SpielBodyAufzeichnungen(BX_DataBase *dataBase, QWidget *parent)
+    : QWidget(parent), dataBase(dataBase), ui(std::make_unique<Ui::BX_UI_ViewWidget_SpielBodyAufzeichnungen>())
+{
+    ui->setupUi(this);
+    initButtons();
+    readSettings();
+    connect(ui->pushButtonLinks, &QPushButton::clicked, this, &BX_UI_ViewWidget_SpielBodyAufzeichnungen::leftClicked);
+    connect(ui->pushButtonRechts, &QPushButton::clicked, this, &BX_UI_ViewWidget_SpielBodyAufzeichnungen::rightClicked);
+    updateButtonGeometry();
+}
+
+BX_UI_ViewWidget_SpielBodyAufzeichnungen::~BX_UI_ViewWidget_SpielBodyAufzeichnungen() = default;
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::initButtons()
+{
+    ui->toolButtonAngriffPosition->setIcon(QIcon(QStringLiteral(":/images/AngriffPosition.png")));
+    ui->toolButtonAngriff1Welle->setIcon(QIcon(QStringLiteral(":/images/Angriff1Welle.png")));
+    ui->toolButtonAngriff2Welle->setIcon(QIcon(QStringLiteral(":/images/Angriff2Welle.png")));
+    ui->toolButtonAngriff3Welle->setIcon(QIcon(QStringLiteral(":/images/Angriff3Welle.png")));
+    ui->toolButtonAngriffSchnelleMitte->setIcon(QIcon(QStringLiteral(":/images/AngriffSchnelleMitte.png")));
+    ui->toolButtonClear->setIcon(QIcon(QStringLiteral(":/images/PixmapClear.png")));
+    ui->toolButtonTor->setIcon(QIcon(QStringLiteral(":/images/PixmapTor.png")));
+    ui->toolButtonI->setIcon(QIcon(QStringLiteral(":/images/PixmapI.png")));
+    ui->toolButton7m->setIcon(QIcon(QStringLiteral(":/images/Pixmap7m.png")));
+    ui->toolButton7mI->setIcon(QIcon(QStringLiteral(":/images/Pixmap7mI.png")));
+    ui->toolButtonAssist->setIcon(QIcon(QStringLiteral(":/images/PixmapAssist.png")));
+    ui->toolButtonAP->setIcon(QIcon(QStringLiteral(":/images/PixmapAP.png")));
+    ui->toolButtonAF->setIcon(QIcon(QStringLiteral(":/images/PixmapAF.png")));
+    ui->toolButtonTO->setIcon(QIcon(QStringLiteral(":/images/PixmapTO.png")));
+    ui->toolButtonTS->setIcon(QIcon(QStringLiteral(":/images/PixmapTS.png")));
+    ui->toolButtonTD->setIcon(QIcon(QStringLiteral(":/images/PixmapTD.png")));
+    ui->toolButtonTP->setIcon(QIcon(QStringLiteral(":/images/PixmapTP.png")));
+    ui->toolButtonTK->setIcon(QIcon(QStringLiteral(":/images/PixmapTK.png")));
+    ui->toolButtonAbwClear->setIcon(QIcon(QStringLiteral(":/images/PixmapClear.png")));
+    ui->toolButtonAbwBlock->setIcon(QIcon(QStringLiteral(":/images/_Wurf_Ja.png")));
+    ui->toolButtonAbwWurf->setIcon(QIcon(QStringLiteral(":/images/_Wurf_Nein.png")));
+    ui->toolButtonAbwBallAbgefangen->setIcon(QIcon(QStringLiteral(":/images/_Abgefangen.png")));
+    ui->toolButtonAbwZuordnung->setIcon(QIcon(QStringLiteral(":/images/_Zuordnungsfehler.png")));
+    ui->toolButtonAbwZweikampf1->setIcon(QIcon(QStringLiteral(":/images/_Zweikampf_Ja.png")));
+    ui->toolButtonAbwZweikampf2->setIcon(QIcon(QStringLiteral(":/images/_Zweikampf_Nein.png")));
+    ui->toolButtonAbwKreis1->setIcon(QIcon(QStringLiteral(":/images/_GegenKreis_Ja.png")));
+    ui->toolButtonAbwKreis2->setIcon(QIcon(QStringLiteral(":/images/_GegenKreis_Nein.png")));
+    ui->pushButtonLinks->setIcon(QIcon(QStringLiteral(":/images/Links.png")));
+    ui->pushButtonRechts->setIcon(QIcon(QStringLiteral(":/images/Rechts.png")));
+}
+
+QList<BX_UI_ViewWidget_SpielBodyAufzeichnungen::ButtonValue> BX_UI_ViewWidget_SpielBodyAufzeichnungen::kindButtons() const
+{
+    return {{ui->toolButtonAngriffPosition, eAngriffPosition}, {ui->toolButtonAngriff1Welle, eAngriff1Welle}, {ui->toolButtonAngriff2Welle, eAngriff2Welle}, {ui->toolButtonAngriff3Welle, eAngriff3Welle}, {ui->toolButtonAngriffSchnelleMitte, eAngriffSchnelleMitte}};
+}
+
+QList<BX_UI_ViewWidget_SpielBodyAufzeichnungen::ButtonValue> BX_UI_ViewWidget_SpielBodyAufzeichnungen::resultButtons() const
+{
+    return {{ui->toolButtonClear, eActionNone}, {ui->toolButtonTor, eActionTor}, {ui->toolButtonI, eActionFehlwurf}, {ui->toolButton7m, eAction7m}, {ui->toolButton7mI, eAction7mFehlwurf}, {ui->toolButtonAssist, eActionAssist}, {ui->toolButtonAP, eActionPassfehler}, {ui->toolButtonAF, eActionFangfehler}, {ui->toolButtonTO, eActionOffensivfoul}, {ui->toolButtonTS, eActionSchritte}, {ui->toolButtonTD, eActionDoppel}, {ui->toolButtonTP, eActionPassivesSpiel}, {ui->toolButtonTK, eActionKreis}};
+}
+
+QList<BX_UI_ViewWidget_SpielBodyAufzeichnungen::ButtonValue> BX_UI_ViewWidget_SpielBodyAufzeichnungen::defenceButtons() const
+{
+    return {{ui->toolButtonAbwClear, eActionNone}, {ui->toolButtonAbwBlock, eActionAbwBlock}, {ui->toolButtonAbwWurf, eActionAbwWurf}, {ui->toolButtonAbwBallAbgefangen, eActionAbwBallAbgefangen}, {ui->toolButtonAbwZuordnung, eActionAbwZuordnung}, {ui->toolButtonAbwZweikampf1, eActionAbwZweikampfGewonnen}, {ui->toolButtonAbwZweikampf2, eActionAbwZweikampfVerloren}, {ui->toolButtonAbwKreis1, eActionAbwKreisVerteidigt}, {ui->toolButtonAbwKreis2, eActionAbwKreisVerloren}};
+}
+
+QList<QToolButton *> BX_UI_ViewWidget_SpielBodyAufzeichnungen::allToolButtons() const
+{
+    QList<QToolButton *> buttons;
+    for (const auto &group : {kindButtons(), resultButtons(), defenceButtons()})
+        for (const ButtonValue &b : group)
+            buttons << b.button;
+    return buttons;
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::checkGroup(const QList<ButtonValue> &group, int value)
+{
+    // the clear buttons (value 0) never stay checked
+    for (const ButtonValue &b : group)
+        b.button->setChecked(b.value != eActionNone && b.value == value);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::setAngriffType(eAngriffType type)
+{
+    checkedKind = type;
+    for (const ButtonValue &b : kindButtons())
+        b.button->setChecked(b.value == checkedKind);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::setAngriffAction(eActionType type)
+{
+    checkedResult = type;
+    checkGroup(resultButtons(), checkedResult);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::setAbwehrAction(eActionType type)
+{
+    checkedDefence = type;
+    checkGroup(defenceButtons(), checkedDefence);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::clearActions()
+{
+    setAngriffAction(eActionNone);
+    setAbwehrAction(eActionNone);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_angriffTypeClicked(eAngriffType type)
+{
+    const int previous = checkedKind;
+    setAngriffType(type);
+    if (type != previous)
+        emit angriffTypeClicked(type);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_angriffActionClicked(eActionType type)
+{
+    setAngriffAction(type == checkedResult ? eActionNone : type);
+    setAbwehrAction(eActionNone);
+    emit angriffActionClicked(type);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_abwehrActionClicked(eActionType type)
+{
+    setAngriffAction(eActionNone);
+    setAbwehrAction(type == checkedDefence ? eActionNone : type);
+    emit abwehrActionClicked(type);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_pushButtonAbwehrErfassen_clicked()
+{
+    initAbwehrButtons();
+    writeSettings();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_pushButtonPositionErfassen_clicked()
+{
+    // stored at once, as the defence switch is: a restart keeps what the coach left
+    writeSettings();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::initAbwehrButtons()
+{
+    const bool shown = ui->pushButtonAbwehrErfassen->isChecked();
+    for (const ButtonValue &b : defenceButtons())
+        b.button->setVisible(shown);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::readSettings()
+{
+    QSettings settings;
+    ui->pushButtonAbwehrErfassen->setChecked(settings.value(QLatin1String(keyAbwehr), false).toBool());
+    ui->pushButtonPositionErfassen->setChecked(settings.value(QLatin1String(keyPosition), false).toBool());
+    initAbwehrButtons();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::writeSettings()
+{
+    // both switches together, so that neither is lost whichever was toggled
+    QSettings settings;
+    settings.setValue(QLatin1String(keyAbwehr), ui->pushButtonAbwehrErfassen->isChecked());
+    settings.setValue(QLatin1String(keyPosition), ui->pushButtonPositionErfassen->isChecked());
+}
+
+bool BX_UI_ViewWidget_SpielBodyAufzeichnungen::showSpielfeld() const
+{
+    return ui->pushButtonPositionErfassen->isChecked();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::initCurrentAction(bool hasPrevious, bool hasNext)
+{
+    BX_DB_Entity *spiel = BX_DB_Current::selectionOfCurrentView(dataBase);
+    if (!spiel || spiel->entityType != eEntitySpiel)
+        return;
+    BX_DB_Entity *team = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
+    ui->pushButtonLinks->setEnabled(hasPrevious);
+    ui->pushButtonRechts->setEnabled(hasNext);
+    QString prefix;
+    if (currentTile)
+        prefix = tr("(%1) Angriff %2:  ").arg(currentTile->half + 1).arg(currentTile->index + 1);
+    const bool guestFirst = BX_DB_EntitySpiel::ownSide(spiel, team) == 1;
+    ui->labelSpielstand->setText(prefix + static_cast<BX_DB_EntitySpiel *>(spiel)->spielstandString(guestFirst));
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::sizingPx(double share) const
+{
+    BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
+    if (!sizing)
+        return 0;
+    return int(sizing->smallDimensionLength() * share * BX_Util_Sizing::sizeFactor(sizing->getSpielSizeIndex()));
+}
+
+QSize BX_UI_ViewWidget_SpielBodyAufzeichnungen::buttonSize(const double &scale) const
+{
+    const int px = std::max(1, sizingPx(0.01));
+    QFont font = ui->toolButtonTor->font();
+    font.setPixelSize(px);
+    const int fh = QFontMetrics(font).height();
+    const int e = sizingPx(0.04);
+    const int width = int(int((fh + e + 4) * 1.4) * scale);
+    const int height = int((2 * fh + e + 4) * scale);
+    return QSize(width, height);
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::fullWidth() const
+{
+    return int(buttonSize(1.0).width() * 5.6);
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::fullHeight() const
+{
+    // six button rows with their gaps; the texts of the label and the
+    // switches keep their size at every scale
+    const QSize size = buttonSize(1.0);
+    return 6 * size.height() + 12 * int(size.width() * 0.1);
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::textHeights() const
+{
+    return textSize(ui->labelAngriffTeam, ui->labelAngriffTeam->text()).height()
+        + textSize(ui->pushButtonAbwehrErfassen, ui->pushButtonAbwehrErfassen->text()).height() + 12;
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::availableHeight() const
+{
+    const QWidget *area = parentWidget();
+    if (!area || area->height() <= 0)
+        return 0;
+    // the frame's own border and the layout's spacing
+    return area->height() - ui->frameAktion->sizeHint().height() - 12;
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::widgetWidth() const
+{
+    // A low recording area (a 768-pixel screen) would cut the lowest buttons
+    // off: the panel then asks for less width, so that its scale, which
+    // follows its width, lets every button fit in the height.
+    const int full = fullWidth();
+    const int height = availableHeight() - textHeights();
+    const int needed = fullHeight();
+    if (height > 0 && needed > height)
+        return int(full * double(height) / needed);
+    return full;
+}
+
+bool BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateScale()
+{
+    const int full = fullWidth();
+    if (full <= 0)
+        return false;
+    const double next = double(width()) / full;
+    if (std::abs(next - scaleFactor) <= 0.01)
+        return false;
+    scaleFactor = next;
+    updateButtonGeometry();
+    return true;
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (resizeFreezed)
+        return;
+    if (updateScale()) {
+        updateButtonStyles(false);
+        updateStylesheets(false);
+    }
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateButtonGeometry()
+{
+    const QSize size = buttonSize(scaleFactor);
+    const int w = size.width();
+    const int h = size.height();
+    const int d = int(w * 0.1);
+    auto column = [&](int k) { return d + k * (w + d); };
+    auto row = [&](int y, const QList<QToolButton *> &buttons) {
+        for (int k = 0; k < buttons.size(); ++k)
+            if (buttons.at(k))
+                buttons.at(k)->setGeometry(column(k), y, w, h);
+    };
+    const QSize label = textSize(ui->labelAngriffTeam, ui->labelAngriffTeam->text());
+    ui->labelAngriffTeam->setGeometry(d, d, label.width() + d, label.height());
+    const int y0 = label.height() + 2 * d;
+    row(y0, {ui->toolButtonAngriffPosition, ui->toolButtonAngriff1Welle, ui->toolButtonAngriff2Welle,
+             ui->toolButtonAngriff3Welle, ui->toolButtonAngriffSchnelleMitte});
+    const int right = 5 * w + 5 * d - 1;
+    ui->line->setGeometry(d, y0 + h + d - 1, right - d + 1, 2);
+    const int y1 = y0 + h + 2 * d;
+    row(y1, {ui->toolButtonTor, ui->toolButtonI, ui->toolButton7m, ui->toolButton7mI, ui->toolButtonClear});
+    const int y2 = y1 + h + d;
+    row(y2, {ui->toolButtonAP, ui->toolButtonAF, nullptr, nullptr, ui->toolButtonAssist});
+    const int y3 = y2 + h + d;
+    row(y3, {ui->toolButtonTS, ui->toolButtonTO, ui->toolButtonTK, ui->toolButtonTP, ui->toolButtonTD});
+    ui->line_2->setGeometry(d, y3 + h + d - 1, right - d + 1, 2);
+    const int y4 = y3 + h + 2 * d;
+    const QSize abwehr = textSize(ui->pushButtonAbwehrErfassen, ui->pushButtonAbwehrErfassen->text());
+    // two switches side by side never overlap: each gets at most half the
+    // grid, and a text too long for it gets a smaller font
+    const int half = (right - d + 1) / 2 - d / 2;
+    fitSwitch(ui->pushButtonAbwehrErfassen, half - d - 24);
+    fitSwitch(ui->pushButtonPositionErfassen, half - d - 24);
+    ui->pushButtonAbwehrErfassen->setGeometry(d, y4, std::min(abwehr.width() + d + 24, half), abwehr.height() + 12);
+    const QSize position = textSize(ui->pushButtonPositionErfassen, ui->pushButtonPositionErfassen->text());
+    const int positionWidth = std::min(position.width() + d + 24, half);
+    ui->pushButtonPositionErfassen->setGeometry(right - positionWidth + 1, y4, positionWidth, position.height() + 12);
+    const int y5 = y4 + ui->pushButtonAbwehrErfassen->height() + d;
+    row(y5, {ui->toolButtonAbwBlock, ui->toolButtonAbwWurf, ui->toolButtonAbwBallAbgefangen, ui->toolButtonAbwZuordnung,
+             ui->toolButtonAbwClear});
+    const int y6 = y5 + h + d;
+    row(y6, {ui->toolButtonAbwZweikampf1, ui->toolButtonAbwZweikampf2, ui->toolButtonAbwKreis1, ui->toolButtonAbwKreis2});
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::fitSwitch(QPushButton *button, int textWidth)
+{
+    int px = std::max(1, sizingPx(0.015));
+    QFont font = button->font();
+    font.setBold(true);
+    for (; px > 6; --px) {
+        font.setPixelSize(px);
+        if (QFontMetrics(font).horizontalAdvance(button->text()) <= textWidth)
+            break;
+    }
+    const QString style = px < sizingPx(0.015) ? BX_Util_StyleSheet::pushButton(px) : QString();
+    if (button->styleSheet() != style)
+        button->setStyleSheet(style);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateButtonStyles(const bool &recompute)
+{
+    if (recompute)
+        updateScale();
+    const int s = int(sizingPx(0.04) * scaleFactor);
+    const QSize size = buttonSize(scaleFactor);
+    for (QToolButton *button : allToolButtons()) {
+        button->setIconSize(QSize(s, s));
+        button->setFixedSize(size);
+    }
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateStylesheets(const bool &recompute)
+{
+    if (recompute)
+        updateScale();
+    const int px = sizingPx(0.015);
+    const int tp = int(sizingPx(0.01) * scaleFactor);
+    setStyleSheet(BX_Util_StyleSheet::label(px) + BX_Util_StyleSheet::pushButton(px)
+                  + BX_Util_StyleSheet::recordingToolButton(tp) + BX_Util_StyleSheet::groupBox(px));
+    ui->labelSpielstand->setStyleSheet(BX_Util_StyleSheet::label(px));
+    // the texts' sizes follow the style sheet
+    updateButtonGeometry();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateLanguage()
+{
+    ui->retranslateUi(this);
+    updateButtonGeometry();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAngriffPosition_clicked()
+{
+    on_angriffTypeClicked(eAngriffType(eAngriffPosition));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAngriff1Welle_clicked()
+{
+    on_angriffTypeClicked(eAngriffType(eAngriff1Welle));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAngriff2Welle_clicked()
+{
+    on_angriffTypeClicked(eAngriffType(eAngriff2Welle));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAngriff3Welle_clicked()
+{
+    on_angriffTypeClicked(eAngriffType(eAngriff3Welle));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAngriffSchnelleMitte_clicked()
+{
+    on_angriffTypeClicked(eAngriffType(eAngriffSchnelleMitte));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonClear_clicked()
+{
+    on_angriffActionClicked(eActionType(eActionNone));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonTor_clicked()
+{
+    on_angriffActionClicked(eActionType(eActionTor));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonI_clicked()
+{
+    on_angriffActionClicked(eActionType(eActionFehlwurf));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButton7m_clicked()
+{
+    on_angriffActionClicked(eActionType(eAction7m));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButton7mI_clicked()
+{
+    on_angriffActionClicked(eActionType(eAction7mFehlwurf));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAssist_clicked()
+{
+    on_angriffActionClicked(eActionType(eActionAssist));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAP_clicked()
+{
+    on_angriffActionClicked(eActionType(eActionPassfehler));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAF_clicked()
+{
+    on_angriffActionClicked(eActionType(eActionFangfehler));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonTO_clicked()
+{
+    on_angriffActionClicked(eActionType(eActionOffensivfoul));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonTS_clicked()
+{
+    on_angriffActionClicked(eActionType(eActionSchritte));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonTD_clicked()
+{
+    on_angriffActionClicked(eActionType(eActionDoppel));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonTP_clicked()
+{
+    on_angriffActionClicked(eActionType(eActionPassivesSpiel));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonTK_clicked()
+{
+    on_angriffActionClicked(eActionType(eActionKreis));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAbwClear_clicked()
+{
+    on_abwehrActionClicked(eActionType(eActionNone));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAbwBlock_clicked()
+{
+    on_abwehrActionClicked(eActionType(eActionAbwBlock));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAbwWurf_clicked()
+{
+    on_abwehrActionClicked(eActionType(eActionAbwWurf));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAbwBallAbgefangen_clicked()
+{
+    on_abwehrActionClicked(eActionType(eActionAbwBallAbgefangen));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAbwZuordnung_clicked()
+{
+    on_abwehrActionClicked(eActionType(eActionAbwZuordnung));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAbwZweikampf1_clicked()
+{
+    on_abwehrActionClicked(eActionType(eActionAbwZweikampfGewonnen));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAbwZweikampf2_clicked()
+{
+    on_abwehrActionClicked(eActionType(eActionAbwZweikampfVerloren));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAbwKreis1_clicked()
+{
+    on_abwehrActionClicked(eActionType(eActionAbwKreisVerteidigt));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAbwKreis2_clicked()
+{
+    on_abwehrActionClicked(eActionType(eActionAbwKreisVerloren));
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The button panel between the two player tables while a game is recorded:
+// attack kind, attack result or error, the defence action of a defender,
+// the arrows through the attacks with the score line, and the two switches
+// for recording defence actions and throw positions. It only keeps which
+// buttons are checked and tells the page what was clicked; it lays out its
+// buttons itself in a five-column grid scaled to its width.
+#include "BX_Util_Types.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class BX_UI_ViewWidget_SpielBodyAufzeichnungen;
+}
+class BX_DataBase;
+class BX_UI_ViewWidget_SpielBodyAction;
+class QPushButton;
+class QToolButton;
+
+class BX_UI_ViewWidget_SpielBodyAufzeichnungen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    BX_UI_ViewWidget_SpielBodyAufzeichnungen(BX_DataBase *dataBase, QWidget *parent);
+    ~BX_UI_ViewWidget_SpielBodyAufzeichnungen() override;
+
+    void setCurrentActionWidget(BX_UI_ViewWidget_SpielBodyAction *tile) { currentTile = tile; }
+    void setAngriffType(eAngriffType type);
+    void setAngriffAction(eActionType type);
+    void setAbwehrAction(eActionType type);
+    void clearActions();
+    void initCurrentAction(bool hasPrevious, bool hasNext);
+    bool showSpielfeld() const;
+    void setResizeFreezed(const bool &freezed) { resizeFreezed = freezed; }
+    int widgetWidth() const;
+    void updateButtonStyles(const bool &recompute);
+    void updateStylesheets(const bool &recompute);
+    void updateLanguage();
+
+    // what the panel keeps, for the page's tests
+    int angriffType() const { return checkedKind; }
+    int angriffAction() const { return checkedResult; }
+    int abwehrAction() const { return checkedDefence; }
+    double scale() const { return scaleFactor; }
+    QSize buttonSize(const double &scale) const;
+
+signals:
+    void updateButtons();
+    void angriffTypeClicked(eAngriffType type);
+    void angriffActionClicked(eActionType type);
+    void abwehrActionClicked(eActionType type);
+    void leftClicked();
+    void rightClicked();
+
+public slots:
+    void on_angriffTypeClicked(eAngriffType type);
+    void on_angriffActionClicked(eActionType type);
+    void on_abwehrActionClicked(eActionType type);
+
+private slots:
+    void on_pushButtonAbwehrErfassen_clicked();
+    void on_pushButtonPositionErfassen_clicked();
+    void on_toolButtonAngriffPosition_clicked();
+    void on_toolButtonAngriff1Welle_clicked();
+    void on_toolButtonAngriff2Welle_clicked();
+    void on_toolButtonAngriff3Welle_clicked();
+    void on_toolButtonAngriffSchnelleMitte_clicked();
+    void on_toolButtonClear_clicked();
+    void on_toolButtonTor_clicked();
+    void on_toolButtonI_clicked();
+    void on_toolButton7m_clicked();
+    void on_toolButton7mI_clicked();
+    void on_toolButtonAssist_clicked();
+    void on_toolButtonAP_clicked();
+    void on_toolButtonAF_clicked();
+    void on_toolButtonTO_clicked();
+    void on_toolButtonTS_clicked();
+    void on_toolButtonTD_clicked();
+    void on_toolButtonTP_clicked();
+    void on_toolButtonTK_clicked();
+    void on_toolButtonAbwClear_clicked();
+    void on_toolButtonAbwBlock_clicked();
+    void on_toolButtonAbwWurf_clicked();
+    void on_toolButtonAbwBallAbgefangen_clicked();
+    void on_toolButtonAbwZuordnung_clicked();
+    void on_toolButtonAbwZweikampf1_clicked();
+    void on_toolButtonAbwZweikampf2_clicked();
+    void on_toolButtonAbwKreis1_clicked();
+    void on_toolButtonAbwKreis2_clicked();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct ButtonValue
+    {
+        QToolButton *button;
+        int value;
+    };
+    QList<ButtonValue> kindButtons() const;
+    QList<ButtonValue> resultButtons() const;
+    QList<ButtonValue> defenceButtons() const;
+    QList<QToolButton *> allToolButtons() const;
+    static void checkGroup(const QList<ButtonValue> &group, int value);
+    void initButtons();
+    void initAbwehrButtons();
+    void readSettings();
+    void writeSettings();
+    // true when the scale changed and the buttons were laid out anew
+    bool updateScale();
+    // the panel width at scale 1 and the height its buttons need at scale 1
+    int fullWidth() const;
+    int fullHeight() const;
+    int textHeights() const;
+    void fitSwitch(QPushButton *button, int textWidth);
+    // the height the button frame may take, from the recording area
+    int availableHeight() const;
+    void updateButtonGeometry();
+    int sizingPx(double share) const;
+
+    bool resizeFreezed = false;
+    double scaleFactor = 1.0;
+    BX_UI_ViewWidget_SpielBodyAction *currentTile = nullptr;
+    int checkedKind = eAngriffPosition;
+    int checkedResult = eActionNone;
+    int checkedDefence = eActionNone;
+    QPointer<BX_DataBase> dataBase;
+    std::unique_ptr<Ui::BX_UI_ViewWidget_SpielBodyAufzeichnungen> ui;
+};

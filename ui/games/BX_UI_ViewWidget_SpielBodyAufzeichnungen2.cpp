@@ -1,0 +1,326 @@
+#include "BX_UI_ViewWidget_SpielBodyAufzeichnungen2.h"
+#include "ui_BX_UI_ViewWidget_SpielBodyAufzeichnungen2.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_EntitySpiel.h"
+#include "BX_DB_EntitySpielSpieler.h"
+#include "BX_DB_SortTableModel.h"
+#include "BX_DB_ViewModelSpieleAufzeichnung.h"
+#include "BX_DB_ViewModel_Header.h"
+#include "BX_DataBase.h"
+#include "BX_UI_DelegateSpieleAufzeichnung.h"
+#include "BX_UI_ViewWidget_SpielBodyAction.h"
+#include "BX_UI_ViewWidget_TableView.h"
+#include "BX_UI_ViewWidget_TableviewArrowButtons.h"
+#include "BX_Util_MessageBox.h"
+#include "BX_Util_Sizing.h"
+#include "BX_Util_StyleSheet.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+BX_UI_ViewWidget_SpielBodyAufzeichnungen2::BX_UI_ViewWidget_SpielBodyAufzeichnungen2(BX_DataBase *dataBase,
+                                                                                     const bool &team, QWidget *parent)
+    : QWidget(parent), ownTeam(team), dataBase(dataBase), ui(std::make_unique<Ui::BX_UI_ViewWidget_SpielBodyAufzeichnungen2>())
+{
+    takeModels();
+    ui->setupUi(this);
+    table = new BX_UI_ViewWidget_TableView(dataBase, false, true, this);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    buttons = new BX_UI_ViewWidget_TableviewArrowButtons(dataBase, table, true, this);
+    header = new BX_DB_ViewModel_Header(dataBase, false, table);
+    header->setSectionsClickable(true);
+    ui->layoutTableViewTeam->addWidget(buttons);
+    updateStylesheets();
+    connectSignals();
+}
+
+BX_UI_ViewWidget_SpielBodyAufzeichnungen2::~BX_UI_ViewWidget_SpielBodyAufzeichnungen2() = default;
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::takeModels()
+{
+    if (!dataBase)
+        return;
+    modelHeim = qobject_cast<BX_DB_ViewModelSpieleAufzeichnung *>(dataBase->getViewModel(eViewSpieleAufzeichnungHeim));
+    modelGast = qobject_cast<BX_DB_ViewModelSpieleAufzeichnung *>(dataBase->getViewModel(eViewSpieleAufzeichnungGast));
+    proxyHeim = dataBase->getSortViewModel(eViewSpieleAufzeichnungHeim);
+    proxyGast = dataBase->getSortViewModel(eViewSpieleAufzeichnungGast);
+}
+
+BX_DB_EntitySpiel *BX_UI_ViewWidget_SpielBodyAufzeichnungen2::spiel() const
+{
+    BX_DB_Entity *entity = BX_DB_Current::selectionOfCurrentView(dataBase);
+    return entity && entity->entityType == eEntitySpiel ? static_cast<BX_DB_EntitySpiel *>(entity) : nullptr;
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen2::side() const
+{
+    BX_DB_Entity *team = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
+    const bool ownIsGuest = BX_DB_EntitySpiel::ownSide(spiel(), team) == 1;
+    return ownIsGuest != ownTeam ? 0 : 1;
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::connectSignals()
+{
+    ownConnections << connect(buttons, &BX_UI_ViewWidget_TableviewArrowButtons::plusClicked, this,
+                              &BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_plusClicked);
+    ownConnections << connect(buttons, &BX_UI_ViewWidget_TableviewArrowButtons::minusClicked, this,
+                              &BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_minusClicked);
+    for (auto signal : {&BX_UI_ViewWidget_TableView::mouseClicked, &BX_UI_ViewWidget_TableView::mouseDoubleClicked,
+                        &BX_UI_ViewWidget_TableView::mouseLongPressed})
+        ownConnections << connect(table, signal, this, &BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_mouseClicked);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::disconnectSignals()
+{
+    for (const QMetaObject::Connection &c : std::as_const(ownConnections))
+        disconnect(c);
+    ownConnections.clear();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::deactivatePointers()
+{
+    disconnectSignals();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::reactivatePointers()
+{
+    takeModels();
+    // the old side model went with the old database, and so did its connections
+    model = nullptr;
+    proxy = nullptr;
+    connected = false;
+    connectSignals();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::showColumnsFor(bool isRecording)
+{
+    if (!proxy)
+        return;
+    const int n = proxy->rowCount();
+    table->setColumnHidden(BX_DB_ViewModelSpieleAufzeichnung::ePos, isRecording);
+    table->setColumnHidden(BX_DB_ViewModelSpieleAufzeichnung::eStat, !isRecording);
+    table->setColumnHidden(BX_DB_ViewModelSpieleAufzeichnung::eEntry, !isRecording);
+    if (n > 0)
+        table->setRowHidden(n - 1, isRecording);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::initTableView(const bool &isAngriff)
+{
+    if (!spiel())
+        return;
+    if (connected && model) {
+        disconnect(header, &BX_DB_ViewModel_Header::indexClicked, model, &BX_DB_ViewModel::on_headerClicked);
+        disconnect(model, &BX_DB_ViewModel::tableChanged, this, &BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_tableChanged);
+        disconnect(model, &BX_DB_ViewModel::modelChanged, this, &BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_updateButtons);
+    }
+    connected = false;
+    const int s = side();
+    model = s == 0 ? modelHeim : modelGast;
+    proxy = s == 0 ? proxyHeim : proxyGast;
+    if (!model || !proxy)
+        return;
+    connect(header, &BX_DB_ViewModel_Header::indexClicked, model, &BX_DB_ViewModel::on_headerClicked);
+    connect(model, &BX_DB_ViewModel::tableChanged, this, &BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_tableChanged);
+    connect(model, &BX_DB_ViewModel::modelChanged, this, &BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_updateButtons);
+    connected = true;
+
+    proxy->setSourceModel(nullptr);
+    proxy->setSourceModel(model);
+    table->setModel(nullptr);
+    table->setModel(proxy);
+    const int n = proxy->rowCount();
+    attacking = isAngriff;
+    QAbstractItemDelegate *old = table->itemDelegate();
+    table->setItemDelegate(new BX_UI_DelegateSpieleAufzeichnung(dataBase, model, this));
+    if (old && old->parent() == this)
+        old->deleteLater();
+    setActiveStylesheet(false);
+
+    table->setHorizontalHeader(header);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    const int narrow = int(table->rowHeight(0) * 1.5);
+    table->setColumnWidth(BX_DB_ViewModelSpieleAufzeichnung::eStat, narrow);
+    table->setColumnWidth(BX_DB_ViewModelSpieleAufzeichnung::eEntry, narrow);
+    header->setSectionResizeMode(BX_DB_ViewModelSpieleAufzeichnung::eName, QHeaderView::Stretch);
+    table->verticalHeader()->hide();
+    table->setSortingEnabled(true);
+
+    const eViewMode mode = s == 0 ? eViewSpieleAufzeichnungHeim : eViewSpieleAufzeichnungGast;
+    BX_DB_Current *current = dataBase->getCurrent();
+    const auto column = current->sortIndex.find(mode);
+    const auto order = current->sortOrder.find(mode);
+    const int sortColumn = column == current->sortIndex.end() ? 0 : column->second;
+    const int sortOrder = order == current->sortOrder.end() ? 0 : order->second;
+    if (sortColumn >= 0 && sortColumn < proxy->columnCount())
+        table->sortByColumn(sortColumn, sortOrder == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Q_UNUSED(n);
+    showColumnsFor(recording);
+    on_updateButtons();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::initAufzeichnungMode(const bool &isAngriff, const bool &isRecording)
+{
+    recording = isRecording;
+    attacking = isAngriff;
+    if (!proxy)
+        return;
+    showColumnsFor(recording);
+    buttons->showPlusMinusButtons(!recording);
+    setActiveStylesheet(false);
+    if (recording) {
+        selectedSpieler = nullptr;
+        table->clearSelection();
+        table->viewport()->update();
+    }
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::setActiveStylesheet(const bool &active)
+{
+    if (model)
+        model->isActive = active;
+    BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
+    const int px = sizing ? int(sizing->smallDimensionLength() * 0.015) : 14;
+    if (recording && attacking) {
+        ui->frameTeam->setStyleSheet(BX_Util_StyleSheet::recordingFrameActive(px));
+        ui->labelTeam->setStyleSheet(QStringLiteral("color : #35a8e0;"));
+    } else {
+        ui->frameTeam->setStyleSheet(BX_Util_StyleSheet::recordingFrameInactive(px));
+        if (recording)
+            ui->labelTeam->setStyleSheet(QStringLiteral("color : white;"));
+    }
+    table->viewport()->update();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_clearOthers()
+{
+    selectedSpieler = nullptr;
+    table->clearSelection();
+    table->viewport()->update();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::setLabelName(const QString &name)
+{
+    ui->labelTeam->setText(name);
+}
+
+QString BX_UI_ViewWidget_SpielBodyAufzeichnungen2::labelName() const
+{
+    return ui->labelTeam->text();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::updateStylesheets()
+{
+    BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
+    const int px = sizing ? int(sizing->smallDimensionLength() * 0.015 * BX_Util_Sizing::sizeFactor(sizing->getSpielSizeIndex()))
+                          : 14;
+    table->setStyleSheet(BX_Util_StyleSheet::tableView(px));
+    initTableView(attacking);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::updateLanguage()
+{
+    ui->retranslateUi(this);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_updateButtons()
+{
+    const bool plus = BX_DB_Current::selectionOfCurrentView(dataBase) != nullptr;
+    bool minus = false;
+    if (proxy && table->selectionModel()) {
+        const int last = proxy->rowCount() - 2;
+        for (const QModelIndex &index : table->selectionModel()->selectedIndexes())
+            if (index.row() >= 0 && index.row() <= last)
+                minus = true;
+    }
+    buttons->enablePlusMinusButtons(plus, minus);
+    emit updateButtons();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_tableChanged()
+{
+    BX_DB_EntitySpiel *game = spiel();
+    if (!game)
+        return;
+    if (currentTile)
+        game->resetSpielerFeldStatus(currentTile->half, currentTile->index, currentTile->side, currentTile->action, false);
+    initTableView(attacking);
+    on_updateButtons();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_mouseClicked(QPointF point)
+{
+    const int row = table->rowAt(int(point.y()));
+    const int column = table->columnAt(int(point.x()));
+    emit clearOthers();
+    selectedSpieler = nullptr;
+    if (row >= 0 && column >= 0 && proxy && model) {
+        selectedSpieler = model->playerOf(proxy->index(row, column));
+        table->selectRow(row);
+    }
+    if (!recording) {
+        on_updateButtons();
+        return;
+    }
+    emit spielerClicked(selectedSpieler, table->mapToGlobal(QPoint(int(point.x()), int(point.y()))));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_plusClicked()
+{
+    BX_DB_EntitySpiel *game = spiel();
+    if (!game)
+        return;
+    game->importKader(side());
+    initTableView(attacking);
+    on_updateButtons();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_minusClicked()
+{
+    BX_DB_EntitySpiel *game = spiel();
+    if (!game || !table->selectionModel() || !proxy || !model)
+        return;
+    const QModelIndexList rows = table->selectionModel()->selectedRows(0);
+    QList<BX_DB_EntitySpielSpieler *> chosen;
+    for (const QModelIndex &index : rows)
+        if (BX_DB_EntitySpielSpieler *player = model->playerOf(index))
+            if (!chosen.contains(player))
+                chosen << player;
+    bool hasData = false;
+    for (BX_DB_EntitySpielSpieler *player : std::as_const(chosen))
+        hasData = hasData || player->nActions(0) > 0 || player->nActions(1) > 0;
+    if (hasData) {
+        QStringList names;
+        for (BX_DB_EntitySpielSpieler *player : std::as_const(chosen)) {
+            BX_DB_Entity *person = player->getSpieler();
+            names << (person ? QString(person->name()) : QString());
+        }
+        const QString text =
+            chosen.size() == 1
+                ? tr("Der Spieler %1 hat bereits Spieldaten. Wollen Sie den Spieler trotzdem entfernen").arg(names.first())
+                : tr("Die Spieler %1 haben bereits Spieldaten. Wollen Sie die Spieler trotzdem entfernen")
+                      .arg(names.join(QStringLiteral(", ")));
+        if (BX_Util_MessageBox::question(text) != QMessageBox::Yes)
+            return;
+    }
+    const int s = model->side;
+    for (BX_DB_EntitySpielSpieler *player : std::as_const(chosen))
+        game->removePlayer(player, s);
+    if (!rows.isEmpty()) {
+        initTableView(attacking);
+        on_updateButtons();
+    }
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen2::rowOfPlayer(const BX_DB_EntitySpielSpieler *player) const
+{
+    if (!proxy || !model || !player)
+        return -1;
+    for (int r = 0; r < proxy->rowCount(); ++r)
+        if (model->playerOf(proxy->index(r, 0)) == player)
+            return r;
+    return -1;
+}
