@@ -114,8 +114,19 @@ private slots:
         Evaluation evaluation;
         QVERIFY(evaluation.open(1));
         QCOMPARE(evaluation.players(), (QStringList{"Anna Berg: - - -", "Bea Kim: 100 100 0", "Cara Lind: 0 0 0"}));
-        // the page's table lists both team rows and the players of both sides
-        QVERIFY(evaluation.page->tableView()->model()->rowCount() >= 5);
+        // the table lists both team rows and both sides' players; the last
+        // row of the view model (the opponent's last player) stays hidden
+        // after the panel has listed its players through the same proxy
+        BX_DB_FreezeTableView *table = evaluation.page->tableView();
+        auto *proxy = qobject_cast<QSortFilterProxyModel *>(table->model());
+        QCOMPARE(proxy->rowCount(), 7);
+        const QModelIndex last = proxy->mapFromSource(proxy->sourceModel()->index(6, 0));
+        QCOMPARE(last.data().toString(), QStringLiteral("Eva Noll"));
+        QVERIFY(table->isRowHidden(last.row()));
+        int shown = 0;
+        for (int r = 0; r < proxy->rowCount(); ++r)
+            shown += table->isRowHidden(r) ? 0 : 1;
+        QCOMPARE(shown, 6);
     }
 
     // Switching the first wave off leaves Bea's second-half goal out of

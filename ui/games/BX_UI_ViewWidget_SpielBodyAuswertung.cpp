@@ -101,8 +101,11 @@ bool BX_UI_ViewWidget_SpielBodyAuswertung::initWidget()
     if (!game)
         return true;
     resetCourt();
-    initTableView();
+    // The panel re-attaches the shared proxy to list the players in its
+    // order, which drops the table's column widths and hidden row; so the
+    // table is set up after it.
     statsPanel->updateStats(game);
+    initTableView();
     resetCourt();
     BX_UI_SpielCourt::setInactive(courtWidget, true);
     return true;
@@ -123,6 +126,16 @@ void BX_UI_ViewWidget_SpielBodyAuswertung::initTableView()
     table->hideLastRow();
     BX_UI_GamesStyle::sortByStored(table, dataBase, eViewSpieleAuswertung);
     table->resizeRowsToContents();
+    // The names are painted bold, wider than the view's own measure: the
+    // frozen column takes the widest bold name at every zoom step.
+    QFont bold = table->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int nameWidth = table->columnWidth(0);
+    for (int r = 0; r < sortModel->rowCount(); ++r)
+        nameWidth = qMax(nameWidth, metrics.horizontalAdvance(sortModel->index(r, 0).data().toString())
+                                        + metrics.horizontalAdvance(QStringLiteral("__")));
+    table->setColumnWidth(0, nameWidth);
 }
 
 void BX_UI_ViewWidget_SpielBodyAuswertung::on_auswertungClicked(QPointF pos)
