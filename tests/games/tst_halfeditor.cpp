@@ -362,9 +362,67 @@ private slots:
     }
 };
 
+class TstHalfEditorCourt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { BX_TestGames::registerTypes(); }
+    void init() { BX_Test::clearSettings(); }
+    void cleanup() { BX_Util_MessageBox::resetHandler(); }
+
+    // The court follows one selected attack while "Spielfeld anzeigen" is
+    // on, and is reset when attacks are dropped or the grid is rebuilt.
+    void courtFollowsTheSelectionAndIsReset()
+    {
+        HalfPage half;
+        QVERIFY(half.open());
+        prepare(half.game, eBeaGoal);
+        BX_DB_EntitySpielSpieler *cara = player(half.game, 0, QStringLiteral("Cara Lind"));
+        half.game->setSpielerAngriffAction(0, 1, 0, cara, eAction7m, false);
+        half.game->setSpielerAngriffAction(0, 2, 0, cara, eActionPassfehler, false);
+        half.page->initWidget();
+        QWidget *court = half.page->court();
+        QCOMPARE(court->objectName(), QStringLiteral("SpielfeldHalbzeit"));
+        BX_UI_ViewWidget_SpielBodyHalbzeit *page = half.page.get();
+        const auto tap = [&](int row, int column) {
+            page->on_mousePressed(half.centre(row, column));
+            page->on_mouseReleased(half.centre(row, column));
+        };
+
+        // switched off: a goal shows nothing
+        tap(rowBea, 2);
+        QVERIFY(!court->isVisible());
+        QTest::mouseClick(half.button("pushButtonSpielfeldAnzeigen"), Qt::LeftButton);
+        QVERIFY(half.fixture.db->getCurrent()->showCurrentSpielSpielfeld);
+        tap(rowBea, 2);
+        QVERIFY(court->isVisible());
+        tap(rowCara, 4); // a pass error has no position
+        QVERIFY(!court->isVisible());
+        tap(rowCara, 3); // a 7 m throw: the goal only
+        QVERIFY(court->isVisible());
+
+        // dropping the attacks resets the court
+        BX_Util_MessageBox::answerWith({QStringLiteral("Ja")});
+        half.page->spinBox()->setValue(0);
+        emit half.page->spinBox()->editingFinished();
+        QCOMPARE(half.game->nActions(0), 0);
+        QVERIFY(!court->isVisible());
+
+        // and so does a reload
+        prepare(half.game, eBeaGoal);
+        half.page->initWidget();
+        tap(rowBea, 2);
+        QVERIFY(court->isVisible());
+        half.page->initWidget();
+        QVERIFY(!court->isVisible());
+    }
+};
+
 BX_TEST_CLASS(TstHalfEditorAssign)
 BX_TEST_CLASS(TstHalfEditorAttacks)
 BX_TEST_CLASS(TstHalfPanelStates)
 BX_TEST_CLASS(TstHalfEditorSelection)
+BX_TEST_CLASS(TstHalfEditorCourt)
 
 #include "tst_halfeditor.moc"
