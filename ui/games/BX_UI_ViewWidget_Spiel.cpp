@@ -54,7 +54,12 @@ void BX_UI_ViewWidget_Spiel::initWidget()
     spielBody->initWidget(false);
 }
 
-void BX_UI_ViewWidget_Spiel::refreshWidget() {}
+// A dialog saved changes: names in the title may have changed; the body
+// keeps what it shows.
+void BX_UI_ViewWidget_Spiel::refreshWidget()
+{
+    initHeader();
+}
 
 void BX_UI_ViewWidget_Spiel::deactivatePointers()
 {
