@@ -8,7 +8,9 @@
 #include "BX_UI_ViewWidget_Spiel.h"
 #include "BX_UI_ViewWidget_SpielBody.h"
 #include "BX_UI_ViewWidget_TableView.h"
+#include "BX_UI_ExplorerItem.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_Util_Sizing.h"
 
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -239,6 +241,81 @@ private slots:
     }
 };
 
+class TstGamesBodySidePanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { BX_TestGames::registerTypes(); }
+    void init() { BX_Test::clearSettings(); }
+
+    // "+" opens the game dialog with what the selection names.
+    void plusOpensTheGameDialog_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("parentSeason");
+        QTest::addColumn<int>("signals_");
+        QTest::addColumn<int>("team");
+        QTest::addColumn<int>("season");
+        QTest::newRow("league: the season above") << int(eEntityLiga) << 1 << 2 << 1 << 0 << 2;
+        QTest::newRow("club: the season above") << int(eEntityVerein) << 1 << 1 << 1 << 0 << 1;
+        QTest::newRow("season: that season") << int(eEntitySaison) << 2 << 0 << 1 << 0 << 2;
+        QTest::newRow("team: that team") << int(eEntityTeam) << 3 << 0 << 1 << 3 << 0;
+        QTest::newRow("game: nothing") << int(eEntitySpiel) << 1 << 0 << 0 << 0 << 0;
+    }
+    void plusOpensTheGameDialog()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, id);
+        QFETCH(int, parentSeason);
+        QFETCH(int, signals_);
+        QFETCH(int, team);
+        QFETCH(int, season);
+        BX_TestGame::Fixture fixture;
+        QVERIFY(fixture.open());
+        fixture.select(fixture.entity(eEntityType(kind), id),
+                       parentSeason ? fixture.entity(eEntitySaison, parentSeason) : nullptr);
+        BX_UI_ViewWidget_SpielBody body(fixture.db.get(), nullptr);
+        body.initWidget(false);
+        QSignalSpy dialog(fixture.db.get(), &BX_DataBase::showDialogSpiel);
+        body.on_plusClicked();
+        QCOMPARE(dialog.count(), signals_);
+        if (!signals_)
+            return;
+        const auto idOf = [](const QVariant &v) {
+            BX_DB_Entity *e = v.value<BX_DB_Entity *>();
+            return e ? e->id : 0;
+        };
+        QCOMPARE(idOf(dialog.first().at(0)), team);
+        QCOMPARE(idOf(dialog.first().at(1)), 0);
+        QCOMPARE(idOf(dialog.first().at(2)), season);
+    }
+
+    void zoomStopsAtTheBounds()
+    {
+        BX_TestGame::Fixture fixture;
+        QVERIFY(fixture.open());
+        fixture.select(fixture.entity(eEntityTeam, 1));
+        BX_UI_ViewWidget_SpielBody body(fixture.db.get(), nullptr);
+        body.initWidget(false);
+        BX_Util_Sizing *sizing = fixture.db->getSizing();
+        QSignalSpy enable(fixture.db.get(), &BX_DataBase::enableDecreaseIncrease);
+        sizing->setSpielSizeIndex(sizing->getMaxSizeIndex());
+        QCOMPARE(enable.last().at(0).toBool(), false);
+        QCOMPARE(enable.last().at(1).toBool(), true);
+        body.on_increaseClicked();
+        QCOMPARE(sizing->getSpielSizeIndex(), sizing->getMaxSizeIndex());
+        sizing->setSpielSizeIndex(sizing->getMinSizeIndex());
+        QCOMPARE(enable.last().at(0).toBool(), true);
+        QCOMPARE(enable.last().at(1).toBool(), false);
+        body.on_decreaseClicked();
+        QCOMPARE(sizing->getSpielSizeIndex(), sizing->getMinSizeIndex());
+        body.on_increaseClicked();
+        QCOMPARE(sizing->getSpielSizeIndex(), sizing->getMinSizeIndex() + 1);
+    }
+};
+
 class TstGamesViewQuestion : public QObject
 {
     Q_OBJECT
@@ -308,6 +385,30 @@ private slots:
         QCOMPARE(code.isEmpty() ? QString() : QStringLiteral("saved"), storedCode);
     }
 
+    // A click on the item already shown answers at once, without a question
+    // and without reloading; a refused click keeps the game and its change.
+    void explorerClicks()
+    {
+        BX_TestGame::Fixture fixture;
+        QVERIFY(fixture.open());
+        BX_DB_EntitySpiel *game = fixture.selectGame(1, 1);
+        BX_UI_ViewWidget_Spiel view(fixture.db.get(), nullptr);
+        view.initWidget();
+        game->setSpielerAngriffAction(0, 0, 0, BX_TestGames::player(game, 0, QStringLiteral("Bea Kim")), eActionTor,
+                                      false);
+        QList<BX_Util_MessageBox::Request> asked;
+        BX_Util_MessageBox::answerWith({QStringLiteral("Abbrechen")}, &asked);
+        BX_UI_ExplorerItem same(game, fixture.entity(eEntityTeam, 1), nullptr);
+        QVERIFY(view.explorerItemClicked(&same));
+        QCOMPARE(asked.size(), 0);
+        BX_UI_ExplorerItem other(fixture.entity(eEntityTeam, 2), nullptr, nullptr);
+        QVERIFY(!view.explorerItemClicked(&other));
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(view.getCurrentEntity(), game);
+        QVERIFY(game->isChanged());
+        QCOMPARE(fixture.db->getCurrent()->currentEntity[eViewSpiele], game);
+    }
+
     void exportButtonsStayDisabled()
     {
         BX_TestGame::Fixture fixture;
@@ -329,5 +430,6 @@ private slots:
 BX_TEST_CLASS(TstGamesListSave)
 BX_TEST_CLASS(TstGamesBodyPages)
 BX_TEST_CLASS(TstGamesViewQuestion)
+BX_TEST_CLASS(TstGamesBodySidePanel)
 
 #include "tst_gamesbody.moc"
