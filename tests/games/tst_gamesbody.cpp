@@ -169,6 +169,25 @@ private slots:
         QVERIFY(list.body->pendingRemovals().isEmpty());
     }
 
+    // The magnifier cell opens its game; any other cell only selects the row.
+    void magnifierOpensTheGame()
+    {
+        GamesList list;
+        QVERIFY(list.open());
+        QSignalSpy opened(list.body.get(), &BX_UI_ViewWidget_SpielBody::teamEntityChanged);
+        BX_UI_ViewWidget_TableView *table = list.body->gamesTable();
+        const auto centre = [&](int game, int column) {
+            return QPointF(table->visualRect(table->model()->index(list.tableRow(game), column)).center());
+        };
+        list.body->on_mouseClicked(centre(2, BX_DB_ViewModelSpiele::eDatum));
+        QCOMPARE(opened.count(), 0);
+        QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), list.tableRow(2));
+        list.body->on_mouseClicked(centre(2, BX_DB_ViewModelSpiele::eLupe));
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.first().at(0).value<BX_DB_Entity *>()->id, 1);
+        QCOMPARE(opened.first().at(1).value<BX_DB_Entity *>()->id, 2);
+    }
+
     void minusNeedsASelectedRowOfATeam()
     {
         GamesList list;
