@@ -409,6 +409,15 @@ private slots:
         QCOMPARE(half.game->nActions(0), 0);
         QVERIFY(!court->isVisible());
 
+        // a position placed on the court marks the game changed
+        QVERIFY(half.fixture.db->getCurrent()->currentSpiel());
+        half.game->writeChangesToTables();
+        QVERIFY(!half.game->isChanged());
+        QSignalSpy updates(page, &BX_UI_ViewWidget_SpielBodyHalbzeit::updateButtons);
+        page->on_activeActionChanged();
+        QVERIFY(half.game->isChanged());
+        QCOMPARE(updates.count(), 1);
+
         // and so does a reload
         prepare(half.game, eBeaGoal);
         half.page->initWidget();

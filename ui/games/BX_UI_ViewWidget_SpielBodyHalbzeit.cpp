@@ -544,6 +544,8 @@ void BX_UI_ViewWidget_SpielBodyHalbzeit::activteSpielfeld(QList<QModelIndex> &ce
 void BX_UI_ViewWidget_SpielBodyHalbzeit::on_activeActionChanged()
 {
     // the court wrote a position into the shown actions
+    if (BX_DB_EntitySpiel *game = spiel())
+        game->setChanged();
     emit updateButtons();
 }
 

@@ -54,6 +54,8 @@ public:
     // drops the loaded recording; the rows stay in the table
     void clear();
     void setStatsDirty() { statsValid = false; }
+    // for the pages that change recorded actions directly (court positions)
+    void setChanged() { changed = true; }
     // loads both sides once; creates a missing team row per side
     bool updateSpiel();
     // brings every loaded row's counters up to date with the attack-kind filter
