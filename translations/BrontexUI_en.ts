@@ -1167,6 +1167,40 @@ Please check that the video file exists and can be read.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_Spiel</name>
+    <message>
+        <source>Beim aktuellen Spiel wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie ein neues Spiel erstellen.</source>
+        <translation>The current game has been changed. Please save the changes before you create a new game.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_SpielBody</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>1. Halbzeit</source>
+        <translation>1st half</translation>
+    </message>
+    <message>
+        <source>2. Halbzeit</source>
+        <translation>2nd half</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>Spiel Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
+        <translation>The game database has been changed. Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_SpielBodyAction</name>
     <message>
         <source>Form</source>
@@ -1443,6 +1477,251 @@ lost</translation>
     <message>
         <source>Die Spieler %1 haben bereits Spieldaten. Wollen Sie die Spieler trotzdem entfernen</source>
         <translation>The players %1 already have game data. Do you still want to remove the players</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_SpielBodyAuswertungen</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Mannschaft</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>AE</source>
+        <translation>AE</translation>
+    </message>
+    <message>
+        <source>WE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>FQ</source>
+        <translation>ER</translation>
+    </message>
+    <message>
+        <source>Gegner</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>Angriffe</source>
+        <translation>Attacks</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Torwürfe</source>
+        <translation>Shots</translation>
+    </message>
+    <message>
+        <source>Feldtore</source>
+        <translation>Field goals</translation>
+    </message>
+    <message>
+        <source>Fehlwürfe</source>
+        <translation>Missed shots</translation>
+    </message>
+    <message>
+        <source>7m</source>
+        <translation>7m</translation>
+    </message>
+    <message>
+        <source>Technische Fehler</source>
+        <translation>Technical errors</translation>
+    </message>
+    <message>
+        <source>Abspielfehler</source>
+        <translation>Passing errors</translation>
+    </message>
+    <message>
+        <source>Angriffe ohne Abschluss (%)</source>
+        <translation>Attacks without a shot (%)</translation>
+    </message>
+    <message>
+        <source>Wurfeffektivität (%)</source>
+        <translation>Shooting efficiency (%)</translation>
+    </message>
+    <message>
+        <source>Angriffseffektivität</source>
+        <translation>Attack efficiency</translation>
+    </message>
+    <message>
+        <source>Positionsangriff</source>
+        <translation>Positional attack</translation>
+    </message>
+    <message>
+        <source>1. Welle</source>
+        <translation>1st wave</translation>
+    </message>
+    <message>
+        <source>2. Welle</source>
+        <translation>2nd wave</translation>
+    </message>
+    <message>
+        <source>3. Welle</source>
+        <translation>3rd wave</translation>
+    </message>
+    <message>
+        <source>Schnelle Mitte</source>
+        <translation>Fast throw-off</translation>
+    </message>
+    <message>
+        <source>Spielfeld anzeigen</source>
+        <translation>Show court</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_SpielBodyHalbzeit</name>
+    <message>
+        <source>Anzahl Angriffe</source>
+        <translation>Number of attacks</translation>
+    </message>
+    <message>
+        <source>Abwehr anzeigen</source>
+        <translation>Show defence</translation>
+    </message>
+    <message>
+        <source>Spielfeld anzeigen</source>
+        <translation>Show court</translation>
+    </message>
+    <message>
+        <source>Moechten sie die Angriffe %1 - %2 wirklich entfernen?</source>
+        <translation>Do you really want to remove the attacks %1 - %2?</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_SpielBodyHalbzeiten</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Angriff</source>
+        <translation>Attack</translation>
+    </message>
+    <message>
+        <source>Abwehr</source>
+        <translation>Defence</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Nur Angriff</source>
+        <translation>Attack only</translation>
+    </message>
+    <message>
+        <source>Nur Abwehr</source>
+        <translation>Defence only</translation>
+    </message>
+    <message>
+        <source>Passiv</source>
+        <translation>Passive</translation>
+    </message>
+    <message>
+        <source>Tor</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Fehlwurf</source>
+        <translation>Missed shot</translation>
+    </message>
+    <message>
+        <source>7m</source>
+        <translation>7m</translation>
+    </message>
+    <message>
+        <source>Assist</source>
+        <translation>Assist</translation>
+    </message>
+    <message>
+        <source>Passfehler</source>
+        <translation>Passing error</translation>
+    </message>
+    <message>
+        <source>Fangfehler</source>
+        <translation>Catching error</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Offensiv Foul</source>
+        <translation>Offensive foul</translation>
+    </message>
+    <message>
+        <source>Schritte</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Doppel</source>
+        <translation>Double dribble</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Passives Spiel</source>
+        <translation>Passive play</translation>
+    </message>
+    <message>
+        <source>Block/Parade</source>
+        <translation>Block/save</translation>
+    </message>
+    <message>
+        <source>Wurf/Tor zugelassen</source>
+        <translation>Shot/goal allowed</translation>
+    </message>
+    <message>
+        <source>Ball abgefangen</source>
+        <translation>Ball intercepted</translation>
+    </message>
+    <message>
+        <source>Zuordnungsfehler</source>
+        <translation>Marking error</translation>
+    </message>
+    <message>
+        <source>Zweikampf gewonnen</source>
+        <translation>Duel won</translation>
+    </message>
+    <message>
+        <source>Zweikampf verloren</source>
+        <translation>Duel lost</translation>
+    </message>
+    <message>
+        <source>Kreis verteidigt</source>
+        <translation>Pivot defended</translation>
+    </message>
+    <message>
+        <source>Kreis verloren</source>
+        <translation>Pivot lost</translation>
+    </message>
+    <message>
+        <source>Zuruecksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>7m Fehlwurf</source>
+        <translation>7m miss</translation>
     </message>
 </context>
 <context>
@@ -2609,6 +2888,14 @@ Do you want to continue the export?</translation>
     <message>
         <source>Die Datei %1 hat einen unzulaessigen Aufbau (Dokumenttyp-Deklaration oder zu viele Attribute in einem Element).</source>
         <translation>The file %1 has an inadmissible structure (a document type declaration or too many attributes in one element).</translation>
+    </message>
+    <message>
+        <source>Vorlage exportieren</source>
+        <translation>Export template</translation>
+    </message>
+    <message>
+        <source>Auswertung exportieren</source>
+        <translation>Export evaluation</translation>
     </message>
 </context>
 </TS>

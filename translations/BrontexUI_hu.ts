@@ -1167,6 +1167,40 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_Spiel</name>
+    <message>
+        <source>Beim aktuellen Spiel wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie ein neues Spiel erstellen.</source>
+        <translation>Az aktuális mérkőzés megváltozott. Kérjük, először mentse a változtatásokat, mielőtt új mérkőzést hoz létre.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_SpielBody</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung</source>
+        <translation>Rögzítés</translation>
+    </message>
+    <message>
+        <source>1. Halbzeit</source>
+        <translation>1. félidő</translation>
+    </message>
+    <message>
+        <source>2. Halbzeit</source>
+        <translation>2. félidő</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Kiértékelés</translation>
+    </message>
+    <message>
+        <source>Spiel Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
+        <translation>A mérkőzés-adatbázis megváltozott. Menti a változtatásokat?</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_SpielBodyAction</name>
     <message>
         <source>Form</source>
@@ -1446,6 +1480,251 @@ védekezés vesztett</translation>
     <message>
         <source>Die Spieler %1 haben bereits Spieldaten. Wollen Sie die Spieler trotzdem entfernen</source>
         <translation>A(z) %1 játékosoknak már vannak mérkőzésadatai. Mégis eltávolítja a játékosokat</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_SpielBodyAuswertungen</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Mannschaft</source>
+        <translation>Csapat</translation>
+    </message>
+    <message>
+        <source>AE</source>
+        <translation>TH</translation>
+    </message>
+    <message>
+        <source>WE</source>
+        <translation>DH</translation>
+    </message>
+    <message>
+        <source>FQ</source>
+        <translation>HA</translation>
+    </message>
+    <message>
+        <source>Gegner</source>
+        <translation>Ellenfél</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Kiértékelés</translation>
+    </message>
+    <message>
+        <source>Angriffe</source>
+        <translation>Támadások</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Torwürfe</source>
+        <translation>Kapura lövések</translation>
+    </message>
+    <message>
+        <source>Feldtore</source>
+        <translation>Mezőnygólok</translation>
+    </message>
+    <message>
+        <source>Fehlwürfe</source>
+        <translation>Kihagyott lövések</translation>
+    </message>
+    <message>
+        <source>7m</source>
+        <translation>7m</translation>
+    </message>
+    <message>
+        <source>Technische Fehler</source>
+        <translation>Technikai hibák</translation>
+    </message>
+    <message>
+        <source>Abspielfehler</source>
+        <translation>Átadási hibák</translation>
+    </message>
+    <message>
+        <source>Angriffe ohne Abschluss (%)</source>
+        <translation>Befejezés nélküli támadások (%)</translation>
+    </message>
+    <message>
+        <source>Wurfeffektivität (%)</source>
+        <translation>Dobási hatékonyság (%)</translation>
+    </message>
+    <message>
+        <source>Angriffseffektivität</source>
+        <translation>Támadási hatékonyság</translation>
+    </message>
+    <message>
+        <source>Positionsangriff</source>
+        <translation>Felállt támadás</translation>
+    </message>
+    <message>
+        <source>1. Welle</source>
+        <translation>1. hullám</translation>
+    </message>
+    <message>
+        <source>2. Welle</source>
+        <translation>2. hullám</translation>
+    </message>
+    <message>
+        <source>3. Welle</source>
+        <translation>3. hullám</translation>
+    </message>
+    <message>
+        <source>Schnelle Mitte</source>
+        <translation>Gyors középkezdés</translation>
+    </message>
+    <message>
+        <source>Spielfeld anzeigen</source>
+        <translation>Pálya mutatása</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_SpielBodyHalbzeit</name>
+    <message>
+        <source>Anzahl Angriffe</source>
+        <translation>Támadások száma</translation>
+    </message>
+    <message>
+        <source>Abwehr anzeigen</source>
+        <translation>Védekezés mutatása</translation>
+    </message>
+    <message>
+        <source>Spielfeld anzeigen</source>
+        <translation>Pálya mutatása</translation>
+    </message>
+    <message>
+        <source>Moechten sie die Angriffe %1 - %2 wirklich entfernen?</source>
+        <translation>Valóban törli a(z) %1 - %2. támadásokat?</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_SpielBodyHalbzeiten</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Állapot</translation>
+    </message>
+    <message>
+        <source>Angriff</source>
+        <translation>Támadás</translation>
+    </message>
+    <message>
+        <source>Abwehr</source>
+        <translation>Védekezés</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Aktív</translation>
+    </message>
+    <message>
+        <source>Nur Angriff</source>
+        <translation>Csak támadás</translation>
+    </message>
+    <message>
+        <source>Nur Abwehr</source>
+        <translation>Csak védekezés</translation>
+    </message>
+    <message>
+        <source>Passiv</source>
+        <translation>Passzív</translation>
+    </message>
+    <message>
+        <source>Tor</source>
+        <translation>Gól</translation>
+    </message>
+    <message>
+        <source>Fehlwurf</source>
+        <translation>Kihagyott lövés</translation>
+    </message>
+    <message>
+        <source>7m</source>
+        <translation>7m</translation>
+    </message>
+    <message>
+        <source>Assist</source>
+        <translation>Gólpassz</translation>
+    </message>
+    <message>
+        <source>Passfehler</source>
+        <translation>Átadási hiba</translation>
+    </message>
+    <message>
+        <source>Fangfehler</source>
+        <translation>Labdaelvétel-hiba</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Offensiv Foul</source>
+        <translation>Támadóhiba</translation>
+    </message>
+    <message>
+        <source>Schritte</source>
+        <translation>Lépéshiba</translation>
+    </message>
+    <message>
+        <source>Doppel</source>
+        <translation>Kétszer indulás</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Területre lépés</translation>
+    </message>
+    <message>
+        <source>Passives Spiel</source>
+        <translation>Passzív játék</translation>
+    </message>
+    <message>
+        <source>Block/Parade</source>
+        <translation>Blokk/védés</translation>
+    </message>
+    <message>
+        <source>Wurf/Tor zugelassen</source>
+        <translation>Lövést/gólt engedett</translation>
+    </message>
+    <message>
+        <source>Ball abgefangen</source>
+        <translation>Labdaszerzés</translation>
+    </message>
+    <message>
+        <source>Zuordnungsfehler</source>
+        <translation>Hozzárendelési hiba</translation>
+    </message>
+    <message>
+        <source>Zweikampf gewonnen</source>
+        <translation>Párharc megnyerve</translation>
+    </message>
+    <message>
+        <source>Zweikampf verloren</source>
+        <translation>Párharc elvesztve</translation>
+    </message>
+    <message>
+        <source>Kreis verteidigt</source>
+        <translation>Beálló levédekezve</translation>
+    </message>
+    <message>
+        <source>Kreis verloren</source>
+        <translation>Beálló elengedve</translation>
+    </message>
+    <message>
+        <source>Zuruecksetzen</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>7m Fehlwurf</source>
+        <translation>Kihagyott 7m</translation>
     </message>
 </context>
 <context>
@@ -2612,6 +2891,14 @@ Folytatja az exportálást?</translation>
     <message>
         <source>Die Datei %1 hat einen unzulaessigen Aufbau (Dokumenttyp-Deklaration oder zu viele Attribute in einem Element).</source>
         <translation>A(z) %1 fájl szerkezete nem megengedett (dokumentumtípus-deklaráció vagy túl sok attribútum egy elemben).</translation>
+    </message>
+    <message>
+        <source>Vorlage exportieren</source>
+        <translation>Sablon exportálása</translation>
+    </message>
+    <message>
+        <source>Auswertung exportieren</source>
+        <translation>Kiértékelés exportálása</translation>
     </message>
 </context>
 </TS>

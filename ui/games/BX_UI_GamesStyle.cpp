@@ -1,0 +1,30 @@
+#include "BX_UI_GamesStyle.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DataBase.h"
+#include "BX_Util_Sizing.h"
+
+#include <QTableView>
+
+namespace BX_UI_GamesStyle {
+
+int px(BX_DataBase *dataBase, double factor)
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    return int(sizing->smallDimensionLength() * factor * BX_Util_Sizing::sizeFactor(sizing->getSpielSizeIndex()));
+}
+
+void sortByStored(QTableView *table, BX_DataBase *dataBase, eViewMode mode)
+{
+    if (!table || !table->model())
+        return;
+    BX_DB_Current *current = dataBase->getCurrent();
+    const auto column = current->sortIndex.find(mode);
+    const auto order = current->sortOrder.find(mode);
+    const int sortColumn = column == current->sortIndex.end() ? 0 : column->second;
+    const int sortOrder = order == current->sortOrder.end() ? 0 : order->second;
+    if (sortColumn >= 0 && sortColumn < table->model()->columnCount())
+        table->sortByColumn(sortColumn, sortOrder == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+}

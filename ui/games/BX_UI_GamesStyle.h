@@ -1,0 +1,17 @@
+#pragma once
+// Rules the game pages share: the font size of the games view at its zoom
+// step, and the stored sort order a game table is put back into.
+#include "BX_Util_Types.h"
+
+class QTableView;
+class BX_DataBase;
+
+namespace BX_UI_GamesStyle {
+
+// int(smallDimensionLength x factor x sizeFactor(games zoom step)); factor
+// 0.015 for texts, 0.02 for icons
+int px(BX_DataBase *dataBase, double factor = 0.015);
+// sorts the table by the column and order kept for the view mode
+void sortByStored(QTableView *table, BX_DataBase *dataBase, eViewMode mode);
+
+}

@@ -1,0 +1,178 @@
+#include "BX_UI_ViewWidget_Spiel.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_Entity.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DataBase.h"
+#include "BX_UI_ViewWidget_SpielBody.h"
+#include "BX_Util_Date.h"
+#include "BX_Util_Global.h"
+#include "BX_Util_MessageBox.h"
+#include "BX_Util_Sizing.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+BX_UI_ViewWidget_Spiel::BX_UI_ViewWidget_Spiel(BX_DataBase *database, QWidget *parent)
+    : BX_UI_ViewWidget(database, parent)
+{
+    setObjectName(QStringLiteral("viewWidgetSpiel"));
+    spielBody = new BX_UI_ViewWidget_SpielBody(database, nullptr);
+    auto *layout = new QVBoxLayout(widgetBody);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(spielBody);
+
+    connect(spielBody, &BX_UI_ViewWidget_SpielBody::updateButtons, this, &BX_UI_ViewWidget_Spiel::on_updateButtons);
+    connect(spielBody, &BX_UI_ViewWidget_SpielBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
+    connect(spielBody, &BX_UI_ViewWidget_SpielBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
+    connect(database->getSizing(), &BX_Util_Sizing::spielSizeChanged, this, &BX_UI_ViewWidget_Spiel::on_updateStyle);
+
+    on_updateStyle();
+    initHeader();
+    on_updateButtons();
+}
+
+void BX_UI_ViewWidget_Spiel::on_updateStyle()
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    const int small = sizing->smallDimensionLength();
+    updateStylesheet(int(small * 0.018 * BX_Util_Sizing::sizeFactor(sizing->getSpielSizeIndex())), int(small * 0.015));
+}
+
+void BX_UI_ViewWidget_Spiel::updateLanguage()
+{
+    BX_UI_ViewWidget::updateLanguage();
+    initHeader();
+    on_updateButtons();
+    spielBody->updateLanguage();
+}
+
+void BX_UI_ViewWidget_Spiel::initWidget()
+{
+    takeStoredSelection();
+    initHeader();
+    spielBody->initWidget(false);
+}
+
+// A dialog saved changes: names in the title may have changed; the body
+// keeps what it shows.
+void BX_UI_ViewWidget_Spiel::refreshWidget()
+{
+    initHeader();
+}
+
+void BX_UI_ViewWidget_Spiel::deactivatePointers()
+{
+    // the entities belong to the database that is about to close
+    forgetSelection();
+    spielBody->deactivatePointers();
+}
+
+void BX_UI_ViewWidget_Spiel::reactivatePointers()
+{
+    spielBody->reactivatePointers();
+}
+
+void BX_UI_ViewWidget_Spiel::removeCurrentEntity(BX_DB_Entity *entity)
+{
+    BX_UI_ViewWidget::removeCurrentEntity(entity);
+    spielBody->removeCurrentEntity(entity);
+}
+
+bool BX_UI_ViewWidget_Spiel::explorerItemClicked(BX_UI_ExplorerItem *item)
+{
+    if (isStoredSelection(item))
+        return true;
+    if (!mayBeChanged()) {
+        spielBody->initWidget(true);
+        return false;
+    }
+    storeSelection(item);
+    initHeader();
+    spielBody->initWidget(false);
+    return true;
+}
+
+bool BX_UI_ViewWidget_Spiel::mayBeChanged()
+{
+    if (!spielBody->isDirty() || dataBase->getCurrent()->isRemovingItem)
+        return true;
+    switch (BX_UI_ViewWidget_SpielBody::askToSave()) {
+    case QMessageBox::Yes:
+        return spielBody->accept();
+    case QMessageBox::No:
+        spielBody->reject();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool BX_UI_ViewWidget_Spiel::dateActivated(QDate date)
+{
+    if (spielBody->isDirty() && !dataBase->getCurrent()->isRemovingItem) {
+        BX_Util_MessageBox::warning(tr("Beim aktuellen Spiel wurden Aenderungen vorgenommen. Bitte speichern Sie "
+                                       "erst die Aenderungen, bevor Sie ein neues Spiel erstellen."));
+        return false;
+    }
+    BX_DB_TableModel *games = dataBase->getTableModel(eEntitySpiel);
+    BX_DB_Entity *current = BX_DB_Current::selectionOfCurrentView(dataBase);
+    if (!games || !current || current->entityType != eEntityTeam)
+        return false;
+    for (int row = 0; row < games->rowCount(); ++row) {
+        BX_DB_Entity *game = games->getRecord(row);
+        if (!game || game->isRemoved() || game->datum().date != date)
+            continue;
+        BX_DB_Entity *heim = game->getHeim();
+        BX_DB_Entity *gast = game->getGast();
+        BX_DB_Entity *team = (current == heim || current == gast) ? current : heim;
+        emit teamEntityChanged(team, game, eSignalSelected);
+        return true;
+    }
+    return false;
+}
+
+bool BX_UI_ViewWidget_Spiel::keyPressedEvent(QKeyEvent *event)
+{
+    Q_UNUSED(event)
+    return false;
+}
+
+bool BX_UI_ViewWidget_Spiel::keyReleasedEvent(QKeyEvent *event)
+{
+    Q_UNUSED(event)
+    return false;
+}
+
+void BX_UI_ViewWidget_Spiel::on_updateButtons()
+{
+    const bool dirty = spielBody->isDirty();
+    pushButtonAccept->show();
+    pushButtonReject->show();
+    pushButtonAccept->setEnabled(dirty);
+    pushButtonReject->setEnabled(dirty);
+    pushButtonPrint1->setText(QObject::tr("Vorlage exportieren"));
+    pushButtonPrint2->setText(QObject::tr("Auswertung exportieren"));
+    pushButtonPrint1->show();
+    pushButtonPrint2->show();
+    pushButtonPrint3->hide();
+    // the printed sheets are not part of the program yet
+    pushButtonPrint1->setEnabled(false);
+    pushButtonPrint2->setEnabled(false);
+}
+
+void BX_UI_ViewWidget_Spiel::on_pushButtonAccept_clicked()
+{
+    spielBody->accept();
+}
+
+void BX_UI_ViewWidget_Spiel::on_pushButtonReject_clicked()
+{
+    spielBody->reject();
+}
+
+// The sheets' printing comes with the game printer; until then the two
+// export buttons stay disabled and these do nothing.
+void BX_UI_ViewWidget_Spiel::on_pushButtonPrint1_clicked() {}
+void BX_UI_ViewWidget_Spiel::on_pushButtonPrint2_clicked() {}
+void BX_UI_ViewWidget_Spiel::on_pushButtonPrint3_clicked() {}

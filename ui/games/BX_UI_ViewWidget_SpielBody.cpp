@@ -1,0 +1,572 @@
+#include "BX_UI_ViewWidget_SpielBody.h"
+#include "ui_BX_UI_ViewWidget_SpielBody.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_Entity.h"
+#include "BX_DB_SortTableModel.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DB_ViewModelSpiele.h"
+#include "BX_DB_ViewModel_Header.h"
+#include "BX_DataBase.h"
+#include "BX_UI_DelegateSpiele.h"
+#include "BX_UI_ExplorerIcons.h"
+#include "BX_UI_GamesStyle.h"
+#include "BX_UI_ViewWidget_SpielBodyAuswertung.h"
+#include "BX_UI_ViewWidget_SpielBodyHalbzeit.h"
+#include "BX_UI_ViewWidget_SpielBody_Pages.h"
+#include "BX_UI_ViewWidget_TableView.h"
+#include "BX_Util_Global.h"
+#include "BX_Util_MessageBox.h"
+#include "BX_Util_Sizing.h"
+#include "BX_Util_StyleSheet.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+namespace {
+
+enum ePage { ePageAufzeichnung = 0, ePageHz1 = 1, ePageHz2 = 2, ePageAuswertung = 3 };
+
+bool listKind(const BX_DB_Entity *entity)
+{
+    if (!entity)
+        return false;
+    const eEntityType kind = entity->entityType;
+    return kind == eEntityLiga || kind == eEntitySaison || kind == eEntityTeam || kind == eEntityVerein;
+}
+
+}
+
+BX_UI_ViewWidget_SpielBody::BX_UI_ViewWidget_SpielBody(BX_DataBase *dataBase, QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::BX_UI_ViewWidget_SpielBody>())
+    , dataBase(dataBase)
+{
+    fetchModels();
+    tableView = new BX_UI_ViewWidget_TableView(dataBase, false, false, this);
+    tableView->setObjectName(QStringLiteral("tableViewSpiele"));
+    tableView->setWordWrap(false);
+
+    ui->setupUi(this);
+    ui->pushButtonAufzeichnung->setIcon(iconExplorerSpieler());
+    ui->pushButtonHz1->setIcon(iconExplorerTermin());
+    ui->pushButtonHz2->setIcon(iconExplorerTermin());
+    ui->pushButtonAuswertung->setIcon(iconExplorerSpiel());
+    header = new BX_DB_ViewModel_Header(dataBase, true, tableView);
+    header->setSectionsClickable(true);
+    tableView->setHorizontalHeader(header);
+
+    pageAufzeichnung = BX_UI_SpielRecordingPage::create(dataBase, this);
+    ui->verticalLayoutAufzeichnung->addWidget(pageAufzeichnung);
+    pageHz1 = new BX_UI_ViewWidget_SpielBodyHalbzeit(dataBase, 0, this);
+    ui->verticalLayoutHz1->addWidget(pageHz1);
+    pageHz2 = new BX_UI_ViewWidget_SpielBodyHalbzeit(dataBase, 1, this);
+    ui->verticalLayoutHz2->addWidget(pageHz2);
+    pageAuswertung = new BX_UI_ViewWidget_SpielBodyAuswertung(dataBase, this);
+    ui->verticalLayoutAuswertung->addWidget(pageAuswertung);
+
+    // a stored page outside the four (a damaged settings value) shows the first
+    const int stored = dataBase->getCurrent()->currentSpielView;
+    ui->stackedWidget->setCurrentIndex(stored >= ePageAufzeichnung && stored <= ePageAuswertung ? stored : 0);
+
+    updateButtonStyles();
+    updateStylesheets();
+    updateIncreaseButtons();
+    updateCheckButtons();
+    ui->widgetButtons->show();
+    // nothing is selected yet
+    tableView->hide();
+    ui->widgetButtons->hide();
+    ui->stackedWidget->hide();
+    connectSignals();
+}
+
+BX_UI_ViewWidget_SpielBody::~BX_UI_ViewWidget_SpielBody()
+{
+    disconnectSignals();
+}
+
+void BX_UI_ViewWidget_SpielBody::fetchModels()
+{
+    spielTable = dataBase->getTableModel(eEntitySpiel);
+    spielSpielerTable = dataBase->getTableModel(eEntitySpielSpieler);
+    viewModel = qobject_cast<BX_DB_ViewModelSpiele *>(dataBase->getViewModel(eViewSpiele));
+    sortModel = dataBase->getSortViewModel(eViewSpiele);
+}
+
+// --- wiring ----------------------------------------------------------------------------
+
+void BX_UI_ViewWidget_SpielBody::connectSignals()
+{
+    disconnectSignals();
+    if (viewModel) {
+        connections << connect(viewModel, &BX_DB_ViewModel::teamEntityChanged, this,
+                               &BX_UI_ViewWidget_SpielBody::teamEntityChanged);
+        connections << connect(viewModel, &BX_DB_ViewModel::modelChanged, this,
+                               &BX_UI_ViewWidget_SpielBody::on_updateButtons);
+    }
+    connections << BX_UI_SpielRecordingPage::connectTo(pageAufzeichnung, this, SLOT(on_updateButtons()),
+                                                       SLOT(on_aufzeichnungModeChanged(bool)),
+                                                       SLOT(on_aufzeichnungAccept()));
+    for (BX_UI_ViewWidget_SpielBodyHalbzeit *page : {pageHz1, pageHz2})
+        connections << connect(page, &BX_UI_ViewWidget_SpielBodyHalbzeit::updateButtons, this,
+                               &BX_UI_ViewWidget_SpielBody::on_updateButtons);
+    connections << connect(tableView, &BX_UI_ViewWidget_TableView::mouseClicked, this,
+                           &BX_UI_ViewWidget_SpielBody::on_mouseClicked);
+    connections << connect(tableView, &BX_UI_ViewWidget_TableView::mouseDoubleClicked, this,
+                           &BX_UI_ViewWidget_SpielBody::on_mouseDoubleClicked);
+    connections << connect(tableView, &BX_UI_ViewWidget_TableView::mouseLongPressed, this,
+                           &BX_UI_ViewWidget_SpielBody::on_mouseDoubleClicked);
+    connections << connect(dataBase->getSizing(), &BX_Util_Sizing::spielSizeChanged, this,
+                           &BX_UI_ViewWidget_SpielBody::on_updateStyle);
+}
+
+void BX_UI_ViewWidget_SpielBody::disconnectSignals()
+{
+    for (const QMetaObject::Connection &c : std::as_const(connections))
+        if (c)
+            disconnect(c);
+    connections.clear();
+}
+
+void BX_UI_ViewWidget_SpielBody::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    for (const QMetaObject::Connection &c : std::as_const(sharedButtonConnections))
+        disconnect(c);
+    sharedButtonConnections = {
+        connect(dataBase, &BX_DataBase::increaseClicked, this, &BX_UI_ViewWidget_SpielBody::on_increaseClicked),
+        connect(dataBase, &BX_DataBase::decreaseClicked, this, &BX_UI_ViewWidget_SpielBody::on_decreaseClicked),
+        connect(dataBase, &BX_DataBase::plusClicked, this, &BX_UI_ViewWidget_SpielBody::on_plusClicked),
+        connect(dataBase, &BX_DataBase::minusClicked, this, &BX_UI_ViewWidget_SpielBody::on_minusClicked)};
+}
+
+void BX_UI_ViewWidget_SpielBody::hideEvent(QHideEvent *event)
+{
+    for (const QMetaObject::Connection &c : std::as_const(sharedButtonConnections))
+        disconnect(c);
+    sharedButtonConnections.clear();
+    QWidget::hideEvent(event);
+}
+
+void BX_UI_ViewWidget_SpielBody::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // the games table lies over the whole body, outside every layout
+    tableView->setGeometry(0, 0, width(), height());
+}
+
+void BX_UI_ViewWidget_SpielBody::deactivatePointers()
+{
+    BX_UI_SpielRecordingPage::deactivatePointers(pageAufzeichnung);
+    pageHz1->deactivatePointers();
+    pageHz2->deactivatePointers();
+    pageAuswertung->deactivatePointers();
+    disconnectSignals();
+    // nothing of the closing database may stay reachable
+    tableView->setModel(nullptr);
+    removedGames.clear();
+    lastRecordedGame = nullptr;
+    currentEntity = nullptr;
+    parentEntity = nullptr;
+}
+
+void BX_UI_ViewWidget_SpielBody::reactivatePointers()
+{
+    fetchModels();
+    BX_UI_SpielRecordingPage::reactivatePointers(pageAufzeichnung);
+    pageHz1->reactivatePointers();
+    pageHz2->reactivatePointers();
+    pageAuswertung->reactivatePointers();
+    connectSignals();
+}
+
+void BX_UI_ViewWidget_SpielBody::removeCurrentEntity(BX_DB_Entity *entity)
+{
+    if (entity && (entity == currentEntity || entity == parentEntity)) {
+        currentEntity = nullptr;
+        parentEntity = nullptr;
+    }
+    if (entity == lastRecordedGame)
+        lastRecordedGame = nullptr;
+}
+
+void BX_UI_ViewWidget_SpielBody::updateLanguage()
+{
+    ui->retranslateUi(this);
+    BX_UI_SpielRecordingPage::updateLanguage(pageAufzeichnung);
+    pageHz1->updateLanguage();
+    pageHz2->updateLanguage();
+    pageAuswertung->updateLanguage();
+}
+
+QMessageBox::StandardButton BX_UI_ViewWidget_SpielBody::askToSave()
+{
+    BX_Util_MessageBox::Request request = BX_Util_MessageBox::questionRequest(
+        tr("Spiel Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel);
+    request.title = BX_Util_Global::messageBoxTitle();
+    const int chosen = BX_Util_MessageBox::exec(request);
+    if (chosen < 0 || chosen >= request.buttons.size())
+        return QMessageBox::Cancel;
+    return request.buttons.at(chosen).standard;
+}
+
+// --- styles ----------------------------------------------------------------------------
+
+void BX_UI_ViewWidget_SpielBody::updateButtonStyles()
+{
+    const int s = int(dataBase->getSizing()->smallDimensionLength() * 0.015);
+    for (QPushButton *button :
+         {ui->pushButtonAufzeichnung, ui->pushButtonHz1, ui->pushButtonHz2, ui->pushButtonAuswertung})
+        button->setIconSize(QSize(s, s));
+    BX_UI_SpielRecordingPage::updateButtonStyles(pageAufzeichnung);
+    pageHz1->updateButtonStyles();
+    pageHz2->updateButtonStyles();
+    pageAuswertung->updateButtonStyles();
+}
+
+void BX_UI_ViewWidget_SpielBody::updateStylesheets()
+{
+    const int px = BX_UI_GamesStyle::px(dataBase);
+    for (QPushButton *button :
+         {ui->pushButtonAufzeichnung, ui->pushButtonHz1, ui->pushButtonHz2, ui->pushButtonAuswertung})
+        button->setStyleSheet(BX_Util_StyleSheet::pushButton(px));
+    tableView->setStyleSheet(BX_Util_StyleSheet::tableView(px));
+    BX_UI_SpielRecordingPage::updateStylesheets(pageAufzeichnung);
+    pageHz1->updateStylesheets();
+    pageHz2->updateStylesheets();
+    pageAuswertung->updateStylesheets();
+}
+
+void BX_UI_ViewWidget_SpielBody::updateIncreaseButtons()
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    const int index = sizing->getSpielSizeIndex();
+    emit dataBase->enableDecreaseIncrease(index < sizing->getMaxSizeIndex(), sizing->getMinSizeIndex() < index);
+}
+
+void BX_UI_ViewWidget_SpielBody::on_updateStyle()
+{
+    BX_UI_SpielRecordingPage::updateSplitter(pageAufzeichnung);
+    updateButtonStyles();
+    updateStylesheets();
+    updateIncreaseButtons();
+    initTableView(false);
+}
+
+void BX_UI_ViewWidget_SpielBody::on_increaseClicked()
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    sizing->setSpielSizeIndex(sizing->getSpielSizeIndex() + 1);
+}
+
+void BX_UI_ViewWidget_SpielBody::on_decreaseClicked()
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    sizing->setSpielSizeIndex(sizing->getSpielSizeIndex() - 1);
+}
+
+// --- showing the selection ----------------------------------------------------------------
+
+bool BX_UI_ViewWidget_SpielBody::isListKind() const
+{
+    return listKind(currentEntity);
+}
+
+int BX_UI_ViewWidget_SpielBody::currentPage() const
+{
+    return ui->stackedWidget->currentIndex();
+}
+
+void BX_UI_ViewWidget_SpielBody::updateCheckButtons()
+{
+    const int index = ui->stackedWidget->currentIndex();
+    ui->pushButtonAufzeichnung->setChecked(index == ePageAufzeichnung);
+    ui->pushButtonHz1->setChecked(index == ePageHz1);
+    ui->pushButtonHz2->setChecked(index == ePageHz2);
+    ui->pushButtonAuswertung->setChecked(index == ePageAuswertung);
+}
+
+void BX_UI_ViewWidget_SpielBody::initWidget(bool keep)
+{
+    updateCheckButtons();
+    if (!keep) {
+        if (viewModel)
+            viewModel->updateSpiel();
+        BX_DB_Entity *current = BX_DB_Current::selectionOfCurrentView(dataBase);
+        BX_DB_Entity *parent = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
+        if (!(currentEntity && currentEntity == current && parentEntity == parent)) {
+            currentEntity = current;
+            parentEntity = parent;
+            initForms();
+        }
+    }
+    initTableView(true);
+    on_updateButtons();
+    updateIncreaseButtons();
+}
+
+void BX_UI_ViewWidget_SpielBody::initForms()
+{
+    const bool list = isListKind();
+    const bool game = currentEntity && currentEntity->entityType == eEntitySpiel;
+    tableView->setVisible(list);
+    ui->widgetButtons->setVisible(game && !recording);
+    ui->stackedWidget->setVisible(game);
+    if (list)
+        tableView->raise();
+}
+
+void BX_UI_ViewWidget_SpielBody::initTableView(bool const &force)
+{
+    if (!currentEntity)
+        return;
+    if (isListKind()) {
+        if (!sortModel || !viewModel)
+            return;
+        tableView->setModel(nullptr);
+        sortModel->refill(viewModel, currentEntity->entityType);
+        tableView->setModel(sortModel);
+        if (tableView->horizontalHeader() != header)
+            tableView->setHorizontalHeader(header);
+        tableView->resizeColumnsToContents();
+        const int columns = sortModel->columnCount();
+        for (int c = 0; c < columns; ++c)
+            header->setSectionResizeMode(c, c == columns - 1 ? QHeaderView::Stretch : QHeaderView::Interactive);
+        tableView->verticalHeader()->hide();
+        if (!qobject_cast<BX_UI_DelegateSpiele *>(tableView->itemDelegate()))
+            tableView->setItemDelegate(new BX_UI_DelegateSpiele(dataBase, viewModel, this));
+        tableView->setSortingEnabled(true);
+        BX_UI_GamesStyle::sortByStored(tableView, dataBase, eViewSpiele);
+
+        // the last row repeats the titles; removed games wait for the save
+        const int titleRow = viewModel->rowCount() - 1;
+        for (int r = 0; r < sortModel->rowCount(); ++r) {
+            const int source = sortModel->mapToSource(sortModel->index(r, 0)).row();
+            const bool removed =
+                viewModel->headerData(source, Qt::Vertical, Qt::DisplayRole).toString() == QLatin1String("!");
+            tableView->setRowHidden(r, source == titleRow || removed);
+        }
+        tableView->resizeRowsToContents();
+        lastRecordedGame = nullptr;
+        return;
+    }
+    if (currentEntity->entityType != eEntitySpiel)
+        return;
+    switch (ui->stackedWidget->currentIndex()) {
+    case ePageAufzeichnung:
+        if (force)
+            BX_UI_SpielRecordingPage::initWidget(pageAufzeichnung);
+        if (currentEntity != lastRecordedGame) {
+            if (!force)
+                BX_UI_SpielRecordingPage::initWidget(pageAufzeichnung);
+            lastRecordedGame = currentEntity;
+            if (recording)
+                BX_UI_SpielRecordingPage::deactivateAufzeichung(pageAufzeichnung);
+        }
+        break;
+    case ePageHz1:
+        pageHz1->initWidget();
+        break;
+    case ePageHz2:
+        pageHz2->initWidget();
+        break;
+    case ePageAuswertung:
+        pageAuswertung->initWidget();
+        break;
+    default:
+        break;
+    }
+}
+
+void BX_UI_ViewWidget_SpielBody::initWidgetVorlage()
+{
+    if (ui->stackedWidget->currentIndex() != ePageAufzeichnung)
+        BX_UI_SpielRecordingPage::initWidget(pageAufzeichnung);
+}
+
+void BX_UI_ViewWidget_SpielBody::initWidgetAuswertung()
+{
+    if (ui->stackedWidget->currentIndex() != ePageAuswertung)
+        pageAuswertung->initWidget();
+}
+
+// --- pages ------------------------------------------------------------------------------
+
+void BX_UI_ViewWidget_SpielBody::showPage(int index)
+{
+    ui->stackedWidget->setCurrentIndex(index);
+    updateCheckButtons();
+    dataBase->getCurrent()->writeSettings();
+}
+
+void BX_UI_ViewWidget_SpielBody::on_stackedWidget_currentChanged(int index)
+{
+    dataBase->getCurrent()->currentSpielView = index;
+    initTableView(true);
+    on_updateButtons();
+}
+
+void BX_UI_ViewWidget_SpielBody::on_pushButtonAufzeichnung_clicked()
+{
+    BX_UI_SpielRecordingPage::setUnshown(pageAufzeichnung);
+    showPage(ePageAufzeichnung);
+}
+
+void BX_UI_ViewWidget_SpielBody::on_pushButtonHz1_clicked() { showPage(ePageHz1); }
+void BX_UI_ViewWidget_SpielBody::on_pushButtonHz2_clicked() { showPage(ePageHz2); }
+void BX_UI_ViewWidget_SpielBody::on_pushButtonAuswertung_clicked() { showPage(ePageAuswertung); }
+
+void BX_UI_ViewWidget_SpielBody::on_aufzeichnungModeChanged(bool const &mode)
+{
+    recording = mode;
+    ui->widgetButtons->setVisible(!mode);
+}
+
+void BX_UI_ViewWidget_SpielBody::on_aufzeichnungAccept()
+{
+    accept();
+}
+
+// --- buttons and the mouse ----------------------------------------------------------------
+
+void BX_UI_ViewWidget_SpielBody::on_updateButtons()
+{
+    const bool list = isListKind();
+    emit dataBase->showUpDown(list);
+    emit dataBase->showPlusMinus(list);
+    bool minus = false;
+    if (currentEntity && currentEntity->entityType == eEntityTeam && tableView->selectionModel() && sortModel) {
+        const int rows = sortModel->rowCount();
+        for (const QModelIndex &index : tableView->selectionModel()->selectedIndexes())
+            if (index.row() >= 0 && index.row() < rows - 1 && !tableView->isRowHidden(index.row()))
+                minus = true;
+    }
+    emit dataBase->enablePlusMinus(true, minus);
+    emit updateButtons();
+}
+
+void BX_UI_ViewWidget_SpielBody::on_mouseClicked(QPointF point)
+{
+    const int row = tableView->rowAt(int(point.y()));
+    const int column = tableView->columnAt(int(point.x()));
+    if (row >= 0 && column >= 0 && sortModel) {
+        if (column == BX_DB_ViewModelSpiele::eLupe)
+            tableView->edit(sortModel->index(row, 0));
+        else
+            tableView->selectRow(row);
+    }
+    on_updateButtons();
+}
+
+void BX_UI_ViewWidget_SpielBody::on_mouseDoubleClicked(QPointF point)
+{
+    const int row = tableView->rowAt(int(point.y()));
+    const int column = tableView->columnAt(int(point.x()));
+    if (row >= 0 && column >= 0 && sortModel)
+        tableView->edit(sortModel->index(row, column));
+}
+
+void BX_UI_ViewWidget_SpielBody::on_plusClicked()
+{
+    if (!currentEntity)
+        return;
+    switch (currentEntity->entityType) {
+    case eEntityLiga:
+    case eEntityVerein:
+        emit dataBase->showDialogSpiel(nullptr, nullptr, parentEntity);
+        break;
+    case eEntitySaison:
+        emit dataBase->showDialogSpiel(nullptr, nullptr, currentEntity);
+        break;
+    case eEntityTeam:
+        emit dataBase->showDialogSpiel(currentEntity, nullptr, nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+void BX_UI_ViewWidget_SpielBody::on_minusClicked()
+{
+    if (!currentEntity || currentEntity->entityType != eEntityTeam || !viewModel || !sortModel)
+        return;
+    QSet<int> rows;
+    if (tableView->selectionModel()) {
+        const int last = sortModel->rowCount() - 1;
+        for (const QModelIndex &index : tableView->selectionModel()->selectedIndexes())
+            if (index.row() >= 0 && index.row() < last)
+                rows.insert(sortModel->mapToSource(sortModel->index(index.row(), 0)).row());
+    }
+    if (!rows.isEmpty())
+        viewModel->removeRows(rows, removedGames);
+    initTableView(false);
+    on_updateButtons();
+}
+
+// --- save and discard ----------------------------------------------------------------------
+
+bool BX_UI_ViewWidget_SpielBody::isDirty()
+{
+    return viewModel && viewModel->isDirty();
+}
+
+bool BX_UI_ViewWidget_SpielBody::accept()
+{
+    if (!currentEntity || !viewModel)
+        return false;
+    switch (currentEntity->entityType) {
+    case eEntityTeam: {
+        // the teams whose game lists change, read while the games still load them
+        QList<BX_DB_Entity *> teams;
+        for (BX_DB_Entity *game : std::as_const(removedGames))
+            for (BX_DB_Entity *team : {game->getHeim(), game->getGast()})
+                if (team && !teams.contains(team))
+                    teams.append(team);
+        // One action: the removed games with their game-player rows and every
+        // inline edit beside them land together or not at all.
+        if (!viewModel->accept()) {
+            // the models were reverted: every game is back in the list
+            removedGames.clear();
+            initTableView(true);
+            on_updateButtons();
+            return false;
+        }
+        removedGames.clear();
+        for (BX_DB_Entity *team : std::as_const(teams))
+            emit teamChanged(team, eSignalChildrenChanged);
+        break;
+    }
+    case eEntitySpiel:
+        BX_UI_SpielRecordingPage::clearSelectedSpieler(pageAufzeichnung);
+        if (!viewModel->isDirty())
+            return true;
+        if (!viewModel->accept())
+            return false;
+        viewModel->updateSpiel();
+        break;
+    case eEntityLiga:
+    case eEntitySaison:
+    case eEntityVerein:
+        if (!viewModel->accept())
+            return false;
+        break;
+    default:
+        break;
+    }
+    if (isListKind())
+        initTableView(true);
+    on_updateButtons();
+    return true;
+}
+
+void BX_UI_ViewWidget_SpielBody::reject()
+{
+    BX_UI_SpielRecordingPage::clearSelectedSpieler(pageAufzeichnung);
+    if (viewModel)
+        viewModel->reject();
+    removedGames.clear();
+    initTableView(true);
+    on_updateButtons();
+}

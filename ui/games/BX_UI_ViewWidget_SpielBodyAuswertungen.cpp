@@ -1,0 +1,194 @@
+#include "BX_UI_ViewWidget_SpielBodyAuswertungen.h"
+#include "ui_BX_UI_ViewWidget_SpielBodyAuswertungen.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_EntitySpiel.h"
+#include "BX_DB_EntitySpielSpieler.h"
+#include "BX_DB_SortTableModel.h"
+#include "BX_DB_ViewModel.h"
+#include "BX_DataBase.h"
+#include "BX_UI_GamesStyle.h"
+#include "BX_Util_Forms.h"
+#include "BX_Util_StyleSheet.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QString colouredLabel(const char *colour, int px)
+{
+    return QStringLiteral("QLabel { color: %1; border: none; font-family: Helvetica; font-style: normal; "
+                          "font-size: %2px; font-weight: bold; }")
+        .arg(QLatin1String(colour))
+        .arg(px);
+}
+QString greenLabel(int px) { return colouredLabel("#00b366", px); }
+QString orangeLabel(int px) { return colouredLabel("#ff7000", px); }
+
+}
+
+BX_UI_ViewWidget_SpielBodyAuswertungen::BX_UI_ViewWidget_SpielBodyAuswertungen(BX_DataBase *dataBase,
+                                                                               QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::BX_UI_ViewWidget_SpielBodyAuswertungen>())
+    , dataBase(dataBase)
+{
+    ui->setupUi(this);
+}
+
+BX_UI_ViewWidget_SpielBodyAuswertungen::~BX_UI_ViewWidget_SpielBodyAuswertungen() = default;
+
+QList<QVBoxLayout *> BX_UI_ViewWidget_SpielBodyAuswertungen::columnLayouts() const
+{
+    return {ui->verticalLayoutName, ui->verticalLayoutAE,  ui->verticalLayoutWE, ui->verticalLayoutFQ,
+            ui->verticalLayoutAE2,  ui->verticalLayoutWE2, ui->verticalLayoutFQ2};
+}
+
+QFrame *BX_UI_ViewWidget_SpielBodyAuswertungen::createLine(QFrame::Shape const &shape)
+{
+    auto *line = new QFrame(this);
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setLineWidth(1);
+    line->setStyleSheet(QStringLiteral("color: white;"));
+    return line;
+}
+
+void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStats(BX_DB_EntitySpiel *game)
+{
+    if (!game)
+        return;
+    const int own = BX_DB_EntitySpiel::ownSide(game, BX_DB_Current::selectionOfCurrentView(
+                                                         dataBase, &BX_DB_Current::parentEntity));
+    const BX_DB_EntitySpielSpieler *ownTeam = game->get_Master(own);
+    const BX_DB_EntitySpielSpieler *otherTeam = game->get_Master(1 - own);
+    if (ownTeam && otherTeam) {
+        struct Figure
+        {
+            QLabel *ownLabel;
+            QLabel *otherLabel;
+            int totals; // dataTotals number, or -1
+            int rate;   // dataRates kind when totals is -1
+        };
+        const QList<Figure> figures = {
+            {ui->labelAng, ui->labelAng_2, 15, 0}, {ui->labelTW, ui->labelTW_2, 16, 0},
+            {ui->labelFT, ui->labelFT_2, 2, 0},    {ui->labelFW, ui->labelFW_2, 4, 0},
+            {ui->label7m, ui->label7m_2, 5, 0},    {ui->label7mI, ui->label7mI_2, 6, 0},
+            {ui->labelTF, ui->labelTF_2, 8, 0},    {ui->labelAF, ui->labelAF_2, 7, 0},
+            {ui->labelFQ, ui->labelFQ_2, -1, 2},   {ui->labelWE, ui->labelWE_2, -1, 1},
+            {ui->labelAE, ui->labelAE_2, -1, 0}};
+        for (const Figure &f : figures) {
+            f.ownLabel->setText(f.totals >= 0 ? ownTeam->dataTotals(f.totals) : ownTeam->dataRates(f.rate, true));
+            f.otherLabel->setText(f.totals >= 0 ? otherTeam->dataTotals(f.totals)
+                                                : otherTeam->dataRates(f.rate, true));
+        }
+    }
+
+    // the previous rows go completely, labels and separator lines alike
+    for (QList<QLabel *> &labels : rowLabels)
+        labels.clear();
+    for (QVBoxLayout *layout : columnLayouts()) {
+        while (QLayoutItem *item = layout->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+    }
+
+    sortModel = dataBase->getSortViewModel(eViewSpieleAuswertung);
+    if (sortModel) {
+        sortModel->setSourceModel(nullptr);
+        sortModel->setSourceModel(dataBase->getViewModel(eViewSpieleAuswertung));
+        const int n = game->nSpieler(own);
+        const QList<QVBoxLayout *> layouts = columnLayouts();
+        for (int r = 1; r <= n && r < sortModel->rowCount(); ++r) {
+            const int s = sortModel->mapToSource(sortModel->index(r, 0)).row();
+            const BX_DB_EntitySpielSpieler *player = game->get_SpielSpieler(s - 1, own);
+            if (!player)
+                continue;
+            const BX_DB_Entity *person = player->getSpieler();
+            const QStringList texts = {person ? QString(person->name()) : QStringLiteral("?"),
+                                       player->dataRates(0, false), player->dataRates(1, false),
+                                       player->dataRates(2, false), player->dataRates(3, false),
+                                       player->dataRates(4, false), player->dataRates(5, false)};
+            for (int column = 0; column < 7; ++column) {
+                QLabel *label = BX_Util_Forms::createLabel(texts.at(column), Qt::white);
+                label->setParent(this);
+                rowLabels[column].append(label);
+                layouts.at(column)->addWidget(label);
+                layouts.at(column)->addWidget(createLine(QFrame::HLine));
+            }
+        }
+    }
+    updateStylesheets();
+}
+
+void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStylesheets()
+{
+    const int px = BX_UI_GamesStyle::px(dataBase);
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setStyleSheet(BX_Util_StyleSheet::pushButton(px));
+    for (QLabel *label : findChildren<QLabel *>())
+        label->setStyleSheet(BX_Util_StyleSheet::label(px));
+    for (QLabel *label : std::as_const(rowLabels[1]))
+        label->setStyleSheet(greenLabel(px));
+    for (QLabel *label : std::as_const(rowLabels[2]))
+        label->setStyleSheet(greenLabel(px));
+    for (QLabel *label : std::as_const(rowLabels[3]))
+        label->setStyleSheet(orangeLabel(px));
+    for (QLabel *label : std::as_const(rowLabels[4]))
+        label->setStyleSheet(orangeLabel(px));
+    for (QLabel *label : std::as_const(rowLabels[5]))
+        label->setStyleSheet(orangeLabel(px));
+    for (QLabel *label : std::as_const(rowLabels[6]))
+        label->setStyleSheet(greenLabel(px));
+}
+
+void BX_UI_ViewWidget_SpielBodyAuswertungen::updateButtonStyles() {}
+
+void BX_UI_ViewWidget_SpielBodyAuswertungen::updateLanguage()
+{
+    ui->retranslateUi(this);
+}
+
+void BX_UI_ViewWidget_SpielBodyAuswertungen::updateAngriffTypeButtons()
+{
+    const std::map<eAngriffType, bool> &flags = dataBase->getCurrent()->angriffTypes;
+    const auto isOn = [&flags](eAngriffType kind) {
+        const auto it = flags.find(kind);
+        return it != flags.end() && it->second;
+    };
+    ui->pushButtonAngriffPosition->setChecked(isOn(eAngriffPosition));
+    ui->pushButtonAngriff1Welle->setChecked(isOn(eAngriff1Welle));
+    ui->pushButtonAngriff2Welle->setChecked(isOn(eAngriff2Welle));
+    ui->pushButtonAngriff3Welle->setChecked(isOn(eAngriff3Welle));
+    ui->pushButtonAngriffSchnelleMitte->setChecked(isOn(eAngriffSchnelleMitte));
+}
+
+void BX_UI_ViewWidget_SpielBodyAuswertungen::toggle(eAngriffType kind)
+{
+    dataBase->getCurrent()->toggleAngriffType(kind);
+    updateAngriffTypeButtons();
+    emit evaluateFlagChanged();
+}
+
+void BX_UI_ViewWidget_SpielBodyAuswertungen::on_pushButtonAngriffPosition_clicked() { toggle(eAngriffPosition); }
+void BX_UI_ViewWidget_SpielBodyAuswertungen::on_pushButtonAngriff1Welle_clicked() { toggle(eAngriff1Welle); }
+void BX_UI_ViewWidget_SpielBodyAuswertungen::on_pushButtonAngriff2Welle_clicked() { toggle(eAngriff2Welle); }
+void BX_UI_ViewWidget_SpielBodyAuswertungen::on_pushButtonAngriff3Welle_clicked() { toggle(eAngriff3Welle); }
+void BX_UI_ViewWidget_SpielBodyAuswertungen::on_pushButtonAngriffSchnelleMitte_clicked()
+{
+    toggle(eAngriffSchnelleMitte);
+}
+
+void BX_UI_ViewWidget_SpielBodyAuswertungen::on_pushButtonSpielfeldAnzeigen_clicked()
+{
+    dataBase->getCurrent()->showCurrentSpielSpielfeld = ui->pushButtonSpielfeldAnzeigen->isChecked();
+}
+
+void BX_UI_ViewWidget_SpielBodyAuswertungen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    updateAngriffTypeButtons();
+    ui->pushButtonSpielfeldAnzeigen->setChecked(dataBase->getCurrent()->showCurrentSpielSpielfeld);
+}
