@@ -1,55 +1,59 @@
 // The floating court and goal widget of the half editors and the evaluation
-// page. Until the court widget is part of the program a plain widget of its
-// name holds its place: it is shown and hidden as the court would be, and
-// shows nothing.
+// page, reached through these functions so that the pages know it only by
+// this header.
 #include "BX_UI_ViewWidget_SpielBody_Pages.h"
+
+#include "BX_UI_ViewWidget_SpielBodySpielfeld.h"
 
 #include <QWidget>
 
 namespace BX_UI_SpielCourt {
 
+namespace {
+BX_UI_ViewWidget_SpielBodySpielfeld *courtOf(QWidget *court)
+{
+    return qobject_cast<BX_UI_ViewWidget_SpielBodySpielfeld *>(court);
+}
+}
+
 QWidget *create(BX_DataBase *dataBase, const QString &name, QWidget *parent)
 {
-    Q_UNUSED(dataBase)
-    auto *court = new QWidget(parent);
+    auto *court = new BX_UI_ViewWidget_SpielBodySpielfeld(dataBase, name, parent);
+    // the pages and their tests find their court by the name its settings carry
     court->setObjectName(name);
-    court->adjustSize();
-    court->hide();
     return court;
 }
 
 QMetaObject::Connection connectActiveActionChanged(QWidget *court, QObject *receiver, const char *slot)
 {
-    Q_UNUSED(court)
-    Q_UNUSED(receiver)
-    Q_UNUSED(slot)
-    return {};
+    BX_UI_ViewWidget_SpielBodySpielfeld *c = courtOf(court);
+    if (!c || !receiver || !slot)
+        return {};
+    return QObject::connect(c, SIGNAL(activeActionChanged()), receiver, slot);
 }
 
-void setActiveAction(QWidget *court, BX_DB_Action *teamAction, BX_DB_Action *playerAction, bool reset)
+void setActiveAction(QWidget *court, BX_DB_Action *teamAction, BX_DB_Action *playerAction, bool useTeamAction)
 {
-    Q_UNUSED(court)
-    Q_UNUSED(teamAction)
-    Q_UNUSED(playerAction)
-    Q_UNUSED(reset)
+    if (auto *c = courtOf(court))
+        c->setActiveAction(teamAction, playerAction, useTeamAction);
 }
 
 void setActiveRow(QWidget *court, BX_DB_EntitySpielSpieler *row)
 {
-    Q_UNUSED(court)
-    Q_UNUSED(row)
+    if (auto *c = courtOf(court))
+        c->setActiveRow(row);
 }
 
 void setInactive(QWidget *court, bool inactive)
 {
-    if (court)
-        court->setVisible(!inactive);
+    if (auto *c = courtOf(court))
+        c->setInactive(inactive);
 }
 
 void setInactive(QWidget *court, bool courtInactive, bool goalInactive)
 {
-    if (court)
-        court->setVisible(!(courtInactive && goalInactive));
+    if (auto *c = courtOf(court))
+        c->setInactive(courtInactive, goalInactive);
 }
 
 }

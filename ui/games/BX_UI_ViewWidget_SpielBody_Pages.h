@@ -1,11 +1,9 @@
 #pragma once
-// The two places where the game pages meet widgets that are built
-// elsewhere: the live recording page of the games body and the floating
-// court and goal widget of the half editors and the evaluation page. Each is
-// reached only through the functions below, so the pages depend on nothing
-// but this header; until those widgets land, a plain widget of the right
-// object name stands in their place and the calls do what the plain widget
-// can (the court shows and hides, nothing more).
+// The two places where the game pages meet widgets of their own family: the
+// live recording page of the games body and the floating court and goal
+// widget of the half editors and the evaluation page. Each is reached only
+// through the functions below, so the pages depend on this header alone and
+// a missing widget (null) makes every call a no-op.
 #include <QList>
 #include <QMetaObject>
 #include <QString>
@@ -45,8 +43,9 @@ namespace BX_UI_SpielCourt {
 QWidget *create(BX_DataBase *dataBase, const QString &name, QWidget *parent);
 // the court's activeActionChanged to a slot of the receiver
 QMetaObject::Connection connectActiveActionChanged(QWidget *court, QObject *receiver, const char *slot);
-// the team entry and the player entry the boards show and edit
-void setActiveAction(QWidget *court, BX_DB_Action *teamAction, BX_DB_Action *playerAction, bool reset);
+// the team entry and the player entry the boards show and edit; the flag
+// chooses which of the two the boards show
+void setActiveAction(QWidget *court, BX_DB_Action *teamAction, BX_DB_Action *playerAction, bool useTeamAction);
 // the throw positions of one row of a game
 void setActiveRow(QWidget *court, BX_DB_EntitySpielSpieler *row);
 // inactive: hidden; otherwise shown with the court board active or not
