@@ -1170,7 +1170,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     <name>BX_UI_ViewWidget_PlaybookBody</name>
     <message>
         <source>Playbook</source>
-        <translation>Játékkönyv</translation>
+        <translation>Figuratár</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2487,7 +2487,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Playbook exportieren</source>
-        <translation>Játékkönyv exportálása</translation>
+        <translation>Figuratár exportálása</translation>
     </message>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
@@ -2503,7 +2503,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Playbook erfolgreich exportiert.</source>
-        <translation>A játékkönyv exportálása sikerült.</translation>
+        <translation>A figuratár exportálása sikerült.</translation>
     </message>
 </context>
 </TS>
