@@ -12,6 +12,7 @@
 #include "BX_UI_PaintObject.h"
 #include "BX_UI_Widget_ALH_TextEdit.h"
 #include "BX_Util_Dialogs.h"
+#include "BX_Util_Sizing.h"
 #include "BX_Util_Form_ToolButtonColor.h"
 #include "BX_Util_Form_ToolButtonSnapshot.h"
 
@@ -297,6 +298,50 @@ private slots:
         QCOMPARE(v->body->undoSteps().size(), steps);
     }
 
+    void zoomFollowsTheSharedButtons()
+    {
+        BX_Util_Sizing *sizing = v->db()->getSizing();
+        QCOMPARE(sizing->getPlaybookSizeIndex(), 3);
+        QSignalSpy enabled(v->db(), &BX_DataBase::enableDecreaseIncrease);
+        emit v->db()->increaseClicked();
+        QCOMPARE(sizing->getPlaybookSizeIndex(), 4);
+        QCOMPARE(v->root()->board()->width(), 300);
+        QCOMPARE(v->root()->textEdit()->maximumSize(), QSize(240, 180));
+        sizing->setPlaybookSizeIndex(7);
+        QCOMPARE(enabled.last().at(0).toBool(), false); // no further in
+        QCOMPARE(enabled.last().at(1).toBool(), true);
+        emit v->db()->increaseClicked();
+        QCOMPARE(sizing->getPlaybookSizeIndex(), 7);
+        QCOMPARE(v->root()->board()->width(), 600);
+        sizing->setPlaybookSizeIndex(0);
+        QCOMPARE(enabled.last().at(0).toBool(), true);
+        QCOMPARE(enabled.last().at(1).toBool(), false);
+        QCOMPARE(v->root()->board()->width(), 100);
+        sizing->setPlaybookSizeIndex(3);
+    }
+
+    void coloursFollowTheSelectedObject()
+    {
+        v->root()->clear();
+        QVERIFY(v->root()->initCode(QStringLiteral("T,100,100,0,255,0,0,rot||")));
+        QTest::mouseClick(v->w<QToolButton>("toolButton_Select"), Qt::LeftButton);
+        QTest::mouseClick(v->w<QToolButton>("toolButton_Ball"), Qt::LeftButton);
+        QTest::mouseClick(v->w<QToolButton>("toolButton_Select"), Qt::LeftButton);
+        PlaybookView::place(v->root(), QPoint(25, 25));
+        BX_UI_PaintObject *label = v->db()->getCurrent()->currentPaintObject;
+        QVERIFY(label);
+        QCOMPARE(v->db()->getCurrent()->currentColor, QColor(255, 0, 0));
+        QCOMPARE(v->db()->getCurrent()->currentText, QStringLiteral("rot"));
+        QVERIFY(v->body->colorButton()->isEnabled());
+        QCOMPARE(v->body->colorButton()->color(), QColor(255, 0, 0));
+        // a colour for the selected label is one step and goes to the label
+        BX_Util_Dialogs::setColorProvider([](const QColor &, QWidget *, const QString &) { return QColor(Qt::blue); });
+        const int steps = v->body->undoSteps().size();
+        QTest::mouseClick(v->body->colorButton(), Qt::LeftButton);
+        QCOMPARE(label->getColor(), QColor(Qt::blue));
+        QCOMPARE(v->body->undoSteps().size(), steps + 1);
+    }
+
     void tooltipsAfterALanguageChange()
     {
         QCOMPARE(v->w<QToolButton>("toolButton_SolidDashCurve")->toolTip(), QStringLiteral("Laufweg und Ballweg: Bogen"));
@@ -434,6 +479,27 @@ private slots:
             QCOMPARE(v->file(sql).value(0), QStringLiteral("3"));
         }
         QVERIFY(!v->body->isDirty());
+    }
+
+    void clickInTheFirstColumnOpensTheSetPlay_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("magnifier") << 0 << 1;
+        QTest::newRow("name") << 1 << 0;
+    }
+    void clickInTheFirstColumnOpensTheSetPlay()
+    {
+        QFETCH(int, column);
+        QFETCH(int, opened);
+        QSignalSpy changed(v->view, &BX_UI_ViewWidget::teamEntityChanged);
+        QTableView *table = v->body->tableView();
+        const QPoint at = table->visualRect(table->model()->index(1, column)).center();
+        QVERIFY(QMetaObject::invokeMethod(v->body, "on_mouseClicked", Q_ARG(QPointF, QPointF(at))));
+        QCOMPARE(changed.count(), opened);
+        QVERIFY(table->selectionModel()->isRowSelected(1, QModelIndex()));
+        if (opened)
+            QCOMPARE(changed.at(0).at(1).value<BX_DB_Entity *>()->entityType, eEntityALH);
     }
 
     void plusOpensTheSetPlayDialogForTheTeam()

@@ -177,6 +177,8 @@ private:
     BX_DB_TableModel *pPlaybookModel = nullptr;
     BX_DB_ViewModelPlaybook *pViewModel = nullptr;
     BX_DB_SortTableModel *pSortModel = nullptr;
+    // the view model the table's delegate was made for
+    BX_DB_ViewModelPlaybook *delegateViewModel = nullptr;
     BX_DB_ViewModel_Header *pHeader = nullptr;
     BX_UI_ViewWidget_PlaybookBodyFrame *frameRoot = nullptr;
     BX_UI_ViewWidget_TableView *pTableView = nullptr;

@@ -144,8 +144,14 @@ void BX_UI_ViewWidget_PlaybookBody::initTableView()
     if (columns > 0)
         pHeader->setSectionResizeMode(columns - 1, QHeaderView::Stretch);
     pTableView->verticalHeader()->hide();
-    if (!qobject_cast<BX_DB_DelegatePlaybook *>(pTableView->itemDelegate()))
-        pTableView->setItemDelegate(new BX_DB_DelegatePlaybook(dataBase, pViewModel, this)); // made once
+    // made once per view model: a database switch brings a new one
+    if (delegateViewModel != pViewModel || !qobject_cast<BX_DB_DelegatePlaybook *>(pTableView->itemDelegate())) {
+        QAbstractItemDelegate *previous = pTableView->itemDelegate();
+        pTableView->setItemDelegate(new BX_DB_DelegatePlaybook(dataBase, pViewModel, this));
+        delegateViewModel = pViewModel;
+        if (qobject_cast<BX_DB_DelegatePlaybook *>(previous))
+            previous->deleteLater();
+    }
     pTableView->setSortingEnabled(true);
     BX_DB_Current *current = dataBase->getCurrent();
     const auto column = current->sortIndex.find(eViewPlaybook);
