@@ -133,7 +133,7 @@ bool BX_UI_ViewWidget_Playbook::mayBeChanged()
 {
     if (!playbookBody->isDirty() || dataBase->getCurrent()->isRemovingItem)
         return true;
-    switch (BX_UI_ViewWidget_PlaybookBody::askToSave(this)) {
+    switch (BX_UI_ViewWidget_PlaybookBody::askToSave()) {
     case QMessageBox::Yes:
         return playbookBody->accept();
     case QMessageBox::No:

@@ -66,12 +66,11 @@ public:
     static void printPage(QPagedPaintDevice *device, QPainter *painter, bool print, BX_DB_Entity *setPlay,
                           BX_UI_ViewWidget_PlaybookBodyFrame *root);
     // the question before unsaved changes are left: Yes, No or Cancel
-    static int askToSave(QWidget *parent);
+    static int askToSave();
     // the web address the page header prints
     static QString webAddress();
 
     // --- what the body holds (the view and tests read it)
-    Ui::BX_UI_ViewWidget_PlaybookBody *form() const { return ui.get(); }
     BX_UI_ViewWidget_PlaybookBodyFrame *rootFrame() const { return frameRoot; }
     BX_UI_ViewWidget_TableView *tableView() const { return pTableView; }
     BX_UI_ViewWidget_ScrollArea *scrollArea() const { return pScrollArea; }

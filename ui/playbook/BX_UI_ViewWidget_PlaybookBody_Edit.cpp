@@ -350,9 +350,8 @@ void BX_UI_ViewWidget_PlaybookBody::reject()
     connectSignals();
 }
 
-int BX_UI_ViewWidget_PlaybookBody::askToSave(QWidget *parent)
+int BX_UI_ViewWidget_PlaybookBody::askToSave()
 {
-    Q_UNUSED(parent)
     BX_Util_MessageBox::Request request = BX_Util_MessageBox::questionRequest(
         tr("Ausloesehandlung wurde geaendert. Moechten sie die Aenderungen speichern?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel);
