@@ -426,6 +426,7 @@ private slots:
             QVERIFY(playbooks->insertPlaybook(v->journey.fixture().teamHerren, alh->id));
         }
         QVERIFY(playbooks->submitModel());
+        alhs->select(); // the rows written at once join the model's rows
         v->select(v->team());
     }
     void cleanup()
@@ -500,6 +501,39 @@ private slots:
         QVERIFY(table->selectionModel()->isRowSelected(1, QModelIndex()));
         if (opened)
             QCOMPARE(changed.at(0).at(1).value<BX_DB_Entity *>()->entityType, eEntityALH);
+    }
+
+    void namesEditedInTheListAreSaved_data()
+    {
+        QTest::addColumn<bool>("season");
+        QTest::newRow("team") << false;
+        QTest::newRow("season") << true;
+    }
+    void namesEditedInTheListAreSaved()
+    {
+        QFETCH(bool, season);
+        if (season)
+            v->select(v->entity(eEntitySaison, v->journey.fixture().saisonNew));
+        QAbstractItemModel *model = v->body->tableView()->model();
+        int nameColumn = -1;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (model->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Name"))
+                nameColumn = c;
+        QVERIFY(nameColumn >= 0);
+        int row = -1;
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (model->index(r, nameColumn).data().toString() == QStringLiteral("Bogenlauf"))
+                row = r;
+        QVERIFY(row >= 0);
+        const int boxes = v->journey.boxes().size();
+        QVERIFY(model->setData(model->index(row, nameColumn), QStringLiteral("Bogen weit"), Qt::EditRole));
+        QCOMPARE(v->journey.boxes().size(), boxes);
+        QCOMPARE(model->index(row, nameColumn).data().toString(), QStringLiteral("Bogen weit"));
+        QVERIFY(v->body->isDirty());
+        QVERIFY(v->body->accept());
+        QCOMPARE(v->file(QStringLiteral("SELECT count(*) FROM ausloesehandlung WHERE name = 'Bogen weit'")).value(0),
+                 QStringLiteral("1"));
+        QVERIFY(!v->body->isDirty());
     }
 
     void plusOpensTheSetPlayDialogForTheTeam()

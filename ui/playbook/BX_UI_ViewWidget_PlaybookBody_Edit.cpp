@@ -283,11 +283,14 @@ bool BX_UI_ViewWidget_PlaybookBody::accept()
 {
     if (!pCurrentEntity)
         return false;
-    if (pCurrentEntity->entityType == eEntityTeam) {
-        if (rowsRemoved) {
+    if (isListKind(pCurrentEntity)) {
+        // names and situations edited in the list are pending too: saving
+        // only removed rows would leave them unsaved behind an enabled button
+        if (rowsRemoved || (pViewModel && pViewModel->isDirty())) {
             if (!pViewModel || !pViewModel->accept())
                 return false;
-            emit teamChanged(pCurrentEntity, eSignalChildrenChanged);
+            if (rowsRemoved && pCurrentEntity->entityType == eEntityTeam)
+                emit teamChanged(pCurrentEntity, eSignalChildrenChanged);
             rowsRemoved = false;
         }
     } else if (isSetPlay(pCurrentEntity)) {
