@@ -16,6 +16,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -167,6 +170,47 @@ private slots:
         QCOMPARE(v->root()->children().at(0)->board()->width(), width);
         QCOMPARE(pageSizes(target), QStringList{"595 x 842"});
         QVERIFY(text(target).contains(QStringLiteral("Links")));
+    }
+
+    void pageHeaderStandsWhereTheLayoutSays()
+    {
+        // A4 at 121 dots per inch: a page of 1000 by 1414 dots
+        QPdfWriter writer(target);
+        writer.setResolution(121);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QCOMPARE(writer.width(), 1000);
+        QVERIFY(writer.height() == 1414 || writer.height() == 1415);
+        QPainter painter(&writer);
+        v->body->printALH(&writer, &painter, false);
+        painter.end();
+        QCOMPARE(run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("121"), QStringLiteral("-png"),
+                                                   QStringLiteral("-singlefile"), target, dir.filePath("page")}),
+                 QString());
+        QImage page(dir.filePath(QStringLiteral("page.png")));
+        QCOMPARE(page.width(), 1000);
+        // the ink of a region, as the smallest rectangle holding it
+        auto ink = [&](const QRect &region) {
+            QRect found;
+            for (int y = region.top(); y <= region.bottom(); ++y)
+                for (int x = region.left(); x <= region.right(); ++x)
+                    if (qGray(page.pixel(x, y)) < 200)
+                        found |= QRect(x, y, 1, 1);
+            return found;
+        };
+        // the logo: 42 by 42 at (50, 28)
+        const QRect logo = ink(QRect(0, 0, 96, 75)); // the web address starts at x 99
+        const QString where = QStringLiteral("%1,%2 %3x%4").arg(logo.x()).arg(logo.y()).arg(logo.width()).arg(logo.height());
+        QVERIFY2(QRect(49, 27, 44, 44).contains(logo) && logo.width() > 30, qPrintable(where));
+        // the title line: in the band from y 70 to 111, centred
+        const QRect title = ink(QRect(200, 60, 600, 55));
+        QVERIFY(title.top() >= 70 && title.bottom() <= 111);
+        QVERIFY(qAbs(title.center().x() - 500) < 10);
+        // the frame tree starts under it: its board at (50 + u, 112 + u), u = 21
+        const QRect tree = ink(QRect(0, 112, 1000, 400));
+        // (one dot of slack for the antialiased border)
+        QVERIFY2(qAbs(tree.top() - (112 + 21)) <= 1 && qAbs(tree.left() - (50 + 21)) <= 1,
+                 qPrintable(QStringLiteral("%1,%2").arg(tree.left()).arg(tree.top())));
     }
 
     void printGoesThroughThePreview()

@@ -8,6 +8,7 @@
 #include "BX_UI_ViewWidget_TableView.h"
 #include <QLabel>
 #include "BX_DB_TableModelPlaybook.h"
+#include "BX_DB_TableModelSituation.h"
 #include "BX_UI_Dialog_AddALH.h"
 #include "BX_UI_PaintObject.h"
 #include "BX_UI_Widget_ALH_TextEdit.h"
@@ -340,6 +341,37 @@ private slots:
         QTest::mouseClick(v->body->colorButton(), Qt::LeftButton);
         QCOMPARE(label->getColor(), QColor(Qt::blue));
         QCOMPARE(v->body->undoSteps().size(), steps + 1);
+    }
+
+    void renamedSituationIsSavedAndReported()
+    {
+        auto *situations = static_cast<BX_DB_TableModelSituation *>(v->db()->getTableModel(eEntitySituation));
+        BX_DB_Entity *situation = v->setPlay()->getSituation();
+        QVERIFY(situation);
+        QVERIFY(situations->setSituation(situation, QStringLiteral("Aufbauspiel")));
+        QSignalSpy changed(v->view, &BX_UI_ViewWidget::teamEntityChanged);
+        QSignalSpy clicked(v->view, &BX_UI_ViewWidget::entityClicked);
+        v->body->situationsEdited({situation});
+        QCOMPARE(v->file(QStringLiteral("SELECT name FROM situation WHERE id = %1").arg(situation->id)).value(0),
+                 QStringLiteral("Aufbauspiel"));
+        // after what the save itself reports: the set play taken out and put back
+        QVERIFY(changed.count() >= 2);
+        const auto removed = changed.at(changed.count() - 2);
+        const auto added = changed.at(changed.count() - 1);
+        QCOMPARE(removed.at(0).value<BX_DB_Entity *>(), v->team());
+        QCOMPARE(removed.at(1).value<BX_DB_Entity *>(), v->setPlay());
+        QCOMPARE(removed.at(2).value<eSignalType>(), eSignalRemoved);
+        QCOMPARE(added.at(1).value<BX_DB_Entity *>(), v->setPlay());
+        QCOMPARE(added.at(2).value<eSignalType>(), eSignalAdded);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(0).value<BX_DB_Entity *>(), v->setPlay());
+        QCOMPARE(clicked.at(0).at(1).value<BX_DB_Entity *>(), v->team());
+        QCOMPARE(v->w<QComboBox>("comboBoxSituation")->currentText(), QStringLiteral("Aufbauspiel"));
+        QVERIFY(!v->body->isDirty());
+        // the undo model works again afterwards
+        QTest::mouseClick(v->w<QToolButton>("toolButton_Ball"), Qt::LeftButton);
+        PlaybookView::place(v->root(), QPoint(30, 30));
+        QCOMPARE(v->body->undoSteps().size(), 2);
     }
 
     void tooltipsAfterALanguageChange()
