@@ -1167,6 +1167,148 @@ Please check that the video file exists and can be read.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_PlaybookBody</name>
+    <message>
+        <source>Playbook</source>
+        <translation>Playbook</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Spielsituation</source>
+        <translation>Game situation</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Importieren von ...</source>
+        <translation>Import from ...</translation>
+    </message>
+    <message>
+        <source>Rueckgaengig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Auswaehlen</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Angreifer</source>
+        <translation>Attacker</translation>
+    </message>
+    <message>
+        <source>Abwehrspieler</source>
+        <translation>Defender</translation>
+    </message>
+    <message>
+        <source>Sperre</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Ball</translation>
+    </message>
+    <message>
+        <source>Laufweg: Gerade</source>
+        <translation>Running path: straight</translation>
+    </message>
+    <message>
+        <source>Lauf und Ballweg: Gerade</source>
+        <translation>Run and ball path: straight</translation>
+    </message>
+    <message>
+        <source>Laufweg: Bogen</source>
+        <translation>Running path: curve</translation>
+    </message>
+    <message>
+        <source>Lauf und Ballweg: Bogen</source>
+        <translation>Run and ball path: curve</translation>
+    </message>
+    <message>
+        <source>Laufweg und Ballweg: Bogen</source>
+        <translation>Running path and ball path: curve</translation>
+    </message>
+    <message>
+        <source>Passweg</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Abschluss</source>
+        <translation>Shot</translation>
+    </message>
+    <message>
+        <source>Nummerierung</source>
+        <translation>Numbering</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Huetchen</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>Ringe</source>
+        <translation>Rings</translation>
+    </message>
+    <message>
+        <source>Leiter</source>
+        <translation>Ladder</translation>
+    </message>
+    <message>
+        <source>My Menu</source>
+        <translation>My Menu</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;NoEntity&gt;&gt;</source>
+        <translation>&lt;&lt;no entry&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlung wurde geaendert. Moechten sie die Aenderungen speichern?</source>
+        <translation>The set play was changed. Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_PlaybookBodyFrame</name>
+    <message>
+        <source>Fortsetzung</source>
+        <translation>Continuation</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Alternative</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Die Ausloesehandlung hat bereits die groesste moegliche Zahl an Bildern oder Ebenen.</source>
+        <translation>The set play already has the largest possible number of frames or levels.</translation>
+    </message>
+    <message>
+        <source>Die Ausloesehandlung ist zu tief verschachtelt oder hat zu viele Bilder (hoechstens %1 Ebenen und %2 Bilder) und kann nicht angezeigt werden.</source>
+        <translation>The set play is nested too deeply or has too many frames (at most %1 levels and %2 frames) and cannot be shown.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_Spiel</name>
     <message>
         <source>Beim aktuellen Spiel wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie ein neues Spiel erstellen.</source>
@@ -2896,6 +3038,38 @@ Do you want to continue the export?</translation>
     <message>
         <source>Auswertung exportieren</source>
         <translation>Export evaluation</translation>
+    </message>
+    <message>
+        <source>Export to pdf</source>
+        <translation>Export to pdf</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlung exportieren</source>
+        <translation>Export set play</translation>
+    </message>
+    <message>
+        <source>Playbook exportieren</source>
+        <translation>Export playbook</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>PDF Datei (*.pdf);;Alle Dateien (*.*)</source>
+        <translation>PDF file (*.pdf);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Ausloesenhandlung erfolgreich exportiert.</source>
+        <translation>Set play exported successfully.</translation>
+    </message>
+    <message>
+        <source>Playbook erfolgreich exportiert.</source>
+        <translation>Playbook exported successfully.</translation>
     </message>
 </context>
 </TS>

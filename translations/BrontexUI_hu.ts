@@ -1167,6 +1167,148 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_PlaybookBody</name>
+    <message>
+        <source>Playbook</source>
+        <translation>Figuratár</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Spielsituation</source>
+        <translation>Játékhelyzet</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Importieren von ...</source>
+        <translation>Importálás innen ...</translation>
+    </message>
+    <message>
+        <source>Rueckgaengig</source>
+        <translation>Visszavonás</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Újra</translation>
+    </message>
+    <message>
+        <source>Auswaehlen</source>
+        <translation>Kijelölés</translation>
+    </message>
+    <message>
+        <source>Angreifer</source>
+        <translation>Támadó</translation>
+    </message>
+    <message>
+        <source>Abwehrspieler</source>
+        <translation>Védő</translation>
+    </message>
+    <message>
+        <source>Sperre</source>
+        <translation>Elzárás</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Labda</translation>
+    </message>
+    <message>
+        <source>Laufweg: Gerade</source>
+        <translation>Futásút: egyenes</translation>
+    </message>
+    <message>
+        <source>Lauf und Ballweg: Gerade</source>
+        <translation>Futás- és labdaút: egyenes</translation>
+    </message>
+    <message>
+        <source>Laufweg: Bogen</source>
+        <translation>Futásút: ív</translation>
+    </message>
+    <message>
+        <source>Lauf und Ballweg: Bogen</source>
+        <translation>Futás- és labdaút: ív</translation>
+    </message>
+    <message>
+        <source>Laufweg und Ballweg: Bogen</source>
+        <translation>Futásút és labdaút: ív</translation>
+    </message>
+    <message>
+        <source>Passweg</source>
+        <translation>Passz</translation>
+    </message>
+    <message>
+        <source>Abschluss</source>
+        <translation>Lövés</translation>
+    </message>
+    <message>
+        <source>Nummerierung</source>
+        <translation>Számozás</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Szöveg</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Sokszög</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Szín</translation>
+    </message>
+    <message>
+        <source>Huetchen</source>
+        <translation>Bója</translation>
+    </message>
+    <message>
+        <source>Ringe</source>
+        <translation>Karikák</translation>
+    </message>
+    <message>
+        <source>Leiter</source>
+        <translation>Létra</translation>
+    </message>
+    <message>
+        <source>My Menu</source>
+        <translation>Saját menü</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;NoEntity&gt;&gt;</source>
+        <translation>&lt;&lt;nincs bejegyzés&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlung wurde geaendert. Moechten sie die Aenderungen speichern?</source>
+        <translation>A figura megváltozott. Menti a változásokat?</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_PlaybookBodyFrame</name>
+    <message>
+        <source>Fortsetzung</source>
+        <translation>Folytatás</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Alternatíva</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Eltávolítás</translation>
+    </message>
+    <message>
+        <source>Die Ausloesehandlung hat bereits die groesste moegliche Zahl an Bildern oder Ebenen.</source>
+        <translation>A figura már a lehető legtöbb képet vagy szintet tartalmazza.</translation>
+    </message>
+    <message>
+        <source>Die Ausloesehandlung ist zu tief verschachtelt oder hat zu viele Bilder (hoechstens %1 Ebenen und %2 Bilder) und kann nicht angezeigt werden.</source>
+        <translation>A figura túl mélyen egymásba ágyazott vagy túl sok képe van (legfeljebb %1 szint és %2 kép), ezért nem jeleníthető meg.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_Spiel</name>
     <message>
         <source>Beim aktuellen Spiel wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie ein neues Spiel erstellen.</source>
@@ -2899,6 +3041,38 @@ Folytatja az exportálást?</translation>
     <message>
         <source>Auswertung exportieren</source>
         <translation>Kiértékelés exportálása</translation>
+    </message>
+    <message>
+        <source>Export to pdf</source>
+        <translation>Exportálás pdf-be</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlung exportieren</source>
+        <translation>Figura exportálása</translation>
+    </message>
+    <message>
+        <source>Playbook exportieren</source>
+        <translation>Figuratár exportálása</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>A(z) %1 fájl nem írható.</translation>
+    </message>
+    <message>
+        <source>PDF Datei (*.pdf);;Alle Dateien (*.*)</source>
+        <translation>PDF fájl (*.pdf);;Minden fájl (*.*)</translation>
+    </message>
+    <message>
+        <source>Ausloesenhandlung erfolgreich exportiert.</source>
+        <translation>A figura exportálása sikerült.</translation>
+    </message>
+    <message>
+        <source>Playbook erfolgreich exportiert.</source>
+        <translation>A figuratár exportálása sikerült.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "BX_UI_ViewFactory.h"
 
 #include "BX_UI_ViewWidget_Placeholder.h"
+#include "BX_UI_ViewWidget_Playbook.h"
 #include "BX_UI_ViewWidget_Spiel.h"
 #include "BX_UI_ViewWidget_Team.h"
 #include "BX_UI_ViewWidget_WebBrowser.h"
@@ -19,7 +20,7 @@ BX_UI_ViewWidget *placeholder(eViewMode mode, BX_DataBase *dataBase, QWidget *pa
 BX_UI_ViewWidget *createTeams(BX_DataBase *db, QWidget *parent) { return new BX_UI_ViewWidget_Team(db, parent); }
 BX_UI_ViewWidget *createTermine(BX_DataBase *db, QWidget *parent) { return new BX_UI_ViewWidget_Termin(db, parent); }
 BX_UI_ViewWidget *createSpiele(BX_DataBase *db, QWidget *parent) { return new BX_UI_ViewWidget_Spiel(db, parent); }
-BX_UI_ViewWidget *createPlaybook(BX_DataBase *db, QWidget *parent) { return placeholder(eViewPlaybook, db, parent); }
+BX_UI_ViewWidget *createPlaybook(BX_DataBase *db, QWidget *parent) { return new BX_UI_ViewWidget_Playbook(db, parent); }
 BX_UI_ViewWidget *createVideoTool(BX_DataBase *db, QWidget *parent) { return placeholder(eViewVideoTool, db, parent); }
 BX_UI_ViewWidget *createWebBrowser(BX_DataBase *db, QWidget *parent)
 {

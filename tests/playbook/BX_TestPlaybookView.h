@@ -1,0 +1,100 @@
+#pragma once
+// The playbook view in the real main window on the club fixture: selecting
+// through the main window's explorer entry, drawing on a frame's board and
+// reading the file through a connection of its own.
+#include "BX_DB_Current.h"
+#include "BX_DB_Entity.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DataBase.h"
+#include "BX_TestSupport.h"
+#include "BX_Test_Journey.h"
+#include "BX_UI_Application.h"
+#include "BX_UI_ExplorerItem.h"
+#include "BX_UI_PaintWidget.h"
+#include "BX_UI_ViewWidget_Playbook.h"
+#include "BX_UI_ViewWidget_PlaybookBody.h"
+#include "BX_UI_ViewWidget_PlaybookBodyFrame.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+#include <QUuid>
+
+namespace BX_TestPlaybook {
+
+// every row of a query on the file, read through a connection of its own, as "v0|v1|..."
+inline QStringList fileRows(const QString &path, const QString &sql)
+{
+    QStringList result;
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            return {QStringLiteral("cannot open ") + path};
+        QSqlQuery query(db);
+        if (!query.exec(sql))
+            return {QStringLiteral("query failed: ") + sql};
+        while (query.next()) {
+            QStringList cells;
+            for (int c = 0; c < query.record().count(); ++c)
+                cells << query.value(c).toString();
+            result << cells.join(QLatin1Char('|'));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+struct PlaybookView
+{
+    BX_Test::Journey journey;
+    BX_UI_ViewWidget_Playbook *view = nullptr;
+    BX_UI_ViewWidget_PlaybookBody *body = nullptr;
+
+    bool start(int width = 1366, int height = 768)
+    {
+        if (!journey.start(width, height))
+            return false;
+        journey.clickHeader(eViewPlaybook);
+        view = qobject_cast<BX_UI_ViewWidget_Playbook *>(journey.window()->view(eViewPlaybook));
+        body = view ? view->body() : nullptr;
+        return body != nullptr && db()->getCurrent()->currentViewMode == eViewPlaybook;
+    }
+
+    BX_DataBase *db() const { return journey.dataBase(); }
+    // a widget of the body's form by its object name
+    template <class T = QWidget>
+    T *w(const char *name) const
+    {
+        return body->findChild<T *>(QLatin1String(name));
+    }
+    BX_UI_ViewWidget_PlaybookBodyFrame *root() const { return body->rootFrame(); }
+    BX_DB_Entity *entity(eEntityType kind, int id) const { return db()->getTableModel(kind)->getEntity(id); }
+    BX_DB_Entity *team() const { return entity(eEntityTeam, journey.fixture().teamHerren); }
+    BX_DB_Entity *setPlay() const { return entity(eEntityALH, journey.fixture().setPlay); }
+
+    // an explorer click through the main window, as the explorer sends it
+    void select(BX_DB_Entity *entity, BX_DB_Entity *parent = nullptr, BX_DB_Entity *extra = nullptr)
+    {
+        BX_UI_ExplorerItem item(entity, parent, extra);
+        journey.window()->on_explorerItemClicked(&item);
+    }
+    void openSetPlay() { select(setPlay(), team()); }
+
+    // places an object with the current tool on a frame's board
+    static void place(BX_UI_ViewWidget_PlaybookBodyFrame *frame, QPoint at)
+    {
+        QTest::mousePress(frame->board(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(frame->board(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    QStringList file(const QString &sql) const { return fileRows(journey.databasePath(), sql); }
+    QString storedCode(int id) const
+    {
+        return file(QStringLiteral("SELECT code FROM ausloesehandlung WHERE id = %1").arg(id)).value(0);
+    }
+};
+
+}

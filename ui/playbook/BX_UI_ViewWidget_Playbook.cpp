@@ -1,0 +1,207 @@
+#include "BX_UI_ViewWidget_Playbook.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_Entity.h"
+#include "BX_DataBase.h"
+#include "BX_UI_ExplorerItem.h"
+#include "BX_UI_IconSet.h"
+#include "BX_UI_ViewWidget_PlaybookBody.h"
+#include "BX_Util_Dialogs.h"
+#include "BX_Util_Sizing.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+BX_UI_ViewWidget_Playbook::BX_UI_ViewWidget_Playbook(BX_DataBase *dataBase, QWidget *parent)
+    : BX_UI_ViewWidget(dataBase, parent)
+{
+    setObjectName(QStringLiteral("viewWidgetPlaybook"));
+    playbookBody = new BX_UI_ViewWidget_PlaybookBody(dataBase, nullptr);
+    auto *layout = new QVBoxLayout(widgetBody);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(playbookBody);
+
+    actionALHPdf = new QAction(iconFilePdf(), QObject::tr("Export to pdf"), this);
+    actionALHPrint = new QAction(QIcon(QStringLiteral(":/images/print_white.png")), QObject::tr("Print"), this);
+    actionPlaybookPdf = new QAction(iconFilePdf(), QObject::tr("Export to pdf"), this);
+    actionPlaybookPrint = new QAction(QIcon(QStringLiteral(":/images/print_white.png")), QObject::tr("Print"), this);
+
+    connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::updateButtons, this,
+            &BX_UI_ViewWidget_Playbook::on_updateButtons);
+    connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::entityClicked, this, &BX_UI_ViewWidget::entityClicked);
+    connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::teamClicked, this, &BX_UI_ViewWidget::teamClicked);
+    connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
+    connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::teamEntityChanged, this,
+            &BX_UI_ViewWidget::teamEntityChanged);
+    connect(dataBase->getSizing(), &BX_Util_Sizing::playbookSizeChanged, this,
+            &BX_UI_ViewWidget_Playbook::on_updateStyle);
+    connect(actionALHPdf, &QAction::triggered, this, &BX_UI_ViewWidget_Playbook::on_printALHToPdf);
+    connect(actionALHPrint, &QAction::triggered, this, &BX_UI_ViewWidget_Playbook::on_printALHToPrinter);
+    connect(actionPlaybookPdf, &QAction::triggered, this, &BX_UI_ViewWidget_Playbook::on_printPlaybookToPdf);
+    connect(actionPlaybookPrint, &QAction::triggered, this, &BX_UI_ViewWidget_Playbook::on_printPlaybookToPrinter);
+
+    on_updateStyle();
+    initHeader();
+    on_updateButtons();
+}
+
+QPushButton *BX_UI_ViewWidget_Playbook::exportButton(int which) const
+{
+    switch (which) {
+    case 1: return pushButtonPrint1;
+    case 2: return pushButtonPrint2;
+    case 3: return pushButtonPrint3;
+    default: return nullptr;
+    }
+}
+
+void BX_UI_ViewWidget_Playbook::on_updateStyle()
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    const int small = sizing->smallDimensionLength();
+    updateStylesheet(int(small * 0.018 * BX_Util_Sizing::sizeFactor(sizing->getPlaybookSizeIndex())),
+                     int(small * 0.015));
+}
+
+void BX_UI_ViewWidget_Playbook::updateExportTexts()
+{
+    pushButtonPrint1->setText(QObject::tr("Ausloesehandlung exportieren"));
+    pushButtonPrint2->setText(QObject::tr("Playbook exportieren"));
+}
+
+void BX_UI_ViewWidget_Playbook::updateLanguage()
+{
+    BX_UI_ViewWidget::updateLanguage();
+    initHeader();
+    updateExportTexts();
+    actionALHPdf->setText(QObject::tr("Export to pdf"));
+    actionALHPrint->setText(QObject::tr("Print"));
+    actionPlaybookPdf->setText(QObject::tr("Export to pdf"));
+    actionPlaybookPrint->setText(QObject::tr("Print"));
+    playbookBody->updateLanguage();
+}
+
+void BX_UI_ViewWidget_Playbook::initWidget()
+{
+    takeStoredSelection();
+    initHeader();
+    playbookBody->initWidget(false);
+}
+
+void BX_UI_ViewWidget_Playbook::refreshWidget()
+{
+    playbookBody->refreshWidget();
+}
+
+void BX_UI_ViewWidget_Playbook::deactivatePointers()
+{
+    // the entities belong to the database that is about to close
+    forgetSelection();
+    playbookBody->deactivatePointers();
+}
+
+void BX_UI_ViewWidget_Playbook::reactivatePointers()
+{
+    playbookBody->reactivatePointers();
+}
+
+void BX_UI_ViewWidget_Playbook::removeCurrentEntity(BX_DB_Entity *entity)
+{
+    BX_UI_ViewWidget::removeCurrentEntity(entity);
+    playbookBody->removeCurrentEntity(entity);
+}
+
+bool BX_UI_ViewWidget_Playbook::explorerItemClicked(BX_UI_ExplorerItem *item)
+{
+    if (isStoredSelection(item))
+        return true;
+    if (!mayBeChanged()) {
+        playbookBody->initWidget(true);
+        return false;
+    }
+    storeSelection(item);
+    initHeader();
+    playbookBody->initWidget(false);
+    return true;
+}
+
+bool BX_UI_ViewWidget_Playbook::mayBeChanged()
+{
+    if (!playbookBody->isDirty() || dataBase->getCurrent()->isRemovingItem)
+        return true;
+    switch (BX_UI_ViewWidget_PlaybookBody::askToSave()) {
+    case QMessageBox::Yes:
+        return playbookBody->accept();
+    case QMessageBox::No:
+        playbookBody->reject();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool BX_UI_ViewWidget_Playbook::dateActivated(QDate date)
+{
+    Q_UNUSED(date)
+    return true;
+}
+
+bool BX_UI_ViewWidget_Playbook::keyPressedEvent(QKeyEvent *event)
+{
+    Q_UNUSED(event)
+    return false;
+}
+
+bool BX_UI_ViewWidget_Playbook::keyReleasedEvent(QKeyEvent *event)
+{
+    Q_UNUSED(event)
+    return false;
+}
+
+void BX_UI_ViewWidget_Playbook::on_updateButtons()
+{
+    pushButtonAccept->show();
+    pushButtonReject->show();
+    pushButtonPrint1->show();
+    pushButtonPrint2->show();
+    pushButtonPrint3->hide();
+    updateExportTexts();
+    const bool dirty = playbookBody->isDirty();
+    pushButtonAccept->setEnabled(dirty);
+    pushButtonReject->setEnabled(dirty);
+    const eEntityType kind = currentEntity ? currentEntity->entityType : eEntityNone;
+    pushButtonPrint1->setEnabled(kind == eEntityALH);
+    pushButtonPrint2->setEnabled(kind == eEntityTeam || kind == eEntityALH);
+}
+
+void BX_UI_ViewWidget_Playbook::on_pushButtonAccept_clicked()
+{
+    playbookBody->accept();
+}
+
+void BX_UI_ViewWidget_Playbook::on_pushButtonReject_clicked()
+{
+    playbookBody->reject();
+}
+
+void BX_UI_ViewWidget_Playbook::on_pushButtonPrint1_clicked()
+{
+    QMenu menu;
+    menu.addAction(actionALHPdf);
+    menu.addAction(actionALHPrint);
+    BX_Util_Dialogs::execMenu(&menu, QCursor::pos());
+}
+
+void BX_UI_ViewWidget_Playbook::on_pushButtonPrint2_clicked()
+{
+    QMenu menu;
+    menu.addAction(actionPlaybookPdf);
+    menu.addAction(actionPlaybookPrint);
+    BX_Util_Dialogs::execMenu(&menu, QCursor::pos());
+}
+
+void BX_UI_ViewWidget_Playbook::on_pushButtonPrint3_clicked() {}
