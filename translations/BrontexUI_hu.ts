@@ -1235,6 +1235,110 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <source>Team Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
         <translation>A csapat adatbázisa megváltozott. Szeretné menteni a változásokat?</translation>
     </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Összes</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Időszak</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Edzés</translation>
+    </message>
+    <message>
+        <source>Punktspiel</source>
+        <translation>Bajnoki</translation>
+    </message>
+    <message>
+        <source>Pokalspiel</source>
+        <translation>Kupa</translation>
+    </message>
+    <message>
+        <source>Testspiel</source>
+        <translation>Felkészülési</translation>
+    </message>
+    <message>
+        <source>Turnier</source>
+        <translation>Torna</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Esemény</translation>
+    </message>
+    <message>
+        <source>Anwesend</source>
+        <translation>Jelen</translation>
+    </message>
+    <message>
+        <source>Passiv</source>
+        <translation>Passzív</translation>
+    </message>
+    <message>
+        <source>Entschuldigt</source>
+        <translation>Igazolt</translation>
+    </message>
+    <message>
+        <source>Unentschuldigt</source>
+        <translation>Igazolatlan</translation>
+    </message>
+    <message>
+        <source>Verletzt</source>
+        <translation>Sérült</translation>
+    </message>
+    <message>
+        <source>Spielleistung</source>
+        <translation>Játékteljesítmény</translation>
+    </message>
+    <message>
+        <source>Positionsangriff</source>
+        <translation>Felállt támadás</translation>
+    </message>
+    <message>
+        <source>1. Welle</source>
+        <translation>1. hullám</translation>
+    </message>
+    <message>
+        <source>2. Welle</source>
+        <translation>2. hullám</translation>
+    </message>
+    <message>
+        <source>Angriffseffektivität</source>
+        <translation>Támadási hatékonyság</translation>
+    </message>
+    <message>
+        <source>Wurfeffektivität</source>
+        <translation>Lövési hatékonyság</translation>
+    </message>
+    <message>
+        <source>Fehlerquote</source>
+        <translation>Hibaarány</translation>
+    </message>
+    <message>
+        <source>3. Welle</source>
+        <translation>3. hullám</translation>
+    </message>
+    <message>
+        <source>Schnelle Mitte</source>
+        <translation>Gyors középkezdés</translation>
+    </message>
+    <message>
+        <source>AE - Gegner</source>
+        <translation>TH - ellenfél</translation>
+    </message>
+    <message>
+        <source>WE - Gegner</source>
+        <translation>LH - ellenfél</translation>
+    </message>
+    <message>
+        <source>FQ - Gegner</source>
+        <translation>HA - ellenfél</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_Termin</name>
@@ -2330,6 +2434,126 @@ Folytatja az exportálást?</translation>
     <message>
         <source>Die Datei %1 hat einen unzulaessigen Aufbau (Dokumenttyp-Deklaration oder zu viele Attribute in einem Element).</source>
         <translation>A(z) %1 fájl szerkezete nem megengedett (dokumentumtípus-deklaráció vagy túl sok attribútum egy elemben).</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> Név</translation>
+    </message>
+    <message>
+        <source> Nr</source>
+        <translation> Sz</translation>
+    </message>
+    <message>
+        <source> Position</source>
+        <translation> Poszt</translation>
+    </message>
+    <message>
+        <source> Steckbrief</source>
+        <translation> Profil</translation>
+    </message>
+    <message>
+        <source> Groesse</source>
+        <translation> Magasság</translation>
+    </message>
+    <message>
+        <source> Gewicht</source>
+        <translation> Súly</translation>
+    </message>
+    <message>
+        <source> Geb. Datum</source>
+        <translation> Szül. dátum</translation>
+    </message>
+    <message>
+        <source> Bemerkung</source>
+        <translation> Megjegyzés</translation>
+    </message>
+    <message>
+        <source> Datum</source>
+        <translation> Dátum</translation>
+    </message>
+    <message>
+        <source> Termin</source>
+        <translation> Időpont</translation>
+    </message>
+    <message>
+        <source> Inhalt</source>
+        <translation> Tartalom</translation>
+    </message>
+    <message>
+        <source> Status</source>
+        <translation> Állapot</translation>
+    </message>
+    <message>
+        <source> Training</source>
+        <translation> Edzés</translation>
+    </message>
+    <message>
+        <source> Punktspiel</source>
+        <translation> Bajnoki</translation>
+    </message>
+    <message>
+        <source> Pokalspiel</source>
+        <translation> Kupa</translation>
+    </message>
+    <message>
+        <source> Testspiel</source>
+        <translation> Felkészülési</translation>
+    </message>
+    <message>
+        <source> Turnier</source>
+        <translation> Torna</translation>
+    </message>
+    <message>
+        <source> Event</source>
+        <translation> Esemény</translation>
+    </message>
+    <message>
+        <source> Gesamt</source>
+        <translation> Összes</translation>
+    </message>
+    <message>
+        <source>Ang.</source>
+        <translation>Tám.</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>AH</translation>
+    </message>
+    <message>
+        <source>TF</source>
+        <translation>TH</translation>
+    </message>
+    <message>
+        <source>Abw.</source>
+        <translation>Véd.</translation>
+    </message>
+    <message>
+        <source>AE (%)</source>
+        <translation>TH (%)</translation>
+    </message>
+    <message>
+        <source>WE (%)</source>
+        <translation>LH (%)</translation>
+    </message>
+    <message>
+        <source>FQ (%)</source>
+        <translation>HA (%)</translation>
+    </message>
+    <message>
+        <source>Fehler beim exportieren der Datei %1</source>
+        <translation>Hiba a(z) %1 fájl exportálásakor</translation>
     </message>
 </context>
 </TS>
