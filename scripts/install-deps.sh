@@ -14,6 +14,7 @@ PACKAGES=(
   libgl-dev fonts-dejavu-core
   xvfb xauth
   python3
+  poppler-utils
 )
 
 missing=()

@@ -1184,6 +1184,46 @@ Please check that the video file exists and can be read.</translation>
         <source>Statistik exportieren</source>
         <translation>Export statistics</translation>
     </message>
+    <message>
+        <source>Export to pdf</source>
+        <translation>Export to pdf</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Kader erfolgreich exportiert.</source>
+        <translation>Squad exported successfully.</translation>
+    </message>
+    <message>
+        <source>Anwesenheit erfolgreich exportiert.</source>
+        <translation>Attendance exported successfully.</translation>
+    </message>
+    <message>
+        <source>Statistik erfolgreich exportiert.</source>
+        <translation>Statistics exported successfully.</translation>
+    </message>
+    <message>
+        <source>PDF Datei (*.pdf);;Alle Dateien (*.*)</source>
+        <translation>PDF file (*.pdf);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Fehler beim exportieren der Datei %1</source>
+        <translation>Error exporting the file %1</translation>
+    </message>
+    <message>
+        <source>Statistikdatei exportieren</source>
+        <translation>Export statistics file</translation>
+    </message>
+    <message>
+        <source>Kaderdatei oeffnen</source>
+        <translation>Open squad file</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_TeamBody</name>

@@ -1184,6 +1184,46 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <source>Statistik exportieren</source>
         <translation>Statisztika exportálása</translation>
     </message>
+    <message>
+        <source>Export to pdf</source>
+        <translation>Exportálás PDF-be</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exportálás CSV-be</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Kader erfolgreich exportiert.</source>
+        <translation>A keret exportálása sikerült.</translation>
+    </message>
+    <message>
+        <source>Anwesenheit erfolgreich exportiert.</source>
+        <translation>A jelenlét exportálása sikerült.</translation>
+    </message>
+    <message>
+        <source>Statistik erfolgreich exportiert.</source>
+        <translation>A statisztika exportálása sikerült.</translation>
+    </message>
+    <message>
+        <source>PDF Datei (*.pdf);;Alle Dateien (*.*)</source>
+        <translation>PDF fájl (*.pdf);;Minden fájl (*.*)</translation>
+    </message>
+    <message>
+        <source>Fehler beim exportieren der Datei %1</source>
+        <translation>Hiba a(z) %1 fájl exportálásakor</translation>
+    </message>
+    <message>
+        <source>Statistikdatei exportieren</source>
+        <translation>Statisztikafájl exportálása</translation>
+    </message>
+    <message>
+        <source>Kaderdatei oeffnen</source>
+        <translation>Keretfájl megnyitása</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_TeamBody</name>
