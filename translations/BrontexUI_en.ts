@@ -1057,6 +1057,37 @@ Please check that the video file exists and can be read.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_Dialog_ImportPlayers</name>
+    <message>
+        <source>Has header row</source>
+        <translation>Has header row</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Name column</source>
+        <translation>Name column</translation>
+    </message>
+    <message>
+        <source>Number column</source>
+        <translation>Number column</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_SetupIO</name>
     <message>
         <source>Brontex - Startbildschirm</source>
@@ -1378,6 +1409,10 @@ Please check that the video file exists and can be read.</translation>
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+    <message>
+        <source>Kaderdatei oeffnen</source>
+        <translation>Open squad file</translation>
     </message>
 </context>
 <context>

@@ -1057,6 +1057,37 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_Dialog_ImportPlayers</name>
+    <message>
+        <source>Has header row</source>
+        <translation>Van fejléc sor</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Frissítés</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Elfogadás</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Elvetés</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Elválasztó</translation>
+    </message>
+    <message>
+        <source>Name column</source>
+        <translation>Név oszlop</translation>
+    </message>
+    <message>
+        <source>Number column</source>
+        <translation>Mezszám oszlop</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_SetupIO</name>
     <message>
         <source>Brontex - Startbildschirm</source>
@@ -1378,6 +1409,10 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+    <message>
+        <source>Kaderdatei oeffnen</source>
+        <translation>Keretfájl megnyitása</translation>
     </message>
 </context>
 <context>

@@ -17,16 +17,21 @@
 #include "BX_UI_DelegateTeams.h"
 #include "BX_UI_DelegateTeamsAnwesenheit.h"
 #include "BX_UI_DelegateTeamsStatistik.h"
+#include "BX_UI_Dialog_ImportPlayers.h"
 #include "BX_UI_ExplorerIcons.h"
 #include "BX_UI_ViewWidget_TeamBodyImageFrame.h"
 #include "BX_Util_Date.h"
+#include "BX_Util_Dialogs.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
 #include "BX_Util_String.h"
 #include "BX_Util_StyleSheet.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QSettings>
 #include <QSet>
 #include <QTableView>
 
@@ -763,4 +768,24 @@ void BX_UI_ViewWidget_TeamBody::initWidgetAnwesenheit()
 void BX_UI_ViewWidget_TeamBody::initWidgetStatistik()
 {
     preparePage(2);
+}
+
+void BX_UI_ViewWidget_TeamBody::importKader()
+{
+    if (!pViewModelTeams || !pCurrentEntity || pCurrentEntity->entityType != eEntityTeam)
+        return;
+    QSettings settings;
+    QString start = settings.value(QStringLiteral("PdfExportDir"), QDir::homePath()).toString();
+    if (QFileInfo(start).isFile())
+        start = QFileInfo(start).absolutePath();
+    const QString fileName = BX_Util_Dialogs::getOpenFileName(this, tr("Kaderdatei oeffnen"), start,
+                                                              QStringLiteral("CSV (*.csv);;Alle Dateien(*.*)"));
+    if (fileName.isEmpty())
+        return;
+    // the folder, as every export stores it
+    settings.setValue(QStringLiteral("PdfExportDir"), QFileInfo(fileName).absolutePath());
+    BX_UI_Dialog_ImportPlayers dialog(database, this);
+    dialog.initCSVFile(fileName);
+    if (dialog.exec() == QDialog::Accepted)
+        pViewModelTeams->importPlayers(dialog.getPlayers());
 }

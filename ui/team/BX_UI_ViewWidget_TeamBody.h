@@ -49,6 +49,8 @@ public:
     int activeTab() const;
     // prepare the view model of a page for printing
     void initWidgetKader();
+    // adds the players of a CSV list to the shown team (pending until accept)
+    void importKader();
     void initWidgetAnwesenheit();
     void initWidgetStatistik();
     void deactivatePointers();

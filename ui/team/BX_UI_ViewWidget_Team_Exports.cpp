@@ -84,9 +84,10 @@ void BX_UI_ViewWidget_Team::on_pushButtonPrint1_clicked()
     if (kind != eEntityTeam && kind != eEntitySpieler)
         return;
     switch (teamBody->activeTab()) {
+    case 0: teamBody->importKader(); break;
     case 1: runMenu(eAnwesenheit); break;
     case 2: runMenu(eStatistik); break;
-    default: break; // the squad import is a work of its own
+    default: break;
     }
 }
 
