@@ -1057,6 +1057,37 @@ Please check that the video file exists and can be read.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_Dialog_ImportPlayers</name>
+    <message>
+        <source>Has header row</source>
+        <translation>Has header row</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Name column</source>
+        <translation>Name column</translation>
+    </message>
+    <message>
+        <source>Number column</source>
+        <translation>Number column</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_SetupIO</name>
     <message>
         <source>Brontex - Startbildschirm</source>
@@ -1884,6 +1915,46 @@ lost</translation>
         <source>Statistik exportieren</source>
         <translation>Export statistics</translation>
     </message>
+    <message>
+        <source>Export to pdf</source>
+        <translation>Export to pdf</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Kader erfolgreich exportiert.</source>
+        <translation>Squad exported successfully.</translation>
+    </message>
+    <message>
+        <source>Anwesenheit erfolgreich exportiert.</source>
+        <translation>Attendance exported successfully.</translation>
+    </message>
+    <message>
+        <source>Statistik erfolgreich exportiert.</source>
+        <translation>Statistics exported successfully.</translation>
+    </message>
+    <message>
+        <source>PDF Datei (*.pdf);;Alle Dateien (*.*)</source>
+        <translation>PDF file (*.pdf);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Fehler beim exportieren der Datei %1</source>
+        <translation>Error exporting the file %1</translation>
+    </message>
+    <message>
+        <source>Statistikdatei exportieren</source>
+        <translation>Export statistics file</translation>
+    </message>
+    <message>
+        <source>Kaderdatei oeffnen</source>
+        <translation>Open squad file</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_TeamBody</name>
@@ -1934,6 +2005,114 @@ lost</translation>
     <message>
         <source>Team Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
         <translation>The team database was changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Punktspiel</source>
+        <translation>League game</translation>
+    </message>
+    <message>
+        <source>Pokalspiel</source>
+        <translation>Cup game</translation>
+    </message>
+    <message>
+        <source>Testspiel</source>
+        <translation>Friendly</translation>
+    </message>
+    <message>
+        <source>Turnier</source>
+        <translation>Tournament</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Anwesend</source>
+        <translation>Present</translation>
+    </message>
+    <message>
+        <source>Passiv</source>
+        <translation>Passive</translation>
+    </message>
+    <message>
+        <source>Entschuldigt</source>
+        <translation>Excused</translation>
+    </message>
+    <message>
+        <source>Unentschuldigt</source>
+        <translation>Unexcused</translation>
+    </message>
+    <message>
+        <source>Verletzt</source>
+        <translation>Injured</translation>
+    </message>
+    <message>
+        <source>Spielleistung</source>
+        <translation>Game performance</translation>
+    </message>
+    <message>
+        <source>Positionsangriff</source>
+        <translation>Positional attack</translation>
+    </message>
+    <message>
+        <source>1. Welle</source>
+        <translation>1st wave</translation>
+    </message>
+    <message>
+        <source>2. Welle</source>
+        <translation>2nd wave</translation>
+    </message>
+    <message>
+        <source>Angriffseffektivität</source>
+        <translation>Attack efficiency</translation>
+    </message>
+    <message>
+        <source>Wurfeffektivität</source>
+        <translation>Shot efficiency</translation>
+    </message>
+    <message>
+        <source>Fehlerquote</source>
+        <translation>Fault rate</translation>
+    </message>
+    <message>
+        <source>3. Welle</source>
+        <translation>3rd wave</translation>
+    </message>
+    <message>
+        <source>Schnelle Mitte</source>
+        <translation>Quick throw-off</translation>
+    </message>
+    <message>
+        <source>AE - Gegner</source>
+        <translation>AE - opponent</translation>
+    </message>
+    <message>
+        <source>WE - Gegner</source>
+        <translation>SE - opponent</translation>
+    </message>
+    <message>
+        <source>FQ - Gegner</source>
+        <translation>FR - opponent</translation>
+    </message>
+    <message>
+        <source>Kaderdatei oeffnen</source>
+        <translation>Open squad file</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -3070,6 +3249,126 @@ Do you want to continue the export?</translation>
     <message>
         <source>Playbook erfolgreich exportiert.</source>
         <translation>Playbook exported successfully.</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> Name</translation>
+    </message>
+    <message>
+        <source> Nr</source>
+        <translation> No</translation>
+    </message>
+    <message>
+        <source> Position</source>
+        <translation> Position</translation>
+    </message>
+    <message>
+        <source> Steckbrief</source>
+        <translation> Profile</translation>
+    </message>
+    <message>
+        <source> Groesse</source>
+        <translation> Height</translation>
+    </message>
+    <message>
+        <source> Gewicht</source>
+        <translation> Weight</translation>
+    </message>
+    <message>
+        <source> Geb. Datum</source>
+        <translation> Date of birth</translation>
+    </message>
+    <message>
+        <source> Bemerkung</source>
+        <translation> Remark</translation>
+    </message>
+    <message>
+        <source> Datum</source>
+        <translation> Date</translation>
+    </message>
+    <message>
+        <source> Termin</source>
+        <translation> Appointment</translation>
+    </message>
+    <message>
+        <source> Inhalt</source>
+        <translation> Content</translation>
+    </message>
+    <message>
+        <source> Status</source>
+        <translation> Status</translation>
+    </message>
+    <message>
+        <source> Training</source>
+        <translation> Training</translation>
+    </message>
+    <message>
+        <source> Punktspiel</source>
+        <translation> League game</translation>
+    </message>
+    <message>
+        <source> Pokalspiel</source>
+        <translation> Cup game</translation>
+    </message>
+    <message>
+        <source> Testspiel</source>
+        <translation> Friendly</translation>
+    </message>
+    <message>
+        <source> Turnier</source>
+        <translation> Tournament</translation>
+    </message>
+    <message>
+        <source> Event</source>
+        <translation> Event</translation>
+    </message>
+    <message>
+        <source> Gesamt</source>
+        <translation> Total</translation>
+    </message>
+    <message>
+        <source>Ang.</source>
+        <translation>Att.</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>PF</translation>
+    </message>
+    <message>
+        <source>TF</source>
+        <translation>TF</translation>
+    </message>
+    <message>
+        <source>Abw.</source>
+        <translation>Def.</translation>
+    </message>
+    <message>
+        <source>AE (%)</source>
+        <translation>AE (%)</translation>
+    </message>
+    <message>
+        <source>WE (%)</source>
+        <translation>SE (%)</translation>
+    </message>
+    <message>
+        <source>FQ (%)</source>
+        <translation>FR (%)</translation>
+    </message>
+    <message>
+        <source>Fehler beim exportieren der Datei %1</source>
+        <translation>Error exporting the file %1</translation>
     </message>
 </context>
 </TS>

@@ -1057,6 +1057,37 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_Dialog_ImportPlayers</name>
+    <message>
+        <source>Has header row</source>
+        <translation>Van fejléc sor</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Frissítés</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Elfogadás</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Elvetés</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Elválasztó</translation>
+    </message>
+    <message>
+        <source>Name column</source>
+        <translation>Név oszlop</translation>
+    </message>
+    <message>
+        <source>Number column</source>
+        <translation>Mezszám oszlop</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_SetupIO</name>
     <message>
         <source>Brontex - Startbildschirm</source>
@@ -1887,6 +1918,46 @@ védekezés vesztett</translation>
         <source>Statistik exportieren</source>
         <translation>Statisztika exportálása</translation>
     </message>
+    <message>
+        <source>Export to pdf</source>
+        <translation>Exportálás PDF-be</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exportálás CSV-be</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Kader erfolgreich exportiert.</source>
+        <translation>A keret exportálása sikerült.</translation>
+    </message>
+    <message>
+        <source>Anwesenheit erfolgreich exportiert.</source>
+        <translation>A jelenlét exportálása sikerült.</translation>
+    </message>
+    <message>
+        <source>Statistik erfolgreich exportiert.</source>
+        <translation>A statisztika exportálása sikerült.</translation>
+    </message>
+    <message>
+        <source>PDF Datei (*.pdf);;Alle Dateien (*.*)</source>
+        <translation>PDF fájl (*.pdf);;Minden fájl (*.*)</translation>
+    </message>
+    <message>
+        <source>Fehler beim exportieren der Datei %1</source>
+        <translation>Hiba a(z) %1 fájl exportálásakor</translation>
+    </message>
+    <message>
+        <source>Statistikdatei exportieren</source>
+        <translation>Statisztikafájl exportálása</translation>
+    </message>
+    <message>
+        <source>Kaderdatei oeffnen</source>
+        <translation>Keretfájl megnyitása</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_TeamBody</name>
@@ -1937,6 +2008,114 @@ védekezés vesztett</translation>
     <message>
         <source>Team Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
         <translation>A csapat adatbázisa megváltozott. Szeretné menteni a változásokat?</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Összes</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Időszak</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Edzés</translation>
+    </message>
+    <message>
+        <source>Punktspiel</source>
+        <translation>Bajnoki</translation>
+    </message>
+    <message>
+        <source>Pokalspiel</source>
+        <translation>Kupa</translation>
+    </message>
+    <message>
+        <source>Testspiel</source>
+        <translation>Felkészülési</translation>
+    </message>
+    <message>
+        <source>Turnier</source>
+        <translation>Torna</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Esemény</translation>
+    </message>
+    <message>
+        <source>Anwesend</source>
+        <translation>Jelen</translation>
+    </message>
+    <message>
+        <source>Passiv</source>
+        <translation>Passzív</translation>
+    </message>
+    <message>
+        <source>Entschuldigt</source>
+        <translation>Igazolt</translation>
+    </message>
+    <message>
+        <source>Unentschuldigt</source>
+        <translation>Igazolatlan</translation>
+    </message>
+    <message>
+        <source>Verletzt</source>
+        <translation>Sérült</translation>
+    </message>
+    <message>
+        <source>Spielleistung</source>
+        <translation>Játékteljesítmény</translation>
+    </message>
+    <message>
+        <source>Positionsangriff</source>
+        <translation>Felállt támadás</translation>
+    </message>
+    <message>
+        <source>1. Welle</source>
+        <translation>1. hullám</translation>
+    </message>
+    <message>
+        <source>2. Welle</source>
+        <translation>2. hullám</translation>
+    </message>
+    <message>
+        <source>Angriffseffektivität</source>
+        <translation>Támadási hatékonyság</translation>
+    </message>
+    <message>
+        <source>Wurfeffektivität</source>
+        <translation>Lövési hatékonyság</translation>
+    </message>
+    <message>
+        <source>Fehlerquote</source>
+        <translation>Hibaarány</translation>
+    </message>
+    <message>
+        <source>3. Welle</source>
+        <translation>3. hullám</translation>
+    </message>
+    <message>
+        <source>Schnelle Mitte</source>
+        <translation>Gyors középkezdés</translation>
+    </message>
+    <message>
+        <source>AE - Gegner</source>
+        <translation>TH - ellenfél</translation>
+    </message>
+    <message>
+        <source>WE - Gegner</source>
+        <translation>LH - ellenfél</translation>
+    </message>
+    <message>
+        <source>FQ - Gegner</source>
+        <translation>HA - ellenfél</translation>
+    </message>
+    <message>
+        <source>Kaderdatei oeffnen</source>
+        <translation>Keretfájl megnyitása</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -3073,6 +3252,126 @@ Folytatja az exportálást?</translation>
     <message>
         <source>Playbook erfolgreich exportiert.</source>
         <translation>A figuratár exportálása sikerült.</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> Név</translation>
+    </message>
+    <message>
+        <source> Nr</source>
+        <translation> Sz</translation>
+    </message>
+    <message>
+        <source> Position</source>
+        <translation> Poszt</translation>
+    </message>
+    <message>
+        <source> Steckbrief</source>
+        <translation> Profil</translation>
+    </message>
+    <message>
+        <source> Groesse</source>
+        <translation> Magasság</translation>
+    </message>
+    <message>
+        <source> Gewicht</source>
+        <translation> Súly</translation>
+    </message>
+    <message>
+        <source> Geb. Datum</source>
+        <translation> Szül. dátum</translation>
+    </message>
+    <message>
+        <source> Bemerkung</source>
+        <translation> Megjegyzés</translation>
+    </message>
+    <message>
+        <source> Datum</source>
+        <translation> Dátum</translation>
+    </message>
+    <message>
+        <source> Termin</source>
+        <translation> Időpont</translation>
+    </message>
+    <message>
+        <source> Inhalt</source>
+        <translation> Tartalom</translation>
+    </message>
+    <message>
+        <source> Status</source>
+        <translation> Állapot</translation>
+    </message>
+    <message>
+        <source> Training</source>
+        <translation> Edzés</translation>
+    </message>
+    <message>
+        <source> Punktspiel</source>
+        <translation> Bajnoki</translation>
+    </message>
+    <message>
+        <source> Pokalspiel</source>
+        <translation> Kupa</translation>
+    </message>
+    <message>
+        <source> Testspiel</source>
+        <translation> Felkészülési</translation>
+    </message>
+    <message>
+        <source> Turnier</source>
+        <translation> Torna</translation>
+    </message>
+    <message>
+        <source> Event</source>
+        <translation> Esemény</translation>
+    </message>
+    <message>
+        <source> Gesamt</source>
+        <translation> Összes</translation>
+    </message>
+    <message>
+        <source>Ang.</source>
+        <translation>Tám.</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>AH</translation>
+    </message>
+    <message>
+        <source>TF</source>
+        <translation>TH</translation>
+    </message>
+    <message>
+        <source>Abw.</source>
+        <translation>Véd.</translation>
+    </message>
+    <message>
+        <source>AE (%)</source>
+        <translation>TH (%)</translation>
+    </message>
+    <message>
+        <source>WE (%)</source>
+        <translation>LH (%)</translation>
+    </message>
+    <message>
+        <source>FQ (%)</source>
+        <translation>HA (%)</translation>
+    </message>
+    <message>
+        <source>Fehler beim exportieren der Datei %1</source>
+        <translation>Hiba a(z) %1 fájl exportálásakor</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,17 @@ int BX_Util_String::isSameName(const BX_Util_String &other) const
     return 2;
 }
 
+QString BX_Util_String::csvValue(const QString &value, QChar comma)
+{
+    QString text = value;
+    text.replace(QLatin1Char(','), comma);
+    text = BX_Util_String(text).csvString();
+    const QString start = text.trimmed();
+    if (!start.isEmpty() && start != QLatin1String("-") && QStringLiteral("=+-@").contains(start.front()))
+        text.prepend(QLatin1Char('\''));
+    return text;
+}
+
 QString BX_Util_String::csvString()
 {
     replace(QLatin1Char(','), QLatin1Char(';'));

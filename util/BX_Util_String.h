@@ -23,6 +23,11 @@ public:
 
     int isSameName(const BX_Util_String &other) const;
     QString csvString();
+    // One value of the program's comma-separated files: every ',' becomes
+    // `comma`, a line break cannot end the record (as in csvString), and a
+    // value a spreadsheet would run as a formula ("=", "+", "-", "@" first)
+    // is kept as text by a leading apostrophe. A lone "-" (no value) stays.
+    static QString csvValue(const QString &value, QChar comma);
 
     // CREATE TABLE statements of the database schema
     static BX_Util_String createTableModelString(eEntityType type);

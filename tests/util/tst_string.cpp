@@ -28,6 +28,8 @@ private slots:
     void isSameName();
     void csvString_data();
     void csvString();
+    void csvValue_data();
+    void csvValue();
     void normalizeString_data();
     void normalizeString();
     void normalizeStringKeepsEveryWord();
@@ -167,6 +169,29 @@ void TstUtilString::csvString_data()
     QTest::newRow("lfcr") << "a\n\rb" << "a\t\tb" << "a\n\rb";
     QTest::newRow("quotes and semicolons stay") << "\"x\";y" << "\"x\";y" << "\"x\";y";
     QTest::newRow("empty") << QString() << QString() << QString();
+}
+
+void TstUtilString::csvValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("comma becomes a blank") << "Müller, Jan" << "Müller  Jan";
+    QTest::newRow("line breaks stay in the record") << "a\r\nb\nc" << "a\tb\tc";
+    QTest::newRow("formula") << "=SUMME(A1:A9)" << "'=SUMME(A1:A9)";
+    QTest::newRow("plus") << "+49 170" << "'+49 170";
+    QTest::newRow("minus with more") << "-  (0 von 0)" << "'-  (0 von 0)";
+    QTest::newRow("at") << "@cmd" << "'@cmd";
+    QTest::newRow("after blanks") << " =1" << "' =1";
+    QTest::newRow("lone dash stays") << "-" << "-";
+    QTest::newRow("inside stays") << "a=b" << "a=b";
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TstUtilString::csvValue()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    QCOMPARE(BX_Util_String::csvValue(text, QLatin1Char(' ')), value);
 }
 
 void TstUtilString::csvString()

@@ -24,6 +24,7 @@ BX_UI_ViewWidget_Team::BX_UI_ViewWidget_Team(BX_DataBase *database, QWidget *par
     connect(teamBody, &BX_UI_ViewWidget_TeamBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
     connect(database->getSizing(), &BX_Util_Sizing::teamSizeChanged, this, &BX_UI_ViewWidget_Team::on_updateStyle);
 
+    createActions();
     on_updateStyle();
     initHeader();
     on_updateButtons();
@@ -170,8 +171,4 @@ void BX_UI_ViewWidget_Team::on_pushButtonReject_clicked()
     teamBody->reject();
 }
 
-// The squad import and the exports of the three pages are separate work;
-// until then the buttons do nothing.
-void BX_UI_ViewWidget_Team::on_pushButtonPrint1_clicked() {}
-void BX_UI_ViewWidget_Team::on_pushButtonPrint2_clicked() {}
-void BX_UI_ViewWidget_Team::on_pushButtonPrint3_clicked() {}
+

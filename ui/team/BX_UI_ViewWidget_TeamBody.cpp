@@ -4,22 +4,34 @@
 #include "BX_DB_Current.h"
 #include "BX_DB_Entity.h"
 #include "BX_DB_EntitySpieler.h"
+#include "BX_DB_EntityTeam.h"
+#include "BX_DB_EntityTeamSpieler.h"
+#include "BX_DB_FreezeTableView.h"
 #include "BX_DB_SortTableModel.h"
 #include "BX_DB_TableModelSpieler.h"
 #include "BX_DB_ViewModelTeams.h"
+#include "BX_DB_ViewModelTeamsAnwesenheit.h"
+#include "BX_DB_ViewModelTeamsStatistik.h"
 #include "BX_DB_ViewModel_Header.h"
 #include "BX_DataBase.h"
 #include "BX_UI_DelegateTeams.h"
+#include "BX_UI_DelegateTeamsAnwesenheit.h"
+#include "BX_UI_DelegateTeamsStatistik.h"
+#include "BX_UI_Dialog_ImportPlayers.h"
 #include "BX_UI_ExplorerIcons.h"
 #include "BX_UI_ViewWidget_TeamBodyImageFrame.h"
 #include "BX_Util_Date.h"
+#include "BX_Util_Dialogs.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
 #include "BX_Util_String.h"
 #include "BX_Util_StyleSheet.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QSettings>
 #include <QSet>
 #include <QTableView>
 
@@ -69,6 +81,16 @@ BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWid
     pImageFrame = new BX_UI_ViewWidget_TeamBodyImageFrame(database, this);
     ui->verticalLayoutImageFrame->addWidget(pImageFrame);
 
+    pFreezeTableViewTermine = new BX_DB_FreezeTableView(database, false, nullptr);
+    pFreezeTableViewTermine->setObjectName(QStringLiteral("freezeTableViewTermine"));
+    ui->verticalLayoutTermin->addWidget(pFreezeTableViewTermine);
+    pFreezeTableViewSpiele = new BX_DB_FreezeTableView(database, false, nullptr);
+    pFreezeTableViewSpiele->setObjectName(QStringLiteral("freezeTableViewSpiele"));
+    ui->verticalLayoutSpiel->addWidget(pFreezeTableViewSpiele);
+    ui->splitterTermine->setSizes({100, 1000});
+    ui->splitterSpiele->setSizes({100, 1000});
+    initFilterWidgets();
+
     updateCheckButtons();
     updateButtonStyles();
     updateStylesheets();
@@ -114,6 +136,20 @@ void BX_UI_ViewWidget_TeamBody::connectSignals()
     for (BX_DB_SortTableModel *proxy : {pSortModelTeams, pSortModelAnwesenheit, pSortModelStatistik})
         if (proxy)
             keep(connect(proxy, &BX_DB_SortTableModel::sortingFinished, this, &BX_UI_ViewWidget_TeamBody::on_resizeRows));
+    if (pViewModelAnwesenheit) {
+        keep(connect(pFreezeTableViewTermine, &BX_DB_FreezeTableView::indexClicked, pViewModelAnwesenheit,
+                     &BX_DB_ViewModel::on_headerClicked));
+        keep(connect(pFreezeTableViewTermine, &BX_DB_FreezeTableView::indexClicked, this, [this]() {
+            sortFreezeTableView(pFreezeTableViewTermine, pSortModelAnwesenheit, eViewTeamsAnwesenheit);
+        }));
+    }
+    if (pViewModelStatistik) {
+        keep(connect(pFreezeTableViewSpiele, &BX_DB_FreezeTableView::indexClicked, pViewModelStatistik,
+                     &BX_DB_ViewModel::on_headerClicked));
+        keep(connect(pFreezeTableViewSpiele, &BX_DB_FreezeTableView::indexClicked, this, [this]() {
+            sortFreezeTableView(pFreezeTableViewSpiele, pSortModelStatistik, eViewTeamsStatistik);
+        }));
+    }
     keep(connect(ui->spinBoxSpielerGroesse, &QSpinBox::valueChanged, this, &BX_UI_ViewWidget_TeamBody::on_updateButtons));
     keep(connect(ui->spinBoxSpielerGewicht, &QSpinBox::valueChanged, this, &BX_UI_ViewWidget_TeamBody::on_updateButtons));
     keep(connect(ui->dateEditSpielerDatum, &QDateEdit::dateChanged, this, &BX_UI_ViewWidget_TeamBody::on_updateButtons));
@@ -138,6 +174,7 @@ void BX_UI_ViewWidget_TeamBody::showEvent(QShowEvent *event)
         connect(database, &BX_DataBase::decreaseClicked, this, &BX_UI_ViewWidget_TeamBody::on_decreaseClicked),
         connect(database, &BX_DataBase::plusClicked, this, &BX_UI_ViewWidget_TeamBody::on_plusClicked),
         connect(database, &BX_DataBase::minusClicked, this, &BX_UI_ViewWidget_TeamBody::on_minusClicked)};
+    updateAngriffTypeButtons();
 }
 
 void BX_UI_ViewWidget_TeamBody::hideEvent(QHideEvent *event)
@@ -154,6 +191,15 @@ void BX_UI_ViewWidget_TeamBody::deactivatePointers()
     // nothing of the old database may stay reachable: its models and
     // entities are freed when the new one opens
     pTableViewKader->setModel(nullptr);
+    pFreezeTableViewTermine->resetModel(static_cast<QAbstractTableModel *>(nullptr), 0, 0);
+    pFreezeTableViewSpiele->resetModel(static_cast<QAbstractTableModel *>(nullptr), 0, 0);
+    // the painters know the models of the old database
+    pFreezeTableViewTermine->resetDelegate(nullptr);
+    pFreezeTableViewSpiele->resetDelegate(nullptr);
+    delete pDelegateAnwesenheit;
+    delete pDelegateStatistik;
+    pDelegateAnwesenheit = nullptr;
+    pDelegateStatistik = nullptr;
     pTableModelSpieler = nullptr;
     pViewModelTeams = nullptr;
     pViewModelAnwesenheit = nullptr;
@@ -201,6 +247,8 @@ void BX_UI_ViewWidget_TeamBody::updateStylesheets()
     setStyleSheet(BX_Util_StyleSheet::pushButton(px) + BX_Util_StyleSheet::label(px) + BX_Util_StyleSheet::dateEdit(px)
                   + BX_Util_StyleSheet::textEdit(px) + BX_Util_StyleSheet::spinBox(px));
     pTableViewKader->setStyleSheet(BX_Util_StyleSheet::tableView(px));
+    pFreezeTableViewTermine->updateStylesheets(px);
+    pFreezeTableViewSpiele->updateStylesheets(px);
 }
 
 void BX_UI_ViewWidget_TeamBody::updateIncreaseButtons()
@@ -238,6 +286,8 @@ void BX_UI_ViewWidget_TeamBody::updateLanguage()
         ui->labelSpielerName->setText(QString(pCurrentEntity->name()));
         pImageFrame->setCurrentEntity(pCurrentEntity); // the placeholder speaks the new language
     }
+    // the generated texts put "-" into the summaries: fill them again
+    updatePageFigures(false);
     initTableView();
     on_updateButtons();
 }
@@ -274,7 +324,7 @@ void BX_UI_ViewWidget_TeamBody::refreshWidget()
 
 void BX_UI_ViewWidget_TeamBody::initForms(bool evaluate)
 {
-    Q_UNUSED(evaluate) // the attendance and statistics pages read it
+    updatePageFigures(evaluate);
     if (!pCurrentEntity) {
         ui->stackedWidget->hide();
         ui->widgetButtons->hide();
@@ -322,8 +372,13 @@ void BX_UI_ViewWidget_TeamBody::initTableView()
     case 0:
         initTableViewKader();
         break;
+    case 1:
+        initFreezeTableViewTermine();
+        break;
+    case 2:
+        initFreezeTableViewSpiele();
+        break;
     default:
-        // the attendance and statistics pages come with their own tables
         break;
     }
 }
@@ -400,15 +455,32 @@ void BX_UI_ViewWidget_TeamBody::on_tableChanged()
 
 void BX_UI_ViewWidget_TeamBody::on_resizeRows()
 {
-    if (ui->stackedWidget->currentIndex() == 0)
-        pTableViewKader->resizeRowsToContents();
+    switch (ui->stackedWidget->currentIndex()) {
+    case 0: pTableViewKader->resizeRowsToContents(); break;
+    case 1: pFreezeTableViewTermine->resizeRowsToContents(); break;
+    case 2: pFreezeTableViewSpiele->resizeRowsToContents(); break;
+    default: break;
+    }
 }
 
 // --- buttons and the mouse -----------------------------------------------------------------
 
 void BX_UI_ViewWidget_TeamBody::on_updateButtons()
 {
-    if (ui->stackedWidget->currentIndex() == 0) {
+    const BX_DB_Current *current = database->getCurrent();
+    const int page = ui->stackedWidget->currentIndex();
+    if (page == 1 || page == 2) {
+        const bool whole = page == 1 ? current->showStatistikAnwGesamt : current->showStatistikSpielGesamt;
+        QPushButton *wholeButton = page == 1 ? ui->pushButtonTerminGesamt : ui->pushButtonSpielGesamt;
+        QPushButton *rangeButton = page == 1 ? ui->pushButtonTerminZeitraum : ui->pushButtonSpielZeitraum;
+        wholeButton->setChecked(whole);
+        rangeButton->setChecked(!whole);
+        (page == 1 ? ui->dateEditTerminVon : ui->dateEditSpielVon)->setEnabled(!whole);
+        (page == 1 ? ui->dateEditTerminBis : ui->dateEditSpielBis)->setEnabled(!whole);
+        emit database->showUpDown(true);
+        emit database->showPlusMinus(false);
+    }
+    if (page == 0) {
         BX_DB_Entity *entity = selectedEntity();
         if (entity && entity->entityType == eEntityTeam) {
             bool minus = false;
@@ -696,4 +768,24 @@ void BX_UI_ViewWidget_TeamBody::initWidgetAnwesenheit()
 void BX_UI_ViewWidget_TeamBody::initWidgetStatistik()
 {
     preparePage(2);
+}
+
+void BX_UI_ViewWidget_TeamBody::importKader()
+{
+    if (!pViewModelTeams || !pCurrentEntity || pCurrentEntity->entityType != eEntityTeam)
+        return;
+    QSettings settings;
+    QString start = settings.value(QStringLiteral("PdfExportDir"), QDir::homePath()).toString();
+    if (QFileInfo(start).isFile())
+        start = QFileInfo(start).absolutePath();
+    const QString fileName = BX_Util_Dialogs::getOpenFileName(this, tr("Kaderdatei oeffnen"), start,
+                                                              QStringLiteral("CSV (*.csv);;Alle Dateien(*.*)"));
+    if (fileName.isEmpty())
+        return;
+    // the folder, as every export stores it
+    settings.setValue(QStringLiteral("PdfExportDir"), QFileInfo(fileName).absolutePath());
+    BX_UI_Dialog_ImportPlayers dialog(database, this);
+    dialog.initCSVFile(fileName);
+    if (dialog.exec() == QDialog::Accepted)
+        pViewModelTeams->importPlayers(dialog.getPlayers());
 }

@@ -11,8 +11,10 @@
 #include <QWidget>
 #include <memory>
 
+class QItemDelegate;
 class QTableView;
 class BX_DataBase;
+class BX_DB_FreezeTableView;
 class BX_DB_Entity;
 class BX_DB_SortTableModel;
 class BX_DB_TableModelSpieler;
@@ -47,6 +49,8 @@ public:
     int activeTab() const;
     // prepare the view model of a page for printing
     void initWidgetKader();
+    // adds the players of a CSV list to the shown team (pending until accept)
+    void importKader();
     void initWidgetAnwesenheit();
     void initWidgetStatistik();
     void deactivatePointers();
@@ -60,6 +64,8 @@ public:
     QTableView *squadTable() const { return pTableViewKader; }
     BX_UI_ViewWidget_TeamBodyImageFrame *imageFrame() const { return pImageFrame; }
     BX_DB_SortTableModel *squadProxy() const { return pSortModelTeams; }
+    BX_DB_FreezeTableView *attendanceTable() const { return pFreezeTableViewTermine; }
+    BX_DB_FreezeTableView *statisticsTable() const { return pFreezeTableViewSpiele; }
 
 signals:
     void updateButtons();
@@ -80,6 +86,29 @@ public slots:
     void on_pushButtonSpieler_clicked();
     void on_pushButtonAnwesenheit_clicked();
     void on_pushButtonStatistik_clicked();
+    void on_pushButtonTerminGesamt_clicked();
+    void on_pushButtonTerminZeitraum_clicked();
+    void on_dateEditTerminVon_editingFinished();
+    void on_dateEditTerminBis_editingFinished();
+    void on_pushButtonTraining_clicked();
+    void on_pushButtonPunktspiel_clicked();
+    void on_pushButtonPokalspiel_clicked();
+    void on_pushButtonTestspiel_clicked();
+    void on_pushButtonTurnier_clicked();
+    void on_pushButtonEvent_clicked();
+    void on_pushButtonSpielPunktspiel_clicked();
+    void on_pushButtonSpielPokalspiel_clicked();
+    void on_pushButtonSpielTestspiel_clicked();
+    void on_pushButtonSpielTurnier_clicked();
+    void on_pushButtonSpielGesamt_clicked();
+    void on_pushButtonSpielZeitraum_clicked();
+    void on_dateEditSpielVon_editingFinished();
+    void on_dateEditSpielBis_editingFinished();
+    void on_pushButtonAngriffPosition_clicked();
+    void on_pushButtonAngriff1Welle_clicked();
+    void on_pushButtonAngriff2Welle_clicked();
+    void on_pushButtonAngriff3Welle_clicked();
+    void on_pushButtonAngriffSchnelleMitte_clicked();
     void on_updateStyle();
 
 protected:
@@ -95,6 +124,30 @@ private:
     void initTableView();
     void initTableViewKader();
     void sortKader();
+    // --- the attendance and statistics pages ---
+    void initFilterWidgets();
+    // the summary of the page shown, for the entity shown
+    void updatePageFigures(bool evaluate);
+    void updateTeamTermin();
+    void updateSpielerTermin();
+    void updateTeamSpiel(bool const &evaluate);
+    void updateSpielerSpiel(bool const &evaluate);
+    void initFreezeTableViewTermine();
+    void initFreezeTableViewSpiele();
+    void initFreezeTableView(BX_DB_FreezeTableView *table, BX_DB_SortTableModel *proxy, BX_DB_ViewModel *model,
+                             QItemDelegate *delegate);
+    // sorts a page's table as the current selection state keeps it for the
+    // page's view mode; the title row stays hidden wherever it lands
+    void sortFreezeTableView(BX_DB_FreezeTableView *table, BX_DB_SortTableModel *proxy, eViewMode mode);
+    void updateAngriffTypeButtons();
+    void toggleAngriffType(eAngriffType kind);
+    void reloadPage();
+    // the filter slots: change a field of the current selection state and
+    // reload only when its value changed
+    void chooseWholeRange(bool &wholeRange, bool whole);
+    void chooseDate(QDate &field, const QDate &date, bool wholeRange);
+    void chooseFlag(bool &flag, bool checked);
+    void clearSummaries();
     void updateCheckButtons();
     void updateButtonStyles();
     void updateStylesheets();
@@ -116,6 +169,11 @@ private:
     QTableView *pTableViewKader = nullptr;
     BX_DB_ViewModel_Header *pHeaderKader = nullptr;
     BX_UI_ViewWidget_TeamBodyImageFrame *pImageFrame = nullptr;
+    BX_DB_FreezeTableView *pFreezeTableViewTermine = nullptr;
+    BX_DB_FreezeTableView *pFreezeTableViewSpiele = nullptr;
+    // the cell painters of the two pages, made for the models of the open database
+    QItemDelegate *pDelegateAnwesenheit = nullptr;
+    QItemDelegate *pDelegateStatistik = nullptr;
     BX_DB_TableModelSpieler *pTableModelSpieler = nullptr;
     BX_DB_ViewModelTeams *pViewModelTeams = nullptr;
     BX_DB_ViewModel *pViewModelAnwesenheit = nullptr;
