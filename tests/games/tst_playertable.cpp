@@ -179,6 +179,22 @@ private slots:
         QCOMPARE(p.page->spielfeld()->goalBoard()->activeAction(), nullptr);
         p.panel()->initCurrentAction(false, false); // reads no tile
     }
+
+    void databaseSwitchDropsTheGrid()
+    {
+        QSettings().setValue(QStringLiteral("PositionErfassen"), true);
+        Page p;
+        p.startRecording();
+        p.click("toolButtonTor");
+        QVERIFY(p.page->spielfeld()->courtBoard()->activeAction());
+        p.page->deactivatePointers();
+        QVERIFY(p.page->ownRow().isEmpty());
+        QCOMPARE(p.page->selectedTile(), nullptr);
+        QCOMPARE(p.page->spielfeld()->courtBoard()->activeAction(), nullptr);
+        p.page->reactivatePointers();
+        p.page->initWidget();
+        QCOMPARE(p.page->ownRow().size(), 2);
+    }
 };
 
 BX_TEST_CLASS(PlayerTable)

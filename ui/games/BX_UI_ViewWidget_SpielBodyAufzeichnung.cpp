@@ -99,6 +99,8 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::disconnectSignals()
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::deactivatePointers()
 {
+    // the tiles and the court hold actions of the database that goes away
+    clearActions();
     tableTeam->deactivatePointers();
     tableGegner->deactivatePointers();
     disconnectSignals();
