@@ -159,7 +159,6 @@ private slots:
         // the scorer is gone from the attack, and no tile reads him
         QCOMPARE(p.master(0, 0, own)->spieler, nullptr);
         QVERIFY(!p.game->isStatsValid());
-        p.page->initActions();
         QCOMPARE(p.page->tile(own, 0)->texts().at(1), QStringLiteral("-"));
     }
 
