@@ -41,9 +41,9 @@ struct Page
 
     // ownAway: the men play as guest; anwurf: the game's throw-off value;
     // opponents: players given to the other side
-    explicit Page(bool ownAway = false, int anwurf = 0, int opponents = 4)
+    explicit Page(bool ownAway = false, int anwurf = 0, int opponents = 4, QSize screen = QSize(1920, 1080))
     {
-        BX_Util_Sizing::setScreenOverride(QRect(0, 0, 1920, 1080), 96);
+        BX_Util_Sizing::setScreenOverride(QRect(QPoint(0, 0), screen), 96);
         db = std::make_unique<BX_DataBase>(nullptr);
         QVERIFY(db->initDataBase(BX_Test::tempDatabasePath(), true));
         QString error;

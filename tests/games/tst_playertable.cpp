@@ -159,7 +159,6 @@ private slots:
         // the scorer is gone from the attack, and no tile reads him
         QCOMPARE(p.master(0, 0, own)->spieler, nullptr);
         QVERIFY(!p.game->isStatsValid());
-        p.page->initActions();
         QCOMPARE(p.page->tile(own, 0)->texts().at(1), QStringLiteral("-"));
     }
 
@@ -178,6 +177,22 @@ private slots:
         QCOMPARE(p.page->spielfeld()->courtBoard()->activeAction(), nullptr);
         QCOMPARE(p.page->spielfeld()->goalBoard()->activeAction(), nullptr);
         p.panel()->initCurrentAction(false, false); // reads no tile
+    }
+
+    void databaseSwitchDropsTheGrid()
+    {
+        QSettings().setValue(QStringLiteral("PositionErfassen"), true);
+        Page p;
+        p.startRecording();
+        p.click("toolButtonTor");
+        QVERIFY(p.page->spielfeld()->courtBoard()->activeAction());
+        p.page->deactivatePointers();
+        QVERIFY(p.page->ownRow().isEmpty());
+        QCOMPARE(p.page->selectedTile(), nullptr);
+        QCOMPARE(p.page->spielfeld()->courtBoard()->activeAction(), nullptr);
+        p.page->reactivatePointers();
+        p.page->initWidget();
+        QCOMPARE(p.page->ownRow().size(), 2);
     }
 };
 

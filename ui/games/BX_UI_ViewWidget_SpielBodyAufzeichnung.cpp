@@ -84,6 +84,8 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::connectSignals()
     for (Table *table : {tableTeam, tableGegner}) {
         connections << connect(table, &Table::spielerClicked, this, &Page::on_spielerClicked);
         connections << connect(table, &Table::updateButtons, this, &Page::updateButtons);
+        // a player removed or renamed in a table shows at once on the tiles
+        connections << connect(table, &Table::updateButtons, this, &Page::updateTileTexts);
     }
     connections << connect(tableTeam, &Table::clearOthers, tableGegner, &Table::on_clearOthers);
     connections << connect(tableGegner, &Table::clearOthers, tableTeam, &Table::on_clearOthers);
@@ -99,6 +101,8 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::disconnectSignals()
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::deactivatePointers()
 {
+    // the tiles and the court hold actions of the database that goes away
+    clearActions();
     tableTeam->deactivatePointers();
     tableGegner->deactivatePointers();
     disconnectSignals();
@@ -117,6 +121,13 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::reactivatePointers()
     }
     disconnectSignals();
     connectSignals();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateTileTexts()
+{
+    for (const auto *row : {&tilesTeam, &tilesGegner})
+        for (BX_UI_ViewWidget_SpielBodyAction *tile : *row)
+            tile->updateAction();
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::clearSelectedSpieler()

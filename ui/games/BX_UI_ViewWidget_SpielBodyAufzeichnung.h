@@ -153,6 +153,7 @@ private:
     void flipAnwurf(int selectSide);
     void updateControlButtons();
     void switchRecording(bool freezePanel);
+    void updateTileTexts();
     void stepTo(BX_UI_ViewWidget_SpielBodyAction *target);
     // the club name a team plays under, empty without one
     static QString clubName(const BX_DB_Entity *team);

@@ -6,6 +6,7 @@
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnung.h"
 #include "ui_BX_UI_ViewWidget_SpielBodyAufzeichnung.h"
 
+#include "BX_UI_ViewWidget_ScrollArea.h"
 #include "BX_UI_ViewWidget_SpielBodyAction.h"
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnungen.h"
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnungen2.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -52,6 +54,9 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateStylesheets()
     tableTeam->updateStylesheets();
     tableGegner->updateStylesheets();
     panel->updateStylesheets(true);
+    // the new font changes the height the strip needs
+    if (firstShown)
+        updateSplitter();
     initAufzeichnungWidgets(false);
 }
 
@@ -179,7 +184,14 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateSplitter()
     int total = 0;
     for (int size : sizes)
         total += size;
-    const int upper = std::min(int(0.6 * total), scrollViewHeight());
+    // the estimate from the font falls short of two tile rows on a small
+    // screen: the strip gets at least what its grid asks for
+    int needed = scrollViewHeight();
+    if (scroll->contentWidget && !tilesTeam.isEmpty()) {
+        const int bar = scroll->horizontalScrollBar() ? scroll->horizontalScrollBar()->sizeHint().height() : 0;
+        needed = std::max(needed, scroll->contentWidget->sizeHint().height() + 2 * scroll->frameWidth() + bar);
+    }
+    const int upper = std::min(int(0.6 * total), needed);
     ui->splitter->setSizes({upper, total - upper});
 }
 
