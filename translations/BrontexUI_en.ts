@@ -1441,6 +1441,69 @@ Repeat the scene</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_VideoToolOpenCVVideoWidget</name>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Snapshot speichern</source>
+        <translation>Save snapshot</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Snapshot entfernen</source>
+        <translation>Remove snapshot</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Pfeil</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Lichtkegel</source>
+        <translation>Light beam</translation>
+    </message>
+    <message>
+        <source>Lichtspot</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Szene bereinigen</source>
+        <translation>Clear scene</translation>
+    </message>
+    <message>
+        <source>Select snapshot %1</source>
+        <translation>Select snapshot %1</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_WebBrowserBody</name>
     <message>
         <source>Videos</source>

@@ -1441,6 +1441,69 @@ Jelenet ismétlése</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_VideoToolOpenCVVideoWidget</name>
+    <message>
+        <source>Undo</source>
+        <translation>Visszavonás</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Újra</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Snapshot speichern</source>
+        <translation>Pillanatkép mentése</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Eltávolítás</translation>
+    </message>
+    <message>
+        <source>Snapshot entfernen</source>
+        <translation>Pillanatkép eltávolítása</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Szín</translation>
+    </message>
+    <message>
+        <source>Pfeil</source>
+        <translation>Nyíl</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Vonal</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Sokszög</translation>
+    </message>
+    <message>
+        <source>Lichtkegel</source>
+        <translation>Fénycsóva</translation>
+    </message>
+    <message>
+        <source>Lichtspot</source>
+        <translation>Fényfolt</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Szöveg</translation>
+    </message>
+    <message>
+        <source>Szene bereinigen</source>
+        <translation>Jelenet törlése</translation>
+    </message>
+    <message>
+        <source>Select snapshot %1</source>
+        <translation>%1. pillanatkép kiválasztása</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_WebBrowserBody</name>
     <message>
         <source>Videos</source>
