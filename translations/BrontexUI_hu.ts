@@ -1283,6 +1283,76 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_VideoTool</name>
+    <message>
+        <source>Video Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
+        <translation>A videó adatbázis megváltozott. Menti a változtatásokat?</translation>
+    </message>
+    <message>
+        <source>Beim aktuellen Video wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie ein neues Video erstellen.</source>
+        <translation>Az aktuális videó megváltozott. Kérjük, előbb mentse a változtatásokat, mielőtt új videót hoz létre.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_VideoToolBodyClip</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Idő</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Leírás</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Verein 1</source>
+        <translation>1. egyesület</translation>
+    </message>
+    <message>
+        <source>Verein 2</source>
+        <translation>2. egyesület</translation>
+    </message>
+    <message>
+        <source>Spieler 1</source>
+        <translation>1. játékos</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Spieler 2</source>
+        <translation>2. játékos</translation>
+    </message>
+    <message>
+        <source>Auslösehandlung</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <source>Situation</source>
+        <translation>Szituáció</translation>
+    </message>
+    <message>
+        <source>Ansicht auf/zu klappen</source>
+        <translation>Nézet ki-/becsukása</translation>
+    </message>
+    <message>
+        <source>Fenster entkoppeln</source>
+        <translation>Ablak leválasztása</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_VideoToolBodyController</name>
     <message>
         <source>Stop</source>
