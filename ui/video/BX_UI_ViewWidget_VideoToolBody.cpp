@@ -188,7 +188,11 @@ void BX_UI_ViewWidget_VideoToolBody::reject()
 
 bool BX_UI_ViewWidget_VideoToolBody::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress)
+    // A key the docked video window leaves unhandled goes on to its parent,
+    // this body, and is routed there: routing it at the window as well
+    // would run every key twice (Space would play and pause at once).
+    const bool reachesBodyToo = watched == videoWindow && isVideoDocked();
+    if (event->type() == QEvent::KeyPress && !reachesBodyToo)
         on_filterKeyPressed(static_cast<QKeyEvent *>(event)->key());
     return QWidget::eventFilter(watched, event);
 }

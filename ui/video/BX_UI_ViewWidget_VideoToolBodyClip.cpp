@@ -459,13 +459,20 @@ void BX_UI_ViewWidget_VideoToolBodyClip::updateLanguage()
 
 // --- add buttons ------------------------------------------------------------------------
 
+void BX_UI_ViewWidget_VideoToolBodyClip::pausePlayer()
+{
+    // A second add click while a dialog is still open must not overwrite
+    // the engine's note that it was playing, or the video would not resume.
+    if (player && !player->interrupted)
+        player->interruptPlayer();
+}
+
 void BX_UI_ViewWidget_VideoToolBodyClip::addSpieler(bool home)
 {
     BX_DB_Entity *video = clipVideo();
     if (!video)
         return;
-    if (player)
-        player->interruptPlayer();
+    pausePlayer();
     refreshHeimSpieler = home;
     refreshGastSpieler = !home;
     connect(dataBase, &BX_DataBase::dialogSpielerClosed, this, &BX_UI_ViewWidget_VideoToolBodyClip::on_dialogSpielerClosed,
@@ -478,8 +485,7 @@ void BX_UI_ViewWidget_VideoToolBodyClip::addALH(bool home)
     BX_DB_Entity *video = clipVideo();
     if (!video)
         return;
-    if (player)
-        player->interruptPlayer();
+    pausePlayer();
     connect(dataBase, &BX_DataBase::dialogALHClosed, this, &BX_UI_ViewWidget_VideoToolBodyClip::on_dialogALHClosed,
             Qt::UniqueConnection);
     emit dataBase->showDialogALH(home ? video->getHeim() : video->getGast(), nullptr, nullptr, nullptr);
@@ -489,8 +495,7 @@ void BX_UI_ViewWidget_VideoToolBodyClip::addSituation()
 {
     if (!clipVideo())
         return;
-    if (player)
-        player->interruptPlayer();
+    pausePlayer();
     const QMetaObject::Connection changed = connect(dataBase, &BX_DataBase::situationenChanged, this,
                                                     &BX_UI_ViewWidget_VideoToolBodyClip::on_situationenChanged);
     if (situationEditor())

@@ -109,6 +109,7 @@ private:
     void on_dialogALHClosed();
     void on_situationenChanged();
     void on_animationFinished();
+    void pausePlayer();
     void addSpieler(bool home);
     void addALH(bool home);
     void addSituation();
