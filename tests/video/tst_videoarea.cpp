@@ -268,6 +268,8 @@ private slots:
         QVERIFY(area->isErrorShown());
         QVERIFY(!label->isVisible());
         QVERIFY(!button("arrowButton")->isVisible());
+        emit engine->setCurrentClip(clip1);
+        QVERIFY(!button("safeSnapshotButton")->isVisible()); // it would cover the message
         const QImage image = area->grab().toImage();
         bool orange = false;
         for (int x = 0; x < 200 && !orange; ++x)
@@ -277,6 +279,7 @@ private slots:
         engine->play();
         QVERIFY(!area->isErrorShown());
         QVERIFY(label->isVisible());
+        QVERIFY(button("safeSnapshotButton")->isVisible());
         engine->stop();
     }
 

@@ -286,7 +286,9 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::updateWidget()
 void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::updateButtons()
 {
     const int count = snapshotCount();
-    if (currentClip && player && player->videoLoaded) {
+    // while the bar shows an error there is no frame to draw on, and the
+    // snapshot buttons would cover the message
+    if (currentClip && player && player->videoLoaded && !errorShown) {
         safeSnapshotButton->setEnabled(player->isStopped() && videoLabel->hasItems());
         safeSnapshotButton->show();
         safeSnapshotButton->raise();
