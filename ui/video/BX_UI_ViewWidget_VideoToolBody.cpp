@@ -38,12 +38,7 @@ BX_UI_ViewWidget_VideoToolBody::BX_UI_ViewWidget_VideoToolBody(BX_DataBase *data
     controller->installEventFilter(this);
     clipEditor->installEventFilter(this);
 
-    clipEditor->updateButtonStyles();
-    controller->updateButtonStyles();
-    videoWindow->updateStylesheets();
-    clipEditor->updateStylesheets();
-    controller->updateStylesheets();
-    announceZoomLimits();
+    on_updateStyle(); // the panels' sizes and styles, and the zoom limits
     connectSignals();
 }
 

@@ -307,32 +307,30 @@ void BX_UI_ViewWidget_VideoToolBodyClip::on_choiceChanged(Choice const &choice)
         emit clipChanged(clip, previous);
 }
 
-void BX_UI_ViewWidget_VideoToolBodyClip::on_startTimeEditTimeChanged(QTime const &time)
+void BX_UI_ViewWidget_VideoToolBodyClip::writeTime(bool (BX_DB_TableModelClip::*set)(BX_DB_EntityClip *,
+                                                                                  BX_Util_Time const &),
+                                                   QTime const &time)
 {
     if (!currentClip)
         return;
     {
         BX_UI_ClipFilterScope allRows(clipModel());
         if (BX_DB_TableModelClip *model = clipModel())
-            model->setVon(currentClip, BX_Util_Time(time));
+            (model->*set)(currentClip, BX_Util_Time(time));
         accept(true);
     }
     if (player)
         emit player->redrawClip();
 }
 
+void BX_UI_ViewWidget_VideoToolBodyClip::on_startTimeEditTimeChanged(QTime const &time)
+{
+    writeTime(&BX_DB_TableModelClip::setVon, time);
+}
+
 void BX_UI_ViewWidget_VideoToolBodyClip::on_endTimeEditTimeChanged(QTime const &time)
 {
-    if (!currentClip)
-        return;
-    {
-        BX_UI_ClipFilterScope allRows(clipModel());
-        if (BX_DB_TableModelClip *model = clipModel())
-            model->setBis(currentClip, BX_Util_Time(time));
-        accept(true);
-    }
-    if (player)
-        emit player->redrawClip();
+    writeTime(&BX_DB_TableModelClip::setBis, time);
 }
 
 void BX_UI_ViewWidget_VideoToolBodyClip::on_textEditBeschreibungTextChanged()

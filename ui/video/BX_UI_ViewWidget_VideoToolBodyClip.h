@@ -6,6 +6,8 @@
 // the chosen entries write the description. The panel lies anchored to the
 // main window's lower right corner or floats on its own, folds its lower
 // part, is dragged with the mouse and has its own zoom step.
+#include "BX_UI_FloatingPanel.h"
+
 #include <QPoint>
 #include <QPropertyAnimation>
 #include <QPointer>
@@ -19,6 +21,7 @@ class BX_DB_Entity;
 class BX_DB_EntityClip;
 class BX_DB_OpenCVPlayer;
 class BX_DB_TableModelClip;
+class BX_Util_Time;
 class QComboBox;
 
 namespace Ui {
@@ -104,6 +107,8 @@ private:
     void on_startTimeEditTimeChanged(QTime const &time);
     void on_endTimeEditTimeChanged(QTime const &time);
     void on_textEditBeschreibungTextChanged();
+    // writes the start or end time of the current clip at once
+    void writeTime(bool (BX_DB_TableModelClip::*set)(BX_DB_EntityClip *, BX_Util_Time const &), QTime const &time);
     void on_updateAutoComplete();
     void on_dialogSpielerClosed();
     void on_dialogALHClosed();
@@ -131,12 +136,10 @@ private:
     bool refreshGastSpieler = false;
     QPointer<QWidget> dockParent;
     bool expanded = true;
-    bool moving = false;
     bool shown = false;
     int distRight = 0;
     int distBottom = 0;
-    QPoint pressGlobalPos;
-    QPoint pressWidgetPos;
+    BX_UI_FloatingPanel drag;
     QPointer<QPropertyAnimation> animation;
     QList<QMetaObject::Connection> formConnections;
 };

@@ -92,11 +92,7 @@ void BX_UI_ViewWidget_VideoToolBodyClip::updateStylesheets()
 
 void BX_UI_ViewWidget_VideoToolBodyClip::clamp(int &x, int &y, int w, int h) const
 {
-    const QWidget *parent = parentWidget();
-    if (!parent)
-        return;
-    x = std::min(std::max(x, 0), parent->width() - w);
-    y = std::min(std::max(y, 0), parent->height() - h);
+    BX_UI_FloatingPanel::clampIntoParent(this, x, y, w, h);
 }
 
 void BX_UI_ViewWidget_VideoToolBodyClip::updateGeometry()
@@ -197,16 +193,7 @@ void BX_UI_ViewWidget_VideoToolBodyClip::on_animationFinished()
 
 void BX_UI_ViewWidget_VideoToolBodyClip::on_toolButtonUndockClip_clicked()
 {
-    if (parentWidget()) {
-        setParent(nullptr);
-        setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
-    } else {
-        setParent(dockParent);
-        setWindowFlags(Qt::WindowStaysOnTopHint);
-        updateGeometry();
-    }
-    show();
-    raise();
+    BX_UI_FloatingPanel::toggleDocked(this, dockParent, animation, [this] { updateGeometry(); });
     ui->toolButtonUndockClip->setChecked(parentWidget() == nullptr);
 }
 
@@ -224,38 +211,14 @@ void BX_UI_ViewWidget_VideoToolBodyClip::closeEvent(QCloseEvent *event)
 
 bool BX_UI_ViewWidget_VideoToolBodyClip::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != this)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        pressGlobalPos = mouse->globalPosition().toPoint();
-        pressWidgetPos = pos();
-        moving = false;
+    if (watched == this && drag.handle(this, event, [this](int x, int y) {
+            clamp(x, y, width(), height());
+            move(x, y);
+            writePosition();
+            raise();
+        }))
         return true;
-    }
-    case QEvent::MouseButtonRelease:
-        moving = false;
-        return true;
-    case QEvent::MouseMove: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->buttons() == Qt::NoButton)
-            return true;
-        const QPoint delta = mouse->globalPosition().toPoint() - pressGlobalPos;
-        if (!moving && delta.isNull())
-            return true;
-        moving = true;
-        int x = pressWidgetPos.x() + delta.x();
-        int y = pressWidgetPos.y() + delta.y();
-        clamp(x, y, width(), height());
-        move(x, y);
-        writePosition();
-        raise();
-        return true;
-    }
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // --- zoom and visibility ----------------------------------------------------------------

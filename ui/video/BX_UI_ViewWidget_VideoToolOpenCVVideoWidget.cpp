@@ -150,6 +150,12 @@ int BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::fontPx() const
     return int(sizing->smallDimensionLength() * 0.015 * BX_Util_Sizing::sizeFactor(sizing->getClipsSizeIndex()));
 }
 
+QList<QToolButton *> BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::drawingTools() const
+{
+    return {colorButton, arrowButton, lineButton, polygonButton, lichtkegelButton,
+            ellipseButton, textButton, clearButton, redoButton, undoButton};
+}
+
 QString BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::flatIconStyle()
 {
     return BX_Util_StyleSheet::transparentButtons();
@@ -163,11 +169,7 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::updateButtonStyles()
         button->setFixedHeight(c);
         button->setIconSize(QSize(s, s));
     }
-    for (QToolButton *button : {static_cast<QToolButton *>(colorButton), static_cast<QToolButton *>(arrowButton),
-                                static_cast<QToolButton *>(lineButton), static_cast<QToolButton *>(polygonButton),
-                                static_cast<QToolButton *>(lichtkegelButton),
-                                static_cast<QToolButton *>(ellipseButton), static_cast<QToolButton *>(textButton),
-                                static_cast<QToolButton *>(clearButton), redoButton, undoButton}) {
+    for (QToolButton *button : drawingTools()) {
         button->setFixedSize(c, c);
         button->setIconSize(QSize(s, s));
     }
@@ -180,11 +182,7 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::updateStylesheets()
         button->setFontSize(px);
     safeSnapshotButton->setStyleSheet(BX_Util_StyleSheet::flatButton(px));
     deleteSnapshotButton->setStyleSheet(BX_Util_StyleSheet::flatButton(px));
-    for (QToolButton *button : {static_cast<QToolButton *>(colorButton), static_cast<QToolButton *>(arrowButton),
-                                static_cast<QToolButton *>(lineButton), static_cast<QToolButton *>(polygonButton),
-                                static_cast<QToolButton *>(lichtkegelButton),
-                                static_cast<QToolButton *>(ellipseButton), static_cast<QToolButton *>(textButton),
-                                static_cast<QToolButton *>(clearButton), redoButton, undoButton})
+    for (QToolButton *button : drawingTools())
         button->setStyleSheet(flatIconStyle());
 }
 
@@ -239,11 +237,10 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::updateWidget()
     const int b = colorButton->width();
     const int m = int(0.2 * b);
     barRect = QRect(0, 0, w, b + 2 * m);
-    QList<QWidget *> tools = {colorButton, arrowButton, lineButton,  polygonButton, lichtkegelButton,
-                              ellipseButton, textButton, clearButton, redoButton,    undoButton};
+    const QList<QToolButton *> tools = drawingTools();
     if (aspectRatio <= 0.0 || errorShown) {
         videoLabel->hide();
-        for (QWidget *tool : tools)
+        for (QToolButton *tool : tools)
             tool->hide();
         return;
     }
@@ -277,7 +274,7 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::updateWidget()
     clearButton->setGeometry(int(xk - 1.5 * b), m, b, b);
 
     videoLabel->show();
-    for (QWidget *tool : tools) {
+    for (QToolButton *tool : tools) {
         tool->show();
         tool->raise();
     }

@@ -85,6 +85,8 @@ private:
     int iconSide() const;
     int fontPx() const;
     static QString flatIconStyle();
+    // the ten square buttons of the drawing (colour, six kinds, clear, redo, undo)
+    QList<QToolButton *> drawingTools() const;
 
     bool errorShown = false;
     int currentSnapshot = -1;
