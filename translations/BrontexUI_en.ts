@@ -2162,6 +2162,76 @@ lost</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_VideoTool</name>
+    <message>
+        <source>Video Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
+        <translation>The video database was changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Beim aktuellen Video wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie ein neues Video erstellen.</source>
+        <translation>The current video was changed. Please save the changes before you create a new video.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_VideoToolBodyClip</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Verein 1</source>
+        <translation>Club 1</translation>
+    </message>
+    <message>
+        <source>Verein 2</source>
+        <translation>Club 2</translation>
+    </message>
+    <message>
+        <source>Spieler 1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Spieler 2</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>Auslösehandlung</source>
+        <translation>Set play</translation>
+    </message>
+    <message>
+        <source>Situation</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <source>Ansicht auf/zu klappen</source>
+        <translation>Fold view open/closed</translation>
+    </message>
+    <message>
+        <source>Fenster entkoppeln</source>
+        <translation>Undock window</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_VideoToolBodyController</name>
     <message>
         <source>Stop</source>
@@ -2317,6 +2387,69 @@ Repeat the scene</translation>
     <message>
         <source>t - 0 [s]</source>
         <translation>t - 0 [s]</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_VideoToolOpenCVVideoWidget</name>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Snapshot speichern</source>
+        <translation>Save snapshot</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Snapshot entfernen</source>
+        <translation>Remove snapshot</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Pfeil</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Lichtkegel</source>
+        <translation>Light beam</translation>
+    </message>
+    <message>
+        <source>Lichtspot</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Szene bereinigen</source>
+        <translation>Clear scene</translation>
+    </message>
+    <message>
+        <source>Select snapshot %1</source>
+        <translation>Select snapshot %1</translation>
     </message>
 </context>
 <context>

@@ -2165,6 +2165,76 @@ védekezés vesztett</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_VideoTool</name>
+    <message>
+        <source>Video Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
+        <translation>A videó adatbázis megváltozott. Menti a változtatásokat?</translation>
+    </message>
+    <message>
+        <source>Beim aktuellen Video wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie ein neues Video erstellen.</source>
+        <translation>Az aktuális videó megváltozott. Kérjük, előbb mentse a változtatásokat, mielőtt új videót hoz létre.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_VideoToolBodyClip</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Idő</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Leírás</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Verein 1</source>
+        <translation>1. egyesület</translation>
+    </message>
+    <message>
+        <source>Verein 2</source>
+        <translation>2. egyesület</translation>
+    </message>
+    <message>
+        <source>Spieler 1</source>
+        <translation>1. játékos</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Spieler 2</source>
+        <translation>2. játékos</translation>
+    </message>
+    <message>
+        <source>Auslösehandlung</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <source>Situation</source>
+        <translation>Szituáció</translation>
+    </message>
+    <message>
+        <source>Ansicht auf/zu klappen</source>
+        <translation>Nézet ki-/becsukása</translation>
+    </message>
+    <message>
+        <source>Fenster entkoppeln</source>
+        <translation>Ablak leválasztása</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_VideoToolBodyController</name>
     <message>
         <source>Stop</source>
@@ -2320,6 +2390,69 @@ Jelenet ismétlése</translation>
     <message>
         <source>t - 0 [s]</source>
         <translation>t - 0 [mp]</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_VideoToolOpenCVVideoWidget</name>
+    <message>
+        <source>Undo</source>
+        <translation>Visszavonás</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Újra</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Snapshot speichern</source>
+        <translation>Pillanatkép mentése</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Eltávolítás</translation>
+    </message>
+    <message>
+        <source>Snapshot entfernen</source>
+        <translation>Pillanatkép eltávolítása</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Szín</translation>
+    </message>
+    <message>
+        <source>Pfeil</source>
+        <translation>Nyíl</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Vonal</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Sokszög</translation>
+    </message>
+    <message>
+        <source>Lichtkegel</source>
+        <translation>Fénycsóva</translation>
+    </message>
+    <message>
+        <source>Lichtspot</source>
+        <translation>Fényfolt</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Szöveg</translation>
+    </message>
+    <message>
+        <source>Szene bereinigen</source>
+        <translation>Jelenet törlése</translation>
+    </message>
+    <message>
+        <source>Select snapshot %1</source>
+        <translation>%1. pillanatkép kiválasztása</translation>
     </message>
 </context>
 <context>

@@ -364,12 +364,15 @@ private slots:
         BX_DB_Entity *video = entity(eEntityVideo, 1);
         BX_DB_Entity *player = entity(eEntitySpieler, 5);
         BX_DB_Entity *team = entity(eEntityTeam, 2);
-        auto *placeholder = static_cast<BX_UI_ViewWidget_Placeholder *>(view);
         BX_DB_Current *current = journey->dataBase()->getCurrent();
         current->currentEntity[eViewVideoTool] = video;
         current->parentEntity[eViewVideoTool] = player;
         current->parentParentEntity[eViewVideoTool] = team;
-        placeholder->initWidget();
+        // a view takes the stored selection of the view mode shown now
+        const int shownMode = current->currentViewMode;
+        current->currentViewMode = eViewVideoTool;
+        view->initWidget();
+        current->currentViewMode = shownMode;
         QCOMPARE(view->getCurrentEntity(), video);
 
         journey->window()->on_remove_entity(nullptr);

@@ -6,6 +6,7 @@
 #include "BX_UI_ViewWidget_Team.h"
 #include "BX_UI_ViewWidget_WebBrowser.h"
 #include "BX_UI_ViewWidget_Termin.h"
+#include "BX_UI_ViewWidget_VideoTool.h"
 
 #include <QMap>
 
@@ -21,7 +22,11 @@ BX_UI_ViewWidget *createTeams(BX_DataBase *db, QWidget *parent) { return new BX_
 BX_UI_ViewWidget *createTermine(BX_DataBase *db, QWidget *parent) { return new BX_UI_ViewWidget_Termin(db, parent); }
 BX_UI_ViewWidget *createSpiele(BX_DataBase *db, QWidget *parent) { return new BX_UI_ViewWidget_Spiel(db, parent); }
 BX_UI_ViewWidget *createPlaybook(BX_DataBase *db, QWidget *parent) { return new BX_UI_ViewWidget_Playbook(db, parent); }
-BX_UI_ViewWidget *createVideoTool(BX_DataBase *db, QWidget *parent) { return placeholder(eViewVideoTool, db, parent); }
+// the clip panel is handed to the view once the main window holds one
+BX_UI_ViewWidget *createVideoTool(BX_DataBase *db, QWidget *parent)
+{
+    return new BX_UI_ViewWidget_VideoTool(db, nullptr, parent);
+}
 BX_UI_ViewWidget *createWebBrowser(BX_DataBase *db, QWidget *parent)
 {
     return new BX_UI_ViewWidget_WebBrowser(db, parent);

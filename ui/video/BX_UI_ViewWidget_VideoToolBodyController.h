@@ -9,6 +9,8 @@
 // parent's left and bottom edges; undocked it is a stay-on-top window. It
 // folds its lower part away with a short animation, can be dragged, and
 // remembers place, fold state and auto stop in the settings.
+#include "BX_UI_FloatingPanel.h"
+
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
@@ -118,12 +120,10 @@ private:
 
     std::unique_ptr<Ui::BX_UI_ViewWidget_VideoToolBodyControllerOpenCV> ui;
     bool stretched = false;
-    bool moving = false;
     bool shown = false;
     int distLeft = 0;
     int distBottom = 0;
-    QPointF pressGlobalPos;
-    QPoint pressWidgetPos;
+    BX_UI_FloatingPanel drag;
     BX_DataBase *dataBase = nullptr;
     BX_DB_OpenCVPlayer *player = nullptr;
     QPointer<QWidget> dockParent;

@@ -166,12 +166,7 @@ int BX_UI_ViewWidget_VideoToolBodyController::hideWidgetHeight() const
 
 void BX_UI_ViewWidget_VideoToolBodyController::updateWidgetGeometry(int &x, int &y, const int &w, const int &h) const
 {
-    const QWidget *parent = parentWidget();
-    if (!parent)
-        return;
-    // the upper bound wins: a parent smaller than the panel aligns it right and bottom
-    x = std::min(std::max(x, 0), parent->width() - w);
-    y = std::min(std::max(y, 0), parent->height() - h);
+    BX_UI_FloatingPanel::clampIntoParent(this, x, y, w, h);
 }
 
 void BX_UI_ViewWidget_VideoToolBodyController::updateGeometry()
@@ -260,20 +255,7 @@ void BX_UI_ViewWidget_VideoToolBodyController::updateStretch()
 
 void BX_UI_ViewWidget_VideoToolBodyController::toggleDocked()
 {
-    // a fold still running is completed first, so its state is stored while the
-    // panel still has its parent and the re-show reads it back unchanged
-    if (QPropertyAnimation *running = runningAnimation())
-        running->setCurrentTime(running->duration());
-    if (parentWidget()) {
-        setParent(nullptr);
-        setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
-    } else {
-        setParent(dockParent);
-        setWindowFlags(Qt::WindowStaysOnTopHint);
-        updateGeometry();
-    }
-    show();
-    raise();
+    BX_UI_FloatingPanel::toggleDocked(this, dockParent, runningAnimation(), [this] { updateGeometry(); });
     ui->toolButtonUndockController->setChecked(!parentWidget());
 }
 
@@ -297,39 +279,15 @@ void BX_UI_ViewWidget_VideoToolBodyController::closeEvent(QCloseEvent *event)
 
 bool BX_UI_ViewWidget_VideoToolBodyController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != this)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        pressGlobalPos = QPointF(mouse->globalPosition().toPoint());
-        pressWidgetPos = pos();
-        moving = false;
+    if (watched == this && drag.handle(this, event, [this](int x, int y) {
+            updateWidgetGeometry(x, y, width(), height());
+            // move, not setGeometry: undocked, the position is the window frame's
+            move(x, y);
+            writePosition();
+            raise();
+        }))
         return true;
-    }
-    case QEvent::MouseButtonRelease:
-        moving = false;
-        return true;
-    case QEvent::MouseMove: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->buttons() == Qt::NoButton)
-            return true;
-        const QPoint delta = mouse->globalPosition().toPoint() - pressGlobalPos.toPoint();
-        if (!moving && delta.isNull())
-            return true;
-        moving = true;
-        int x = pressWidgetPos.x() + delta.x();
-        int y = pressWidgetPos.y() + delta.y();
-        updateWidgetGeometry(x, y, width(), height());
-        // move, not setGeometry: undocked, the position is the window frame's
-        move(x, y);
-        writePosition();
-        raise();
-        return true;
-    }
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // --- settings and showing --------------------------------------------------------------------

@@ -1,0 +1,178 @@
+#include "BX_UI_ViewWidget_VideoTool.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_Entity.h"
+#include "BX_DB_EntityClip.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DataBase.h"
+#include "BX_UI_ViewWidget_VideoToolBody.h"
+#include "BX_Util_Global.h"
+#include "BX_Util_MessageBox.h"
+#include "BX_Util_Sizing.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+BX_UI_ViewWidget_VideoTool::BX_UI_ViewWidget_VideoTool(BX_DataBase *dataBase, BX_UI_VideoToolClipPanel *clipPanel,
+                                                       QWidget *parent)
+    : BX_UI_ViewWidget(dataBase, parent)
+{
+    setObjectName(QStringLiteral("viewWidgetVideoTool"));
+    videoBody = new BX_UI_ViewWidget_VideoToolBody(dataBase, clipPanel, this);
+    auto *layout = new QVBoxLayout(widgetBody);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(videoBody);
+
+    connect(videoBody, &BX_UI_ViewWidget_VideoToolBody::updateButtons, this, &BX_UI_ViewWidget_VideoTool::on_updateButtons);
+    connect(videoBody, &BX_UI_ViewWidget_VideoToolBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
+    connect(videoBody, &BX_UI_ViewWidget_VideoToolBody::clipChanged, this, &BX_UI_ViewWidget::clipChanged);
+    connect(dataBase->getSizing(), &BX_Util_Sizing::videoSizeChanged, this, &BX_UI_ViewWidget_VideoTool::on_updateStyle);
+    on_updateStyle();
+    initHeader();
+    on_updateButtons();
+}
+
+void BX_UI_ViewWidget_VideoTool::on_updateStyle()
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    const int small = sizing->smallDimensionLength();
+    updateStylesheet(int(small * 0.018 * BX_Util_Sizing::sizeFactor(sizing->getVideoSizeIndex())), int(small * 0.015));
+}
+
+void BX_UI_ViewWidget_VideoTool::updateLanguage()
+{
+    BX_UI_ViewWidget::updateLanguage();
+    initHeader();
+    on_updateButtons();
+    videoBody->updateLanguage();
+}
+
+void BX_UI_ViewWidget_VideoTool::initWidget()
+{
+    takeStoredSelection();
+    initHeader();
+    videoBody->initWidget();
+}
+
+void BX_UI_ViewWidget_VideoTool::deactivatePointers()
+{
+    forgetSelection();
+    videoBody->deactivatePointers();
+}
+
+void BX_UI_ViewWidget_VideoTool::reactivatePointers()
+{
+    videoBody->reactivatePointers();
+}
+
+void BX_UI_ViewWidget_VideoTool::refreshWidget() {}
+
+void BX_UI_ViewWidget_VideoTool::deleteVideoPlayer()
+{
+    videoBody->deleteVideoPlayer();
+}
+
+void BX_UI_ViewWidget_VideoTool::interruptVideoPlayer(eViewMode previous)
+{
+    videoBody->interruptVideoPlayer(previous);
+}
+
+void BX_UI_ViewWidget_VideoTool::windowStateChanged()
+{
+    videoBody->windowStateChanged();
+}
+
+void BX_UI_ViewWidget_VideoTool::removeCurrentEntity(BX_DB_Entity *entity)
+{
+    BX_UI_ViewWidget::removeCurrentEntity(entity);
+    videoBody->removeCurrentEntity(entity);
+}
+
+bool BX_UI_ViewWidget_VideoTool::explorerItemClicked(BX_UI_ExplorerItem *item)
+{
+    if (item && isStoredSelection(item))
+        return true;
+    if (!mayBeChanged())
+        return false;
+    storeSelection(item);
+    initHeader();
+    videoBody->initWidget();
+    return true;
+}
+
+bool BX_UI_ViewWidget_VideoTool::mayBeChanged()
+{
+    if (!videoBody->isDirty() || dataBase->getCurrent()->isRemovingItem)
+        return true;
+    BX_Util_MessageBox::Request request = BX_Util_MessageBox::questionRequest(
+        tr("Video Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel);
+    request.title = BX_Util_Global::messageBoxTitle();
+    const int chosen = BX_Util_MessageBox::exec(request);
+    const QMessageBox::StandardButton answer =
+        chosen < 0 || chosen >= request.buttons.size() ? QMessageBox::Cancel : request.buttons.at(chosen).standard;
+    switch (answer) {
+    case QMessageBox::Yes:
+        return videoBody->accept();
+    case QMessageBox::No:
+        videoBody->reject();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool BX_UI_ViewWidget_VideoTool::dateActivated(QDate date)
+{
+    if (videoBody->isDirty() && !dataBase->getCurrent()->isRemovingItem) {
+        BX_Util_MessageBox::warning(tr("Beim aktuellen Video wurden Aenderungen vorgenommen. Bitte speichern Sie "
+                                       "erst die Aenderungen, bevor Sie ein neues Video erstellen."));
+        return false;
+    }
+    BX_DB_TableModel *videos = dataBase->getTableModel(eEntityVideo);
+    if (!videos)
+        return false;
+    for (int row = 0; row < videos->rowCount(); ++row) {
+        BX_DB_Entity *video = videos->getRecord(row);
+        if (!video || video->datum().date != date)
+            continue;
+        BX_DB_Entity *team = BX_DB_Current::selectionOfCurrentView(dataBase);
+        if (!team || team->entityType != eEntityTeam || (team != video->getHeim() && team != video->getGast()))
+            team = video->getHeim();
+        emit teamEntityChanged(team, video, eSignalChildrenChanged);
+        return true;
+    }
+    return false;
+}
+
+bool BX_UI_ViewWidget_VideoTool::keyPressedEvent(QKeyEvent *)
+{
+    return true;
+}
+
+bool BX_UI_ViewWidget_VideoTool::keyReleasedEvent(QKeyEvent *)
+{
+    return true;
+}
+
+void BX_UI_ViewWidget_VideoTool::on_updateButtons()
+{
+    for (QPushButton *button : {pushButtonPrint1, pushButtonPrint2, pushButtonPrint3, pushButtonAccept,
+                                pushButtonReject})
+        button->hide();
+}
+
+void BX_UI_ViewWidget_VideoTool::on_pushButtonAccept_clicked()
+{
+    videoBody->accept();
+}
+
+void BX_UI_ViewWidget_VideoTool::on_pushButtonReject_clicked()
+{
+    videoBody->reject();
+}
+
+// the view has no exports
+void BX_UI_ViewWidget_VideoTool::on_pushButtonPrint1_clicked() {}
+void BX_UI_ViewWidget_VideoTool::on_pushButtonPrint2_clicked() {}
+void BX_UI_ViewWidget_VideoTool::on_pushButtonPrint3_clicked() {}

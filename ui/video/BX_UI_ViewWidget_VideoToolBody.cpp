@@ -1,0 +1,358 @@
+#include "BX_UI_ViewWidget_VideoToolBody.h"
+
+#include "BX_DB_Current.h"
+#include "BX_DB_Entity.h"
+#include "BX_DB_EntityClip.h"
+#include "BX_DB_OpenCVPlayer.h"
+#include "BX_DB_ViewModelVideoTool.h"
+#include "BX_DataBase.h"
+#include "BX_UI_VideoToolClipPanel.h"
+#include "BX_UI_ViewWidget_VideoToolBodyClip.h"
+#include "BX_UI_ViewWidget_VideoToolBodyController.h"
+#include "BX_UI_ViewWidget_VideoToolBodyOpenCVPlayer.h"
+#include "BX_Util_Sizing.h"
+
+#include <QKeyEvent>
+#include <QMainWindow>
+
+BX_UI_ViewWidget_VideoToolBody::BX_UI_ViewWidget_VideoToolBody(BX_DataBase *dataBase,
+                                                               BX_UI_VideoToolClipPanel *clipPanel, QWidget *parent)
+    : QWidget(parent), dataBase(dataBase), clipPanel(clipPanel)
+{
+    setObjectName(QStringLiteral("videoToolBody"));
+    player = dynamic_cast<BX_DB_OpenCVPlayer *>(dataBase->getPlayer());
+    videoModel = qobject_cast<BX_DB_ViewModelVideoTool *>(dataBase->getViewModel(eViewVideoTool));
+
+    videoWindow = new BX_UI_ViewWidget_VideoToolBodyOpenCVPlayer(dataBase, this);
+    videoWindow->setObjectName(QStringLiteral("videoWindow"));
+    QWidget *dockParent = dataBase->getMainWindow();
+    controller = new BX_UI_ViewWidget_VideoToolBodyController(dataBase, dockParent);
+    controller->setObjectName(QStringLiteral("videoController"));
+    clipEditor = new BX_UI_ViewWidget_VideoToolBodyClip(dataBase, dockParent);
+    clipEditor->setObjectName(QStringLiteral("sceneEditor"));
+    controller->hide();
+    clipEditor->hide();
+
+    installEventFilter(this);
+    videoWindow->installEventFilter(this);
+    controller->installEventFilter(this);
+    clipEditor->installEventFilter(this);
+
+    on_updateStyle(); // the panels' sizes and styles, and the zoom limits
+    connectSignals();
+}
+
+BX_UI_ViewWidget_VideoToolBody::~BX_UI_ViewWidget_VideoToolBody()
+{
+    // panels undocked into windows of their own have no parent to take them along
+    if (controller && !controller->parentWidget())
+        delete controller.data();
+    if (clipEditor && !clipEditor->parentWidget())
+        delete clipEditor.data();
+    if (videoWindow && !videoWindow->parentWidget())
+        delete videoWindow.data();
+}
+
+void BX_UI_ViewWidget_VideoToolBody::connectSignals()
+{
+    if (!connections.isEmpty())
+        return;
+    using Self = BX_UI_ViewWidget_VideoToolBody;
+    connections << connect(controller, &BX_UI_ViewWidget_VideoToolBodyController::undockClicked, this,
+                           &Self::on_undockClicked);
+    connections << connect(videoWindow, &BX_UI_ViewWidget_VideoToolBodyOpenCVPlayer::undockClicked, this,
+                           &Self::on_undockClicked);
+    if (videoModel)
+        connections << connect(videoModel, &BX_DB_ViewModel::teamEntityChanged, this, &Self::teamEntityChanged);
+    if (QWidget *panel = clipPanel ? clipPanel->clipPanelWidget() : nullptr) {
+        // by name: the panel is the main window's, built apart from this view
+        connections << connect(panel, SIGNAL(updateButtons()), this, SLOT(on_updateButtons()));
+        connections << connect(panel, SIGNAL(filterKeyPressed(int)), this, SLOT(on_filterKeyPressed(int)));
+    }
+    connections << connect(clipEditor, &BX_UI_ViewWidget_VideoToolBodyClip::clipChanged, this, &Self::clipChanged);
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    connections << connect(sizing, &BX_Util_Sizing::videoSizeChanged, this, &Self::on_updateStyle);
+    connections << connect(sizing, &BX_Util_Sizing::videoClipsSizeChanged, this, &Self::on_updateStyle);
+    connections << connect(sizing, &BX_Util_Sizing::videoControllerSizeChanged, this, &Self::on_updateStyle);
+}
+
+void BX_UI_ViewWidget_VideoToolBody::disconnectSignals()
+{
+    for (QMetaObject::Connection const &connection : std::as_const(connections))
+        disconnect(connection);
+    connections.clear();
+}
+
+bool BX_UI_ViewWidget_VideoToolBody::isCurrentView() const
+{
+    return dataBase->getCurrent() && dataBase->getCurrent()->currentViewMode == eViewVideoTool;
+}
+
+bool BX_UI_ViewWidget_VideoToolBody::isVideoDocked() const
+{
+    return videoWindow && videoWindow->parentWidget() != nullptr;
+}
+
+void BX_UI_ViewWidget_VideoToolBody::announceZoomLimits()
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    const int step = sizing->getVideoSizeIndex();
+    emit dataBase->enableDecreaseIncrease(step < sizing->getMaxSizeIndex(), sizing->getMinSizeIndex() < step);
+}
+
+// --- selection --------------------------------------------------------------------------
+
+void BX_UI_ViewWidget_VideoToolBody::initWidget()
+{
+    if (videoModel)
+        videoModel->updateVideo();
+    BX_DB_Entity *stored = BX_DB_Current::selectionOfCurrentView(dataBase);
+    BX_DB_Entity *storedParent = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
+    if (!currentEntity || currentEntity != stored || parentEntity != storedParent) {
+        currentEntity = stored;
+        parentEntity = storedParent;
+        if (currentEntity) {
+            const bool isVideo = currentEntity->entityType == eEntityVideo;
+            if (clipPanel) {
+                clipPanel->updateVideo(isVideo ? currentEntity : nullptr);
+                if (isVideo && clipPanel->clipPanelWidget())
+                    clipPanel->clipPanelWidget()->show();
+            }
+            // no controller stays beside a video the user left: a
+            // selection without a video stops the old one
+            if (!isVideo && player)
+                player->stop();
+        }
+    }
+    if (clipPanel)
+        clipPanel->initWidget();
+    emit updateButtons();
+    announceZoomLimits();
+}
+
+void BX_UI_ViewWidget_VideoToolBody::removeCurrentEntity(BX_DB_Entity *entity)
+{
+    if (!entity)
+        return;
+    if (currentEntity == entity)
+        currentEntity = nullptr;
+    if (parentEntity == entity)
+        parentEntity = nullptr;
+}
+
+// --- saving -----------------------------------------------------------------------------
+
+bool BX_UI_ViewWidget_VideoToolBody::isDirty() const
+{
+    if (clipEditor && clipEditor->isDirty())
+        return true;
+    return videoModel && videoModel->isDirty();
+}
+
+bool BX_UI_ViewWidget_VideoToolBody::accept()
+{
+    const bool videosDirty = videoModel && videoModel->isDirty();
+    const bool clipsDirty = clipEditor && clipEditor->isDirty();
+    if (!videosDirty && !clipsDirty)
+        return true;
+    if (videosDirty && !videoModel->accept())
+        return false;
+    if (clipsDirty) {
+        if (!clipEditor->accept(true))
+            return false;
+        if (clipPanel && !clipPanel->accept(false))
+            return false;
+    }
+    emit teamEntityChanged(parentEntity, currentEntity, eSignalChildrenChanged);
+    if (videoModel)
+        videoModel->updateVideo();
+    emit updateButtons();
+    return true;
+}
+
+void BX_UI_ViewWidget_VideoToolBody::reject()
+{
+    if (videoModel)
+        videoModel->reject();
+    if (clipEditor)
+        clipEditor->reject();
+    emit updateButtons();
+}
+
+// --- keys -------------------------------------------------------------------------------
+
+bool BX_UI_ViewWidget_VideoToolBody::eventFilter(QObject *watched, QEvent *event)
+{
+    // A key the docked video window leaves unhandled goes on to its parent,
+    // this body, and is routed there: routing it at the window as well
+    // would run every key twice (Space would play and pause at once).
+    const bool reachesBodyToo = watched == videoWindow && isVideoDocked();
+    if (event->type() == QEvent::KeyPress && !reachesBodyToo)
+        on_filterKeyPressed(static_cast<QKeyEvent *>(event)->key());
+    return QWidget::eventFilter(watched, event);
+}
+
+void BX_UI_ViewWidget_VideoToolBody::on_filterKeyPressed(int const &key)
+{
+    if (!controller)
+        return;
+    switch (key) {
+    case Qt::Key_Space: controller->keyPlayPause(); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: controller->keyRecord(); break;
+    case Qt::Key_Left: controller->keyBackward(); break;
+    case Qt::Key_Right: controller->keyForward(); break;
+    case Qt::Key_Up: controller->keyPrev(); break;
+    case Qt::Key_Down: controller->keyNext(); break;
+    default: break;
+    }
+}
+
+void BX_UI_ViewWidget_VideoToolBody::on_updateButtons()
+{
+    emit updateButtons();
+}
+
+// --- leaving, returning, docking --------------------------------------------------------
+
+void BX_UI_ViewWidget_VideoToolBody::interruptVideoPlayer(eViewMode left)
+{
+    if (isCurrentView()) {
+        controller->show();
+        clipEditor->show();
+        controller->raise();
+        clipEditor->raise();
+        // back in the video tool: a video paused by leaving it goes on
+        if (player && left != eViewVideoTool)
+            player->continuePlayer();
+        return;
+    }
+    if (left == eViewVideoTool && isVideoDocked()) {
+        if (player)
+            player->interruptPlayer();
+        controller->hide();
+    }
+    clipEditor->hide();
+}
+
+void BX_UI_ViewWidget_VideoToolBody::on_undockClicked()
+{
+    if (!videoWindow)
+        return;
+    if (isVideoDocked()) {
+        videoWindow->setParent(nullptr);
+        videoWindow->setWindowFlags(Qt::Window);
+        videoWindow->show();
+        videoWindow->raise();
+        return;
+    }
+    videoWindow->setParent(this);
+    videoWindow->setGeometry(rect());
+    videoWindow->setWindowFlags(Qt::WindowStaysOnTopHint);
+    videoWindow->show();
+    videoWindow->raise();
+    controller->raise();
+    clipEditor->raise();
+    if (!isCurrentView()) {
+        if (player)
+            player->interruptPlayer();
+        controller->hide();
+        clipEditor->hide();
+    }
+}
+
+void BX_UI_ViewWidget_VideoToolBody::fitVideoWindow()
+{
+    if (isVideoDocked())
+        videoWindow->setGeometry(rect());
+    controller->updateWidgetPosition();
+    clipEditor->updateWidgetPosition();
+}
+
+void BX_UI_ViewWidget_VideoToolBody::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitVideoWindow();
+}
+
+void BX_UI_ViewWidget_VideoToolBody::windowStateChanged()
+{
+    fitVideoWindow();
+}
+
+// --- zoom -------------------------------------------------------------------------------
+
+void BX_UI_ViewWidget_VideoToolBody::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!zoomConnections.isEmpty())
+        return;
+    zoomConnections << connect(dataBase, &BX_DataBase::increaseClicked, this,
+                               &BX_UI_ViewWidget_VideoToolBody::on_increaseClicked);
+    zoomConnections << connect(dataBase, &BX_DataBase::decreaseClicked, this,
+                               &BX_UI_ViewWidget_VideoToolBody::on_decreaseClicked);
+}
+
+void BX_UI_ViewWidget_VideoToolBody::hideEvent(QHideEvent *event)
+{
+    for (QMetaObject::Connection const &connection : std::as_const(zoomConnections))
+        disconnect(connection);
+    zoomConnections.clear();
+    QWidget::hideEvent(event);
+}
+
+void BX_UI_ViewWidget_VideoToolBody::on_increaseClicked()
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    sizing->setVideoSizeIndex(sizing->getVideoSizeIndex() + 1);
+}
+
+void BX_UI_ViewWidget_VideoToolBody::on_decreaseClicked()
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    sizing->setVideoSizeIndex(sizing->getVideoSizeIndex() - 1);
+}
+
+void BX_UI_ViewWidget_VideoToolBody::on_updateStyle()
+{
+    clipEditor->updateButtonStyles();
+    controller->updateButtonStyles();
+    videoWindow->updateStylesheets();
+    clipEditor->updateStylesheets();
+    controller->updateStylesheets();
+    announceZoomLimits();
+}
+
+// --- life -------------------------------------------------------------------------------
+
+void BX_UI_ViewWidget_VideoToolBody::updateLanguage()
+{
+    clipEditor->updateLanguage();
+    controller->updateLanguage();
+    videoWindow->updateLanguage();
+}
+
+void BX_UI_ViewWidget_VideoToolBody::deactivatePointers()
+{
+    disconnectSignals();
+    // the entities belong to the database that is about to close
+    currentEntity = nullptr;
+    parentEntity = nullptr;
+}
+
+void BX_UI_ViewWidget_VideoToolBody::reactivatePointers()
+{
+    videoModel = qobject_cast<BX_DB_ViewModelVideoTool *>(dataBase->getViewModel(eViewVideoTool));
+    connectSignals();
+}
+
+void BX_UI_ViewWidget_VideoToolBody::deleteVideoPlayer()
+{
+    if (player)
+        player->stop();
+    delete videoWindow.data();
+    if (controller && !controller->parentWidget())
+        delete controller.data();
+    if (clipEditor && !clipEditor->parentWidget())
+        delete clipEditor.data();
+}

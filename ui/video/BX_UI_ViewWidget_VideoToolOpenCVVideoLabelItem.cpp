@@ -1,0 +1,366 @@
+#include "BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+
+namespace {
+
+QColor withAlpha(QColor colour, double alpha)
+{
+    colour.setAlphaF(float(alpha));
+    return colour;
+}
+
+QPen thinPen(QColor const &colour)
+{
+    return QPen(QBrush(colour), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+}
+
+QPen thickPen(QColor const &colour)
+{
+    return QPen(QBrush(colour), 3, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+}
+
+// the character that takes the place of the snapshot separator "|" in texts,
+// so a typed "|" (or the clip's snapshot marker) cannot split stored codes
+const QChar barReplacement(0x00A6);
+
+}
+
+BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem() = default;
+
+BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem(QString const &code)
+{
+    initCode(code);
+}
+
+BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem(
+    eSnapshotItemType const &type, QColor const &color)
+    : itemType(type), itemColor(color)
+{
+}
+
+BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem(
+    BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem const &other)
+    : itemType(other.itemType), itemColor(other.itemColor), points(other.points),
+      polygonClosed(other.polygonClosed), itemText(other.itemText)
+{
+}
+
+BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem &
+BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::operator=(BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem const &other)
+{
+    if (this == &other)
+        return *this;
+    itemType = other.itemType;
+    itemColor = other.itemColor;
+    points = other.points;
+    polygonClosed = other.polygonClosed;
+    itemText = other.itemText;
+    clearPolygon();
+    return *this;
+}
+
+void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::reset()
+{
+    polygonValid = false;
+    polygonClosed = false;
+    points.clear();
+}
+
+void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::clearPolygon()
+{
+    polygonValid = false;
+    polygonPoints.clear();
+}
+
+// --- text form -----------------------------------------------------------------------
+
+QString BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::sanitizedText(QString const &text)
+{
+    QString clean = text;
+    clean.replace(QLatin1Char(';'), QLatin1Char(','));
+    clean.replace(QLatin1Char('/'), QLatin1Char('-'));
+    clean.replace(textSeparator(), QLatin1Char('$'));
+    clean.replace(QLatin1Char('|'), barReplacement);
+    return clean;
+}
+
+QString BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::code()
+{
+    QString result = QString::number(itemType) + QLatin1Char(';') + itemColor.name(QColor::HexRgb);
+    for (QVector2D const &p : std::as_const(points))
+        result += QLatin1Char(';') + QString::number(double(p.x()), 'f', 6) + QLatin1Char('/') +
+                  QString::number(double(p.y()), 'f', 6);
+    itemText = sanitizedText(itemText);
+    return result + textSeparator() + itemText;
+}
+
+void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::initCode(QString const &code)
+{
+    const QStringList parts = code.split(textSeparator(), Qt::KeepEmptyParts);
+    const QStringList fields = parts.value(0).split(QLatin1Char(';'), Qt::KeepEmptyParts);
+    if (fields.size() < 2)
+        return;
+    bool ok = false;
+    const int kind = fields.at(0).toInt(&ok);
+    itemType = ok ? kind : 0;
+    itemColor = QColor(fields.at(1));
+    for (int i = 2; i < fields.size(); ++i) {
+        const QStringList xy = fields.at(i).split(QLatin1Char('/'), Qt::KeepEmptyParts);
+        if (xy.size() < 2)
+            continue;
+        points.append(QVector2D(xy.at(0).toFloat(), xy.at(1).toFloat()));
+    }
+    polygonValid = false;
+    if (parts.size() > 1)
+        itemText = parts.at(1);
+}
+
+QString BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::snapshotCode(
+    float const &ratio, QList<BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem> &items)
+{
+    if (ratio < 0.0f)
+        return QString();
+    QString result = QString::number(double(ratio), 'f', 6);
+    for (auto &item : items)
+        result += QLatin1Char('|') + item.code();
+    return result;
+}
+
+QList<BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem>
+BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::itemsOfSnapshotCode(QString const &code)
+{
+    QList<BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem> items;
+    if (code.isEmpty())
+        return items;
+    const QStringList parts = code.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+    for (int i = 1; i < parts.size(); ++i)
+        items.append(BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem(parts.at(i)));
+    return items;
+}
+
+// --- mouse construction ---------------------------------------------------------------
+
+void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::mousePressed(QVector2D const &p)
+{
+    if (itemType < eSnapshotItemLichtspot || itemType > eSnapshotItemText)
+        return;
+    if (itemType == eSnapshotItemPolygon) {
+        if (polygonClosed)
+            return;
+        if (points.size() >= 3) {
+            const QVector2D d = p - points.first();
+            if (std::hypot(d.x(), d.y()) < 0.01f) {
+                polygonClosed = true;
+                return;
+            }
+        }
+        points.append(p);
+        polygonValid = false;
+        return;
+    }
+    points.clear();
+    points.append(p);
+}
+
+void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::mouseMoved(QVector2D const &p)
+{
+    switch (itemType) {
+    case eSnapshotItemLichtspot:
+    case eSnapshotItemEllipse:
+    case eSnapshotItemPfeil:
+    case eSnapshotItemLinie:
+        if (points.size() == 1)
+            points.append(p);
+        else if (points.size() == 2)
+            points[1] = p;
+        break;
+    case eSnapshotItemPolygon:
+        if (polygonClosed)
+            return;
+        if (points.size() == 1)
+            points.append(p);
+        else if (points.size() >= 2)
+            points.last() = p;
+        polygonValid = false;
+        break;
+    case eSnapshotItemText:
+        if (points.isEmpty())
+            points.append(p);
+        else
+            points.first() = p;
+        break;
+    default:
+        break;
+    }
+}
+
+void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::mouseReleased(QVector2D const &)
+{
+}
+
+bool BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::isComplete() const
+{
+    switch (itemType) {
+    case eSnapshotItemLichtspot:
+        return points.size() == 2 && double(std::fabs(points[0].x() - points[1].x())) >= 0.002;
+    case eSnapshotItemEllipse:
+        return points.size() == 2 && double(std::fabs(points[0].x() - points[1].x())) >= 0.002 &&
+               double(std::fabs(points[0].y() - points[1].y())) >= 0.002;
+    case eSnapshotItemPolygon:
+        return points.size() >= 3 && polygonClosed;
+    case eSnapshotItemPfeil:
+    case eSnapshotItemLinie:
+        return points.size() == 2 && double(points[0].distanceToPoint(points[1])) >= 0.002;
+    case eSnapshotItemText:
+        return points.size() == 1;
+    default:
+        return false;
+    }
+}
+
+// --- painting ----------------------------------------------------------------------
+
+QPoint BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::toPixel(QVector2D const &p, QSize const &size)
+{
+    const float w = float(size.width());
+    const float h = float(size.height());
+    return QPoint(int(w * p.x()), int(h * p.y()));
+}
+
+bool BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::longEnough(QSize const &size) const
+{
+    const QPoint a = toPixel(points[0], size);
+    const QPoint b = toPixel(points[1], size);
+    return std::abs(b.x() - a.x()) + std::abs(b.y() - a.y()) >= 4;
+}
+
+void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::paintItem(QPainter &painter, QSize const &size)
+{
+    switch (itemType) {
+    case eSnapshotItemLichtspot: paintLichtspot(painter, size); break;
+    case eSnapshotItemEllipse: paintEllipse(painter, size); break;
+    case eSnapshotItemPolygon: paintPolygon(painter, size); break;
+    case eSnapshotItemPfeil: paintPfeil(painter, size); break;
+    case eSnapshotItemLinie: paintLinie(painter, size); break;
+    case eSnapshotItemText: paintText(painter, size); break;
+    default: break;
+    }
+}
+
+void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::paintLichtspot(QPainter &painter, QSize const &size)
+{
+    if (points.size() < 2)
+        return;
+    const QColor faint = withAlpha(itemColor, 0.1);
+    const QColor middle = withAlpha(itemColor, 0.3);
+    const QColor strong = withAlpha(itemColor, 0.5);
+    painter.setPen(thinPen(itemColor));
+    painter.setBrush(Qt::NoBrush);
+    const int left = toPixel(points[0], size).x();
+    const int right = toPixel(points[1], size).x();
+    const int bottom = int(float(size.height()) * points[1].y());
+    painter.drawLine(left, 0, left, bottom);
+    painter.drawLine(right, 0, right, bottom);
+    QLinearGradient gradient(QPointF(left, bottom), QPointF(left, 0));
+    gradient.setColorAt(0.0, faint);
+    gradient.setColorAt(0.1, middle);
+    gradient.setColorAt(0.5, middle);
+    gradient.setColorAt(1.0, strong);
+    // a beam dragged to the left has a negative width: fill it all the same
+    painter.fillRect(QRect(left, 0, right - left, bottom).normalized(), QBrush(gradient));
+}
+
+void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::paintEllipse(QPainter &painter, QSize const &size)
+{
+    if (points.size() < 2)
+        return;
+    painter.setPen(thinPen(itemColor));
+    painter.setBrush(QBrush(withAlpha(itemColor, 0.3)));
+    const double w = size.width();
+    const double h = size.height();
+    const int rx = int(0.5 * w * std::fabs(double(points[1].x()) - double(points[0].x())));
+    if (rx <= 0)
+        return;
+    const int ry = int(0.5 * h * std::fabs(double(points[1].y()) - double(points[0].y())));
+    if (ry <= 0)
+        return;
+    const int cx = int(std::fabs(double(points[0].x()) + double(points[1].x())) * 0.5 * w);
+    const int cy = int(std::fabs(double(points[0].y()) + double(points[1].y())) * 0.5 * h);
+    painter.drawEllipse(QRect(cx - rx, cy - ry, 2 * rx, 2 * ry));
+}
+
+void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::updatePolygon(QSize const &size)
+{
+    polygonPoints.clear();
+    if (points.size() < 2)
+        return;
+    polygonPoints.reserve(size_t(points.size()) + 1);
+    for (QVector2D const &p : std::as_const(points))
+        polygonPoints.push_back(toPixel(p, size));
+    polygonPoints.push_back(toPixel(points.first(), size));
+    polygonValid = true;
+}
+
+void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::paintPolygon(QPainter &painter, QSize const &size)
+{
+    if (points.size() < 2)
+        return;
+    painter.setPen(thinPen(itemColor));
+    if (points.size() == 2) {
+        painter.setBrush(Qt::NoBrush);
+        if (longEnough(size))
+            painter.drawLine(toPixel(points[0], size), toPixel(points[1], size));
+        return;
+    }
+    painter.setBrush(QBrush(withAlpha(itemColor, 0.3)));
+    if (!polygonValid)
+        updatePolygon(size);
+    painter.drawPolygon(polygonPoints.data(), int(polygonPoints.size()), Qt::OddEvenFill);
+    if (!polygonClosed) {
+        const int r = int(double(size.height()) * 0.01);
+        const QPoint p0 = toPixel(points[0], size);
+        painter.drawEllipse(QRect(p0.x() - r, p0.y() - r, 2 * r, 2 * r));
+    }
+}
+
+void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::paintPfeil(QPainter &painter, QSize const &size)
+{
+    if (points.size() < 2 || !longEnough(size))
+        return;
+    painter.setPen(thickPen(itemColor));
+    painter.setBrush(Qt::NoBrush);
+    const QPoint a = toPixel(points[0], size);
+    const QPoint b = toPixel(points[1], size);
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double len = std::sqrt(dx * dx + dy * dy);
+    const double ux = dx / len;
+    const double uy = dy / len;
+    const double x1 = b.x();
+    const double y1 = b.y();
+    painter.drawLine(a, b);
+    painter.drawLine(b, QPoint(int(x1 - 15 * ux + 6 * uy), int(y1 - 6 * ux - 15 * uy)));
+    painter.drawLine(b, QPoint(int(x1 - 15 * ux - 6 * uy), int(y1 + 6 * ux - 15 * uy)));
+}
+
+void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::paintLinie(QPainter &painter, QSize const &size)
+{
+    if (points.size() < 2 || !longEnough(size))
+        return;
+    painter.setPen(thickPen(itemColor));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(toPixel(points[0], size), toPixel(points[1], size));
+}
+
+void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::paintText(QPainter &painter, QSize const &size)
+{
+    if (points.isEmpty())
+        return;
+    painter.setPen(itemColor);
+    painter.drawText(toPixel(points[0], size), itemText);
+}
