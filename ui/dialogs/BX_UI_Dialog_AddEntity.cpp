@@ -105,7 +105,11 @@ void BX_UI_Dialog_AddEntity::initTableModel()
         pTableView->hideColumn(1); // the collection's code is no name
         pHeader->setSectionResizeMode(0, QHeaderView::Stretch);
     } else {
+        // names are read whole: the columns before the last take their
+        // contents' width, the last one the rest
         const int last = pModelEntity->columnCount() - 1;
+        for (int c = 0; c < last; ++c)
+            pHeader->setSectionResizeMode(c, QHeaderView::ResizeToContents);
         if (last >= 0)
             pHeader->setSectionResizeMode(last, QHeaderView::Stretch);
     }
@@ -480,8 +484,17 @@ void BX_UI_Dialog_AddEntity::on_mouseReleased(QPointF pos)
 void BX_UI_Dialog_AddEntity::readSettings()
 {
     const QByteArray geometry = QSettings().value(QLatin1String(geometryKey)).toByteArray();
-    if (!geometry.isEmpty())
+    if (!geometry.isEmpty()) {
         restoreGeometry(geometry);
+        return;
+    }
+    // the first time wide enough for every column of a large font (the
+    // frames of the dialog, the group box and the view come on top)
+    int needed = 0;
+    for (int c = 0; c < pSortModel->columnCount(); ++c)
+        if (!pTableView->isColumnHidden(c))
+            needed += std::max(static_cast<QAbstractItemView *>(pTableView)->sizeHintForColumn(c), pHeader->sectionSizeHint(c));
+    resize(std::max(width(), needed + 70), height());
 }
 
 void BX_UI_Dialog_AddEntity::writeSettings()
