@@ -332,6 +332,21 @@ private slots:
         }
     }
 
+    void aRemovedTeamsGamesLeaveTheOpponents()
+    {
+        openPanel(eViewSpiele);
+        BX_DB_Entity *opponent = f->team(f->ids.teamGegner1);
+        QVERIFY(f->panel->teamItem(opponent)->childCount() > 0);
+        select(herren(), nullptr);
+        remove(eExplorerRemoveTeam, {"Ja"});
+        // the opponent played only against the men
+        QCOMPARE(f->panel->teamItem(opponent)->childCount(), 0);
+        QCOMPARE(count(*f, QStringLiteral("SELECT COUNT(*) FROM spiel_termin WHERE heim = %1 OR gast = %1")
+                               .arg(f->ids.teamGegner1)),
+                 0);
+        expectClean();
+    }
+
     void removingTheLastTeamOfASeasonRemovesTheSeasonItem()
     {
         openPanel(eViewTeams);

@@ -273,6 +273,12 @@ void BX_UI_WidgetExplorer::on_removeTeam()
     const QList<BX_DB_Entity *> teamVideos = videos ? videos->getEntitesWithEntity(team) : QList<BX_DB_Entity *>();
     const QList<BX_DB_Entity *> teamPlaybook =
         playbooks ? playbooks->getEntitesWithEntity(team) : QList<BX_DB_Entity *>();
+    // the opponents are read while the team's rows still exist
+    QList<QPair<BX_DB_Entity *, BX_DB_Entity *>> opponentItems;
+    for (const QList<BX_DB_Entity *> *list : {&teamSpiele, &teamVideos})
+        for (BX_DB_Entity *entity : *list)
+            if (BX_DB_Entity *opponent = otherSide(entity, team); opponent && opponent != team)
+                opponentItems << qMakePair(opponent, entity);
 
     const bool done = runRemoval([&] {
         if (!deleteRows(eEntityTeamSpieler, [team](BX_DB_TableModel *m) { m->setEntityFilter(team); }))
@@ -312,10 +318,8 @@ void BX_UI_WidgetExplorer::on_removeTeam()
         for (BX_DB_Entity *entity : *gone)
             current->removeFromCurrent(entity);
     emit remove_entity(team);
-    for (BX_DB_Entity *spiel : teamSpiele)
-        takeChildOf(otherSide(spiel, team), spiel);
-    for (BX_DB_Entity *video : teamVideos)
-        takeChildOf(otherSide(video, team), video);
+    for (const auto &item : std::as_const(opponentItems))
+        takeChildOf(item.first, item.second);
     if (BX_UI_ExplorerItem *item = teamItems.value(team)) {
         removeTeam(item);
         teamItems.remove(team);
