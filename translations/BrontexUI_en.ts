@@ -510,6 +510,81 @@ The previous database stays open.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_Dialog_AddEntity</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>hinzufügen</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Zusammenfügen</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Der Eintrag &lt;i&gt;%1&lt;/i&gt; wird noch verwendet von:&lt;br&gt;&lt;br&gt;%2&lt;br&gt;Er kann nicht entfernt werden.</source>
+        <translation>The entry &lt;i&gt;%1&lt;/i&gt; is still used by:&lt;br&gt;&lt;br&gt;%2&lt;br&gt;It cannot be removed.</translation>
+    </message>
+    <message>
+        <source>Zu der Spielsituation &lt;i&gt;%1&lt;/i&gt; sind noch folgende Daten abgespeichert:&lt;br&gt;&lt;br&gt;%2&lt;br&gt;Moechten Sie den Eintrag trotzdem entfernen und die verknuepften Ausloesehandlungen unwiederruflich loeschen?</source>
+        <translation>The following data are still stored for the game situation &lt;i&gt;%1&lt;/i&gt;:&lt;br&gt;&lt;br&gt;%2&lt;br&gt;Do you want to remove the entry anyway and irrevocably delete the linked set plays?</translation>
+    </message>
+    <message>
+        <source>Zu der Spielsituation &lt;i&gt;%1&lt;/i&gt; sind noch folgende Daten abgespeichert:&lt;br&gt;&lt;br&gt;%2&lt;br&gt;Moechten Sie den Eintrag trotzdem entfernen und die Verknuepfungen unwiederruflich loeschen?</source>
+        <translation>The following data are still stored for the game situation &lt;i&gt;%1&lt;/i&gt;:&lt;br&gt;&lt;br&gt;%2&lt;br&gt;Do you want to remove the entry anyway and irrevocably delete the links?</translation>
+    </message>
+    <message>
+        <source>Zu dem Eintrag &lt;i&gt;%1&lt;/i&gt; sind noch folgende Daten abgespeichert:&lt;br&gt;&lt;br&gt;%2&lt;br&gt;Moechten Sie den Eintrag trotzdem entfernen und die verknuepften Daten unwiederruflich loeschen?</source>
+        <translation>The following data are still stored for the entry &lt;i&gt;%1&lt;/i&gt;:&lt;br&gt;&lt;br&gt;%2&lt;br&gt;Do you want to remove the entry anyway and irrevocably delete the linked data?</translation>
+    </message>
+    <message>
+        <source>Beim entfernen der Verknuepfungen gab es einen Datenbank Fehler. Die Verknuepfungen konnten nicht entfernt werden.</source>
+        <translation>A database error occurred while removing the links. The links could not be removed.</translation>
+    </message>
+    <message>
+        <source>Beim Zusammenfuegen der Verknuepfungen gab es einen Datenbank Fehler. Die Verknuepfungen konnten nicht zusammengefasst werden.</source>
+        <translation>A database error occurred while merging the links. The links could not be merged.</translation>
+    </message>
+    <message>
+        <source>Bron Tex</source>
+        <translation>Bron Tex</translation>
+    </message>
+    <message>
+        <source>Datenbank wurde geaendert. Moechten sie die Arnderungen speichern?</source>
+        <translation>The database was changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_AddLesezeichen</name>
     <message>
         <source>Lesezeichen</source>
@@ -1085,6 +1160,29 @@ Please check that the video file exists and can be read.</translation>
     <message>
         <source>Number column</source>
         <translation>Number column</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_MergeEntity</name>
+    <message>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <source>Neuer Name</source>
+        <translation>New name</translation>
+    </message>
+    <message>
+        <source>Zusammenfügen</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Situationen zusammenfassen</source>
+        <translation>Merge situations</translation>
     </message>
 </context>
 <context>
@@ -2500,6 +2598,192 @@ Repeat the scene</translation>
     <message>
         <source>Spielsituationen</source>
         <translation>Game situations</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Playbook Modul um eine Ausloesehandlung zu entfernen.</source>
+        <translation>Please switch to the playbook module to remove a set play.</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Spiel Modul um eine Spielstatistik zu entfernen.</source>
+        <translation>Please switch to the games module to remove a game statistic.</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Team Modul um einen Spieler zu entfernen.</source>
+        <translation>Please switch to the team module to remove a player.</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Termin Modul um einen Termin zu entfernen.</source>
+        <translation>Please switch to the appointments module to remove an appointment.</translation>
+    </message>
+    <message>
+        <source>Bitte setzen Sie ihren Clip Filter auf Videos, um ein Video zu entfernen.</source>
+        <translation>Please set your clip filter to videos to remove a video.</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Web-Browser Modul um ein Lesezeichen zu entfernen.</source>
+        <translation>Please switch to the web browser module to remove a bookmark.</translation>
+    </message>
+    <message>
+        <source>Dieser Eintrag kann nicht entfernt werden entfernen.</source>
+        <translation>This entry cannot be removed.</translation>
+    </message>
+    <message>
+        <source>Bron Tex</source>
+        <translation>Bron Tex</translation>
+    </message>
+    <message>
+        <source>Moechten Sie das Team %1 wirklich entfernen?</source>
+        <translation>Do you really want to remove the team %1?</translation>
+    </message>
+    <message>
+        <source>Zu dem Team sind noch folgende Daten in der Datenbank:
+
+%1
+
+Moechten Sie das Team %2 trotzdem entfernen?</source>
+        <translation>The database still holds the following data of the team:
+
+%1
+
+Do you want to remove the team %2 anyway?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Team erfolgreich entfernt.</source>
+        <translation>Team removed.</translation>
+    </message>
+    <message>
+        <source>Moechten Sie den Spieler %1 wirklich entfernen?</source>
+        <translation>Do you really want to remove the player %1?</translation>
+    </message>
+    <message>
+        <source>Zu dem Spieler sind noch folgende Daten in der Datenbank:
+%1
+
+Moechten Sie den Spieler %2 trotzdem entfernen?</source>
+        <translation>The database still holds the following data of the player:
+%1
+
+Do you want to remove the player %2 anyway?</translation>
+    </message>
+    <message>
+        <source>Spieler aus Team entfernen</source>
+        <translation>Remove player from team</translation>
+    </message>
+    <message>
+        <source>Spieler vollstaendig loeschen</source>
+        <translation>Delete player completely</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Spieler erfolgreich entfernt.</source>
+        <translation>Player removed.</translation>
+    </message>
+    <message>
+        <source>Spieler erfolgreich geloescht.</source>
+        <translation>Player deleted.</translation>
+    </message>
+    <message>
+        <source>Moechten Sie den Termin wirklich entfernen?</source>
+        <translation>Do you really want to remove the appointment?</translation>
+    </message>
+    <message>
+        <source>Zu dem Termin sind noch folgende Daten in der Datenbank:
+%1
+
+Moechten Sie den Termin trotzdem entfernen?</source>
+        <translation>The database still holds the following data of the appointment:
+%1
+
+Do you want to remove the appointment anyway?</translation>
+    </message>
+    <message>
+        <source>Termin erfolgreich entfernt.</source>
+        <translation>Appointment removed.</translation>
+    </message>
+    <message>
+        <source>Moechten Sie das Spiel wirklich entfernen?</source>
+        <translation>Do you really want to remove the game?</translation>
+    </message>
+    <message>
+        <source>Zu dem Spiel sind noch folgende Daten in der Datenbank:
+%1
+
+Moechten Sie das Spiel trotzdem entfernen?</source>
+        <translation>The database still holds the following data of the game:
+%1
+
+Do you want to remove the game anyway?</translation>
+    </message>
+    <message>
+        <source>Spiel erfolgreich entfernt.</source>
+        <translation>Game removed.</translation>
+    </message>
+    <message>
+        <source>Moechten Sie die Ausloesehandlung %1 wirklich entfernen?</source>
+        <translation>Do you really want to remove the set play %1?</translation>
+    </message>
+    <message>
+        <source>Zu der Ausloesehandlung %1 sind noch folgende Daten in der Datenbank:
+%2
+
+Moechten Sie die Ausloesehandlung trotzdem entfernen?</source>
+        <translation>The database still holds the following data of the set play %1:
+%2
+
+Do you want to remove the set play anyway?</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlung aus Playbook entfernen</source>
+        <translation>Remove set play from playbook</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlung vollstaendig loeschen</source>
+        <translation>Delete set play completely</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlung erfolgreich entfernt.</source>
+        <translation>Set play removed.</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlung erfolgreich geloescht.</source>
+        <translation>Set play deleted.</translation>
+    </message>
+    <message>
+        <source>Moechten Sie das Video %1 wirklich entfernen?</source>
+        <translation>Do you really want to remove the video %1?</translation>
+    </message>
+    <message>
+        <source>Zu dem Video %1 sind noch folgende Daten in der Datenbank:
+%2
+
+Moechten Sie das Video trotzdem entfernen?</source>
+        <translation>The database still holds the following data of the video %1:
+%2
+
+Do you want to remove the video anyway?</translation>
+    </message>
+    <message>
+        <source>Video erfolgreich entfernt.</source>
+        <translation>Video removed.</translation>
+    </message>
+    <message>
+        <source>Moechten Sie das Lesezeichen %1 wirklich entfernen?</source>
+        <translation>Do you really want to remove the bookmark %1?</translation>
+    </message>
+    <message>
+        <source>Lesezeichen erfolgreich entfernt.</source>
+        <translation>Bookmark removed.</translation>
     </message>
 </context>
 <context>

@@ -510,6 +510,81 @@ Az eddigi adatbázis nyitva marad.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_Dialog_AddEntity</name>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>hinzufügen</source>
+        <translation>hozzáadás</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Eltávolítás</translation>
+    </message>
+    <message>
+        <source>Zusammenfügen</source>
+        <translation>Összevonás</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Alkalmaz</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Der Eintrag &lt;i&gt;%1&lt;/i&gt; wird noch verwendet von:&lt;br&gt;&lt;br&gt;%2&lt;br&gt;Er kann nicht entfernt werden.</source>
+        <translation>A(z) &lt;i&gt;%1&lt;/i&gt; bejegyzést még használja:&lt;br&gt;&lt;br&gt;%2&lt;br&gt;Nem távolítható el.</translation>
+    </message>
+    <message>
+        <source>Zu der Spielsituation &lt;i&gt;%1&lt;/i&gt; sind noch folgende Daten abgespeichert:&lt;br&gt;&lt;br&gt;%2&lt;br&gt;Moechten Sie den Eintrag trotzdem entfernen und die verknuepften Ausloesehandlungen unwiederruflich loeschen?</source>
+        <translation>A(z) &lt;i&gt;%1&lt;/i&gt; játékhelyzethez még a következő adatok tartoznak:&lt;br&gt;&lt;br&gt;%2&lt;br&gt;Mégis eltávolítja a bejegyzést, és véglegesen törli a kapcsolódó figurákat?</translation>
+    </message>
+    <message>
+        <source>Zu der Spielsituation &lt;i&gt;%1&lt;/i&gt; sind noch folgende Daten abgespeichert:&lt;br&gt;&lt;br&gt;%2&lt;br&gt;Moechten Sie den Eintrag trotzdem entfernen und die Verknuepfungen unwiederruflich loeschen?</source>
+        <translation>A(z) &lt;i&gt;%1&lt;/i&gt; játékhelyzethez még a következő adatok tartoznak:&lt;br&gt;&lt;br&gt;%2&lt;br&gt;Mégis eltávolítja a bejegyzést, és véglegesen törli a hivatkozásokat?</translation>
+    </message>
+    <message>
+        <source>Zu dem Eintrag &lt;i&gt;%1&lt;/i&gt; sind noch folgende Daten abgespeichert:&lt;br&gt;&lt;br&gt;%2&lt;br&gt;Moechten Sie den Eintrag trotzdem entfernen und die verknuepften Daten unwiederruflich loeschen?</source>
+        <translation>A(z) &lt;i&gt;%1&lt;/i&gt; bejegyzéshez még a következő adatok tartoznak:&lt;br&gt;&lt;br&gt;%2&lt;br&gt;Mégis eltávolítja a bejegyzést, és véglegesen törli a kapcsolódó adatokat?</translation>
+    </message>
+    <message>
+        <source>Beim entfernen der Verknuepfungen gab es einen Datenbank Fehler. Die Verknuepfungen konnten nicht entfernt werden.</source>
+        <translation>Adatbázishiba történt a hivatkozások eltávolításakor. A hivatkozásokat nem sikerült eltávolítani.</translation>
+    </message>
+    <message>
+        <source>Beim Zusammenfuegen der Verknuepfungen gab es einen Datenbank Fehler. Die Verknuepfungen konnten nicht zusammengefasst werden.</source>
+        <translation>Adatbázishiba történt a hivatkozások összevonásakor. A hivatkozásokat nem sikerült összevonni.</translation>
+    </message>
+    <message>
+        <source>Bron Tex</source>
+        <translation>Bron Tex</translation>
+    </message>
+    <message>
+        <source>Datenbank wurde geaendert. Moechten sie die Arnderungen speichern?</source>
+        <translation>Az adatbázis megváltozott. Menti a változásokat?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_AddLesezeichen</name>
     <message>
         <source>Lesezeichen</source>
@@ -1085,6 +1160,29 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     <message>
         <source>Number column</source>
         <translation>Mezszám oszlop</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_MergeEntity</name>
+    <message>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <source>Neuer Name</source>
+        <translation>Új név</translation>
+    </message>
+    <message>
+        <source>Zusammenfügen</source>
+        <translation>Összevonás</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Situationen zusammenfassen</source>
+        <translation>Helyzetek összevonása</translation>
     </message>
 </context>
 <context>
@@ -2503,6 +2601,192 @@ Jelenet ismétlése</translation>
     <message>
         <source>Spielsituationen</source>
         <translation>Játékhelyzetek</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Playbook Modul um eine Ausloesehandlung zu entfernen.</source>
+        <translation>Figura eltávolításához váltson a playbook modulra.</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Spiel Modul um eine Spielstatistik zu entfernen.</source>
+        <translation>Mérkőzésstatisztika eltávolításához váltson a mérkőzés modulra.</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Team Modul um einen Spieler zu entfernen.</source>
+        <translation>Játékos eltávolításához váltson a csapat modulra.</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Termin Modul um einen Termin zu entfernen.</source>
+        <translation>Időpont eltávolításához váltson az időpont modulra.</translation>
+    </message>
+    <message>
+        <source>Bitte setzen Sie ihren Clip Filter auf Videos, um ein Video zu entfernen.</source>
+        <translation>Videó eltávolításához állítsa a klipszűrőt videókra.</translation>
+    </message>
+    <message>
+        <source>Bitte wechseln Sie in das Web-Browser Modul um ein Lesezeichen zu entfernen.</source>
+        <translation>Könyvjelző eltávolításához váltson a webböngésző modulra.</translation>
+    </message>
+    <message>
+        <source>Dieser Eintrag kann nicht entfernt werden entfernen.</source>
+        <translation>Ez a bejegyzés nem távolítható el.</translation>
+    </message>
+    <message>
+        <source>Bron Tex</source>
+        <translation>Bron Tex</translation>
+    </message>
+    <message>
+        <source>Moechten Sie das Team %1 wirklich entfernen?</source>
+        <translation>Valóban eltávolítja a(z) %1 csapatot?</translation>
+    </message>
+    <message>
+        <source>Zu dem Team sind noch folgende Daten in der Datenbank:
+
+%1
+
+Moechten Sie das Team %2 trotzdem entfernen?</source>
+        <translation>Az adatbázis még a következő adatokat tartalmazza a csapathoz:
+
+%1
+
+Mégis eltávolítja a(z) %2 csapatot?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Team erfolgreich entfernt.</source>
+        <translation>A csapat eltávolítva.</translation>
+    </message>
+    <message>
+        <source>Moechten Sie den Spieler %1 wirklich entfernen?</source>
+        <translation>Valóban eltávolítja %1 játékost?</translation>
+    </message>
+    <message>
+        <source>Zu dem Spieler sind noch folgende Daten in der Datenbank:
+%1
+
+Moechten Sie den Spieler %2 trotzdem entfernen?</source>
+        <translation>Az adatbázis még a következő adatokat tartalmazza a játékoshoz:
+%1
+
+Mégis eltávolítja %2 játékost?</translation>
+    </message>
+    <message>
+        <source>Spieler aus Team entfernen</source>
+        <translation>Játékos eltávolítása a csapatból</translation>
+    </message>
+    <message>
+        <source>Spieler vollstaendig loeschen</source>
+        <translation>Játékos teljes törlése</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Spieler erfolgreich entfernt.</source>
+        <translation>A játékos eltávolítva.</translation>
+    </message>
+    <message>
+        <source>Spieler erfolgreich geloescht.</source>
+        <translation>A játékos törölve.</translation>
+    </message>
+    <message>
+        <source>Moechten Sie den Termin wirklich entfernen?</source>
+        <translation>Valóban eltávolítja az időpontot?</translation>
+    </message>
+    <message>
+        <source>Zu dem Termin sind noch folgende Daten in der Datenbank:
+%1
+
+Moechten Sie den Termin trotzdem entfernen?</source>
+        <translation>Az adatbázis még a következő adatokat tartalmazza az időponthoz:
+%1
+
+Mégis eltávolítja az időpontot?</translation>
+    </message>
+    <message>
+        <source>Termin erfolgreich entfernt.</source>
+        <translation>Az időpont eltávolítva.</translation>
+    </message>
+    <message>
+        <source>Moechten Sie das Spiel wirklich entfernen?</source>
+        <translation>Valóban eltávolítja a mérkőzést?</translation>
+    </message>
+    <message>
+        <source>Zu dem Spiel sind noch folgende Daten in der Datenbank:
+%1
+
+Moechten Sie das Spiel trotzdem entfernen?</source>
+        <translation>Az adatbázis még a következő adatokat tartalmazza a mérkőzéshez:
+%1
+
+Mégis eltávolítja a mérkőzést?</translation>
+    </message>
+    <message>
+        <source>Spiel erfolgreich entfernt.</source>
+        <translation>A mérkőzés eltávolítva.</translation>
+    </message>
+    <message>
+        <source>Moechten Sie die Ausloesehandlung %1 wirklich entfernen?</source>
+        <translation>Valóban eltávolítja a(z) %1 figurát?</translation>
+    </message>
+    <message>
+        <source>Zu der Ausloesehandlung %1 sind noch folgende Daten in der Datenbank:
+%2
+
+Moechten Sie die Ausloesehandlung trotzdem entfernen?</source>
+        <translation>Az adatbázis még a következő adatokat tartalmazza a(z) %1 figurához:
+%2
+
+Mégis eltávolítja a figurát?</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlung aus Playbook entfernen</source>
+        <translation>Figura eltávolítása a playbookból</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlung vollstaendig loeschen</source>
+        <translation>Figura teljes törlése</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlung erfolgreich entfernt.</source>
+        <translation>A figura eltávolítva.</translation>
+    </message>
+    <message>
+        <source>Ausloesehandlung erfolgreich geloescht.</source>
+        <translation>A figura törölve.</translation>
+    </message>
+    <message>
+        <source>Moechten Sie das Video %1 wirklich entfernen?</source>
+        <translation>Valóban eltávolítja a(z) %1 videót?</translation>
+    </message>
+    <message>
+        <source>Zu dem Video %1 sind noch folgende Daten in der Datenbank:
+%2
+
+Moechten Sie das Video trotzdem entfernen?</source>
+        <translation>Az adatbázis még a következő adatokat tartalmazza a(z) %1 videóhoz:
+%2
+
+Mégis eltávolítja a videót?</translation>
+    </message>
+    <message>
+        <source>Video erfolgreich entfernt.</source>
+        <translation>A videó eltávolítva.</translation>
+    </message>
+    <message>
+        <source>Moechten Sie das Lesezeichen %1 wirklich entfernen?</source>
+        <translation>Valóban eltávolítja a(z) %1 könyvjelzőt?</translation>
+    </message>
+    <message>
+        <source>Lesezeichen erfolgreich entfernt.</source>
+        <translation>A könyvjelző eltávolítva.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,8 @@ void BX_UI_WidgetExplorer::connectSignals()
     c << connect(explorerMenu, &BX_UI_ExplorerMenu::addURL, this, &BX_UI_WidgetExplorer::on_addURL);
     c << connect(dataBase, &BX_DataBase::killAllMenus, explorerMenu, &BX_UI_ExplorerMenu::on_hideMenu);
     c << connect(dataBase->getSizing(), &BX_Util_Sizing::explorerSizeChanged, this, &BX_UI_WidgetExplorer::on_updateStyle);
+    c << connect(treeWidget, &BX_UI_ExplorerTreeWidget::keyPressed, this, &BX_UI_WidgetExplorer::on_keyPressed);
+    c << connect(dataBase, &BX_DataBase::signalToExplorer, this, &BX_UI_WidgetExplorer::on_signalToExplorer);
 }
 
 void BX_UI_WidgetExplorer::disconnectSignals()
@@ -337,6 +339,7 @@ void BX_UI_WidgetExplorer::paintEvent(QPaintEvent *event)
 
 void BX_UI_WidgetExplorer::keyPressEvent(QKeyEvent *event)
 {
-    // the panel consumes every key; removal by key is not handled here
+    // the panel consumes every key; the Delete key removes the selected entry
+    on_keyPressed(event->key(), event->modifiers());
     event->accept();
 }

@@ -10,12 +10,15 @@
 //   BX_UI_WidgetExplorer_Selection.cpp  clicks, restored selection, renaming, adding
 //   BX_UI_WidgetExplorer_Updates.cpp    keeping the tree in step with edits
 //   BX_UI_WidgetExplorer_Buttons.cpp    grouping, clip filter, font size, stretch, edit
+//   BX_UI_WidgetExplorer_Remove.cpp     removing entities with their dependent rows
 #include "BX_Util_Types.h"
 
 #include <QMap>
+#include <QPair>
 #include <QPoint>
 #include <QPointF>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QTreeWidgetItem;
@@ -58,6 +61,9 @@ public:
 
     // --- tree building ---
     void initFullTree();
+    // the whole tree built again from the file, the selection restored and
+    // the view told (after edits of the name lists the tree shows)
+    void rebuildTree();
     void initFullTeamChildren();
     void initTeamChildren(BX_UI_ExplorerItem *teamItem);
     void initTeamItemChildren(BX_DB_Entity *team);
@@ -86,6 +92,12 @@ public:
     QString teamText(BX_DB_Entity *team) const;
     QString childText(BX_DB_Entity *entity) const;
 
+    // The rule of the Delete key: the warning (translated) that refuses to
+    // remove an item showing the entity under parentEntity while the view
+    // mode is shown, empty when the key may remove it. Every view that
+    // offers removal by key asks this one function.
+    static QString removalRefusal(const BX_DB_Entity *entity, const BX_DB_Entity *parentEntity, int viewMode);
+
 signals:
     void remove_entity(BX_DB_Entity *pEntity);
     void explorerItem_clicked(BX_UI_ExplorerItem *pItem);
@@ -101,6 +113,17 @@ public slots:
     void on_updateClipItem(BX_DB_EntityClip *pClip, BX_DB_Entity *pOld);
     void on_animationFinished();
 
+    // --- removing (BX_UI_WidgetExplorer_Remove.cpp) ---
+    void on_keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void on_signalToExplorer(eSignalToExplorer signal);
+    void on_removeTeam();
+    void on_removeSpieler();
+    void on_removeTermin();
+    void on_removeSpiel();
+    void on_removeALH();
+    void on_removeVideo();
+    void on_removeURL();
+
 private slots:
     void on_pushButtonLiga_clicked();
     void on_pushButtonVerein_clicked();
@@ -113,6 +136,7 @@ private slots:
     void on_toolButtonFontSizeDecrease_clicked();
     void on_toolButtonPlus_clicked();
     void on_toolButtonEdit_clicked();
+    void on_toolButtonMinus_clicked();
     void on_itemChanged(QTreeWidgetItem *pItem, QTreeWidgetItem *previous);
     void on_itemCollapsed(QTreeWidgetItem *pItem);
     void on_itemExpanded(QTreeWidgetItem *pItem);
@@ -204,6 +228,28 @@ private:
     void refreshTeam(BX_UI_ExplorerItem *teamItem);
     void updateGameOrVideoAdded(BX_DB_Entity *pTeam, BX_DB_Entity *pEntity);
 
+    // --- removing ---
+    // the removal operation of the item's kind, on selectedItem
+    void removeSelected(eEntityType kind);
+    // A question box of the program with its own buttons (button 0 the
+    // default, the last one the escape button); the index of the answer.
+    int askRemoval(const QString &text, const QStringList &buttons);
+    // Runs the deletion steps as one transaction scope; false (and nothing
+    // changed in the file) when a step or the commit failed.
+    bool runRemoval(const std::function<bool()> &steps);
+    // one deletion step: the model's rows under the filter the setter gives
+    // are removed and submitted into the open scope
+    bool deleteRows(eEntityType type, const std::function<void(BX_DB_TableModel *)> &setFilter);
+    // the dependency lines of a removal question
+    QString dependencyList(const QList<eEntityType> &kinds, BX_DB_Entity *entity, int threshold = 0);
+    // the "(team = t) AND (kind = e)" filter of a team's own row of an entity
+    static QString pairFilter(BX_DB_Entity *team, BX_DB_Entity *entity);
+    // the opponent of a game or video seen from the team; null when none
+    static BX_DB_Entity *otherSide(BX_DB_Entity *entity, BX_DB_Entity *team);
+    void takeChildOf(BX_DB_Entity *team, BX_DB_Entity *entity);
+    // after a committed removal: the views forget the entity, its item goes
+    void finishRemoval(BX_DB_Entity *entity, BX_DB_Entity *team, bool announce, const QString &toast);
+
     // --- buttons ---
     void setExplorerMode(int mode);
     void setClipFilter(int filter);
@@ -220,4 +266,6 @@ private:
     bool rebuilding = false;
     bool connected = false;
     QList<QMetaObject::Connection> connections;
+    // the filters of the models the running removal touched, as they were
+    QList<QPair<BX_DB_TableModel *, QString>> removalFilters;
 };

@@ -33,6 +33,11 @@ void BX_UI_WidgetExplorer::setExplorerMode(int mode)
     }
     current->currentExplorerMode = mode;
     initButtons();
+    rebuildTree();
+}
+
+void BX_UI_WidgetExplorer::rebuildTree()
+{
     initFullTree();
     initFullTeamChildren();
     initSelection();

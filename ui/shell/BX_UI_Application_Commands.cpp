@@ -7,8 +7,10 @@
 #include "BX_DB_Current.h"
 #include "BX_DB_XMLStreamReader.h"
 #include "BX_DataBase.h"
+#include "BX_UI_Dialog_AddEntity.h"
 #include "BX_UI_Dialog_ExportDataBase.h"
 #include "BX_UI_ViewWidget.h"
+#include "BX_UI_WidgetExplorer.h"
 #include "BX_UI_Wizard_ImportDataBase.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_Global.h"
@@ -112,9 +114,12 @@ void BX_UI_Application::on_editSaison()
 void BX_UI_Application::editNameList(const QString &title, eEntityType type, const QString &table,
                                      const QStringList &referencingTables)
 {
-    // The name-list editor is not part of the program yet; it takes this
-    // place, modal over the window, when it is.
-    qWarning() << Q_FUNC_INFO << "no name-list editor for" << title << int(type) << table << referencingTables;
+    BX_UI_Dialog_AddEntity editor(dataBase, title, dataBase->getTableModel(type), table, referencingTables, this);
+    editor.exec();
+    // renamed, removed or merged entries, and rows that went with them, must
+    // not stay in the tree
+    if (editor.hasStoredChanges() && explorer)
+        explorer->rebuildTree();
 }
 
 void BX_UI_Application::on_calendarDateClicked(QDate date)

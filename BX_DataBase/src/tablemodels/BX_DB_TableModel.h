@@ -192,6 +192,10 @@ public:
     // real one: false when a row refused, a statement failed or the submit
     // failed.
     bool removeReference(BX_DB_Entity *entity);
+    // Whether removeReference can handle this table's rows at all: clips
+    // clear their references, set plays and playbook rows go with them;
+    // every other table refuses (its rows mean nothing without the entity).
+    bool canRemoveReferences() const;
     // Makes every row referring to dropped refer to kept; submitted and
     // reported as removeReference does.
     bool mergeReferences(BX_DB_Entity *kept, BX_DB_Entity *dropped);

@@ -411,6 +411,18 @@ bool BX_DB_TableModel::removeReference(BX_DB_Entity *entity)
     });
 }
 
+bool BX_DB_TableModel::canRemoveReferences() const
+{
+    switch (entityType) {
+    case eEntityALH:
+    case eEntityPlaybook:
+    case eEntityClip:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool BX_DB_TableModel::mergeReferences(BX_DB_Entity *kept, BX_DB_Entity *dropped)
 {
     if (!kept || !dropped || kept->entityType != dropped->entityType)
