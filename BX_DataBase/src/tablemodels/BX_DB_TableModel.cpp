@@ -645,6 +645,49 @@ void BX_DB_TableModel::restorePendingRows(const QList<PendingRow> &pending)
 {
     revertAll();
     select();
+    layPendingRows(pending);
+}
+
+BX_DB_TableModel::CarriedEdits BX_DB_TableModel::takePendingEdits()
+{
+    CarriedEdits carried;
+    carried.rows = pendingRows();
+    for (const PendingRow &edit : std::as_const(carried.rows)) {
+        if (edit.kind != PendingRow::Remove)
+            continue;
+        // the row comes back with the revert: its parked object stays the
+        // one object of its id, live until the removal is laid on again
+        BX_DB_Entity *parked = deletedEntities.take(edit.id);
+        if (!parked)
+            continue;
+        parked->setRemoved(false);
+        entities.insert(edit.id, parked);
+        carried.removed.append(parked);
+    }
+    revertAll();
+    return carried;
+}
+
+void BX_DB_TableModel::layPendingEdits(const CarriedEdits &carried, const QSet<int> &touched)
+{
+    if (carried.rows.isEmpty())
+        return;
+    layPendingRows(carried.rows);
+    const QHash<int, int> rows = rowsById();
+    for (const PendingRow &edit : carried.rows) {
+        if (edit.kind != PendingRow::Update || !touched.contains(edit.id))
+            continue;
+        // a row both edited and rewritten by the operation: the entity shows
+        // the edit on top of the rewritten stored row, as the cells do
+        BX_DB_Entity *entity = entities.value(edit.id, nullptr);
+        const int row = rows.value(edit.id, -1);
+        if (entity && row >= 0)
+            entity->revertEntity(rowValues(row));
+    }
+}
+
+void BX_DB_TableModel::layPendingRows(const QList<PendingRow> &pending)
+{
     const QHash<int, int> rows = rowsById();
     for (const PendingRow &edit : pending) {
         if (edit.kind == PendingRow::Insert) {
@@ -658,6 +701,9 @@ void BX_DB_TableModel::restorePendingRows(const QList<PendingRow> &pending)
         if (row < 0)
             continue; // gone from the file meanwhile: nothing left to write
         if (edit.kind == PendingRow::Remove) {
+            // a carried removal parks its object again
+            if (BX_DB_Entity *entity = entities.value(edit.id, nullptr))
+                parkEntity(entity);
             removeRows(row, 1);
         } else {
             for (const auto &cell : edit.cells)

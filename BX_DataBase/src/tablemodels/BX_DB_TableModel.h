@@ -17,6 +17,7 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QPointer>
 #include <QSqlTableModel>
 #include <QString>
 #include <QStringList>
@@ -149,6 +150,36 @@ private:
     // writes every one of them again.
     QList<PendingRow> pendingRows() const;
     void restorePendingRows(const QList<PendingRow> &pending);
+    // lays the edits on the rows the model shows now (no re-select)
+    void layPendingRows(const QList<PendingRow> &pending);
+    // Another party's pending edits, taken off the model while a reference
+    // operation rewrites rows and submits them, and laid on again once it
+    // succeeded: the operation never writes edits the user has not accepted.
+    struct CarriedEdits
+    {
+        QList<PendingRow> rows;
+        // the entities of carried removals, live again until laid back
+        QList<BX_DB_Entity *> removed;
+    };
+    CarriedEdits takePendingEdits();
+    void layPendingEdits(const CarriedEdits &carried, const QSet<int> &touched);
+    // A model a reference operation works on: its filter and carried edits
+    // come back when the outermost operation is over.
+    struct HiddenSelection
+    {
+        QPointer<BX_DB_TableModel> model;
+        QString filter;
+        CarriedEdits carried;
+        QSet<int> touched;
+    };
+    static QList<HiddenSelection> hiddenSelections;
+    static int referenceActionDepth;
+    // takes this model's pending edits off (and, for allRows, shows every
+    // row) for the current reference operation; touched: ids it rewrites
+    void beginReferenceWork(bool allRows, const QList<int> &touched);
+    // the end of the outermost operation: filters back, and after success
+    // the carried edits too
+    static void endReferenceWork(bool ok);
     // id -> model row of every row under the current filter (all fetched)
     QHash<int, int> rowsById();
     void parkEntity(BX_DB_Entity *entity);
