@@ -60,6 +60,12 @@ public:
     // --- entity cache ---
     BX_DB_Entity *getRecord(int row);
     BX_DB_Entity *getEntity(int id);
+    // The live entities of the ids, in their order, with one statement for
+    // all ids not cached yet instead of one per id; every caller still gets
+    // the one object of an id. Cached and parked entities are never read
+    // again (their pending edits stay); rows pending removal and ids
+    // without a row are left out, an id asked twice comes twice.
+    QList<BX_DB_Entity *> getEntities(const QList<int> &ids);
     BX_DB_Entity *getRecordFromDeleted(int row);
     bool nullifyEntity(BX_DB_Entity *entity, bool const &keep);
     bool isParked(int id) const;
@@ -123,6 +129,14 @@ protected:
     bool setNamedRow(BX_DB_Entity *entity, const BX_Util_String &name, const QString &notFoundText);
     // enters a newly built entity into the cache under its id
     BX_DB_Entity *cacheEntity(BX_DB_Entity *entity);
+    // Rows of other tables that name removed rows in a form no reference
+    // column shows (a collection's clip list): written by submitModel in the
+    // transaction of the removal, after its rows were deleted; false (and
+    // *error) when a statement failed, which fails the submit.
+    virtual bool writeRemovalFollowUps(const QList<int> &removedIds, QString *error);
+    // after the follow-ups are in the file for good (or joined a scope):
+    // cached entities show them
+    virtual void removalFollowUpsWritten() {}
     // row values of a model row, in column order
     QList<QVariant> rowValues(int row) const;
     // the stored row of an id, whatever the filter; false when there is none

@@ -184,6 +184,7 @@ QList<BX_DB_Entity *> BX_DB_TableModel::getEntitesWithEntity(BX_DB_Entity *entit
     QList<int> ids;
     if (!referringIds(entity, ids))
         return result;
+    getEntities(ids); // the rows not cached yet in one statement
     for (int id : std::as_const(ids))
         if (BX_DB_Entity *row = getEntity(id))
             result.append(row);
@@ -204,6 +205,7 @@ QList<BX_DB_Entity *> BX_DB_TableModel::getEntitesWithBothEntities(BX_DB_Entity 
     QList<int> ids;
     if (!selectInts(sql, ids, Q_FUNC_INFO))
         return result;
+    getEntities(ids); // the rows not cached yet in one statement
     for (int id : std::as_const(ids))
         if (BX_DB_Entity *row = getEntity(id))
             result.append(row);
