@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -53,11 +54,19 @@ bool writeFile(const QString &file, int count)
 
 void measure(const QString &dir, int count, QTextStream &out)
 {
-    const QString file = dir + QStringLiteral("/refs_%1.bxdb").arg(count);
-    if (!writeFile(file, count)) {
+    const QString original = dir + QStringLiteral("/refs_%1.bxdb").arg(count);
+    if (!writeFile(original, count)) {
         out << "could not write the file\n";
         return;
     }
+    // every measurement starts from the same unchanged file
+    int copies = 0;
+    auto fresh = [&]() {
+        const QString copy = dir + QStringLiteral("/refs_%1_%2.bxdb").arg(count).arg(++copies);
+        QFile::copy(original, copy);
+        return copy;
+    };
+    QString file = fresh();
     {
         BX_DataBase db(nullptr);
         db.initDataBase(file, false);
@@ -71,6 +80,7 @@ void measure(const QString &dir, int count, QTextStream &out)
                    .arg(ms(t), 0, 'f', 1)
                    .arg(ok ? QStringLiteral("written") : QStringLiteral("FAILED"));
     }
+    file = fresh();
     {
         // the same while the clip model holds the user's unaccepted edit of
         // a clip of the removed player (carried across, not written)
@@ -88,8 +98,9 @@ void measure(const QString &dir, int count, QTextStream &out)
                    .arg(ms(t), 0, 'f', 1)
                    .arg(ok ? QStringLiteral("written, edit kept") : QStringLiteral("FAILED"));
     }
+    file = fresh();
     {
-        // the bare statement for comparison
+        // the bare statements for comparison
         BX_DataBase db(nullptr);
         db.initDataBase(file, false);
         QSqlDatabase sql = db.getSqlDatabase();
@@ -97,7 +108,8 @@ void measure(const QString &dir, int count, QTextStream &out)
         t.start();
         sql.transaction();
         QSqlQuery query(sql);
-        query.exec(QStringLiteral("UPDATE clip SET spieler3 = 0 WHERE spieler3 = 1"));
+        for (const char *column : {"spieler", "spieler2", "spieler3", "spieler4"})
+            query.exec(QStringLiteral("UPDATE clip SET %1 = 0 WHERE %1 = 1").arg(QLatin1String(column)));
         sql.rollback();
         out << QStringLiteral("bare UPDATE of %1 clips (rolled back): %2 ms\n").arg(count).arg(ms(t), 0, 'f', 1);
     }
