@@ -3,11 +3,14 @@
 // reverts a clip model that caches every clip while its filter shows only a
 // few of them. Goal: the removal of 20,000 references under 100 ms.
 #include "BX_DB_Entity.h"
+#include "BX_DB_EntityClip.h"
+#include "BX_DB_TableModelClip.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -51,11 +54,19 @@ bool writeFile(const QString &file, int count)
 
 void measure(const QString &dir, int count, QTextStream &out)
 {
-    const QString file = dir + QStringLiteral("/refs_%1.bxdb").arg(count);
-    if (!writeFile(file, count)) {
+    const QString original = dir + QStringLiteral("/refs_%1.bxdb").arg(count);
+    if (!writeFile(original, count)) {
         out << "could not write the file\n";
         return;
     }
+    // every measurement starts from the same unchanged file
+    int copies = 0;
+    auto fresh = [&]() {
+        const QString copy = dir + QStringLiteral("/refs_%1_%2.bxdb").arg(count).arg(++copies);
+        QFile::copy(original, copy);
+        return copy;
+    };
+    QString file = fresh();
     {
         BX_DataBase db(nullptr);
         db.initDataBase(file, false);
@@ -68,6 +79,39 @@ void measure(const QString &dir, int count, QTextStream &out)
                    .arg(count)
                    .arg(ms(t), 0, 'f', 1)
                    .arg(ok ? QStringLiteral("written") : QStringLiteral("FAILED"));
+    }
+    file = fresh();
+    {
+        // the same while the clip model holds the user's unaccepted edit of
+        // a clip of the removed player (carried across, not written)
+        BX_DataBase db(nullptr);
+        db.initDataBase(file, false);
+        auto *clips = static_cast<BX_DB_TableModelClip *>(db.getTableModel(eEntityClip));
+        BX_DB_Entity *anna = db.getTableModel(eEntitySpieler)->getEntity(1);
+        clips->setFilter(QStringLiteral("video = 1"));
+        auto *clip = static_cast<BX_DB_EntityClip *>(clips->getEntity(2));
+        clips->setBemerkung(clip, BX_Util_String(QStringLiteral("neu")));
+        QElapsedTimer t;
+        t.start();
+        const bool ok = clips->removeReference(anna) && clips->isDirty();
+        out << QStringLiteral("the same with a pending edit in the clip model: %1 ms (%2)\n")
+                   .arg(ms(t), 0, 'f', 1)
+                   .arg(ok ? QStringLiteral("written, edit kept") : QStringLiteral("FAILED"));
+    }
+    file = fresh();
+    {
+        // the bare statements for comparison
+        BX_DataBase db(nullptr);
+        db.initDataBase(file, false);
+        QSqlDatabase sql = db.getSqlDatabase();
+        QElapsedTimer t;
+        t.start();
+        sql.transaction();
+        QSqlQuery query(sql);
+        for (const char *column : {"spieler", "spieler2", "spieler3", "spieler4"})
+            query.exec(QStringLiteral("UPDATE clip SET %1 = 0 WHERE %1 = 1").arg(QLatin1String(column)));
+        sql.rollback();
+        out << QStringLiteral("bare UPDATE of %1 clips (rolled back): %2 ms\n").arg(count).arg(ms(t), 0, 'f', 1);
     }
     {
         BX_DataBase db(nullptr);

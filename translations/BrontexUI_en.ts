@@ -318,6 +318,12 @@ Please use a backup copy of the database.</translation>
         <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank, sondern die Datenbank eines anderen Programms. Sollen die Tabellen von Bron Tex in diese Datei geschrieben werden?</source>
         <translation>The file &quot;%1&quot; is not a Bron Tex database but the database of another program. Write the Bron Tex tables into this file?</translation>
     </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; kann nicht eingerichtet werden: %2
+Sie wurde nicht veraendert.</source>
+        <translation>The database &quot;%1&quot; cannot be set up: %2
+It was not changed.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Application</name>

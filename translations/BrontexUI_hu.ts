@@ -318,6 +318,12 @@ Kérjük, használja az adatbázis biztonsági másolatát.</translation>
         <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank, sondern die Datenbank eines anderen Programms. Sollen die Tabellen von Bron Tex in diese Datei geschrieben werden?</source>
         <translation>A(z) &quot;%1&quot; fájl nem Bron Tex adatbázis, hanem egy másik program adatbázisa. Beírjuk a Bron Tex tábláit ebbe a fájlba?</translation>
     </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; kann nicht eingerichtet werden: %2
+Sie wurde nicht veraendert.</source>
+        <translation>A(z) &quot;%1&quot; adatbázis nem állítható be: %2
+Nem változott.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Application</name>

@@ -123,21 +123,27 @@ void TstAction::texts_data()
     QTest::addColumn<QString>("assistText");
     QTest::addColumn<QString>("spielerName");
     QTest::addColumn<QString>("actionName");
+    QTest::addColumn<QString>("angriffName");
 
     const QString tor = BX_Util_Global::actionString(eActionTor);
     const QString welle = BX_Util_Global::angriffString(eAngriff1Welle);
-    QTest::newRow("empty") << "-1,-1,-1,-1,0,0,0,0,0,0" << "" << "-" << "-" << "-" << "-" << "-";
+    QTest::newRow("empty") << "-1,-1,-1,-1,0,0,0,0,0,0" << "" << "-" << "-" << "-" << "-" << "-"
+        << QStringLiteral("Positionsangriff: ");
     QTest::newRow("goal with assist") << "-1,-1,-1,-1,5,0,17,12,0,1" << tor + ": (7) Anna Berg" << welle + tor
-                                      << "Spieler: (7) Anna Berg" << "Assist: Bea Kim" << "(7) Anna Berg" << tor;
+                                      << "Spieler: (7) Anna Berg" << "Assist: Bea Kim" << "(7) Anna Berg" << tor
+        << QStringLiteral("1. Welle: ");
     QTest::newRow("goal without player") << "-1,-1,-1,-1,5,0,0,0,0,1" << tor << welle + tor << "-" << "-" << "-"
-                                         << tor;
+                                         << tor
+        << QStringLiteral("1. Welle: ");
     QTest::newRow("assist has no action text") << "-1,-1,-1,-1,6,0,12,0,0,0" << "-: Bea Kim"
                                                << BX_Util_Global::angriffString(0) + "-" << "Spieler: Bea Kim"
-                                               << "-" << "Bea Kim" << "-";
+                                               << "-" << "Bea Kim" << "-"
+        << QStringLiteral("Positionsangriff: ");
     QTest::newRow("team row credited") << "-1,-1,-1,-1,7,0,20,0,0,0"
                                        << BX_Util_Global::actionString(eActionFehlwurf) + ": -"
                                        << BX_Util_Global::angriffString(0) + BX_Util_Global::actionString(7)
-                                       << "Spieler: -" << "-" << "-" << BX_Util_Global::actionString(7);
+                                       << "Spieler: -" << "-" << "-" << BX_Util_Global::actionString(7)
+        << QStringLiteral("Positionsangriff: ");
 }
 
 void TstAction::texts()
@@ -151,7 +157,7 @@ void TstAction::texts()
     QTEST(action.actionAssist(), "assistText");
     QTEST(action.spielerName(), "spielerName");
     QTEST(action.actionName(), "actionName");
-    QCOMPARE(action.angriffName(), BX_Util_Global::angriffString(action.angriff));
+    QTEST(action.angriffName(), "angriffName");
 }
 
 void TstAction::removedRowWritesZero()

@@ -7,6 +7,7 @@
 #include "BX_DB_ViewModelPlaybook.h"
 #include "BX_TestDataBaseFixture.h"
 #include "BX_TestMediaFixture.h"
+#include "BX_TestReferenceScan.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 
@@ -409,6 +410,7 @@ private slots:
         // the set play itself stays
         QCOMPARE(w.stored("ausloesehandlung", "name", w.kreuzen->id), QStringLiteral("Kreuzen"));
         QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(BX_TestDb::danglingReferences(w.db->getSqlDatabase()), QStringList());
     }
 
     void removeRowsRejected()

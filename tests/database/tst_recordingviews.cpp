@@ -5,6 +5,8 @@
 // from the one rule of the game everywhere, the painting and the sort orders.
 #include "BX_DB_Action.h"
 #include "BX_DB_SortTableModel.h"
+#include "BX_DB_ViewModelSpiele.h"
+#include "BX_DB_ViewModelSpieleAuswertung.h"
 #include "BX_DB_ViewModelSpieleAufzeichnung.h"
 #include "BX_DB_ViewModelSpieleHalbzeit.h"
 #include "BX_TestGameFixture.h"
@@ -58,6 +60,8 @@ private slots:
     void paintsStatusAndText();
     void delegateEditors();
     void groupsStayInBothDirections();
+    void selectionWithoutGameResets_data();
+    void selectionWithoutGameResets();
 };
 
 void TstRecordingViews::shape_data()
@@ -661,6 +665,41 @@ void TstHalfTimeGrid::masterLabelsPinned()
     }
     proxy->sort(1, Qt::DescendingOrder);
     QCOMPARE(BX_TestGame::columnTexts(proxy, 0).mid(1, 2), (QStringList{"Cara Lind", "Bea Kim"}));
+}
+
+// A view attached to a game's list must learn that the selection moved to
+// something without a game, or it keeps showing the old game's rows.
+void TstRecordingViews::selectionWithoutGameResets_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("recording home") << int(eViewSpieleAufzeichnungHeim);
+    QTest::newRow("recording guest") << int(eViewSpieleAufzeichnungGast);
+    QTest::newRow("first half") << int(eViewSpieleHalbzeit1);
+    QTest::newRow("second half") << int(eViewSpieleHalbzeit2);
+    QTest::newRow("evaluation") << int(eViewSpieleAuswertung);
+}
+
+void TstRecordingViews::selectionWithoutGameResets()
+{
+    QFETCH(int, mode);
+    Fixture f;
+    QVERIFY(f.open());
+    f.selectGame(1, 2);
+    BX_DB_ViewModel *model = f.db->getViewModel(static_cast<eViewMode>(mode));
+    QVERIFY(model);
+    QVERIFY(model->rowCount() > 0);
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    f.select(f.entity(eEntityTeam, 2));
+    bool updated = false;
+    if (auto *recording = qobject_cast<BX_DB_ViewModelSpieleAufzeichnung *>(model))
+        updated = recording->updateSpiel();
+    else if (auto *half = qobject_cast<BX_DB_ViewModelSpieleHalbzeit *>(model))
+        updated = half->updateSpiel();
+    else if (auto *evaluation = qobject_cast<BX_DB_ViewModelSpieleAuswertung *>(model))
+        updated = evaluation->updateSpiel();
+    QVERIFY(updated);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(model->rowCount(), 0);
 }
 
 BX_TEST_CLASS(TstRecordingViews)

@@ -14,6 +14,7 @@
 #include "BX_DB_TableModelTeamSpieler.h"
 #include "BX_DB_TableModelTermin.h"
 #include "BX_DB_TableModelTerminSpieler.h"
+#include "BX_TestDataBaseFixture.h"
 #include "BX_TestModelsFixture.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
@@ -317,12 +318,15 @@ void TstSpielModels::listAdd_data()
     QTest::addColumn<bool>("withNull");
     QTest::addColumn<bool>("result");
     QTest::addColumn<QStringList>("stored");
-    QTest::newRow("empty list") << 0 << 0 << false << true << QStringList();
+    QTest::addColumn<int>("refusedId");
+    QTest::newRow("empty list") << 0 << 0 << false << true << QStringList() << 0;
     QTest::newRow("three players")
         << 3 << 3 << false << true
-        << QStringList{"6|9|1|0|1||4", "7|9|2|0|2||4", "8|9|3|0|2||4"};
-    QTest::newRow("fewer types than players") << 3 << 2 << false << false << QStringList();
-    QTest::newRow("null entity") << 2 << 2 << true << false << QStringList();
+        << QStringList{"6|9|1|0|1||4", "7|9|2|0|2||4", "8|9|3|0|2||4"} << 0;
+    QTest::newRow("fewer types than players") << 3 << 2 << false << false << QStringList() << 0;
+    QTest::newRow("null entity") << 2 << 2 << true << false << QStringList() << 0;
+    // the file refuses the third row: the two before it are taken back
+    QTest::newRow("third row refused") << 3 << 3 << false << false << QStringList() << 8;
 }
 
 void TstSpielModels::listAdd()
@@ -332,8 +336,16 @@ void TstSpielModels::listAdd()
     QFETCH(bool, withNull);
     QFETCH(bool, result);
     QFETCH(QStringList, stored);
+    QFETCH(int, refusedId);
     auto db = openMemory();
     QVERIFY(db);
+    if (refusedId) {
+        QSqlQuery trigger(db->getSqlDatabase());
+        QVERIFY(trigger.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON spiel_spieler WHEN NEW.id = %1 "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                 .arg(refusedId)));
+    }
+    BX_TestDb::MessageCatcher messages;
     QVERIFY(seed(*db, eEntitySpieler,
                  {QStringLiteral("INSERT INTO spieler (id, name) VALUES (1, 'A')"),
                   QStringLiteral("INSERT INTO spieler (id, name) VALUES (2, 'B')"),
@@ -345,6 +357,7 @@ void TstSpielModels::listAdd()
         entities << (withNull && i == players ? nullptr : db->getTableModel(eEntitySpieler)->getEntity(i));
     const QList<ePlayerType> allTypes{ePlayerTor, ePlayerFeld, ePlayerFeld};
     QCOMPARE(rows->addSpielSpieler(9, entities, allTypes.mid(0, types), 4), result);
+    QCOMPARE(messages.texts.size(), refusedId ? 1 : 0);
     QCOMPARE(storedCount(*db, QStringLiteral("spiel_spieler")), 1 + stored.size());
     for (int i = 0; i < stored.size(); ++i)
         QCOMPARE(storedRow(*db, QStringLiteral("spiel_spieler"), 6 + i), stored.at(i));

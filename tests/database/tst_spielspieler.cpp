@@ -156,6 +156,7 @@ void TstSpielSpieler::totals_data()
     QTest::addColumn<QString>("opponent"); // empty: no opposing row
     QTest::addColumn<QList<int>>("off");    // attack kinds left out
     QTest::addColumn<QStringList>("expected"); // "T<n>=" dataTotals, "S<n>=" dataTotalSum, "R<n>[h]=" rates
+    QTest::addColumn<int>("goals");            // goals and 7m goals of both halves, whatever the kind
 
     const QString dash = BX_Util_Global::trDash();
     QTest::newRow("all kinds") << playerCode << opponentCode << QList<int>()
@@ -166,30 +167,30 @@ void TstSpielSpieler::totals_data()
                                               "T19=1 (1, 0)", "T22=-", "T25=1 (0, 1)", "T26=-", "T-1=-",
                                               "S2=1", "S6=", "R0h=60  (66, 50)", "R0=60", "R1=66",
                                               "R2h=20  (0, 50)", "R3h=33  (33, " + dash + ")",
-                                              "R4h=50  (50, " + dash + ")", "R5=33", "R6=-"};
+                                              "R4h=50  (50, " + dash + ")", "R5=33", "R6=-"} << 2;
     QTest::newRow("first wave left out")
         << playerCode << opponentCode << QList<int>{eAngriff1Welle}
         << QStringList{"T0=4 (3, 1)", "T1=3 (3, 0)", "T2=1 (1, 0)", "T3=-", "T4=-", "T5=1 (0, 1)", "T7=1 (0, 1)",
                        "T9=-", "T10=-", "T14=1 (1, 0)", "T18=-", "T19=-", "T25=1 (0, 1)",
-                       "R0h=66  (100, 50)", "R3h=0  (0, " + dash + ")"};
+                       "R0h=66  (100, 50)", "R3h=0  (0, " + dash + ")"} << 2;
     QTest::newRow("every kind left out")
         << playerCode << opponentCode << QList<int>{0, 1, 2, 3, 4}
-        << QStringList{"T0=4 (3, 1)", "T1=3 (3, 0)", "T2=-", "T15=-", "T9=-", "T18=-", "R0h=-", "R1=-"};
+        << QStringList{"T0=4 (3, 1)", "T1=3 (3, 0)", "T2=-", "T15=-", "T9=-", "T18=-", "R0h=-", "R1=-"} << 2;
     QTest::newRow("no opponent") << playerCode << QString() << QList<int>()
                                  << QStringList{"T2=1 (1, 0)", "T9=-", "T14=-", "T18=1 (1, 0)", "T19=1 (1, 0)",
-                                                "T25=1 (0, 1)", "R3h=-"};
+                                                "T25=1 (0, 1)", "R3h=-"} << 2;
     QTest::newRow("second half without attacks")
         << el(0, act(5, 3)) + el(0, act(6, 3)) << QString() << QList<int>()
-        << QStringList{"R0h=100  (100, " + dash + ")", "T2=1 (1, 0)", "T3=1 (1, 0)"};
+        << QStringList{"R0h=100  (100, " + dash + ")", "T2=1 (1, 0)", "T3=1 (1, 0)"} << 1;
     QTest::newRow("rates cut, not rounded")
         << el(0, act(5, 3)) + el(0, act(5, 3)) + el(1, act(7, 3)) << QString() << QList<int>()
-        << QStringList{"R1=66", "R1h=66  (100, 0)"};
+        << QStringList{"R1=66", "R1h=66  (100, 0)"} << 2;
     QTest::newRow("unknown stored kind not counted")
         << el(0, act(5, 3, 9)) + el(0, act(7, 3, 0)) << QString() << QList<int>()
-        << QStringList{"T2=-", "T4=1 (1, 0)", "T0=2 (2, 0)"};
+        << QStringList{"T2=-", "T4=1 (1, 0)", "T0=2 (2, 0)"} << 1;
     QTest::newRow("opposing slot missing counts the defence")
         << el(0, act(0, 4, 0, 22)) + el(0, act(0, 4, 0, 21)) << el(0, act(5, 0, 1)) << QList<int>{1}
-        << QStringList{"T20=-", "T23=1 (1, 0)", "T9=-"};
+        << QStringList{"T20=-", "T23=1 (1, 0)", "T9=-"} << 0;
 }
 
 void TstSpielSpieler::totals()
@@ -222,11 +223,7 @@ void TstSpielSpieler::totals()
         QVERIFY2(got == want, qPrintable(key + ": got '" + got + "', want '" + want + "'"));
     }
     // goals count every kind, filtered or not
-    int goals = 0;
-    for (int h = 0; h < 2; ++h)
-        for (int i = 0; i < r->nActions(h); ++i)
-            goals += (r->getAction(h, i)->action == eActionTor || r->getAction(h, i)->action == eAction7m);
-    QCOMPARE(r->nTore(), goals);
+    QTEST(r->nTore(), "goals");
     // recomputing gives the same counters (they start from zero)
     const QString before = r->dataTotals(0) + r->dataTotals(2);
     r->initTotals(opp.get(), &filter);

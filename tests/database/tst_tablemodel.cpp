@@ -56,6 +56,7 @@ private slots:
     void pendingSet();
     void setOutsideFilter();
     void failingSubmitKeepsEdits();
+    void failingSubmitReverted();
     void failingCommitRevertsModel();
     void submitChangesReportsResult_data();
     void submitChangesReportsResult();
@@ -340,17 +341,50 @@ void TstTableModel::failingSubmitKeepsEdits()
     QCOMPARE(storedNames(*db, QStringLiteral("verein")), (QStringList{"TV", "fremd"}));
     QVERIFY(verein->isDirty());
     QCOMPARE(verein->data(verein->index(verein->rowOfId(1), 1)).toString(), QStringLiteral("TV Nord"));
-    // the user gives up: the stored state comes back
+    // the other writer takes its row back: the next retry writes every
+    // edit, the rename and the new club under the id it was given
+    QVERIFY(execOnFile(file, {QStringLiteral("DELETE FROM verein WHERE id = 2")}));
+    QCoreApplication::processEvents();
+    QVERIFY(verein->submitModel());
+    QCOMPARE(messages.texts.size(), 2);
+    QCOMPARE(idNames(db->getSqlDatabase(), QStringLiteral("verein")), (QStringList{"1:TV Nord", "2:SC"}));
+    QVERIFY(!verein->isDirty());
+    QCOMPARE(QString(tv->name()), QStringLiteral("TV Nord"));
+    QVERIFY(verein->getEntity(1) == tv);
+    QVERIFY(verein->getEntity(2) == added);
+    QCOMPARE(QString(added->name()), QStringLiteral("SC"));
+    // and the next insert takes the next free id
+    BX_DB_Entity *next = verein->insertVerein(QStringLiteral("VfL"));
+    QCOMPARE(next->id, 3);
+    QVERIFY(verein->submitModel());
+    QCOMPARE(idNames(db->getSqlDatabase(), QStringLiteral("verein")), (QStringList{"1:TV Nord", "2:SC", "3:VfL"}));
+}
+
+// The edits of a failed submit are kept for the user to take back: a revert
+// brings the stored state and the stored objects back.
+void TstTableModel::failingSubmitReverted()
+{
+    auto db = openWith({QStringLiteral("INSERT INTO verein (id, name) VALUES (1, 'TV')")});
+    QVERIFY(db);
+    auto *verein = qobject_cast<BX_DB_TableModelVerein *>(db->getTableModel(eEntityVerein));
+    BX_DB_Entity *tv = verein->getEntity(1);
+    QVERIFY(verein->setVerein(tv, QStringLiteral("TV Nord")));
+    QVERIFY(execOnFile(file, {QStringLiteral("INSERT INTO verein (id, name) VALUES (2, 'fremd')")}));
+    BX_DB_Entity *added = verein->insertVerein(QStringLiteral("SC"));
+    QCOMPARE(added->id, 2);
+    {
+        MessageCatcher messages;
+        QVERIFY(!verein->submitModel());
+    }
     QVERIFY(verein->revertModel());
     QVERIFY(!verein->isDirty());
     QCOMPARE(QString(tv->name()), QStringLiteral("TV"));
     QVERIFY(verein->getEntity(1) == tv);
     QCOMPARE(QString(verein->getEntity(2)->name()), QStringLiteral("fremd"));
-    // and the next insert takes a free id
     verein->resetMaxId();
     QVERIFY(verein->insertVerein(QStringLiteral("SC")));
     QVERIFY(verein->submitModel());
-    QCOMPARE(storedNames(*db, QStringLiteral("verein")), (QStringList{"TV", "fremd", "SC"}));
+    QCOMPARE(idNames(db->getSqlDatabase(), QStringLiteral("verein")), (QStringList{"1:TV", "2:fremd", "3:SC"}));
 }
 
 // Writing an entity's values back through its row reports what the submit

@@ -7,6 +7,7 @@
 #include "BX_DB_TableModelTeamSpieler.h"
 #include "BX_DB_ViewModelTeams.h"
 #include "BX_TestDataBaseFixture.h"
+#include "BX_TestReferenceScan.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 #include "BX_TestTeamViewsFixture.h"
@@ -450,6 +451,7 @@ void TstTeamsView::importPlayers()
 void TstTeamsView::removeRowsMarksUntilSubmit()
 {
     World w = open(QStringLiteral("team"));
+    const QStringList danglingBefore = BX_TestDb::danglingReferences(w.db->getSqlDatabase());
     QSet<int> rows{0, 5}; // row 5 is past the add row and is ignored
     QVERIFY(w.model->removeRows(rows));
     QCOMPARE(w.model->headerData(0, Qt::Vertical).toString(), QStringLiteral("!"));
@@ -463,6 +465,7 @@ void TstTeamsView::removeRowsMarksUntilSubmit()
     QCOMPARE(stored(*w.db, QStringLiteral("SELECT COUNT(*) FROM team_spieler WHERE id = 1")), QStringLiteral("0"));
     // the person stays
     QCOMPARE(stored(*w.db, QStringLiteral("SELECT COUNT(*) FROM spieler WHERE id = 1")), QStringLiteral("1"));
+    QCOMPARE(BX_TestDb::danglingReferences(w.db->getSqlDatabase()), danglingBefore);
 }
 
 void TstTeamsView::displayRoleWritesNothing()

@@ -11,6 +11,7 @@
 #include "BX_Util_Date.h"
 #include "BX_DB_ViewModelTermine.h"
 #include "BX_TestDataBaseFixture.h"
+#include "BX_TestReferenceScan.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 #include "BX_TestTeamViewsFixture.h"
@@ -470,6 +471,7 @@ void TstTermineView::removingAppointmentRemovesAttendance()
         QVERIFY2(query.exec(trigger), qPrintable(query.lastError().text()));
     }
     const QString before = BX_TestDb::dump(w.db->getSqlDatabase());
+    const QStringList danglingBefore = BX_TestDb::danglingReferences(w.db->getSqlDatabase());
     // rows: appointments 1, 2 and 4 of team 1; remove 1 and 2
     QSet<int> rows{0, 1};
     QVERIFY(w.model->removeRows(rows));
@@ -500,6 +502,7 @@ void TstTermineView::removingAppointmentRemovesAttendance()
     QCOMPARE(stored(*w.db, QStringLiteral("SELECT COUNT(*) FROM termin")), accept ? "2" : "4");
     // the attendance model keeps the filter it had
     QCOMPARE(w.model->terminSpielerModel()->filter(), QString());
+    QCOMPARE(BX_TestDb::danglingReferences(w.db->getSqlDatabase()), danglingBefore);
 }
 
 void TstTermineView::removeRowsPerKind()
@@ -515,11 +518,13 @@ void TstTermineView::removeRowsPerKind()
         QVERIFY(w.model->removeRows(rows));
     }
     World w = open(QStringLiteral("termin"));
+    const QStringList danglingBefore = BX_TestDb::danglingReferences(w.db->getSqlDatabase());
     QSet<int> rows{1, 2}; // Bea and the add row
     QVERIFY(w.model->removeRows(rows));
     QVERIFY(w.model->accept());
     QCOMPARE(attendanceRows(*w.db, 1), 1);
     QCOMPARE(stored(*w.db, QStringLiteral("SELECT COUNT(*) FROM termin WHERE id = 1")), QStringLiteral("1"));
+    QCOMPARE(BX_TestDb::danglingReferences(w.db->getSqlDatabase()), danglingBefore);
 }
 
 void TstTermineView::statusButtonsPainted()

@@ -258,6 +258,12 @@ bool BX_DataBase::initDataBase(QString fileName, bool isNew)
         return false;
     }
 
+    if (!prepareCandidate(fileName)) {
+        qWarning() << " BX_DataBase::newDataBase() -> prepare error:" << openError;
+        emit showToast(BX_Util_MessageBox::escape(openError)); // toasts are rich text
+        return false;
+    }
+
     if (player && player->isPlaying())
         player->on_stop();
 
@@ -321,17 +327,91 @@ bool BX_DataBase::closeDataBase()
     return true;
 }
 
-void BX_DataBase::createTables()
+bool BX_DataBase::createTables(QString *error)
 {
-    for (int type = 0; type < eEntityCount; ++type) {
+    QStringList statements;
+    for (int type = 0; type < eEntityCount; ++type)
+        statements << BX_Util_String::createTableModelString(static_cast<eEntityType>(type));
+    statements << BX_Util_String::createGlobalsTableString();
+    for (const QString &sql : std::as_const(statements)) {
         QSqlQuery query(sqlDatabase);
-        const QString sql = BX_Util_String::createTableModelString(static_cast<eEntityType>(type));
-        if (!query.exec(sql))
+        if (!query.exec(sql)) {
             qDebug() << Q_FUNC_INFO << query.lastError().text();
+            if (error)
+                *error = query.lastError().text();
+            return false;
+        }
     }
-    QSqlQuery query(sqlDatabase);
-    if (!query.exec(BX_Util_String::createGlobalsTableString()))
-        qDebug() << Q_FUNC_INFO << query.lastError().text();
+    return true;
+}
+
+QList<QPair<eEntityType, QList<BX_Util_String>>> BX_DataBase::seededRows()
+{
+    using G = BX_Util_Global;
+    return {
+        {eEntityPosition, {G::strTW(), G::strLA(), G::strRL(), G::strRM(), G::strRR(), G::strRA(), G::strKR()}},
+        {eEntityTerminArt,
+         {G::strTraining(), G::strPunktspiel(), G::strPokalspiel(), G::strFreundschaftsspiel(), G::strTurnier(),
+          G::strEvent()}},
+        {eEntityTerminStatus,
+         {G::strAnwesend(), G::strPassiv(), G::strEntschuldigt(), G::strUnentschuldigt(), G::strVerletzt()}},
+    };
+}
+
+bool BX_DataBase::prepareCandidate(const QString &fileName)
+{
+    // an in-memory database is new and private to its connection: there is
+    // nothing to try beforehand
+    if (fileName == QLatin1String(":memory:"))
+        return true;
+    using G = BX_Util_Global;
+    const QString connection = QString::fromLatin1(checkConnectionName);
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(fileName);
+        if (!db.open()) {
+            error = db.lastError().text();
+        } else if (!db.transaction()) {
+            error = db.lastError().text();
+        } else {
+            // the schema work runs on this connection; the open database and
+            // its models stay untouched
+            QSqlDatabase kept = sqlDatabase;
+            sqlDatabase = db;
+            bool ok = createTables(&error) && alterDataBase(&error);
+            for (const auto &table : seededRows()) {
+                const QString sql = QStringLiteral("INSERT INTO %1 (%2, %3) SELECT :id, :name "
+                                                   "WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = :id2)")
+                                        .arg(G::tableName(table.first), G::columnId(), G::columnName());
+                for (int i = 0; ok && i < table.second.size(); ++i) {
+                    QSqlQuery query(db);
+                    query.prepare(sql);
+                    query.bindValue(QStringLiteral(":id"), i + 1);
+                    query.bindValue(QStringLiteral(":name"), QString(table.second.at(i)));
+                    query.bindValue(QStringLiteral(":id2"), i + 1);
+                    if (!query.exec()) {
+                        error = query.lastError().text();
+                        ok = false;
+                    }
+                }
+            }
+            sqlDatabase = kept;
+            if (ok && !db.commit()) {
+                error = db.lastError().text();
+                ok = false;
+            }
+            if (!ok)
+                db.rollback();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (error.isEmpty())
+        return true;
+    openError = tr("Die Datenbank \"%1\" kann nicht eingerichtet werden: %2\nSie wurde nicht veraendert.")
+                    .arg(QDir::toNativeSeparators(fileName), error);
+    return false;
 }
 
 bool BX_DataBase::initTableModels(bool flag)
@@ -365,30 +445,23 @@ bool BX_DataBase::initTableModels(bool flag)
 
 void BX_DataBase::seedLookupRows()
 {
-    using G = BX_Util_Global;
-    if (auto *model = qobject_cast<BX_DB_TableModelPosition *>(getTableModel(eEntityPosition))) {
-        const QList<BX_Util_String> names{G::strTW(), G::strLA(), G::strRL(), G::strRM(),
-                                          G::strRR(), G::strRA(), G::strKR()};
-        for (int i = 0; i < names.size(); ++i)
-            model->addPosition(names.at(i), i + 1);
-        model->submitModel();
-        model->setEntityFilter(nullptr);
-    }
-    if (auto *model = qobject_cast<BX_DB_TableModelTerminArt *>(getTableModel(eEntityTerminArt))) {
-        const QList<BX_Util_String> names{G::strTraining(), G::strPunktspiel(), G::strPokalspiel(),
-                                          G::strFreundschaftsspiel(), G::strTurnier(), G::strEvent()};
-        for (int i = 0; i < names.size(); ++i)
-            model->addTerminArt(names.at(i), i + 1);
-        model->submitModel();
-        model->setEntityFilter(nullptr);
-    }
-    if (auto *model = qobject_cast<BX_DB_TableModelTerminStatus *>(getTableModel(eEntityTerminStatus))) {
-        const QList<BX_Util_String> names{G::strAnwesend(), G::strPassiv(), G::strEntschuldigt(),
-                                          G::strUnentschuldigt(), G::strVerletzt()};
-        for (int i = 0; i < names.size(); ++i)
-            model->addTerminStatus(names.at(i), i + 1);
-        model->submitModel();
-        model->setEntityFilter(nullptr);
+    const auto seeded = seededRows();
+    for (const auto &table : seeded) {
+        const QList<BX_Util_String> &names = table.second;
+        if (auto *model = qobject_cast<BX_DB_TableModelPosition *>(getTableModel(table.first))) {
+            for (int i = 0; i < names.size(); ++i)
+                model->addPosition(names.at(i), i + 1);
+        } else if (auto *model = qobject_cast<BX_DB_TableModelTerminArt *>(getTableModel(table.first))) {
+            for (int i = 0; i < names.size(); ++i)
+                model->addTerminArt(names.at(i), i + 1);
+        } else if (auto *model = qobject_cast<BX_DB_TableModelTerminStatus *>(getTableModel(table.first))) {
+            for (int i = 0; i < names.size(); ++i)
+                model->addTerminStatus(names.at(i), i + 1);
+        }
+        if (BX_DB_TableModel *model = getTableModel(table.first)) {
+            model->submitModel();
+            model->setEntityFilter(nullptr);
+        }
     }
 }
 
@@ -444,7 +517,7 @@ bool BX_DataBase::initDatabaseName()
     return true;
 }
 
-bool BX_DataBase::alterDataBase()
+bool BX_DataBase::alterDataBase(QString *error)
 {
     using G = BX_Util_Global;
     const QSqlRecord clip = sqlDatabase.record(G::tableClip());
@@ -474,12 +547,18 @@ bool BX_DataBase::alterDataBase()
         if (a.stored->contains(a.column))
             continue;
         QSqlQuery query(sqlDatabase);
-        if (!query.exec(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(a.table, a.column, a.type)))
+        if (!query.exec(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(a.table, a.column, a.type))) {
             qDebug() << Q_FUNC_INFO << query.lastError().text();
+            if (error)
+                *error = query.lastError().text();
+            return false;
+        }
     }
     // Loading a game, a squad or an attendance list selects the rows of one
     // parent; without an index each such filter scans the whole table, and
     // statistics over a season's games grow with the square of their number.
+    // An index is no part of what the file holds: one that cannot be made
+    // (a damaged table without the column) costs speed only.
     const QList<QPair<QString, QString>> indexed{
         {G::tableSpielSpieler(), G::tableSpielTermin()}, {G::tableSpielSpieler(), G::tableSpieler()},
         {G::tableTeamSpieler(), G::tableTeam()},         {G::tableTeamSpieler(), G::tableSpieler()},

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
@@ -22,6 +23,7 @@ class BX_DB_TableModel;
 class BX_DB_Translator;
 class BX_DB_ViewModel;
 class BX_Util_Sizing;
+class BX_Util_String;
 
 class BX_DataBase : public QObject
 {
@@ -50,7 +52,9 @@ public:
 
     // --- schema work of an opening ---
     bool initDatabaseName();
-    bool alterDataBase();
+    // adds the columns of later versions; false (the error in *error) when
+    // one could not be added
+    bool alterDataBase(QString *error = nullptr);
     // the photo-folder-safe form of a stored database id
     static bool isValidDatabaseName(const QString &name);
     static QString defaultDatabaseName() { return QStringLiteral("default"); }
@@ -170,8 +174,17 @@ private:
     // asks whether the file may be changed into a project database; the
     // refusal becomes openError
     bool mayConvert(const QString &question, const QString &refusal);
-    void createTables();
+    // false (the error in *error) when a table could not be made
+    bool createTables(QString *error = nullptr);
     void seedLookupRows();
+    // Makes the file's tables, upgrade and fixed rows on a connection of its
+    // own, in one transaction, before the open database is given up: a file
+    // that refuses one of them is reported and left as it was, and the
+    // database open now stays open.
+    bool prepareCandidate(const QString &fileName);
+    // the fixed rows of the lookup tables every file holds: id i + 1 names
+    // the i-th text
+    static QList<QPair<eEntityType, QList<BX_Util_String>>> seededRows();
     void deleteTableModels();
     void deleteViewModels();
     void endTransactionScope(bool commit);

@@ -272,8 +272,10 @@ bool BX_DataBase::isReferenced(const QList<QStringList> &tableColumns, int id)
         }
         QSqlQuery query(sqlDatabase);
         if (!query.exec(sql)) {
-            qDebug() << Q_FUNC_INFO << query.lastError().text();
-            continue;
+            // an unanswered question is no "unused": a removal asks the user
+            // rather than skip its question, and the user learns why
+            reportDatabaseError(query.lastError().text());
+            return true;
         }
         if (query.next())
             return true;

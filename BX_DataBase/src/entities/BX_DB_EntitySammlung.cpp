@@ -56,6 +56,20 @@ void BX_DB_EntitySammlung::initCode()
     }
 }
 
+QString BX_DB_EntitySammlung::codeWithoutClips(const QString &code, const QSet<int> &clipIds)
+{
+    // the pieces as initCode reads them: "clipId,rate" between ';'
+    QStringList kept;
+    const QStringList pieces = code.split(QLatin1Char(';'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    for (const QString &piece : pieces) {
+        const QStringList parts = piece.split(QLatin1Char(','), Qt::KeepEmptyParts, Qt::CaseSensitive);
+        if (parts.size() == 2 && clipIds.contains(parts.at(0).toInt()))
+            continue;
+        kept << piece;
+    }
+    return kept.join(QLatin1Char(';'));
+}
+
 BX_Util_String BX_DB_EntitySammlung::sammlungString() const
 {
     QString text;

@@ -6,6 +6,7 @@
 #include "BX_DB_Entity.h"
 
 #include <QList>
+#include <QSet>
 
 class BX_DB_EntityClip;
 
@@ -38,6 +39,8 @@ public:
     void initCode();
     // the code of the current item list
     BX_Util_String sammlungString() const;
+    // a stored code without the items of the clips, the others as stored
+    static QString codeWithoutClips(const QString &code, const QSet<int> &clipIds);
     // true while the list differs from the stored code (not written back yet)
     bool hasChanged() const;
 

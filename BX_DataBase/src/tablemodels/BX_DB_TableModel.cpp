@@ -312,6 +312,33 @@ BX_DB_Entity *BX_DB_TableModel::getEntity(int id)
     return cacheEntity(BX_DB_Entity::createEntity(dataBase, id, entityType, values));
 }
 
+QList<BX_DB_Entity *> BX_DB_TableModel::getEntities(const QList<int> &ids)
+{
+    QList<int> unread;
+    QSet<int> asked;
+    for (int id : ids) {
+        if (id == 0 || asked.contains(id) || entities.value(id, nullptr) || deletedEntities.value(id, nullptr)
+            || missingIds.contains(id))
+            continue;
+        asked.insert(id);
+        unread.append(id);
+    }
+    const QHash<int, QList<QVariant>> stored = readStoredRows(unread);
+    for (int id : std::as_const(unread)) {
+        const auto it = stored.constFind(id);
+        if (it != stored.cend())
+            cacheEntity(BX_DB_Entity::createEntity(dataBase, id, entityType, it.value()));
+    }
+    QList<BX_DB_Entity *> result;
+    result.reserve(ids.size());
+    for (int id : ids) {
+        BX_DB_Entity *entity = entities.value(id, nullptr);
+        if (entity && !entity->isRemoved())
+            result.append(entity);
+    }
+    return result;
+}
+
 bool BX_DB_TableModel::readStoredRow(int id, QList<QVariant> *values, bool *failed) const
 {
     if (failed)
@@ -572,16 +599,28 @@ void BX_DB_TableModel::reportDatabaseError(const QString &errorText)
         BX_Util_MessageBox::warning(tr("Datenbankfehler: %1").arg(errorText), QMessageBox::Ok);
 }
 
+bool BX_DB_TableModel::writeRemovalFollowUps(const QList<int> &, QString *)
+{
+    return true;
+}
+
 bool BX_DB_TableModel::submitModel()
 {
+    // the parked entities are those of the rows pending removal
+    const QList<int> removedIds = deletedEntities.keys();
     if (dataBase && dataBase->inTransaction()) {
         // part of a larger user action: the scope commits or rolls back
         if (dataBase->transactionFailed()) {
             dataBase->joinTransaction(this, false, QString());
             return false;
         }
-        const bool ok = submitAll();
-        dataBase->joinTransaction(this, ok, ok ? QString() : lastError().text());
+        bool ok = submitAll();
+        QString error = ok ? QString() : lastError().text();
+        if (ok && !removedIds.isEmpty())
+            ok = writeRemovalFollowUps(removedIds, &error);
+        dataBase->joinTransaction(this, ok, error);
+        if (ok && !removedIds.isEmpty())
+            removalFollowUpsWritten();
         return ok;
     }
 
@@ -591,8 +630,10 @@ bool BX_DB_TableModel::submitModel()
         return false;
     }
     const QList<PendingRow> pending = pendingRows();
-    if (!submitAll()) {
-        const QString error = lastError().text();
+    QString error;
+    if (!submitAll() || (!removedIds.isEmpty() && !writeRemovalFollowUps(removedIds, &error))) {
+        if (error.isEmpty())
+            error = lastError().text();
         db.rollback();
         // the pending edits stay for another try or a revert, all of them
         restorePendingRows(pending);
@@ -609,6 +650,8 @@ bool BX_DB_TableModel::submitModel()
         return false;
     }
     retireParked();
+    if (!removedIds.isEmpty())
+        removalFollowUpsWritten();
     return true;
 }
 
@@ -645,6 +688,49 @@ void BX_DB_TableModel::restorePendingRows(const QList<PendingRow> &pending)
 {
     revertAll();
     select();
+    layPendingRows(pending);
+}
+
+BX_DB_TableModel::CarriedEdits BX_DB_TableModel::takePendingEdits()
+{
+    CarriedEdits carried;
+    carried.rows = pendingRows();
+    for (const PendingRow &edit : std::as_const(carried.rows)) {
+        if (edit.kind != PendingRow::Remove)
+            continue;
+        // the row comes back with the revert: its parked object stays the
+        // one object of its id, live until the removal is laid on again
+        BX_DB_Entity *parked = deletedEntities.take(edit.id);
+        if (!parked)
+            continue;
+        parked->setRemoved(false);
+        entities.insert(edit.id, parked);
+        carried.removed.append(parked);
+    }
+    revertAll();
+    return carried;
+}
+
+void BX_DB_TableModel::layPendingEdits(const CarriedEdits &carried, const QSet<int> &touched)
+{
+    if (carried.rows.isEmpty())
+        return;
+    layPendingRows(carried.rows);
+    const QHash<int, int> rows = rowsById();
+    for (const PendingRow &edit : carried.rows) {
+        if (edit.kind != PendingRow::Update || !touched.contains(edit.id))
+            continue;
+        // a row both edited and rewritten by the operation: the entity shows
+        // the edit on top of the rewritten stored row, as the cells do
+        BX_DB_Entity *entity = entities.value(edit.id, nullptr);
+        const int row = rows.value(edit.id, -1);
+        if (entity && row >= 0)
+            entity->revertEntity(rowValues(row));
+    }
+}
+
+void BX_DB_TableModel::layPendingRows(const QList<PendingRow> &pending)
+{
     const QHash<int, int> rows = rowsById();
     for (const PendingRow &edit : pending) {
         if (edit.kind == PendingRow::Insert) {
@@ -658,6 +744,9 @@ void BX_DB_TableModel::restorePendingRows(const QList<PendingRow> &pending)
         if (row < 0)
             continue; // gone from the file meanwhile: nothing left to write
         if (edit.kind == PendingRow::Remove) {
+            // a carried removal parks its object again
+            if (BX_DB_Entity *entity = entities.value(edit.id, nullptr))
+                parkEntity(entity);
             removeRows(row, 1);
         } else {
             for (const auto &cell : edit.cells)

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QPointer>
 #include <QSqlTableModel>
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,12 @@ public:
     // --- entity cache ---
     BX_DB_Entity *getRecord(int row);
     BX_DB_Entity *getEntity(int id);
+    // The live entities of the ids, in their order, with one statement for
+    // all ids not cached yet instead of one per id; every caller still gets
+    // the one object of an id. Cached and parked entities are never read
+    // again (their pending edits stay); rows pending removal and ids
+    // without a row are left out, an id asked twice comes twice.
+    QList<BX_DB_Entity *> getEntities(const QList<int> &ids);
     BX_DB_Entity *getRecordFromDeleted(int row);
     bool nullifyEntity(BX_DB_Entity *entity, bool const &keep);
     bool isParked(int id) const;
@@ -122,6 +129,14 @@ protected:
     bool setNamedRow(BX_DB_Entity *entity, const BX_Util_String &name, const QString &notFoundText);
     // enters a newly built entity into the cache under its id
     BX_DB_Entity *cacheEntity(BX_DB_Entity *entity);
+    // Rows of other tables that name removed rows in a form no reference
+    // column shows (a collection's clip list): written by submitModel in the
+    // transaction of the removal, after its rows were deleted; false (and
+    // *error) when a statement failed, which fails the submit.
+    virtual bool writeRemovalFollowUps(const QList<int> &removedIds, QString *error);
+    // after the follow-ups are in the file for good (or joined a scope):
+    // cached entities show them
+    virtual void removalFollowUpsWritten() {}
     // row values of a model row, in column order
     QList<QVariant> rowValues(int row) const;
     // the stored row of an id, whatever the filter; false when there is none
@@ -149,6 +164,36 @@ private:
     // writes every one of them again.
     QList<PendingRow> pendingRows() const;
     void restorePendingRows(const QList<PendingRow> &pending);
+    // lays the edits on the rows the model shows now (no re-select)
+    void layPendingRows(const QList<PendingRow> &pending);
+    // Another party's pending edits, taken off the model while a reference
+    // operation rewrites rows and submits them, and laid on again once it
+    // succeeded: the operation never writes edits the user has not accepted.
+    struct CarriedEdits
+    {
+        QList<PendingRow> rows;
+        // the entities of carried removals, live again until laid back
+        QList<BX_DB_Entity *> removed;
+    };
+    CarriedEdits takePendingEdits();
+    void layPendingEdits(const CarriedEdits &carried, const QSet<int> &touched);
+    // A model a reference operation works on: its filter and carried edits
+    // come back when the outermost operation is over.
+    struct HiddenSelection
+    {
+        QPointer<BX_DB_TableModel> model;
+        QString filter;
+        CarriedEdits carried;
+        QSet<int> touched;
+    };
+    static QList<HiddenSelection> hiddenSelections;
+    static int referenceActionDepth;
+    // takes this model's pending edits off (and, for allRows, shows every
+    // row) for the current reference operation; touched: ids it rewrites
+    void beginReferenceWork(bool allRows, const QList<int> &touched);
+    // the end of the outermost operation: filters back, and after success
+    // the carried edits too
+    static void endReferenceWork(bool ok);
     // id -> model row of every row under the current filter (all fetched)
     QHash<int, int> rowsById();
     void parkEntity(BX_DB_Entity *entity);

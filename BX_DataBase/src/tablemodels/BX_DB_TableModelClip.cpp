@@ -1,6 +1,8 @@
 #include "BX_DB_TableModelClip.h"
 
 #include "BX_DB_EntityClip.h"
+#include "BX_DB_EntitySammlung.h"
+#include "BX_DataBase.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 
@@ -8,6 +10,7 @@
 #include <QObject>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 static QList<QString> labelsClip()
 {
@@ -292,4 +295,80 @@ bool BX_DB_TableModelClip::mergeTableReference(BX_DB_Entity *row, BX_DB_Entity *
     if (!kept)
         return false;
     return changeReferences(row, dropped, kept->id);
+}
+
+// --- collections of removed clips ------------------------------------------------------
+
+bool BX_DB_TableModelClip::writeRemovalFollowUps(const QList<int> &removedIds, QString *error)
+{
+    // A collection names its clips by id in its code: a removed clip left
+    // there would be played again as the next new clip that gets its id.
+    using G = BX_Util_Global;
+    changedCollections.clear();
+    const QSet<int> removed(removedIds.cbegin(), removedIds.cend());
+    QList<QPair<int, QString>> updates;
+    {
+        QSqlQuery query(QSqlTableModel::database());
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT %1, %2 FROM %3")
+                            .arg(G::columnId(), G::columnCode(), G::tableSammlung()))) {
+            *error = query.lastError().text();
+            return false;
+        }
+        while (query.next()) {
+            const QString code = query.value(1).toString();
+            const QString cleaned = BX_DB_EntitySammlung::codeWithoutClips(code, removed);
+            if (cleaned != code)
+                updates.append(qMakePair(query.value(0).toInt(), cleaned));
+        }
+    }
+    for (const auto &update : std::as_const(updates)) {
+        QSqlQuery query(QSqlTableModel::database());
+        query.prepare(QStringLiteral("UPDATE %1 SET %2 = :code WHERE %3 = :id")
+                          .arg(G::tableSammlung(), G::columnCode(), G::columnId()));
+        query.bindValue(QStringLiteral(":code"), update.second);
+        query.bindValue(QStringLiteral(":id"), update.first);
+        if (!query.exec()) {
+            *error = query.lastError().text();
+            return false;
+        }
+        changedCollections.append(update.first);
+    }
+    return true;
+}
+
+void BX_DB_TableModelClip::removalFollowUpsWritten()
+{
+    BX_DB_TableModel *collections = dataBase ? dataBase->getTableModel(eEntitySammlung) : nullptr;
+    if (!collections)
+        return;
+    // Inside a scope, a rollback makes the collections read their rows
+    // again; they join after this model, so its removed clips are live
+    // again when the collections rebuild their item lists.
+    if (!changedCollections.isEmpty() && dataBase->inTransaction())
+        dataBase->joinTransaction(collections, true, QString());
+    for (int id : std::as_const(changedCollections)) {
+        BX_DB_Entity *cached = collections->cachedEntity(id);
+        if (!cached)
+            continue;
+        // the collection's own pending edit stays the user's to accept
+        const int row = collections->rowOfId(id);
+        if (row >= 0 && collections->isDirty(collections->index(row, 2)))
+            continue;
+        QSqlQuery query(QSqlTableModel::database());
+        query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = :id")
+                          .arg(BX_Util_Global::tableSammlung(), BX_Util_Global::columnId()));
+        query.bindValue(QStringLiteral(":id"), id);
+        if (!query.exec() || !query.next())
+            continue;
+        QList<QVariant> values;
+        for (int c = 0; c < query.record().count(); ++c)
+            values.append(query.value(c));
+        // the item list is rebuilt from the stored code
+        cached->revertEntity(values);
+    }
+    // the cells show the stored codes too; a model with pending edits keeps them
+    if (!changedCollections.isEmpty() && !collections->isDirty())
+        collections->select();
+    changedCollections.clear();
 }

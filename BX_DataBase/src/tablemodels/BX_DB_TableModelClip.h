@@ -61,7 +61,14 @@ public:
     // the stored text of a start or end time, "hh:mm:ss"; empty when invalid
     static QString timeText(const BX_Util_Time &time);
 
+protected:
+    // a removed clip leaves every collection that plays it
+    bool writeRemovalFollowUps(const QList<int> &removedIds, QString *error) override;
+    void removalFollowUpsWritten() override;
+
 private:
+    // collections whose stored clip list the last removal changed
+    QList<int> changedCollections;
     bool setColumn(BX_DB_EntityClip *clip, int column, const QVariant &value);
     bool changeReferences(BX_DB_Entity *row, BX_DB_Entity *entity, int newId);
     static QList<QVariant> storedValues(int video, const BX_Util_Time &von, const BX_Util_Time &bis, int spieler,

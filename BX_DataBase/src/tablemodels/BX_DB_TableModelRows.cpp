@@ -1,6 +1,7 @@
 #include "BX_DB_TableModelRows.h"
 
 #include "BX_DB_TableModel.h"
+#include "BX_Util_Global.h"
 
 #include <QDebug>
 #include <QSet>
@@ -31,14 +32,16 @@ bool BX_DB_TableModelRows::hasIdPair(BX_DB_TableModel *model, int column1, int v
         if (!isRemovedRow(model, row))
             return true;
     }
-    // stored rows outside the filter; rows the model holds were judged above
-    const QSqlRecord fields = model->record();
-    if (column1 < 0 || column1 >= fields.count() || column2 < 0 || column2 >= fields.count())
+    // stored rows outside the filter; rows the model holds were judged above.
+    // The column names are the program's own: names read from the file's
+    // schema are no SQL to format into a statement.
+    const QStringList names = BX_DB_TableModel::columnNames(model->getEntityType());
+    if (names.isEmpty() || column1 < 1 || column1 >= names.size() || column2 < 1 || column2 >= names.size())
         return false;
     QSqlQuery query(model->database());
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :first AND %4 = :second")
-                            .arg(fields.fieldName(0), model->tableName(), fields.fieldName(column1),
-                                 fields.fieldName(column2));
+                            .arg(names.at(0), BX_Util_Global::tableName(model->getEntityType()),
+                                 names.at(column1), names.at(column2));
     if (!query.prepare(sql)) {
         qDebug() << Q_FUNC_INFO << query.lastError().text();
         return false;

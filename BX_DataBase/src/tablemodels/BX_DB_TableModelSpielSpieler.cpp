@@ -1,6 +1,7 @@
 #include "BX_DB_TableModelSpielSpieler.h"
 
 #include "BX_DB_EntitySpielSpieler.h"
+#include "BX_DataBase.h"
 #include "BX_Util_Global.h"
 
 #include <QDebug>
@@ -32,8 +33,7 @@ BX_DB_TableModelSpielSpieler::BX_DB_TableModelSpielSpieler(BX_DataBase *dataBase
 bool BX_DB_TableModelSpielSpieler::addSpielSpieler(int spiel, const QList<BX_DB_Entity *> &entities,
                                                    const QList<ePlayerType> &types, int team)
 {
-    QSqlDatabase db = QSqlTableModel::database();
-    if (!db.isOpen()) {
+    if (!QSqlTableModel::database().isOpen()) {
         qDebug() << Q_FUNC_INFO << noDatabaseText;
         return false;
     }
@@ -41,33 +41,25 @@ bool BX_DB_TableModelSpielSpieler::addSpielSpieler(int spiel, const QList<BX_DB_
         qDebug() << Q_FUNC_INFO << "entity and type lists do not match";
         return false;
     }
-    using G = BX_Util_Global;
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8) "
-                                       "VALUES (:%2, :%3, :%4, :%5, :%6, :%7, :%8)")
-                            .arg(G::tableSpielSpieler(), G::columnId(), G::tableSpielTermin(),
-                                 G::tableSpieler(), G::columnNummer(), G::columnSpielerTyp(),
-                                 G::columnCode(), G::tableTeam());
-    QSqlQuery query(db);
-    if (!query.prepare(sql)) {
-        qDebug() << Q_FUNC_INFO << query.lastError().text();
+    // every row or none: a refused row takes the ones before it back
+    const bool scoped = dataBase && dataBase->beginTransaction();
+    if (dataBase && !scoped)
         return false;
-    }
-    for (int i = 0; i < entities.size(); ++i) {
+    bool ok = true;
+    for (int i = 0; ok && i < entities.size(); ++i) {
         const BX_DB_Entity *entity = entities.at(i);
-        const int id = nextId();
-        if (id == 0)
-            return false;
-        query.bindValue(QLatin1Char(':') + G::columnId(), id);
-        query.bindValue(QLatin1Char(':') + G::tableSpielTermin(), spiel);
-        query.bindValue(QLatin1Char(':') + G::tableSpieler(), entity->id);
-        query.bindValue(QLatin1Char(':') + G::columnNummer(), entity->nummer());
-        query.bindValue(QLatin1Char(':') + G::columnSpielerTyp(), static_cast<int>(types.at(i)));
-        query.bindValue(QLatin1Char(':') + G::columnCode(), QString(entity->code()));
-        query.bindValue(QLatin1Char(':') + G::tableTeam(), team);
-        if (!query.exec())
-            qDebug() << Q_FUNC_INFO << query.lastError().text();
+        ok = insertRowNow({spiel, entity->id, entity->nummer(), static_cast<int>(types.at(i)),
+                           QString(entity->code()), team},
+                          0, noDatabaseText)
+             != 0;
     }
-    return true;
+    if (scoped) {
+        if (ok)
+            ok = dataBase->commitTransaction();
+        else
+            dataBase->rollbackTransaction();
+    }
+    return ok;
 }
 
 BX_DB_EntitySpielSpieler *BX_DB_TableModelSpielSpieler::addSpielSpieler(int spiel, int spieler, int nummer,

@@ -51,13 +51,56 @@ private:
     bool open = false;
 };
 
-// How deep removals and merges call each other (a set play's removal
-// removes its playbook rows, and they clear their clips), and the filters
-// they hid, shown again when the outermost one is done. GUI thread only.
-int referenceActionDepth = 0;
-QList<QPair<QPointer<BX_DB_TableModel>, QString>> hiddenFilters;
-
 } // namespace
+
+// How deep removals and merges call each other (a set play's removal
+// removes its playbook rows, and they clear their clips), and the models
+// they worked on, whose filters and carried edits come back when the
+// outermost one is done. GUI thread only.
+int BX_DB_TableModel::referenceActionDepth = 0;
+QList<BX_DB_TableModel::HiddenSelection> BX_DB_TableModel::hiddenSelections;
+
+void BX_DB_TableModel::beginReferenceWork(bool allRows, const QList<int> &touched)
+{
+    for (HiddenSelection &hidden : hiddenSelections) {
+        if (hidden.model != this)
+            continue;
+        // an enclosing operation took this model's edits already; what is
+        // pending now is the action's own work
+        hidden.touched.unite(QSet<int>(touched.cbegin(), touched.cend()));
+        if (allRows)
+            setFilterIfChanged(QString());
+        return;
+    }
+    if (!isDirty() && (!allRows || filter().isEmpty()))
+        return;
+    HiddenSelection hidden;
+    hidden.model = this;
+    hidden.filter = filter();
+    hidden.touched = QSet<int>(touched.cbegin(), touched.cend());
+    if (isDirty())
+        hidden.carried = takePendingEdits();
+    hiddenSelections.append(hidden);
+    if (allRows)
+        setFilterIfChanged(QString());
+}
+
+void BX_DB_TableModel::endReferenceWork(bool ok)
+{
+    // A rollback at the end of the scope made every model that took part
+    // read its rows again (and dropped the carried edits with the action,
+    // as a failed action does); under the empty filter each cached entity
+    // got its stored values back, whatever the model shows.
+    const QList<HiddenSelection> hidden = hiddenSelections;
+    hiddenSelections.clear();
+    for (auto it = hidden.crbegin(); it != hidden.crend(); ++it) {
+        if (!it->model)
+            continue;
+        it->model->setFilterIfChanged(it->filter);
+        if (ok)
+            it->model->layPendingEdits(it->carried, it->touched);
+    }
+}
 
 // --- the referring rows ------------------------------------------------------------
 
@@ -141,6 +184,7 @@ QList<BX_DB_Entity *> BX_DB_TableModel::getEntitesWithEntity(BX_DB_Entity *entit
     QList<int> ids;
     if (!referringIds(entity, ids))
         return result;
+    getEntities(ids); // the rows not cached yet in one statement
     for (int id : std::as_const(ids))
         if (BX_DB_Entity *row = getEntity(id))
             result.append(row);
@@ -161,6 +205,7 @@ QList<BX_DB_Entity *> BX_DB_TableModel::getEntitesWithBothEntities(BX_DB_Entity 
     QList<int> ids;
     if (!selectInts(sql, ids, Q_FUNC_INFO))
         return result;
+    getEntities(ids); // the rows not cached yet in one statement
     for (int id : std::as_const(ids))
         if (BX_DB_Entity *row = getEntity(id))
             result.append(row);
@@ -272,21 +317,12 @@ bool BX_DB_TableModel::changeReferences(BX_DB_Entity *entity,
     ++referenceActionDepth;
 
     // The rows to change may lie outside the filter the user set: work on
-    // every row. Edits pending in the model would be dropped by the new
-    // selection; they belong to what this model submits anyway, so they are
-    // written first.
+    // every row. Edits pending in the model are another party's: they are
+    // taken off before and laid on again after, never submitted here.
+    if (!ids.isEmpty())
+        beginReferenceWork(true, ids);
     bool ok = true;
     bool submitted = false;
-    if (!ids.isEmpty() && !filter().isEmpty()) {
-        if (isDirty()) {
-            ok = submitModel();
-            submitted = true;
-        }
-        if (ok) {
-            hiddenFilters.append(qMakePair(QPointer<BX_DB_TableModel>(this), filter()));
-            setFilter(QString());
-        }
-    }
     {
         BX_DB_TableModelRowIndex rowIndex(this);
         for (int i = 0; ok && i < ids.size(); ++i) {
@@ -296,7 +332,7 @@ bool BX_DB_TableModel::changeReferences(BX_DB_Entity *entity,
             ok = row && perRow(row);
         }
     }
-    if (ok) {
+    if (ok && isDirty()) {
         ok = submitModel();
         submitted = true;
     }
@@ -314,27 +350,19 @@ bool BX_DB_TableModel::changeReferences(BX_DB_Entity *entity,
         else
             scope.rollback();
     }
-    if (outermost) {
-        // The user's selections come back only now: a rollback at the end of
-        // the scope makes every model that took part read its rows again,
-        // and under the empty filter each cached entity gets its stored
-        // values back, whatever the model shows.
-        const auto filters = hiddenFilters;
-        hiddenFilters.clear();
-        for (auto it = filters.crbegin(); it != filters.crend(); ++it)
-            if (it->first)
-                it->first->setFilterIfChanged(it->second);
-    }
+    if (outermost)
+        endReferenceWork(ok);
     return ok;
 }
 
 bool BX_DB_TableModel::rewritesReferencesNow(const BX_DB_Entity *entity) const
 {
     // Clips refer to players, situations and playbook rows in many columns
-    // of many rows; with nothing pending the statements change them in the
-    // file at once (row by row through the model grew with the cube of the
-    // number of clips: each pending edit makes every later cell access slower).
-    if (entityType != eEntityClip || isDirty() || !entity)
+    // of many rows; the statements change them in the file at once (row by
+    // row through the model grew with the cube of the number of clips: each
+    // pending edit makes every later cell access slower). Edits pending in
+    // the model are carried across.
+    if (entityType != eEntityClip || !entity)
         return false;
     return entity->entityType == eEntitySpieler || entity->entityType == eEntitySituation
            || entity->entityType == eEntityPlaybook;
@@ -350,6 +378,11 @@ bool BX_DB_TableModel::rewriteReferencesNow(BX_DB_Entity *entity, int newId)
     ReferenceScope scope(dataBase);
     if (!scope.isOpen())
         return false;
+    const bool outermost = referenceActionDepth == 0;
+    ++referenceActionDepth;
+    // the re-select below would drop them: another party's edits are
+    // carried across the statements
+    beginReferenceWork(false, ids);
     QString error;
     for (const QString &column : referenceColumns(entity->entityType)) {
         QSqlQuery query(QSqlTableModel::database());
@@ -368,19 +401,25 @@ bool BX_DB_TableModel::rewriteReferencesNow(BX_DB_Entity *entity, int newId)
     }
     // a rollback of the scope makes the model read its stored rows again
     dataBase->joinTransaction(this, error.isEmpty(), error);
-    if (!error.isEmpty()) {
+    bool ok = error.isEmpty();
+    if (ok) {
+        // the model shows, and the cached clips hold, what the file holds now
+        select();
+        const QHash<int, QList<QVariant>> stored = readStoredRows(ids);
+        for (int id : std::as_const(ids)) {
+            BX_DB_Entity *cached = entities.value(id, nullptr);
+            if (cached && stored.contains(id))
+                cached->revertEntity(stored.value(id));
+        }
+    }
+    --referenceActionDepth;
+    if (ok)
+        ok = scope.commit();
+    else
         scope.rollback();
-        return false;
-    }
-    // the model shows, and the cached clips hold, what the file holds now
-    select();
-    const QHash<int, QList<QVariant>> stored = readStoredRows(ids);
-    for (int id : std::as_const(ids)) {
-        BX_DB_Entity *cached = entities.value(id, nullptr);
-        if (cached && stored.contains(id))
-            cached->revertEntity(stored.value(id));
-    }
-    return scope.commit();
+    if (outermost)
+        endReferenceWork(ok);
+    return ok;
 }
 
 bool BX_DB_TableModel::removeReferringRows(BX_DB_Entity *entity)

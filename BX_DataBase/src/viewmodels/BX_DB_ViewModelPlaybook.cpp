@@ -262,13 +262,17 @@ bool BX_DB_ViewModelPlaybook::removeRows(QSet<int> &rows)
 {
     if (!playbooks || !isEditableSelection())
         return true;
+    // The entries are taken first: removing a row not yet stored takes it
+    // out of the table at once and moves the rows after it up.
+    QList<BX_DB_Entity *> entries;
     for (int row : std::as_const(rows)) {
-        // through the cache, so the removed entry is parked and never served
-        // as if it still existed
         BX_DB_Entity *entry = entryOfRow(row);
         if (entry && !entry->isRemoved())
-            playbooks->removeEntity(entry);
+            entries.append(entry);
     }
+    // through the cache, so a removed entry is parked and never served as
+    // if it still existed; one id -> row map for all of them
+    playbooks->removeEntities(entries);
     return true;
 }
 

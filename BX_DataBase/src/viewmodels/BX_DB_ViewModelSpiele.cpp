@@ -11,6 +11,7 @@
 #include "BX_Util_Global.h"
 #include "BX_Util_Time.h"
 
+#include <QSet>
 #include <QDate>
 #include <QCursor>
 #include <QGuiApplication>
@@ -155,10 +156,12 @@ bool BX_DB_ViewModelSpiele::isDirty() const
 bool BX_DB_ViewModelSpiele::updateSpiel()
 {
     const BX_DB_ViewModelSelection selection = BX_DB_ViewModelSelection::read(dataBase);
-    if (!selection.current)
-        return false;
-    if (!spielTable)
-        return true;
+    if (!selection.current || !spielTable) {
+        // nothing to list any more: attached views drop the old rows
+        beginResetModel();
+        endResetModel();
+        return selection.current != nullptr;
+    }
     beginResetModel();
     switch (selection.kind()) {
     case eEntityLiga:
@@ -201,9 +204,10 @@ bool BX_DB_ViewModelSpiele::removeRows(QSet<int> &rows, QSet<BX_DB_Entity *> &en
     // again as if it still existed
     spielTable->removeEntities(games);
     endResetModel();
+    const QSet<BX_DB_Entity *> known(removedGames.cbegin(), removedGames.cend());
     for (BX_DB_Entity *spiel : std::as_const(games)) {
         entities.insert(spiel);
-        if (!removedGames.contains(spiel))
+        if (!known.contains(spiel))
             removedGames.append(spiel);
     }
     return true;

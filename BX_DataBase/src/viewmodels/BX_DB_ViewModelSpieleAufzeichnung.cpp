@@ -28,8 +28,12 @@ BX_DB_EntitySpiel *BX_DB_ViewModelSpieleAufzeichnung::spiel() const
 bool BX_DB_ViewModelSpieleAufzeichnung::updateSpiel()
 {
     BX_DB_EntitySpiel *game = spiel();
-    if (!game)
+    if (!game) {
+        // the selection left its game: attached views drop the old rows
+        beginResetModel();
+        endResetModel();
         return true;
+    }
     beginResetModel();
     const bool ok = game->updateSpiel();
     endResetModel();

@@ -22,8 +22,12 @@ BX_DB_EntitySpiel *BX_DB_ViewModelSpieleAuswertung::spiel() const
 bool BX_DB_ViewModelSpieleAuswertung::updateSpiel()
 {
     BX_DB_EntitySpiel *game = spiel();
-    if (!game)
+    if (!game) {
+        // the selection left its game: attached views drop the old rows
+        beginResetModel();
+        endResetModel();
         return true;
+    }
     beginResetModel();
     game->updateSpiel();
     // The attack kinds may have been switched since the last count; the

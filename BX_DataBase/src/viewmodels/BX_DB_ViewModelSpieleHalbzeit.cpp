@@ -56,8 +56,12 @@ BX_DB_Action *BX_DB_ViewModelSpieleHalbzeit::opponentAction(int column) const
 bool BX_DB_ViewModelSpieleHalbzeit::updateSpiel()
 {
     BX_DB_EntitySpiel *game = spiel();
-    if (!game)
+    if (!game) {
+        // the selection left its game: attached views drop the old rows
+        beginResetModel();
+        endResetModel();
         return true;
+    }
     beginResetModel();
     const bool ok = game->updateSpiel();
     endResetModel();

@@ -205,10 +205,9 @@ bool BX_DB_ViewModelTeams::removeRows(QSet<int> &rows)
         if (BX_DB_Entity *entry = teamSpielerTable->getRecord(row))
             entries.append(entry);
     }
-    // through the entity, so a removed entry is parked and never served
-    // again as if it still existed
-    for (BX_DB_Entity *entry : std::as_const(entries))
-        teamSpielerTable->removeEntity(entry);
+    // through the entities, so a removed entry is parked and never served
+    // again as if it still existed; one id -> row map for all of them
+    teamSpielerTable->removeEntities(entries);
     if (!entries.isEmpty())
         resetModel(-1);
     return true;

@@ -251,8 +251,8 @@ bool BX_DB_ViewModelTermine::removeRows(QSet<int> &rows)
         if (BX_DB_Entity *entity = table->getRecord(row))
             entities.append(entity);
     }
-    for (BX_DB_Entity *entity : std::as_const(entities))
-        table->removeEntity(entity);
+    // one id -> row map for all of them, not a scan from row 0 for each
+    table->removeEntities(entities);
     if (!entities.isEmpty())
         resetModel(-1);
     return true;

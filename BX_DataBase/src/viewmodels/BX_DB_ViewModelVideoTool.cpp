@@ -9,6 +9,7 @@
 #include "BX_Util_Date.h"
 #include "BX_Util_Global.h"
 
+#include <QSet>
 #include <QObject>
 
 namespace {
@@ -148,15 +149,19 @@ bool BX_DB_ViewModelVideoTool::removeRows(QSet<int> &rows)
     if (!videos || !isEditableSelection())
         return true;
     QList<BX_DB_Entity *> list;
+    QSet<BX_DB_Entity *> taken;
     for (int row : std::as_const(rows)) {
         BX_DB_Entity *video = videoOfRow(row);
-        if (video && !video->isRemoved() && !list.contains(video))
+        if (video && !video->isRemoved() && !taken.contains(video)) {
+            taken.insert(video);
             list.append(video);
+        }
     }
     // through the cache, so a removed video is parked, not served again
     videos->removeEntities(list);
+    const QSet<BX_DB_Entity *> known(removedVideos.cbegin(), removedVideos.cend());
     for (BX_DB_Entity *video : std::as_const(list))
-        if (!removedVideos.contains(video))
+        if (!known.contains(video))
             removedVideos.append(video);
     return true;
 }
