@@ -2,6 +2,7 @@
 // modes, the button states, the shared button column, the view modes and
 // the switch of the database file.
 #include "BX_UI_WidgetClips.h"
+#include "ui_BX_UI_WidgetClips.h"
 
 #include "BX_DB_Current.h"
 #include "BX_DB_DelegateVideoClipExport.h"
@@ -52,13 +53,13 @@ QIcon iconMoveDown()
 }
 
 BX_UI_WidgetClips::BX_UI_WidgetClips(BX_DataBase *dataBase, QWidget *parent)
-    : QWidget(parent), dataBase(dataBase)
+    : QWidget(parent), ui(std::make_unique<Ui::BX_UI_WidgetClips>()), dataBase(dataBase)
 {
     player = dynamic_cast<BX_DB_OpenCVPlayer *>(dataBase->getPlayer());
     fetchModels();
     viewModelSammlung = new BX_DB_ViewModelVideoClipExport(dataBase, nullptr);
 
-    setupUi(this);
+    ui->setupUi(this);
     tableViewLeft = new BX_UI_ViewWidget_TableView(dataBase, false, false, this);
     tableViewLeft->setObjectName(QStringLiteral("tableViewLeft"));
     tableViewRight = new BX_UI_ViewWidget_TableView(dataBase, false, false, this);
@@ -73,15 +74,15 @@ BX_UI_WidgetClips::BX_UI_WidgetClips(BX_DataBase *dataBase, QWidget *parent)
     }
     headerLeft->setSectionsClickable(true);
     headerRight->setSectionsClickable(true);
-    verticalLayoutTableView->addWidget(tableViewLeft);
-    verticalLayoutTableView2->addWidget(tableViewRight);
-    splitter->setSizes({300, 300});
+    ui->verticalLayoutTableView->addWidget(tableViewLeft);
+    ui->verticalLayoutTableView2->addWidget(tableViewRight);
+    ui->splitter->setSizes({300, 300});
     setIcons();
 
     readSettings();
     initSammlungen();
     initClipAuswahl();
-    pushButtonShowTime->setChecked(showTime);
+    ui->pushButtonShowTime->setChecked(showTime);
     updateStretch();
     updateLeftMargin();
     connectSignals();
@@ -111,16 +112,16 @@ void BX_UI_WidgetClips::fetchModels()
 
 void BX_UI_WidgetClips::setIcons()
 {
-    toolButtonIncreaseFontSize->setIcon(iconZoomIn());
-    toolButtonDecreaseFontSize->setIcon(iconZoomOut());
-    toolButtonArrowUp->setIcon(iconArrowUp());
-    toolButtonArrowDown->setIcon(iconArrowDown());
-    toolButtonPlus->setIcon(iconPlus());
-    toolButtonAddSammlungen->setIcon(iconPlus());
-    toolButtonMinus->setIcon(iconMinus());
-    toolButtonMoveUp->setIcon(iconMoveUp());
-    toolButtonMoveDown->setIcon(iconMoveDown());
-    toolButtonStretch->setIcon(dataBase->getSizing()->isClipsStretched() ? iconRightArrows() : iconLeftArrows());
+    ui->toolButtonIncreaseFontSize->setIcon(iconZoomIn());
+    ui->toolButtonDecreaseFontSize->setIcon(iconZoomOut());
+    ui->toolButtonArrowUp->setIcon(iconArrowUp());
+    ui->toolButtonArrowDown->setIcon(iconArrowDown());
+    ui->toolButtonPlus->setIcon(iconPlus());
+    ui->toolButtonAddSammlungen->setIcon(iconPlus());
+    ui->toolButtonMinus->setIcon(iconMinus());
+    ui->toolButtonMoveUp->setIcon(iconMoveUp());
+    ui->toolButtonMoveDown->setIcon(iconMoveDown());
+    ui->toolButtonStretch->setIcon(dataBase->getSizing()->isClipsStretched() ? iconRightArrows() : iconLeftArrows());
 }
 
 // --- settings ------------------------------------------------------------------------
@@ -152,7 +153,7 @@ void BX_UI_WidgetClips::connectSignals()
     c << connect(headerLeft, &BX_DB_ViewModel_Header::indexClicked, this, &BX_UI_WidgetClips::on_headerClipsClicked);
     c << connect(headerRight, &BX_DB_ViewModel_Header::indexClicked, this,
                  &BX_UI_WidgetClips::on_headerSammlungClicked);
-    c << connect(comboBoxSammlungen, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    c << connect(ui->comboBoxSammlungen, qOverload<int>(&QComboBox::currentIndexChanged), this,
                  &BX_UI_WidgetClips::onComboBoxSammlungenCurrentIndexChanged);
     if (player) {
         c << connect(player, &BX_DB_OpenCVPlayer::record, this, &BX_UI_WidgetClips::on_record);
@@ -172,14 +173,14 @@ void BX_UI_WidgetClips::connectSignals()
                  &BX_UI_WidgetClips::on_rightViewMouseClicked);
     c << connect(tableViewRight, &BX_UI_ViewWidget_TableView::filterKeyPressed, this,
                  &BX_UI_WidgetClips::filterKeyPressed);
-    c << connect(toolButtonIncreaseFontSize, &QToolButton::clicked, dataBase, &BX_DataBase::increaseClicked);
-    c << connect(toolButtonDecreaseFontSize, &QToolButton::clicked, dataBase, &BX_DataBase::decreaseClicked);
-    c << connect(toolButtonArrowUp, &QToolButton::clicked, dataBase, &BX_DataBase::upClicked);
-    c << connect(toolButtonArrowDown, &QToolButton::clicked, dataBase, &BX_DataBase::downClicked);
-    c << connect(toolButtonPlus, &QToolButton::clicked, dataBase, &BX_DataBase::plusClicked);
-    c << connect(toolButtonMinus, &QToolButton::clicked, dataBase, &BX_DataBase::minusClicked);
-    c << connect(toolButtonMoveUp, &QToolButton::clicked, this, &BX_UI_WidgetClips::on_moveUpClicked);
-    c << connect(toolButtonMoveDown, &QToolButton::clicked, this, &BX_UI_WidgetClips::on_moveDownClicked);
+    c << connect(ui->toolButtonIncreaseFontSize, &QToolButton::clicked, dataBase, &BX_DataBase::increaseClicked);
+    c << connect(ui->toolButtonDecreaseFontSize, &QToolButton::clicked, dataBase, &BX_DataBase::decreaseClicked);
+    c << connect(ui->toolButtonArrowUp, &QToolButton::clicked, dataBase, &BX_DataBase::upClicked);
+    c << connect(ui->toolButtonArrowDown, &QToolButton::clicked, dataBase, &BX_DataBase::downClicked);
+    c << connect(ui->toolButtonPlus, &QToolButton::clicked, dataBase, &BX_DataBase::plusClicked);
+    c << connect(ui->toolButtonMinus, &QToolButton::clicked, dataBase, &BX_DataBase::minusClicked);
+    c << connect(ui->toolButtonMoveUp, &QToolButton::clicked, this, &BX_UI_WidgetClips::on_moveUpClicked);
+    c << connect(ui->toolButtonMoveDown, &QToolButton::clicked, this, &BX_UI_WidgetClips::on_moveDownClicked);
     c << connect(dataBase, &BX_DataBase::showDecreaseIncrease, this, &BX_UI_WidgetClips::on_showDecreaseIncrease);
     c << connect(dataBase, &BX_DataBase::showUpDown, this, &BX_UI_WidgetClips::on_showUpDown);
     c << connect(dataBase, &BX_DataBase::showPlusMinus, this, &BX_UI_WidgetClips::on_showPlusMinus);
@@ -202,21 +203,21 @@ void BX_UI_WidgetClips::disconnectSignals()
 
 void BX_UI_WidgetClips::initClipAuswahl()
 {
-    pushButtonExplorerClips->setChecked(clipFilterMode);
-    pushButtonSammlungClips->setChecked(!clipFilterMode);
-    comboBoxSammlungen->setEnabled(!clipFilterMode);
+    ui->pushButtonExplorerClips->setChecked(clipFilterMode);
+    ui->pushButtonSammlungClips->setChecked(!clipFilterMode);
+    ui->comboBoxSammlungen->setEnabled(!clipFilterMode);
     const bool stretched = dataBase->getSizing()->isClipsStretched();
-    for (QWidget *w : {static_cast<QWidget *>(comboBoxSammlungen), static_cast<QWidget *>(toolButtonAddSammlungen),
-                       static_cast<QWidget *>(pushButtonExportSammlung), static_cast<QWidget *>(labelSammlungInfo),
-                       static_cast<QWidget *>(widgetTableView2), static_cast<QWidget *>(labelSammlung),
-                       static_cast<QWidget *>(toolButtonMoveUp), static_cast<QWidget *>(toolButtonMoveDown)})
+    for (QWidget *w : {static_cast<QWidget *>(ui->comboBoxSammlungen), static_cast<QWidget *>(ui->toolButtonAddSammlungen),
+                       static_cast<QWidget *>(ui->pushButtonExportSammlung), static_cast<QWidget *>(ui->labelSammlungInfo),
+                       static_cast<QWidget *>(ui->widgetTableView2), static_cast<QWidget *>(ui->labelSammlung),
+                       static_cast<QWidget *>(ui->toolButtonMoveUp), static_cast<QWidget *>(ui->toolButtonMoveDown)})
         w->setVisible(!clipFilterMode);
     // a narrow panel shows none of the tables, whatever the mode
     if (!stretched)
-        widgetTableView2->hide();
+        ui->widgetTableView2->hide();
     if (dataBase->getCurrent()->currentViewMode != eViewVideoTool) {
-        toolButtonMoveUp->hide();
-        toolButtonMoveDown->hide();
+        ui->toolButtonMoveUp->hide();
+        ui->toolButtonMoveDown->hide();
     }
 }
 
@@ -314,11 +315,11 @@ void BX_UI_WidgetClips::initTableViewLeft()
     }
 
     if (currentSammlung) {
-        labelSammlung->setStyleSheet(QStringLiteral("color : white;"));
-        labelSammlung->setText(QString(currentSammlung->name()));
+        ui->labelSammlung->setStyleSheet(QStringLiteral("color : white;"));
+        ui->labelSammlung->setText(QString(currentSammlung->name()));
     } else {
-        labelSammlung->setStyleSheet(QStringLiteral("color : #ff7000;"));
-        labelSammlung->setText(tr("<Sammlung auswaehlen>"));
+        ui->labelSammlung->setStyleSheet(QStringLiteral("color : #ff7000;"));
+        ui->labelSammlung->setText(tr("<Sammlung auswaehlen>"));
     }
     tableViewLeft->setSortingEnabled(false);
     tableViewLeft->setModel(nullptr);
@@ -408,7 +409,7 @@ void BX_UI_WidgetClips::on_lineEditFilter_textChanged(QString text)
 void BX_UI_WidgetClips::on_pushButtonShowTime_clicked()
 {
     showTime = !showTime;
-    pushButtonShowTime->setChecked(showTime);
+    ui->pushButtonShowTime->setChecked(showTime);
     initTableViewLeft();
     initTableViewRight();
 }
@@ -436,10 +437,10 @@ void BX_UI_WidgetClips::on_updateButtons()
     if (!clipFilterMode && currentSammlung && leftSelected) {
         const int c = currentSammlung->itemCount();
         const int e = leftSelection->selectedIndexes().last().row();
-        toolButtonMoveUp->setEnabled(e > 0);
-        toolButtonMoveDown->setEnabled(e >= 0 && e < c - 1);
-        toolButtonPlus->setEnabled(false);
-        toolButtonMinus->setEnabled(e >= 0 && e < c);
+        ui->toolButtonMoveUp->setEnabled(e > 0);
+        ui->toolButtonMoveDown->setEnabled(e >= 0 && e < c - 1);
+        ui->toolButtonPlus->setEnabled(false);
+        ui->toolButtonMinus->setEnabled(e >= 0 && e < c);
     } else {
         BX_UI_ViewWidget_TableView *table = clipListTable();
         bool listed = false;
@@ -448,57 +449,57 @@ void BX_UI_WidgetClips::on_updateButtons()
             for (const QModelIndex &index : table->selectionModel()->selectedIndexes())
                 listed = listed || (index.row() >= 0 && index.row() < rows);
         }
-        toolButtonMinus->setEnabled(listed);
-        toolButtonPlus->setEnabled(listed && !clipFilterMode);
-        toolButtonMoveUp->setEnabled(false);
-        toolButtonMoveDown->setEnabled(false);
+        ui->toolButtonMinus->setEnabled(listed);
+        ui->toolButtonPlus->setEnabled(listed && !clipFilterMode);
+        ui->toolButtonMoveUp->setEnabled(false);
+        ui->toolButtonMoveDown->setEnabled(false);
     }
-    lineEditVideo->setEnabled(currentVideo != nullptr);
-    pushButtonVideoDurchsuchen->setEnabled(currentVideo != nullptr);
-    pushButtonExportSammlung->setEnabled(currentSammlung != nullptr);
+    ui->lineEditVideo->setEnabled(currentVideo != nullptr);
+    ui->pushButtonVideoDurchsuchen->setEnabled(currentVideo != nullptr);
+    ui->pushButtonExportSammlung->setEnabled(currentSammlung != nullptr);
     emit updateButtons();
 }
 
 void BX_UI_WidgetClips::on_showDecreaseIncrease(const bool &show)
 {
-    toolButtonIncreaseFontSize->setVisible(show);
-    toolButtonDecreaseFontSize->setVisible(show);
+    ui->toolButtonIncreaseFontSize->setVisible(show);
+    ui->toolButtonDecreaseFontSize->setVisible(show);
 }
 
 void BX_UI_WidgetClips::on_showUpDown(const bool &show)
 {
-    toolButtonArrowUp->setVisible(show);
-    toolButtonArrowDown->setVisible(show);
+    ui->toolButtonArrowUp->setVisible(show);
+    ui->toolButtonArrowDown->setVisible(show);
 }
 
 void BX_UI_WidgetClips::on_showPlusMinus(const bool &show)
 {
-    toolButtonPlus->setVisible(show);
-    toolButtonMinus->setVisible(show);
+    ui->toolButtonPlus->setVisible(show);
+    ui->toolButtonMinus->setVisible(show);
 }
 
 void BX_UI_WidgetClips::on_enableDecreaseIncrease(const bool &increase, const bool &decrease)
 {
-    toolButtonIncreaseFontSize->setEnabled(increase);
-    toolButtonDecreaseFontSize->setEnabled(decrease);
+    ui->toolButtonIncreaseFontSize->setEnabled(increase);
+    ui->toolButtonDecreaseFontSize->setEnabled(decrease);
 }
 
 void BX_UI_WidgetClips::on_enableUpDown(const bool &up, const bool &down)
 {
-    toolButtonArrowUp->setEnabled(up);
-    toolButtonArrowDown->setEnabled(down);
+    ui->toolButtonArrowUp->setEnabled(up);
+    ui->toolButtonArrowDown->setEnabled(down);
 }
 
 void BX_UI_WidgetClips::on_enablePlusMinus(const bool &plus, const bool &minus)
 {
-    toolButtonPlus->setEnabled(plus);
-    toolButtonMinus->setEnabled(minus);
+    ui->toolButtonPlus->setEnabled(plus);
+    ui->toolButtonMinus->setEnabled(minus);
 }
 
 void BX_UI_WidgetClips::on_scrollbarChanged()
 {
-    toolButtonArrowUp->setEnabled(tableViewLeft->isScrollUpPossible());
-    toolButtonArrowDown->setEnabled(tableViewLeft->isScrollDownPossible());
+    ui->toolButtonArrowUp->setEnabled(tableViewLeft->isScrollUpPossible());
+    ui->toolButtonArrowDown->setEnabled(tableViewLeft->isScrollDownPossible());
 }
 
 void BX_UI_WidgetClips::on_increaseClicked()
@@ -516,8 +517,8 @@ void BX_UI_WidgetClips::on_decreaseClicked()
 void BX_UI_WidgetClips::updateIncreaseButtons()
 {
     BX_Util_Sizing *sizing = dataBase->getSizing();
-    toolButtonIncreaseFontSize->setEnabled(sizing->getClipsSizeIndex() < sizing->getMaxSizeIndex());
-    toolButtonDecreaseFontSize->setEnabled(sizing->getClipsSizeIndex() > sizing->getMinSizeIndex());
+    ui->toolButtonIncreaseFontSize->setEnabled(sizing->getClipsSizeIndex() < sizing->getMaxSizeIndex());
+    ui->toolButtonDecreaseFontSize->setEnabled(sizing->getClipsSizeIndex() > sizing->getMinSizeIndex());
 }
 
 // --- view modes, selection, removal, database switch ---------------------------------------
@@ -525,7 +526,7 @@ void BX_UI_WidgetClips::updateIncreaseButtons()
 void BX_UI_WidgetClips::initViewMode()
 {
     if (dataBase->getCurrent()->currentViewMode == eViewVideoTool) {
-        toolButtonStretch->show();
+        ui->toolButtonStretch->show();
         emit dataBase->showUpDown(true);
         emit dataBase->showPlusMinus(true);
         if (!viewModeConnected) {
@@ -539,18 +540,18 @@ void BX_UI_WidgetClips::initViewMode()
             c << connect(dataBase, &BX_DataBase::minusClicked, this, &BX_UI_WidgetClips::on_minusClicked);
             viewModeConnected = true;
         }
-        gridLayout_2->setSpacing(6);
+        ui->gridLayout_2->setSpacing(6);
     } else {
-        toolButtonStretch->hide();
-        toolButtonMoveUp->hide();
-        toolButtonMoveDown->hide();
+        ui->toolButtonStretch->hide();
+        ui->toolButtonMoveUp->hide();
+        ui->toolButtonMoveDown->hide();
         if (viewModeConnected) {
             for (const QMetaObject::Connection &connection : std::as_const(viewModeConnections))
                 disconnect(connection);
             viewModeConnections.clear();
             viewModeConnected = false;
         }
-        gridLayout_2->setSpacing(0);
+        ui->gridLayout_2->setSpacing(0);
     }
     updateLeftMargin();
 }
@@ -648,7 +649,7 @@ void BX_UI_WidgetClips::continuePlayer()
 
 void BX_UI_WidgetClips::updateLanguage()
 {
-    retranslateUi(this);
+    ui->retranslateUi(this);
     retranslate();
 }
 

@@ -9,11 +9,11 @@
 // The panel talks to the video area and the scene editor only through the
 // player engine's signals (setCurrentClip, redrawClip, record, next, ...),
 // so it needs neither of them to be built.
-#include "ui_BX_UI_WidgetClips.h"
-
 #include <QPoint>
 #include <QPointF>
 #include <QWidget>
+
+#include <memory>
 
 class BX_DataBase;
 class BX_DB_DelegateVideoClipExport;
@@ -30,7 +30,11 @@ class BX_DB_ViewModelVideoClips;
 class BX_UI_ViewWidget_TableView;
 class QBoxLayout;
 
-class BX_UI_WidgetClips : public QWidget, public Ui::BX_UI_WidgetClips
+namespace Ui {
+class BX_UI_WidgetClips;
+}
+
+class BX_UI_WidgetClips : public QWidget
 {
     Q_OBJECT
 
@@ -163,6 +167,7 @@ private:
     void updateStretch();
     void updateLeftMargin();
 
+    std::unique_ptr<Ui::BX_UI_WidgetClips> ui;
     bool viewModeConnected = false;
     bool clipFilterMode = true;
     bool showTime = true;

@@ -2,6 +2,7 @@
 // previous, clicks in the two tables, the cycle and movie checks, and
 // pointing a video row at a moved file.
 #include "BX_UI_WidgetClips.h"
+#include "ui_BX_UI_WidgetClips.h"
 
 #include "BX_DB_EntityClip.h"
 #include "BX_DB_EntitySammlung.h"
@@ -117,8 +118,8 @@ void BX_UI_WidgetClips::initClip()
     if (player)
         emit player->setCurrentClip(currentClip);
     const bool open = player && player->videoLoaded;
-    lineEditVideo->setStyleSheet(open ? QStringLiteral("color : white;") : QStringLiteral("color : #ff7000;"));
-    lineEditVideo->setText(currentVideo ? QString(currentVideo->filename()) : QString());
+    ui->lineEditVideo->setStyleSheet(open ? QStringLiteral("color : white;") : QStringLiteral("color : #ff7000;"));
+    ui->lineEditVideo->setText(currentVideo ? QString(currentVideo->filename()) : QString());
 }
 
 void BX_UI_WidgetClips::refreshAfterAccept()

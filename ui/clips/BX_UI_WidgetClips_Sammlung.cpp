@@ -2,6 +2,7 @@
 // reordering and pruning them, deleting a clip from the database and from
 // every collection at once, and handing a collection to the export.
 #include "BX_UI_WidgetClips.h"
+#include "ui_BX_UI_WidgetClips.h"
 
 #include "BX_DB_EntityClip.h"
 #include "BX_DB_EntitySammlung.h"
@@ -41,10 +42,10 @@ void BX_UI_WidgetClips::initSammlungen()
     if (!tableModelSammlung)
         return;
     // filling the box is no choice of the user
-    const QSignalBlocker blocker(comboBoxSammlungen);
-    dataBase->fillComboBoxSorted(comboBoxSammlungen, eEntitySammlung, tr("<Sammlung auswaehlen>"),
+    const QSignalBlocker blocker(ui->comboBoxSammlungen);
+    dataBase->fillComboBoxSorted(ui->comboBoxSammlungen, eEntitySammlung, tr("<Sammlung auswaehlen>"),
                                  currentSammlung ? currentSammlung->id : 0);
-    if (currentSammlung && comboBoxSammlungen->currentData().toInt() == 0)
+    if (currentSammlung && ui->comboBoxSammlungen->currentData().toInt() == 0)
         setCurrentSammlung(nullptr);
 }
 
@@ -52,7 +53,7 @@ void BX_UI_WidgetClips::onComboBoxSammlungenCurrentIndexChanged()
 {
     if (!tableModelSammlung)
         return;
-    const int id = comboBoxSammlungen->currentData().toInt();
+    const int id = ui->comboBoxSammlungen->currentData().toInt();
     setCurrentSammlung(dynamic_cast<BX_DB_EntitySammlung *>(tableModelSammlung->getEntity(id)));
     initTableViewLeft();
     on_updateButtons();

@@ -2,6 +2,7 @@
 // between the narrow button column and the stretched panel of the video
 // tool with its resize strip on the left.
 #include "BX_UI_WidgetClips.h"
+#include "ui_BX_UI_WidgetClips.h"
 
 #include "BX_DB_Current.h"
 #include "BX_DataBase.h"
@@ -18,14 +19,14 @@ void BX_UI_WidgetClips::updateButtonStyles()
     const int s = dataBase->getSizing()->smallDimensionLength();
     const int a = int(0.03 * s);
     const int b = int(0.02 * s);
-    for (QToolButton *button : {toolButtonStretch, toolButtonIncreaseFontSize, toolButtonDecreaseFontSize,
-                                toolButtonArrowUp, toolButtonArrowDown, toolButtonPlus, toolButtonMinus,
-                                toolButtonMoveUp, toolButtonMoveDown}) {
+    for (QToolButton *button : {ui->toolButtonStretch, ui->toolButtonIncreaseFontSize, ui->toolButtonDecreaseFontSize,
+                                ui->toolButtonArrowUp, ui->toolButtonArrowDown, ui->toolButtonPlus, ui->toolButtonMinus,
+                                ui->toolButtonMoveUp, ui->toolButtonMoveDown}) {
         button->setFixedSize(a, a);
         button->setIconSize(QSize(a, a));
     }
-    toolButtonAddSammlungen->setFixedSize(b, b);
-    toolButtonAddSammlungen->setIconSize(QSize(b, b));
+    ui->toolButtonAddSammlungen->setFixedSize(b, b);
+    ui->toolButtonAddSammlungen->setIconSize(QSize(b, b));
 }
 
 void BX_UI_WidgetClips::updateStylesheets()
@@ -39,17 +40,17 @@ void BX_UI_WidgetClips::updateStylesheets()
     setStyleSheet(S::label(p10) + S::groupBox(p10) + S::radioButton(p10) + S::checkBox(p10) + S::timeEdit(p10)
                   + S::dateEdit(p10) + S::spinBox(p10) + S::doubleSpinBox(p10) + S::lineEdit(p10) + S::textEdit(p10)
                   + S::textBrowser(p10) + S::comboBox(p10));
-    pushButtonExplorerClips->setStyleSheet(S::pushButton(p15));
-    pushButtonSammlungClips->setStyleSheet(S::pushButton(p15));
-    pushButtonExportSammlung->setStyleSheet(S::pushButton(p10));
-    pushButtonShowTime->setStyleSheet(S::pushButton(p10));
-    pushButtonVideoDurchsuchen->setStyleSheet(S::pushButton(p10));
+    ui->pushButtonExplorerClips->setStyleSheet(S::pushButton(p15));
+    ui->pushButtonSammlungClips->setStyleSheet(S::pushButton(p15));
+    ui->pushButtonExportSammlung->setStyleSheet(S::pushButton(p10));
+    ui->pushButtonShowTime->setStyleSheet(S::pushButton(p10));
+    ui->pushButtonVideoDurchsuchen->setStyleSheet(S::pushButton(p10));
     // a plain delegate lets the style sheet reach the list of the box
-    if (!qobject_cast<QStyledItemDelegate *>(comboBoxSammlungen->itemDelegate()))
-        comboBoxSammlungen->setItemDelegate(new QStyledItemDelegate(comboBoxSammlungen));
-    for (QToolButton *button : {toolButtonStretch, toolButtonPlus, toolButtonMinus, toolButtonIncreaseFontSize,
-                                toolButtonDecreaseFontSize, toolButtonArrowUp, toolButtonArrowDown, toolButtonMoveUp,
-                                toolButtonMoveDown, toolButtonAddSammlungen})
+    if (!qobject_cast<QStyledItemDelegate *>(ui->comboBoxSammlungen->itemDelegate()))
+        ui->comboBoxSammlungen->setItemDelegate(new QStyledItemDelegate(ui->comboBoxSammlungen));
+    for (QToolButton *button : {ui->toolButtonStretch, ui->toolButtonPlus, ui->toolButtonMinus, ui->toolButtonIncreaseFontSize,
+                                ui->toolButtonDecreaseFontSize, ui->toolButtonArrowUp, ui->toolButtonArrowDown, ui->toolButtonMoveUp,
+                                ui->toolButtonMoveDown, ui->toolButtonAddSammlungen})
         button->setStyleSheet(S::transparentButtons());
     tableViewLeft->setStyleSheet(S::tableView(p10));
     tableViewRight->setStyleSheet(S::tableView(p10));
@@ -93,23 +94,23 @@ void BX_UI_WidgetClips::on_animationFinished()
 void BX_UI_WidgetClips::updateStretch()
 {
     if (dataBase->getSizing()->isClipsStretched()) {
-        toolButtonStretch->setIcon(iconRightArrows());
-        widgetHeader->show();
-        widgetOptions->show();
-        widgetTableView->show();
-        for (QWidget *w : {static_cast<QWidget *>(comboBoxSammlungen), static_cast<QWidget *>(toolButtonAddSammlungen),
-                           static_cast<QWidget *>(labelSammlungInfo), static_cast<QWidget *>(widgetTableView2),
-                           static_cast<QWidget *>(labelSammlung), static_cast<QWidget *>(toolButtonMoveUp),
-                           static_cast<QWidget *>(toolButtonMoveDown)})
+        ui->toolButtonStretch->setIcon(iconRightArrows());
+        ui->widgetHeader->show();
+        ui->widgetOptions->show();
+        ui->widgetTableView->show();
+        for (QWidget *w : {static_cast<QWidget *>(ui->comboBoxSammlungen), static_cast<QWidget *>(ui->toolButtonAddSammlungen),
+                           static_cast<QWidget *>(ui->labelSammlungInfo), static_cast<QWidget *>(ui->widgetTableView2),
+                           static_cast<QWidget *>(ui->labelSammlung), static_cast<QWidget *>(ui->toolButtonMoveUp),
+                           static_cast<QWidget *>(ui->toolButtonMoveDown)})
             w->setVisible(!clipFilterMode);
-        gridLayout_2->setSpacing(6);
+        ui->gridLayout_2->setSpacing(6);
     } else {
-        toolButtonStretch->setIcon(iconLeftArrows());
-        widgetHeader->hide();
-        widgetOptions->hide();
-        widgetTableView->hide();
-        widgetTableView2->hide();
-        gridLayout_2->setSpacing(0);
+        ui->toolButtonStretch->setIcon(iconLeftArrows());
+        ui->widgetHeader->hide();
+        ui->widgetOptions->hide();
+        ui->widgetTableView->hide();
+        ui->widgetTableView2->hide();
+        ui->gridLayout_2->setSpacing(0);
     }
 }
 
@@ -118,11 +119,11 @@ void BX_UI_WidgetClips::updateLeftMargin()
     const bool videoTool = dataBase->getCurrent()->currentViewMode == eViewVideoTool;
     if (dataBase->getSizing()->isClipsStretched()) {
         const int m = videoTool ? int(0.03 * dataBase->getSizing()->smallDimensionLength()) : 9;
-        gridLayout_2->setContentsMargins(m, 9, 9, 9);
-        widgetButtons->show();
+        ui->gridLayout_2->setContentsMargins(m, 9, 9, 9);
+        ui->widgetButtons->show();
     } else {
-        widgetButtons->setVisible(!videoTool);
-        gridLayout_2->setContentsMargins(9, 9, 9, 9);
+        ui->widgetButtons->setVisible(!videoTool);
+        ui->gridLayout_2->setContentsMargins(9, 9, 9, 9);
     }
 }
 
