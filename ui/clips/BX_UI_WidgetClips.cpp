@@ -605,6 +605,8 @@ void BX_UI_WidgetClips::removeCurrentEntity(BX_DB_Entity *entity)
 void BX_UI_WidgetClips::deactivatePointers()
 {
     disconnectSignals();
+    // the collection is looked up by its id in the next file
+    QSettings().setValue(settingsKeySammlung(), currentSammlung ? currentSammlung->id : 0);
     // nothing of the old file may be reached from here on: the tables drop
     // the models, the scene editor and the video area drop their clip
     tableViewLeft->setModel(nullptr);
