@@ -21,7 +21,11 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QTest>
 #include <memory>
+
+// a column of the current data row as a value, where a declaration cannot stand
+#define FETCHED(Type, name) (*static_cast<Type *>(QTest::qData(#name, ::qMetaTypeId<Type>())))
 
 namespace BX_TestClips {
 

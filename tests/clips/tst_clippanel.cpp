@@ -26,8 +26,6 @@
 
 using BX_TestClips::Panel;
 
-// a column of the current data row as a value, where a declaration cannot stand
-#define FETCHED(Type, name) (*static_cast<Type *>(QTest::qData(#name, ::qMetaTypeId<Type>())))
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "BX_DB_ViewModelVideoClipExport.h"
 #include "BX_DB_ViewModelVideoClips.h"
 #include "BX_DataBase.h"
+#include "BX_UI_Dialog_ExportClipsOpenCV.h"
 #include "BX_UI_ViewWidget_TableView.h"
 #include "BX_Util_MessageBox.h"
 
@@ -247,7 +248,8 @@ void BX_UI_WidgetClips::on_moveDownClicked()
 
 void BX_UI_WidgetClips::exportSammlung(BX_DB_EntitySammlung *sammlung)
 {
-    qWarning() << Q_FUNC_INFO << "TEMP" << sammlung->id;
+    BX_UI_Dialog_ExportClipsOpenCV dialog(sammlung, dataBase, this);
+    dialog.exec();
 }
 
 void BX_UI_WidgetClips::on_pushButtonExportSammlung_clicked()
