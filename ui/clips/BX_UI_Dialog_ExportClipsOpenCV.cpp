@@ -200,6 +200,8 @@ void BX_UI_Dialog_ExportClipsOpenCV::resizeEvent(QResizeEvent *event)
         button->setStyleSheet(S::pushButton(large));
     tableView->resizeColumnsToContents();
     tableView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // remarks of several lines show whole
+    tableView->resizeRowsToContents();
 }
 
 // --- user actions ----------------------------------------------------------------------

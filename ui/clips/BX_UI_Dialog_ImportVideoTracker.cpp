@@ -17,7 +17,10 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QScreen>
 #include <QSpacerItem>
+
+#include <algorithm>
 
 BX_UI_Dialog_ImportVideoTracker::BX_UI_Dialog_ImportVideoTracker(BX_DataBase *dataBase, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::BX_UI_Dialog_ImportVideoTracker>()), dataBase(dataBase),
@@ -38,6 +41,9 @@ BX_UI_Dialog_ImportVideoTracker::BX_UI_Dialog_ImportVideoTracker(BX_DataBase *da
         label->setFont(bold);
 
     ui->setupUi(this);
+    // the rows' white texts need the program's dark ground behind them
+    ui->scrollWidget->setObjectName(QStringLiteral("scrollWidget"));
+    ui->scrollArea->setStyleSheet(QStringLiteral("QWidget#scrollWidget { background-color: #333331; }"));
     initWidget();
     on_updateButtons();
     connect(checkBoxAll, &QCheckBox::clicked, this, &BX_UI_Dialog_ImportVideoTracker::on_updateButtons);
@@ -78,6 +84,7 @@ void BX_UI_Dialog_ImportVideoTracker::initWidget()
         file->setTextFormat(Qt::PlainText);
         auto *description = new QLineEdit(ui->scrollWidget);
         description->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        description->setMinimumWidth(description->fontMetrics().averageCharWidth() * 24);
         auto *home = new QComboBox(ui->scrollWidget);
         home->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         auto *guest = new QComboBox(ui->scrollWidget);
@@ -138,6 +145,11 @@ void BX_UI_Dialog_ImportVideoTracker::initWidget()
     }
     rowGrid->addItem(new QSpacerItem(20, 0, QSizePolicy::Fixed, QSizePolicy::Expanding), count + 2, 0);
     ui->scrollWidget->setLayout(rowGrid);
+    // wide enough for a whole row, as far as the screen allows
+    const int wanted = ui->scrollWidget->sizeHint().width() + width() - ui->scrollArea->viewport()->width();
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (width() < wanted)
+        resize(std::min(wanted, screen.width()), height());
 }
 
 void BX_UI_Dialog_ImportVideoTracker::fillTeamBoxes()
