@@ -477,7 +477,8 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::newRow("empty") << "" << 3;
         QTest::newRow("word") << "Sperre" << 1;
-        QTest::newRow("any case") << "sperre" << 1;
+        QTest::newRow("case counts") << "sperre" << 0;
+        QTest::newRow("part of a word") << "empo" << 1;
         QTest::newRow("a dot is a dot") << "." << 0;
         QTest::newRow("a bracket is no error") << "(" << 0;
     }

@@ -24,7 +24,6 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -402,8 +401,7 @@ void BX_UI_WidgetClips::on_lineEditFilter_textChanged(QString text)
         return;
     sortModelClips->setFilterKeyColumn(cClipBeschreibung);
     // typed text, not a pattern: "(" or "*" in a remark are matched as they are
-    sortModelClips->setFilterRegularExpression(
-        QRegularExpression(QRegularExpression::escape(text), QRegularExpression::CaseInsensitiveOption));
+    sortModelClips->setFilterFixedString(text);
 }
 
 void BX_UI_WidgetClips::on_pushButtonShowTime_clicked()
