@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -531,6 +532,29 @@ private slots:
         p.chooseSammlung(nullptr);
         QCOMPARE(p.panel->rightTable()->isRowHidden(1), false);
         p.w.db->getTableModel(eEntityClip)->revertModel();
+    }
+
+    void sharedArrowsStepTheListOnce()
+    {
+        Panel p;
+        QVERIFY(p.build());
+        // a list longer than the table
+        auto *clips = p.w.model<BX_DB_TableModelClip>(eEntityClip);
+        for (int i = 0; i < 40; ++i)
+            clips->addClip(p.w.videoAB->id, BX_Util_Time(QTime(0, 0, i)), BX_Util_Time(QTime(0, 0, i + 1)), 0, 0, 0,
+                           BX_Util_String(QStringLiteral("Szene %1").arg(i)), 0, 0, 0, 0, 0, {});
+        clips->select();
+        p.panel->setGeometry(0, 0, 500, 300);
+        p.w.select(eViewVideoTool, p.w.videoAB, p.w.teamB);
+        p.panel->initWidget();
+        QScrollBar *bar = p.panel->leftTable()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        p.panel->leftTable()->on_downClicked();
+        const int once = bar->value();
+        QVERIFY(once > 0);
+        bar->setValue(0);
+        emit p.w.db->downClicked();
+        QCOMPARE(bar->value(), once);
     }
 
     void narrowOutsideTheVideoTool()

@@ -528,10 +528,9 @@ void BX_UI_WidgetClips::initViewMode()
         emit dataBase->showUpDown(true);
         emit dataBase->showPlusMinus(true);
         if (!viewModeConnected) {
+            // the arrows need no connection here: a shown table follows the
+            // facade's arrows by itself, and a second one would step twice
             auto &c = viewModeConnections;
-            c << connect(dataBase, &BX_DataBase::upClicked, tableViewLeft, &BX_UI_ViewWidget_TableView::on_upClicked);
-            c << connect(dataBase, &BX_DataBase::downClicked, tableViewLeft,
-                         &BX_UI_ViewWidget_TableView::on_downClicked);
             c << connect(dataBase, &BX_DataBase::increaseClicked, this, &BX_UI_WidgetClips::on_increaseClicked);
             c << connect(dataBase, &BX_DataBase::decreaseClicked, this, &BX_UI_WidgetClips::on_decreaseClicked);
             c << connect(dataBase, &BX_DataBase::plusClicked, this, &BX_UI_WidgetClips::on_plusClicked);
