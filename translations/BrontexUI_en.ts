@@ -1019,6 +1019,89 @@ Please check that the video file exists and can be read.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_Dialog_ExportClipsOpenCV</name>
+    <message>
+        <source>Exportiere: %1</source>
+        <translation>Exporting: %1</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Frame rate:</source>
+        <translation>Frame rate:</translation>
+    </message>
+    <message>
+        <source> [FPS]</source>
+        <translation> [FPS]</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>width: </source>
+        <translation>width: </translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>height: </source>
+        <translation>height: </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Mp4 Datei (*.mp4)</source>
+        <translation>Mp4 file (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Video Sammlung exportieren</source>
+        <translation>Export video collection</translation>
+    </message>
+    <message>
+        <source>Mp4 Datei (*.mp4);;Zip Datei (*.zip)</source>
+        <translation>Mp4 file (*.mp4);;Zip file (*.zip)</translation>
+    </message>
+    <message>
+        <source>Die Sammlung ist noch nicht vollstaendig exportiert. Moechten Sie den Export abbrechen?</source>
+        <translation>The collection has not been fully exported yet. Do you want to cancel the export?</translation>
+    </message>
+    <message>
+        <source>Video Sammlung export abgebrochen.</source>
+        <translation>Video collection export cancelled.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Video Sammlung erfolgreich exportiert.</source>
+        <translation>Video collection exported successfully.</translation>
+    </message>
+    <message>
+        <source>Das Zip-Archiv %1 konnte nicht geschrieben werden.</source>
+        <translation>The zip archive %1 could not be written.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_ExportDataBase</name>
     <message>
         <source>Auswahl</source>
@@ -1166,6 +1249,81 @@ Please check that the video file exists and can be read.</translation>
     <message>
         <source>Number column</source>
         <translation>Number column</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_ImportVideoTracker</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Video Tracker Datei (*.xml)</source>
+        <translation>Video tracker file (*.xml)</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Videos importieren</source>
+        <translation>Import selected videos</translation>
+    </message>
+    <message>
+        <source>Team hinzufügen</source>
+        <translation>Add team</translation>
+    </message>
+    <message>
+        <source>XML Datei einlesen</source>
+        <translation>Read XML file</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Heim-Mannschaft</source>
+        <translation>Home team</translation>
+    </message>
+    <message>
+        <source>Gast-Mannschaft</source>
+        <translation>Guest team</translation>
+    </message>
+    <message>
+        <source>&lt;Mannschaft auswaehlen&gt;</source>
+        <translation>&lt;Choose team&gt;</translation>
+    </message>
+    <message>
+        <source>Video Tracker Clips Importieren</source>
+        <translation>Import video tracker clips</translation>
+    </message>
+    <message>
+        <source>Video Tracker File (*.xml);;Alle Dateien(*.*)</source>
+        <translation>Video tracker file (*.xml);;All files(*.*)</translation>
+    </message>
+    <message>
+        <source>%1 Video(s) konnten nicht in die Datenbank geschrieben werden.</source>
+        <translation>%1 video(s) could not be written to the database.</translation>
+    </message>
+    <message>
+        <source>Videos erfolgreich importiert.</source>
+        <translation>Videos imported successfully.</translation>
+    </message>
+    <message>
+        <source>Einige Videos konnten nicht importiert werden, weil keine Mannschaft zugeordnet war.</source>
+        <translation>Some videos could not be imported because no team was assigned.</translation>
+    </message>
+    <message>
+        <source>Die Videos konnten nicht importiert werden, weil keine Mannschaften zugeordnet waren.</source>
+        <translation>The videos could not be imported because no teams were assigned.</translation>
     </message>
 </context>
 <context>
@@ -2572,6 +2730,63 @@ Repeat the scene</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_WidgetClips</name>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Clip Filter</source>
+        <translation>Clip filter</translation>
+    </message>
+    <message>
+        <source>Sammlung</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Videodatei</source>
+        <translation>Video file</translation>
+    </message>
+    <message>
+        <source>Durchsuchen</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Zeit anzeigen</source>
+        <translation>Show time</translation>
+    </message>
+    <message>
+        <source>Halten Sie die Strg-Taste gedrückt und klicken Sie auf einen Clip in der Clip-Liste (rechts), um diesen der aktuellen Sammlung (links) hinzuzufügen.</source>
+        <translation>Hold down the Ctrl key and click a clip in the clip list (right) to add it to the current collection (left).</translation>
+    </message>
+    <message>
+        <source>Clips aus Filter</source>
+        <translation>Clips from filter</translation>
+    </message>
+    <message>
+        <source>&lt;Sammlung auswaehlen&gt;</source>
+        <translation>&lt;Choose collection&gt;</translation>
+    </message>
+    <message>
+        <source>Der Clip konnte nicht hinzugefuegt werden, weil keine Sammlung ausgewaehlt ist.
+Bitte waehlen Sie zuerst eine Sammlung aus, bevor Sie den Clip hinzu fuegen.</source>
+        <translation>The clip could not be added because no collection is selected.
+Please choose a collection first before you add the clip.</translation>
+    </message>
+    <message>
+        <source>Der Clip ist noch in folgenden Sammlungen verlinkt:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;Moechten Sie den Clip trotzdem aus der Datenbank und allen Sammlungen loeschen?</source>
+        <translation>The clip is still linked in the following collections:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;Do you want to delete the clip from the database and from all collections anyway?</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_WidgetExplorer</name>
     <message>
         <source>Videos</source>
@@ -2817,6 +3032,25 @@ Do you want to remove the video anyway?</translation>
     <message>
         <source>Importieren</source>
         <translation>Import</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>   Beschreibung   </source>
+        <translation>   Description   </translation>
+    </message>
+    <message>
+        <source>   Dauer   </source>
+        <translation>   Duration   </translation>
+    </message>
+    <message>
+        <source>   Bildrate   </source>
+        <translation>   Frame rate   </translation>
+    </message>
+    <message>
+        <source>   Aufloesung   </source>
+        <translation>   Resolution   </translation>
     </message>
 </context>
 <context>

@@ -1019,6 +1019,89 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_Dialog_ExportClipsOpenCV</name>
+    <message>
+        <source>Exportiere: %1</source>
+        <translation>Exportálás: %1</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Fájlnév:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Tallózás</translation>
+    </message>
+    <message>
+        <source>Frame rate:</source>
+        <translation>Képkockasebesség:</translation>
+    </message>
+    <message>
+        <source> [FPS]</source>
+        <translation> [FPS]</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Felbontás:</translation>
+    </message>
+    <message>
+        <source>width: </source>
+        <translation>szélesség: </translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>height: </source>
+        <translation>magasság: </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Megszakítás</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>Mp4 Datei (*.mp4)</source>
+        <translation>Mp4 fájl (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Video Sammlung exportieren</source>
+        <translation>Videógyűjtemény exportálása</translation>
+    </message>
+    <message>
+        <source>Mp4 Datei (*.mp4);;Zip Datei (*.zip)</source>
+        <translation>Mp4 fájl (*.mp4);;Zip fájl (*.zip)</translation>
+    </message>
+    <message>
+        <source>Die Sammlung ist noch nicht vollstaendig exportiert. Moechten Sie den Export abbrechen?</source>
+        <translation>A gyűjtemény exportálása még nem fejeződött be. Megszakítja az exportálást?</translation>
+    </message>
+    <message>
+        <source>Video Sammlung export abgebrochen.</source>
+        <translation>A videógyűjtemény exportálása megszakítva.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>A(z) %1 fájlt nem sikerült írni.</translation>
+    </message>
+    <message>
+        <source>Video Sammlung erfolgreich exportiert.</source>
+        <translation>A videógyűjtemény exportálása sikerült.</translation>
+    </message>
+    <message>
+        <source>Das Zip-Archiv %1 konnte nicht geschrieben werden.</source>
+        <translation>A(z) %1 zip archívumot nem sikerült írni.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_ExportDataBase</name>
     <message>
         <source>Auswahl</source>
@@ -1166,6 +1249,81 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     <message>
         <source>Number column</source>
         <translation>Mezszám oszlop</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_ImportVideoTracker</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Párbeszéd</translation>
+    </message>
+    <message>
+        <source>Video Tracker Datei (*.xml)</source>
+        <translation>Videókövető fájl (*.xml)</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Videos importieren</source>
+        <translation>Kijelölt videók importálása</translation>
+    </message>
+    <message>
+        <source>Team hinzufügen</source>
+        <translation>Csapat hozzáadása</translation>
+    </message>
+    <message>
+        <source>XML Datei einlesen</source>
+        <translation>XML fájl beolvasása</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>mind</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Fájlnév</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Leírás</translation>
+    </message>
+    <message>
+        <source>Heim-Mannschaft</source>
+        <translation>Hazai csapat</translation>
+    </message>
+    <message>
+        <source>Gast-Mannschaft</source>
+        <translation>Vendégcsapat</translation>
+    </message>
+    <message>
+        <source>&lt;Mannschaft auswaehlen&gt;</source>
+        <translation>&lt;Csapat kiválasztása&gt;</translation>
+    </message>
+    <message>
+        <source>Video Tracker Clips Importieren</source>
+        <translation>Videókövető klipek importálása</translation>
+    </message>
+    <message>
+        <source>Video Tracker File (*.xml);;Alle Dateien(*.*)</source>
+        <translation>Videókövető fájl (*.xml);;Minden fájl(*.*)</translation>
+    </message>
+    <message>
+        <source>%1 Video(s) konnten nicht in die Datenbank geschrieben werden.</source>
+        <translation>%1 videót nem sikerült az adatbázisba írni.</translation>
+    </message>
+    <message>
+        <source>Videos erfolgreich importiert.</source>
+        <translation>A videók importálása sikerült.</translation>
+    </message>
+    <message>
+        <source>Einige Videos konnten nicht importiert werden, weil keine Mannschaft zugeordnet war.</source>
+        <translation>Néhány videót nem sikerült importálni, mert nem volt csapat hozzárendelve.</translation>
+    </message>
+    <message>
+        <source>Die Videos konnten nicht importiert werden, weil keine Mannschaften zugeordnet waren.</source>
+        <translation>A videókat nem sikerült importálni, mert nem voltak csapatok hozzárendelve.</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2733,63 @@ Jelenet ismétlése</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_WidgetClips</name>
+    <message>
+        <source>Videos</source>
+        <translation>Videók</translation>
+    </message>
+    <message>
+        <source>Clip Filter</source>
+        <translation>Klipszűrő</translation>
+    </message>
+    <message>
+        <source>Sammlung</source>
+        <translation>Gyűjtemény</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>Videodatei</source>
+        <translation>Videófájl</translation>
+    </message>
+    <message>
+        <source>Durchsuchen</source>
+        <translation>Tallózás</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Szűrő</translation>
+    </message>
+    <message>
+        <source>Zeit anzeigen</source>
+        <translation>Idő mutatása</translation>
+    </message>
+    <message>
+        <source>Halten Sie die Strg-Taste gedrückt und klicken Sie auf einen Clip in der Clip-Liste (rechts), um diesen der aktuellen Sammlung (links) hinzuzufügen.</source>
+        <translation>Tartsa lenyomva a Ctrl billentyűt, és kattintson egy klipre a kliplistában (jobbra), hogy hozzáadja az aktuális gyűjteményhez (balra).</translation>
+    </message>
+    <message>
+        <source>Clips aus Filter</source>
+        <translation>Klipek a szűrőből</translation>
+    </message>
+    <message>
+        <source>&lt;Sammlung auswaehlen&gt;</source>
+        <translation>&lt;Gyűjtemény kiválasztása&gt;</translation>
+    </message>
+    <message>
+        <source>Der Clip konnte nicht hinzugefuegt werden, weil keine Sammlung ausgewaehlt ist.
+Bitte waehlen Sie zuerst eine Sammlung aus, bevor Sie den Clip hinzu fuegen.</source>
+        <translation>A klipet nem sikerült hozzáadni, mert nincs gyűjtemény kiválasztva.
+Előbb válasszon ki egy gyűjteményt, mielőtt hozzáadja a klipet.</translation>
+    </message>
+    <message>
+        <source>Der Clip ist noch in folgenden Sammlungen verlinkt:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;Moechten Sie den Clip trotzdem aus der Datenbank und allen Sammlungen loeschen?</source>
+        <translation>A klip még a következő gyűjteményekben szerepel:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;Mégis törli a klipet az adatbázisból és minden gyűjteményből?</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_WidgetExplorer</name>
     <message>
         <source>Videos</source>
@@ -2820,6 +3035,25 @@ Mégis eltávolítja a videót?</translation>
     <message>
         <source>Importieren</source>
         <translation>Importálás</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractTableModel</name>
+    <message>
+        <source>   Beschreibung   </source>
+        <translation>   Leírás   </translation>
+    </message>
+    <message>
+        <source>   Dauer   </source>
+        <translation>   Időtartam   </translation>
+    </message>
+    <message>
+        <source>   Bildrate   </source>
+        <translation>   Képkockasebesség   </translation>
+    </message>
+    <message>
+        <source>   Aufloesung   </source>
+        <translation>   Felbontás   </translation>
     </message>
 </context>
 <context>

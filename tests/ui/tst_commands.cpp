@@ -8,6 +8,7 @@
 #include "BX_TestViews.h"
 #include "BX_Test_ClubFixture.h"
 #include "BX_UI_Dialog_ExportDataBase.h"
+#include "BX_UI_Dialog_ImportVideoTracker.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -32,6 +33,10 @@ protected:
         calls << QStringLiteral("%1|%2|%3|%4").arg(title).arg(int(type)).arg(table, referencingTables.join(QLatin1Char(',')));
     }
     void importVideoTracker() override { calls << QStringLiteral("video tracker import"); }
+
+public:
+    // the window's own import, past the recording above
+    void runOwnImport() { BX_UI_Application::importVideoTracker(); }
 };
 
 }
@@ -200,6 +205,24 @@ private slots:
         QVERIFY(!modal);
         window->on_databaseImportVideoTracker();
         QCOMPARE(window->calls, QStringList{"video tracker import"});
+    }
+
+    void videoTrackerImportOpensItsDialogAndFreesIt()
+    {
+        QString shown;
+        bool modalOverWindow = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<BX_UI_Dialog_ImportVideoTracker *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = dialog->windowTitle();
+            modalOverWindow = dialog->parentWidget() == window;
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonAbort"))->click();
+        });
+        window->runOwnImport();
+        QCOMPARE(shown, QStringLiteral("Bron Tex"));
+        QVERIFY(modalOverWindow);
+        QVERIFY(window->findChildren<BX_UI_Dialog_ImportVideoTracker *>().isEmpty());
     }
 
     void calendarDateReachesTheViewsThatFollowIt_data()

@@ -4,10 +4,10 @@
 #include "BX_DB_OpenCVPlayer.h"
 #include "BX_DataBase.h"
 #include "BX_DB_Translator.h"
-#include "BX_UI_AreaPanel.h"
 #include "BX_UI_HelpEngine.h"
 #include "BX_UI_ViewFactory.h"
 #include "BX_UI_ViewWidget.h"
+#include "BX_UI_WidgetClips.h"
 #include "BX_UI_WidgetExplorer.h"
 #include "BX_UI_WidgetHeader.h"
 #include "BX_UI_WidgetMainMenu.h"
@@ -36,8 +36,7 @@ const char *const keyState = "BrontexState";
 const char *const keyPos = "BrontexPos";
 const char *const keySize = "BrontexSize";
 
-// background of the panels around the centre and of the centre itself
-const QColor panelColour(QStringLiteral("#222220"));
+// background of the centre
 const QColor centreColour(QStringLiteral("#333331"));
 }
 
@@ -81,8 +80,9 @@ BX_UI_Application::BX_UI_Application(QSplashScreen *splash)
     connect(header, &BX_UI_WidgetHeader::webBrowserClicked, this, &BX_UI_Application::on_viewWebBrowser);
     connect(header, &BX_UI_WidgetHeader::menuClicked, this, &BX_UI_Application::on_showMenu);
     createExplorer();
-    clips = new BX_UI_AreaPanel(QStringLiteral("clips"), panelColour, this);
-    clips->installEventFilter(this);
+    // the panel lets the window watch it itself
+    clips = new BX_UI_WidgetClips(dataBase, this);
+    clips->setObjectName(QStringLiteral("clips"));
 
     stackedWidget = new QStackedWidget(this);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
@@ -301,12 +301,7 @@ bool BX_UI_Application::isExplorerResizePos(const QPoint &global) const
 bool BX_UI_Application::isClipsResizePos(const QPoint &global) const
 {
     // the strip along the clip panel's left edge while it is stretched
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    if (!clips || !sizing->isClipsStretched())
-        return false;
-    const QPoint p = clips->mapFromGlobal(global);
-    const int e = int(0.03 * sizing->smallDimensionLength());
-    return p.x() >= 0 && p.x() < e && p.y() >= 0 && p.y() < clips->height();
+    return clips && clips->isResizePos(global);
 }
 
 bool BX_UI_Application::eventFilter(QObject *watched, QEvent *event)
@@ -375,9 +370,14 @@ void BX_UI_Application::on_animateStretch()
         animation->setEndValue(target.second);
         group->addAnimation(animation);
         // the explorer and the clip panel take over their new stretch state
-        // when the group finishes (the clip panel's once it exists)
+        // when the group finishes
         if (widget == explorer)
             connect(group, &QAbstractAnimation::finished, explorer, &BX_UI_WidgetExplorer::on_animationFinished);
+        if (widget == clips)
+            connect(group, &QAbstractAnimation::finished, clips, &BX_UI_WidgetClips::on_animationFinished);
     }
+    // a panel already at its place takes its stretch state at once
+    if (clips && clips->geometry() == sizing->rightWidgetRect(s))
+        clips->on_animationFinished();
     group->start(QAbstractAnimation::DeleteWhenStopped);
 }

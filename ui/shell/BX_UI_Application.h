@@ -6,9 +6,6 @@
 // are direct children placed by BX_Util_Sizing, and the borders of the two
 // side panels can be dragged. It routes: views, header, menu and facade meet
 // in its slots, and the work lives in the views.
-//
-// Until the clip panel exists, its area is an empty panel (BX_UI_AreaPanel)
-// in the place that widget takes.
 #include "BX_Util_Types.h"
 
 #include <QDate>
@@ -23,7 +20,6 @@ class QSplashScreen;
 class QStackedWidget;
 class BX_DataBase;
 class BX_DB_Entity;
-class BX_UI_AreaPanel;
 class BX_UI_Dialog_AddALH;
 class BX_UI_Dialog_AddLesezeichen;
 class BX_UI_Dialog_AddSpiel;
@@ -34,6 +30,7 @@ class BX_UI_Dialog_AddVideo;
 class BX_UI_ExplorerItem;
 class BX_UI_HelpEngine;
 class BX_UI_ViewWidget;
+class BX_UI_WidgetClips;
 class BX_UI_WidgetExplorer;
 class BX_UI_WidgetHeader;
 class BX_UI_WidgetMainMenu;
@@ -73,6 +70,7 @@ public:
     QWidget *explorerArea() const;
     BX_UI_WidgetExplorer *getExplorer() const { return explorer; }
     QWidget *clipsArea() const;
+    BX_UI_WidgetClips *getClips() const { return clips; }
     QStackedWidget *getStackedWidget() const { return stackedWidget; }
     BX_UI_WidgetHeader *getHeader() const { return header; }
     BX_UI_WidgetMainMenu *getMainMenu() const { return mainMenu.get(); }
@@ -197,8 +195,7 @@ private:
     BX_DataBase *dataBase = nullptr;
     BX_UI_WidgetHeader *header = nullptr;
     BX_UI_WidgetExplorer *explorer = nullptr;
-    // The clip panel takes this place.
-    BX_UI_AreaPanel *clips = nullptr;
+    BX_UI_WidgetClips *clips = nullptr;
     // a window of its own (no Qt parent), so owned here
     std::unique_ptr<BX_UI_WidgetMainMenu> mainMenu;
     std::unique_ptr<BX_UI_HelpEngine> helpEngine;

@@ -9,6 +9,7 @@
 #include "BX_DataBase.h"
 #include "BX_UI_Dialog_AddEntity.h"
 #include "BX_UI_Dialog_ExportDataBase.h"
+#include "BX_UI_Dialog_ImportVideoTracker.h"
 #include "BX_UI_ViewWidget.h"
 #include "BX_UI_WidgetExplorer.h"
 #include "BX_UI_Wizard_ImportDataBase.h"
@@ -59,9 +60,9 @@ void BX_UI_Application::on_databaseImportVideoTracker()
 
 void BX_UI_Application::importVideoTracker()
 {
-    // The import dialog of video-tracker files is not part of the program
-    // yet; it takes this place when it is.
-    qWarning() << Q_FUNC_INFO << "no import dialog for video-tracker files";
+    // a dialog of its own per import, gone when it closes
+    BX_UI_Dialog_ImportVideoTracker dialog(dataBase, this);
+    dialog.exec();
 }
 
 void BX_UI_Application::on_databaseExportVideoTracker()

@@ -8,6 +8,7 @@
 #include "BX_DataBase.h"
 #include "BX_UI_Dialog_SetupIO.h"
 #include "BX_UI_ViewWidget.h"
+#include "BX_UI_WidgetClips.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
@@ -193,10 +194,11 @@ bool BX_UI_Application::switchDataBase(const QString &path, bool isNew)
 
 void BX_UI_Application::deactivatePointers()
 {
-    // Order: the explorer, the clip panel (once it exists), then each view
-    // in key order 0 to 5.
+    // Order: the explorer, the clip panel, then each view in key order 0 to 5.
     if (explorer)
         explorer->deactivatePointers();
+    if (clips)
+        clips->deactivatePointers();
     for (auto it = views.cbegin(); it != views.cend(); ++it)
         it.value()->deactivatePointers();
 }
@@ -206,6 +208,8 @@ void BX_UI_Application::reactivatePointers()
     // Same order as deactivatePointers.
     if (explorer)
         explorer->reactivatePointers();
+    if (clips)
+        clips->reactivatePointers();
     for (auto it = views.cbegin(); it != views.cend(); ++it)
         it.value()->reactivatePointers();
 }

@@ -5,6 +5,7 @@
 #include "BX_DB_Current.h"
 #include "BX_DataBase.h"
 #include "BX_UI_ViewWidget.h"
+#include "BX_UI_WidgetClips.h"
 #include "BX_UI_WidgetExplorer.h"
 #include "BX_UI_WidgetHeader.h"
 #include "BX_UI_WidgetMainMenu.h"
@@ -99,7 +100,14 @@ void BX_UI_Application::switchView(int mode)
         videoTool->interruptVideoPlayer(eViewMode(previous));
     if (stackedWidget && mode < stackedWidget->count())
         stackedWidget->setCurrentIndex(mode);
-    // the clip panel resumes a paused video here (video tool only) once it exists
+    if (clips) {
+        clips->initViewMode();
+        // without an animation the panel takes its stretch state at once
+        if (!initialized)
+            clips->on_animationFinished();
+        if (mode == eViewVideoTool)
+            clips->continuePlayer();
+    }
 
     // a switch away from no view (start-up, database switch) writes nothing
     if (previous != -1)
@@ -130,7 +138,8 @@ void BX_UI_Application::on_remove_entity(BX_DB_Entity *entity)
     // compared only: the entity may be gone already
     for (auto it = views.cbegin(); it != views.cend(); ++it)
         it.value()->removeCurrentEntity(entity);
-    // the clip panel forgets it too once it exists
+    if (clips)
+        clips->removeCurrentEntity(entity);
 }
 
 void BX_UI_Application::on_explorerItemClicked(BX_UI_ExplorerItem *item)
@@ -158,10 +167,12 @@ void BX_UI_Application::on_languageChanged()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // header, explorer, clip panel and menu, then the views in key order and
-    // the kept dialogs (the explorer, clip panel and dialogs once they exist)
+    // the kept dialogs
     header->updateLanguage();
     if (explorer)
         explorer->updateLanguage();
+    if (clips)
+        clips->updateLanguage();
     mainMenu->updateLanguage();
     for (auto it = views.cbegin(); it != views.cend(); ++it)
         it.value()->updateLanguage();

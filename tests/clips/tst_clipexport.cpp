@@ -1,0 +1,362 @@
+// The export of a clip collection: the table of its items, one mp4 file or
+// a zip of one mp4 per clip read back with OpenCV (and ffprobe and Python's
+// zipfile where they are installed), cancel by the button and by the
+// window's close control, and the failures that must not end in success.
+#include "BX_TestClipPanel.h"
+
+#include "BX_DB_TableModelClip.h"
+#include "BX_DataBase.h"
+#include "BX_TestRegistry.h"
+#include "BX_UI_Dialog_ExportClipsOpenCV.h"
+#include "BX_Util_Dialogs.h"
+#include "BX_Util_MessageBox.h"
+
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTest>
+
+#include <opencv2/videoio.hpp>
+
+namespace {
+
+struct Export
+{
+    BX_TestMedia::World w;
+    BX_DB_EntitySammlung *sammlung = nullptr;
+
+    // items: 0:02-0:04 (10 frames), 0:10-0:13 (15), a clip without video,
+    // 3:59-4:10 past the end of the four minutes (5 frames left)
+    bool build()
+    {
+        w = BX_TestMedia::buildWorld();
+        if (!w.db)
+            return false;
+        auto *videos = w.model<BX_DB_TableModelVideo>(eEntityVideo);
+        videos->setFilename(static_cast<BX_DB_EntityVideo *>(w.videoAB), BX_TestClips::videoFile());
+        if (!videos->submitModel())
+            return false;
+        auto *clips = w.model<BX_DB_TableModelClip>(eEntityClip);
+        auto t = [](int m, int s) { return BX_Util_Time(QTime(0, m, s)); };
+        QList<int> ids;
+        ids << clips->addClip(w.videoAB->id, t(0, 2), t(0, 4), 0, 0, 0, "eins", 0, 0, 0, 0, 0, {})->id;
+        ids << clips->addClip(w.videoAB->id, t(0, 10), t(0, 13), 0, 0, 0, "zwei", 0, 0, 0, 0, 0, {})->id;
+        ids << clips->addClip(0, t(0, 1), t(0, 2), 0, 0, 0, "ohne Video", 0, 0, 0, 0, 0, {})->id;
+        ids << clips->addClip(w.videoAB->id, t(3, 59), t(4, 10), 0, 0, 0, "Ende", 0, 0, 0, 0, 0, {})->id;
+        clips->select();
+        QStringList code;
+        for (int id : ids)
+            code << QStringLiteral("%1,1.0").arg(id);
+        auto *sammlungen = w.model<BX_DB_TableModelSammlung>(eEntitySammlung);
+        sammlung = sammlungen->addSammlung(BX_Util_String("Übung"), BX_Util_String(code.join(';')));
+        sammlungen->select();
+        return sammlung && sammlung->itemCount() == 4;
+    }
+};
+
+// the file the save dialog returns
+void chooseFile(BX_UI_Dialog_ExportClipsOpenCV &dialog, const QString &path)
+{
+    BX_Util_Dialogs::setFileProvider([path](const BX_Util_Dialogs::FileRequest &, QString *) {
+        return QStringList{path};
+    });
+    dialog.findChild<QPushButton *>("pushButtonBrowse")->click();
+    BX_Util_Dialogs::resetFileProvider();
+}
+
+struct Readback
+{
+    int frames = 0;
+    QSize size;
+};
+
+Readback readBack(const QString &path)
+{
+    Readback r;
+    cv::VideoCapture capture(path.toUtf8().toStdString());
+    if (!capture.isOpened())
+        return r;
+    cv::Mat frame;
+    while (capture.read(frame)) {
+        if (r.frames == 0) {
+            r.size = QSize(frame.cols, frame.rows);
+        }
+        ++r.frames;
+    }
+    return r;
+}
+
+// the braced-UUID folders in the temporary folder
+QStringList exportFolders()
+{
+    return QDir(QDir::tempPath()).entryList({QStringLiteral("{*}")}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TstClipExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        BX_Test::clearSettings();
+        BX_Util_Sizing::setScreenOverride(QRect(0, 0, 1600, 1000), 96);
+    }
+    void cleanup()
+    {
+        BX_Util_MessageBox::resetHandler();
+        BX_Util_Dialogs::resetFileProvider();
+    }
+    void cleanupTestCase() { BX_Util_Sizing::clearScreenOverride(); }
+
+    void tableOfTheItems()
+    {
+        Export e;
+        QVERIFY(e.build());
+        BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
+        QAbstractItemModel *model = dialog.findChild<QTableView *>("tableView")->model();
+        QStringList rows;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells << model->index(r, c).data().toString();
+            rows << cells.join('|');
+        }
+        QCOMPARE(rows, (QStringList{"1000|eins|2 [s]|5.00|64/48", "1000|zwei|3 [s]|5.00|64/48",
+                                    "2000|ohne Video|1 [s]|0.00|0/0", "1000|Ende|11 [s]|5.00|64/48"}));
+        QCOMPARE(dialog.findChild<QDoubleSpinBox *>("spinBoxFrameRate")->value(), 5.0);
+        // below the spin boxes' minimum
+        QCOMPARE(dialog.findChild<QSpinBox *>("spinBoxWidth")->value(), 100);
+        // unchecking every row with media leaves the defaults of no row
+        for (int r : {0, 1, 3})
+            dialog.on_tableViewItemClicked(model->index(r, 0));
+        QCOMPARE(model->index(0, 0).data().toInt(), 0);
+        QCOMPARE(dialog.findChild<QDoubleSpinBox *>("spinBoxFrameRate")->value(), 1.0);
+        // the no-media row has no check mark to toggle
+        dialog.on_tableViewItemClicked(model->index(2, 0));
+        QCOMPARE(model->index(2, 0).data().toInt(), 2000);
+    }
+
+    void exportNeedsMp4OrZip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("settings");
+        QTest::newRow("mp4") << "a.mp4" << true << true;
+        QTest::newRow("zip") << "a.zip" << true << false;
+        QTest::newRow("ZIP in capitals") << "a.ZIP" << false << false;
+        QTest::newRow("avi") << "a.avi" << false << false;
+    }
+    void exportNeedsMp4OrZip()
+    {
+        Export e;
+        QVERIFY(e.build());
+        BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
+        dialog.show();
+        QVERIFY(!dialog.findChild<QPushButton *>("pushButtonExport")->isEnabled());
+        chooseFile(dialog, BX_Test::tempPath(FETCHED(QString, name)));
+        QCOMPARE(dialog.findChild<QPushButton *>("pushButtonExport")->isEnabled(), FETCHED(bool, enabled));
+        QCOMPARE(dialog.findChild<QWidget *>("settingsWidget")->isVisible(), FETCHED(bool, settings));
+    }
+
+    void mp4HoldsEveryCheckedClip()
+    {
+        Export e;
+        QVERIFY(e.build());
+        BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
+        dialog.show();
+        const QString path = BX_Test::tempPath(QStringLiteral("Sammlung Übung ő.mp4"));
+        chooseFile(dialog, path);
+        dialog.findChild<QSpinBox *>("spinBoxWidth")->setValue(128);
+        dialog.findChild<QSpinBox *>("spinBoxHeight")->setValue(112);
+        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({}, &boxes);
+
+        dialog.findChild<QPushButton *>("pushButtonExport")->click();
+
+        QCOMPARE(boxes.size(), 0);
+        QCOMPARE(toast.count(), 1);
+        QCOMPARE(toast.first().at(0).toString(), QStringLiteral("Video Sammlung erfolgreich exportiert."));
+        const Readback r = readBack(path);
+        QCOMPARE(r.frames, 10 + 15 + 5);
+        QCOMPARE(r.size, QSize(128, 112));
+        QVERIFY(!dialog.isExporting());
+        QVERIFY(dialog.findChild<QPushButton *>("pushButtonCancel")->isHidden());
+
+        const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+        if (!ffprobe.isEmpty()) {
+            QProcess probe;
+            probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                  "stream=nb_read_frames,width,height", "-of", "csv=p=0", path});
+            QVERIFY(probe.waitForFinished(30000));
+            QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), QStringLiteral("128,112,30"));
+        }
+    }
+
+    void zipHoldsOneFilePerClip()
+    {
+        Export e;
+        QVERIFY(e.build());
+        BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
+        dialog.show();
+        const QString path = BX_Test::tempPath(QStringLiteral("Übung_ő.final.zip"));
+        chooseFile(dialog, path);
+        QAbstractItemModel *model = dialog.findChild<QTableView *>("tableView")->model();
+        // row 1 unchecked: its number is left out of the names
+        dialog.on_tableViewItemClicked(model->index(1, 0));
+        const QStringList before = exportFolders();
+        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
+
+        dialog.findChild<QPushButton *>("pushButtonExport")->click();
+
+        QCOMPARE(toast.count(), 1);
+        QCOMPARE(exportFolders(), before);
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed");
+        QProcess test;
+        test.start(python, {"-m", "zipfile", "-t", path});
+        QVERIFY(test.waitForFinished(30000));
+        QCOMPARE(test.exitCode(), 0);
+        const QString out = BX_Test::tempPath(QStringLiteral("unpacked"));
+        QProcess unpack;
+        unpack.start(python, {"-c", "import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
+                                    "print('|'.join(z.namelist())); z.extractall(sys.argv[2])",
+                              path, out});
+        QVERIFY(unpack.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(unpack.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("Übung_ő_0.mp4|Übung_ő_3.mp4"));
+        const Readback first = readBack(out + QStringLiteral("/Übung_ő_0.mp4"));
+        QCOMPARE(first.frames, 10);
+        QCOMPARE(first.size, QSize(64, 48));
+        QCOMPARE(readBack(out + QStringLiteral("/Übung_ő_3.mp4")).frames, 5);
+    }
+
+    void cancel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("byClosing");
+        QTest::newRow("mp4 by the button") << "c.mp4" << false;
+        QTest::newRow("zip by the button") << "c.zip" << false;
+        QTest::newRow("zip by closing") << "d.zip" << true;
+    }
+    void cancel()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, byClosing);
+        Export e;
+        QVERIFY(e.build());
+        BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
+        dialog.show();
+        const QString path = BX_Test::tempPath(name);
+        chooseFile(dialog, path);
+        const QStringList before = exportFolders();
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({QStringLiteral("Ja"), QStringLiteral("Ok")}, &boxes);
+        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
+        bool cancelShown = false;
+        dialog.onCheckpoint = [&](int frame) {
+            if (frame != 10)
+                return;
+            cancelShown = dialog.findChild<QPushButton *>("pushButtonCancel")->isVisible()
+                && dialog.findChild<QPushButton *>("pushButtonExport")->isHidden();
+            if (byClosing)
+                dialog.close();
+            else
+                dialog.findChild<QPushButton *>("pushButtonCancel")->click();
+        };
+
+        dialog.findChild<QPushButton *>("pushButtonExport")->click();
+
+        QVERIFY(cancelShown);
+        QCOMPARE(toast.count(), 0);
+        QStringList texts;
+        for (const auto &box : boxes)
+            texts << box.text;
+        QStringList expected{QStringLiteral("Video Sammlung export abgebrochen.")};
+        if (byClosing)
+            expected.prepend(
+                QStringLiteral("Die Sammlung ist noch nicht vollstaendig exportiert. Moechten Sie den Export abbrechen?"));
+        QCOMPARE(texts, expected);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.isExporting());
+        QCOMPARE(exportFolders(), before);
+        if (name.endsWith(QLatin1String(".zip")))
+            QVERIFY(!QFileInfo::exists(path));
+        else
+            QCOMPARE(readBack(path).frames, 0);
+    }
+
+    void escapeAndCloseWhileExportingKeepTheDialog()
+    {
+        Export e;
+        QVERIFY(e.build());
+        BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
+        dialog.show();
+        const QString path = BX_Test::tempPath(QStringLiteral("e.mp4"));
+        chooseFile(dialog, path);
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({QStringLiteral("Nein")}, &boxes);
+        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
+        int checks = 0;
+        dialog.onCheckpoint = [&](int) {
+            ++checks;
+            if (checks == 1)
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            if (checks == 2)
+                dialog.close();
+        };
+
+        dialog.findChild<QPushButton *>("pushButtonExport")->click();
+
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(toast.count(), 1);
+        QCOMPARE(readBack(path).frames, 30);
+        // idle, the close control still does not end it; Quit does
+        dialog.close();
+        QVERIFY(dialog.isVisible());
+        dialog.findChild<QPushButton *>("pushButtonQuit")->click();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void failuresAreReportedNotToasted_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("mp4 writer") << "missing/x.mp4" << "Die Datei %1 konnte nicht geschrieben werden.";
+        QTest::newRow("zip archive") << "missing/x.zip" << "Das Zip-Archiv %1 konnte nicht geschrieben werden.";
+    }
+    void failuresAreReportedNotToasted()
+    {
+        Export e;
+        QVERIFY(e.build());
+        BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
+        const QString path = BX_Test::tempPath(FETCHED(QString, name));
+        chooseFile(dialog, path);
+        const QStringList before = exportFolders();
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({}, &boxes);
+        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
+
+        dialog.findChild<QPushButton *>("pushButtonExport")->click();
+
+        QCOMPARE(toast.count(), 0);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, FETCHED(QString, message).arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(exportFolders(), before);
+        QVERIFY(!dialog.isExporting());
+    }
+};
+
+BX_TEST_CLASS(TstClipExport)
+#include "tst_clipexport.moc"
