@@ -21,6 +21,7 @@ private slots:
     void frameNumberOfMs();
     void frameAtSize_data();
     void frameAtSize();
+    void framesInAnyOrder();
     void positionsAndTimes();
     void pastTheEnd();
     void timeOfDay_data();
@@ -112,6 +113,28 @@ void TstMedia::frameAtSize()
     QCOMPARE(frame.type(), CV_8UC3);
     QCOMPARE(BX_TestVideo::indexOf(frame), number);
     QCOMPARE(media.getCurrentFrameNumber(), number + 1);
+}
+
+// single frames asked for in a run, backwards, after playback and after a
+// seek: each is the frame asked for, whether the reader seeks or reads on
+void TstMedia::framesInAnyOrder()
+{
+    BX_DB_OpenCVMedia media(video);
+    const QSize size(64, 48);
+    for (const int n : {10, 11, 12, 13, 5, 6, 0, 1, 99, 98})
+        QCOMPARE(BX_TestVideo::indexOf(media.getFrame(n, size)), n);
+    // playback moves the source on: the next single frame is still exact
+    media.setCurrentFrameNumber(40);
+    QVERIFY(media.processAndUpdateFrame());
+    QVERIFY(media.processAndUpdateFrame());
+    QCOMPARE(BX_TestVideo::indexOf(media.getFrame(42, size)), 42);
+    QCOMPARE(BX_TestVideo::indexOf(media.getFrame(41, size)), 41);
+    media.setCurrentFrameNumber(70);
+    QCOMPARE(BX_TestVideo::indexOf(media.getFrame(42, size)), 42);
+    QCOMPARE(BX_TestVideo::indexOf(media.getFrame(43, size)), 43);
+    // past the end: empty, and the frame after it is found again
+    QCOMPARE(BX_TestVideo::indexOf(media.getFrame(100, size)), -1);
+    QCOMPARE(BX_TestVideo::indexOf(media.getFrame(50, size)), 50);
 }
 
 void TstMedia::positionsAndTimes()

@@ -42,6 +42,7 @@ BX_DB_OpenCVMedia::BX_DB_OpenCVMedia(QString const &name, int streamTimeoutMs) :
         return;
     // the first frame is read at once (the position becomes 1) but not shown
     capture.read(frame);
+    nextReadFrame = frame.empty() ? -1 : 1;
     totalNumberOfFrames = toInt(capture.get(cv::CAP_PROP_FRAME_COUNT));
     currentFrame = toInt(capture.get(cv::CAP_PROP_POS_FRAMES));
     const double fps = capture.get(cv::CAP_PROP_FPS);
@@ -62,6 +63,7 @@ bool BX_DB_OpenCVMedia::processAndUpdateFrame()
         return false;
     }
     capture.read(frame);
+    nextReadFrame = (frame.empty() || nextReadFrame < 0) ? -1 : nextReadFrame + 1;
     if (frame.empty())
         return false;
     cv::cvtColor(frame, frame, cv::COLOR_BGR2RGB);
@@ -104,6 +106,7 @@ void BX_DB_OpenCVMedia::setCurrentFrameNumber(int frameNumber)
         frameNumber = totalNumberOfFrames;
     currentFrame = frameNumber;
     capture.set(cv::CAP_PROP_POS_FRAMES, double(frameNumber));
+    nextReadFrame = frameNumber;
 }
 
 int BX_DB_OpenCVMedia::getCurrentFrameNumber()
@@ -175,8 +178,11 @@ cv::Mat &BX_DB_OpenCVMedia::getFrame(int const &frameNumber, QSize const &size)
         frame.release();
         return frame;
     }
-    capture.set(cv::CAP_PROP_POS_FRAMES, double(frameNumber < 0 ? 0 : frameNumber));
+    const int wanted = frameNumber < 0 ? 0 : frameNumber;
+    if (wanted != nextReadFrame)
+        capture.set(cv::CAP_PROP_POS_FRAMES, double(wanted));
     capture.read(frame);
+    nextReadFrame = frame.empty() ? -1 : wanted + 1;
     if (frame.empty() || size.width() <= 0 || size.height() <= 0
         || (size.width() == frame.cols && size.height() == frame.rows))
         return frame;

@@ -69,5 +69,9 @@ private:
     bool valid = false;
     int totalNumberOfFrames = 0;
     int currentFrame = 0;
+    // the frame the source delivers on its next read, -1 when not known; a
+    // run of getFrame calls for consecutive frames then decodes without a
+    // seek each (a seek restarts decoding at the last key frame)
+    int nextReadFrame = -1;
     double frameRate = 0.0;
 };
