@@ -542,8 +542,12 @@ bool BX_UI_ViewWidget_SpielBody::accept()
         BX_UI_SpielRecordingPage::clearSelectedSpieler(pageAufzeichnung);
         if (!viewModel->isDirty())
             return true;
-        if (!viewModel->accept())
+        if (!viewModel->accept()) {
+            // the recording is still unsaved work: the save stays offered
+            // (an auto save from the recording page had not enabled it yet)
+            on_updateButtons();
             return false;
+        }
         viewModel->updateSpiel();
         break;
     case eEntityLiga:

@@ -594,15 +594,17 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateControlButtons()
 
 bool BX_UI_ViewWidget_SpielBodyAufzeichnung::initWidget()
 {
+    // The game's rows may have been reloaded or discarded, which frees the
+    // actions the tiles show: the tiles go before anything (the models' and
+    // tables' refresh among them) can ask them for their texts.
+    clearActions();
     if (modelHeim)
         modelHeim->updateSpiel();
     if (modelGast)
         modelGast->updateSpiel();
     BX_DB_EntitySpiel *game = spiel();
-    if (!game) {
-        clearActions();
+    if (!game)
         return true;
-    }
     const bool ownIsGuest = ownSide() == 1;
     BX_DB_Entity *own = ownIsGuest ? game->getGast() : game->getHeim();
     BX_DB_Entity *other = ownIsGuest ? game->getHeim() : game->getGast();
@@ -613,8 +615,6 @@ bool BX_UI_ViewWidget_SpielBodyAufzeichnung::initWidget()
     updateControlButtons();
     tableTeam->initTableView(teamIsAngriff());
     tableGegner->initTableView(gegnerIsAngriff());
-    // the game's rows may have been reloaded: build the grid from scratch
-    clearActions();
     initActions();
     selectFirstTileOf(topSide());
     updateSplitter();
