@@ -346,6 +346,38 @@ private slots:
         QCOMPARE(t.file(QStringLiteral("SELECT ort FROM termin WHERE id = %1").arg(id)).value(0),
                  QStringLiteral("Halle Nord"));
     }
+
+    // a list whose removal the file refused shows the appointment again and
+    // claims no pending edit: a second accept must not report a removal that
+    // never reached the file
+    void refusedRemovalInListIsUndone()
+    {
+        TerminView t;
+        QVERIFY(t.start());
+        t.select(t.team(), nullptr);
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM termin WHERE team = %1").arg(t.journey.fixture().teamHerren);
+        const QString stored = t.file(count).value(0);
+        const int before = t.shownRows();
+        QVERIFY(before > 1);
+        QCOMPARE(QString::number(before), stored);
+        QSqlQuery(t.db()->getSqlDatabase())
+            .exec(QStringLiteral("CREATE TEMP TRIGGER t BEFORE DELETE ON termin BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        t.table()->selectionModel()->select(t.table()->model()->index(0, 1), QItemSelectionModel::Select);
+        t.body->on_minusClicked();
+        QCOMPARE(t.shownRows(), before - 1);
+        QSignalSpy children(t.view, &BX_UI_ViewWidget::teamChanged);
+        t.journey.answerNext({QStringLiteral("Ok")});
+        QVERIFY(!t.body->accept());
+        QCOMPARE(children.size(), 0);
+        QCOMPARE(t.file(count).value(0), stored);
+        QCOMPARE(t.db()->getTransactionDepth(), 0);
+        // the table shows what the model holds after the rollback
+        QCOMPARE(t.shownRows(), before);
+        QVERIFY(!t.body->isDirty());
+        auto *accept = t.view->findChild<QPushButton *>(QStringLiteral("pushButtonAccept"));
+        QVERIFY(accept);
+        QVERIFY(!accept->isEnabled());
+    }
 };
 
 BX_TEST_CLASS(TstTerminView)

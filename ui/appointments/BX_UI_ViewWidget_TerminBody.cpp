@@ -551,6 +551,9 @@ bool BX_UI_ViewWidget_TerminBody::accept()
         rowsRemoved = false;
     } else if (pViewModelTermine->isDirty()) {
         if (!pViewModelTermine->accept()) {
+            // the rollback brought the removed rows back into the models: the
+            // table shows them again and no removal stays claimed as pending
+            initTableView();
             on_updateButtons();
             return false;
         }
