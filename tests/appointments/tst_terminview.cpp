@@ -346,6 +346,67 @@ private slots:
         QCOMPARE(t.file(QStringLiteral("SELECT ort FROM termin WHERE id = %1").arg(id)).value(0),
                  QStringLiteral("Halle Nord"));
     }
+
+    // a list whose removal the file refused shows the appointment again and
+    // claims no pending edit: a second accept must not report a removal that
+    // never reached the file
+    void refusedRemovalInListIsUndone()
+    {
+        TerminView t;
+        QVERIFY(t.start());
+        t.select(t.team(), nullptr);
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM termin WHERE team = %1").arg(t.journey.fixture().teamHerren);
+        const QString stored = t.file(count).value(0);
+        const int before = t.shownRows();
+        QVERIFY(before > 1);
+        QCOMPARE(QString::number(before), stored);
+        QSqlQuery(t.db()->getSqlDatabase())
+            .exec(QStringLiteral("CREATE TEMP TRIGGER t BEFORE DELETE ON termin BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        t.table()->selectionModel()->select(t.table()->model()->index(0, 1), QItemSelectionModel::Select);
+        t.body->on_minusClicked();
+        QCOMPARE(t.shownRows(), before - 1);
+        QSignalSpy children(t.view, &BX_UI_ViewWidget::teamChanged);
+        t.journey.answerNext({QStringLiteral("Ok")});
+        QVERIFY(!t.body->accept());
+        QCOMPARE(children.size(), 0);
+        QCOMPARE(t.file(count).value(0), stored);
+        QCOMPARE(t.db()->getTransactionDepth(), 0);
+        // the table shows what the model holds after the rollback
+        QCOMPARE(t.shownRows(), before);
+        QVERIFY(!t.body->isDirty());
+        auto *accept = t.view->findChild<QPushButton *>(QStringLiteral("pushButtonAccept"));
+        QVERIFY(accept);
+        QVERIFY(!accept->isEnabled());
+    }
+
+    // an appointment removed from a season's list leaves the explorer too:
+    // the tree keeps no item of a removed appointment
+    void removalInSeasonListTellsExplorer()
+    {
+        TerminView t;
+        QVERIFY(t.start());
+        BX_DB_Entity *saison = t.db()->getTableModel(eEntitySaison)->getEntity(t.journey.fixture().saisonNew);
+        QVERIFY(saison);
+        t.select(saison, nullptr);
+        QCOMPARE(t.body->currentEntity(), saison);
+        QVERIFY(t.shownRows() > 1);
+        const int source = t.body->proxy()->mapToSource(t.body->proxy()->index(0, 0)).row();
+        auto *model = qobject_cast<BX_DB_ViewModelTermine *>(t.db()->getViewModel(eViewTermine));
+        BX_DB_EntityTermin *gone = model->terminAt(source);
+        QVERIFY(gone);
+        BX_DB_Entity *team = gone->getTeam();
+        QVERIFY(team);
+        t.table()->selectionModel()->select(t.table()->model()->index(0, 1), QItemSelectionModel::Select);
+        t.body->on_minusClicked();
+        QSignalSpy spy(t.view, &BX_UI_ViewWidget::teamEntityChanged);
+        QVERIFY(t.body->accept());
+        QCOMPARE(t.file(QStringLiteral("SELECT COUNT(*) FROM termin WHERE id = %1").arg(gone->id)).value(0),
+                 QStringLiteral("0"));
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).value<BX_DB_Entity *>(), team);
+        QCOMPARE(spy.at(0).at(1).value<BX_DB_Entity *>(), static_cast<BX_DB_Entity *>(gone));
+        QCOMPARE(spy.at(0).at(2).value<eSignalType>(), eSignalRemoved);
+    }
 };
 
 BX_TEST_CLASS(TstTerminView)

@@ -550,12 +550,26 @@ bool BX_UI_ViewWidget_TerminBody::accept()
         }
         rowsRemoved = false;
     } else if (pViewModelTermine->isDirty()) {
+        // appointments taken out of a league's, season's or club's list leave
+        // the explorer by name; a team's items are rebuilt as a whole below
+        QList<BX_DB_Entity *> removed;
+        if (pCurrentEntity->entityType != eEntityTeam && pTableModelTermin) {
+            for (int row = 0; row < pTableModelTermin->rowCount(); ++row)
+                if (pTableModelTermin->headerData(row, Qt::Vertical).toString() == QLatin1String("!"))
+                    if (BX_DB_Entity *termin = pTableModelTermin->getRecord(row))
+                        removed.append(termin);
+        }
         if (!pViewModelTermine->accept()) {
+            // the rollback brought the removed rows back into the models: the
+            // table shows them again and no removal stays claimed as pending
+            initTableView();
             on_updateButtons();
             return false;
         }
         if (pCurrentEntity->entityType == eEntityTeam)
             emit teamChanged(pCurrentEntity, eSignalChildrenChanged);
+        for (BX_DB_Entity *termin : std::as_const(removed))
+            emit teamEntityChanged(termin->getTeam(), termin, eSignalRemoved);
         rowsRemoved = false;
     }
     pViewModelTermine->updateTermin();
