@@ -1577,6 +1577,10 @@ Please check that the video file exists and can be read.</translation>
         <source>Ausloesehandlung wurde geaendert. Moechten sie die Aenderungen speichern?</source>
         <translation>The set play was changed. Do you want to save the changes?</translation>
     </message>
+    <message>
+        <source>Situationen</source>
+        <translation>Situations</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_PlaybookBodyFrame</name>

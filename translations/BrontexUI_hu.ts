@@ -1577,6 +1577,10 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <source>Ausloesehandlung wurde geaendert. Moechten sie die Aenderungen speichern?</source>
         <translation>A figura megváltozott. Menti a változásokat?</translation>
     </message>
+    <message>
+        <source>Situationen</source>
+        <translation>Szituációk</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_PlaybookBodyFrame</name>

@@ -10,6 +10,8 @@
 #include "BX_DB_TableModelPlaybook.h"
 #include "BX_DB_TableModelSituation.h"
 #include "BX_UI_Dialog_AddALH.h"
+#include "BX_DB_SortTableModel.h"
+#include "BX_UI_Dialog_AddEntity.h"
 #include "BX_UI_PaintObject.h"
 #include "BX_UI_Widget_ALH_TextEdit.h"
 #include "BX_Util_Dialogs.h"
@@ -19,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -372,6 +375,51 @@ private slots:
         QTest::mouseClick(v->w<QToolButton>("toolButton_Ball"), Qt::LeftButton);
         PlaybookView::place(v->root(), QPoint(30, 30));
         QCOMPARE(v->body->undoSteps().size(), 2);
+    }
+
+    // The "..." beside the situation runs the situations' name-list editor;
+    // what the coach renames there reaches the set play at once.
+    void situationEditorRenamesTheSituation()
+    {
+        auto *button = v->w<QToolButton>("toolButtonEditSituation");
+        QVERIFY(button->isEnabled());
+        const int situationId = v->setPlay()->getSituation()->id;
+        QString title;
+        QStringList shown;
+        BX_Util_Dialogs::setDialogHook([&](QDialog *dialog) {
+            auto *editor = qobject_cast<BX_UI_Dialog_AddEntity *>(dialog);
+            if (!editor)
+                return int(QDialog::Rejected);
+            title = editor->findChild<QGroupBox *>(QStringLiteral("groupBox"))->title();
+            QAbstractItemModel *names = editor->proxy();
+            for (int r = 0; r < names->rowCount(); ++r) {
+                shown << names->index(r, 0).data().toString();
+                if (shown.last() == QStringLiteral("Positionsangriff"))
+                    names->setData(names->index(r, 0), QStringLiteral("Aufbauspiel"), Qt::EditRole);
+            }
+            QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("pushButtonAccept")), Qt::LeftButton);
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("Situationen"));
+        QCOMPARE(shown, (QStringList{"Gegenstoss", "Positionsangriff"}));
+        QCOMPARE(v->file(QStringLiteral("SELECT name FROM situation WHERE id = %1").arg(situationId)).value(0),
+                 QStringLiteral("Aufbauspiel"));
+        QCOMPARE(v->w<QComboBox>("comboBoxSituation")->currentText(), QStringLiteral("Aufbauspiel"));
+        QVERIFY(!v->body->isDirty());
+    }
+
+    void situationEditorClosedWithoutChanges()
+    {
+        int runs = 0;
+        BX_Util_Dialogs::setDialogHook([&runs](QDialog *) {
+            ++runs;
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(v->w<QToolButton>("toolButtonEditSituation"), Qt::LeftButton);
+        QCOMPARE(runs, 1);
+        QCOMPARE(v->w<QComboBox>("comboBoxSituation")->currentText(), QStringLiteral("Positionsangriff"));
+        QVERIFY(!v->body->isDirty());
     }
 
     void tooltipsAfterALanguageChange()

@@ -87,4 +87,19 @@ bool Journey::close()
     return mainWindow->close();
 }
 
+bool Journey::reopen(int width, int height)
+{
+    mainWindow.reset();
+    delete facade;
+    facade = nullptr;
+    mainWindow = std::make_unique<BX_UI_Application>(nullptr);
+    facade = mainWindow->getDataBase();
+    if (!mainWindow->isDataBaseReady() || mainWindow->getDataBasePath() != path)
+        return false;
+    mainWindow->resize(width, height);
+    mainWindow->show();
+    mainWindow->setInitialized();
+    return QTest::qWaitForWindowExposed(mainWindow.get());
+}
+
 }

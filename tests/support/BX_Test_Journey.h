@@ -73,6 +73,9 @@ public:
 
     // Closes the window as the user does; true when it closed.
     bool close();
+    // After close(): the program started again on the same file, as the
+    // coach does the next day. False when the file did not open.
+    bool reopen(int width = 1366, int height = 768);
 
 private:
     ClubFixture ids;

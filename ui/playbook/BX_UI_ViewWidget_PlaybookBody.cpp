@@ -98,8 +98,6 @@ BX_UI_ViewWidget_PlaybookBody::BX_UI_ViewWidget_PlaybookBody(BX_DataBase *dataBa
     ui->toolButton_Ringe->setIcon(iconRinge());
     ui->toolButton_Leiter->setIcon(iconLeiter());
     ui->toolButtonEditSituation->setIcon(iconPlus());
-    // enabled once the name-list editor of the situations is wired to it
-    ui->toolButtonEditSituation->setEnabled(false);
     for (mouseMode tool = eMouseSelect; tool <= eMouseLeiter; tool = mouseMode(tool + 1))
         if (QToolButton *button = toolButton(tool))
             button->setCheckable(true);

@@ -12,8 +12,10 @@
 #include "BX_DB_ViewModelPlaybook.h"
 #include "BX_DB_ViewModel_Header.h"
 #include "BX_DataBase.h"
+#include "BX_UI_Dialog_AddEntity.h"
 #include "BX_UI_ViewWidget_PlaybookBodyFrame.h"
 #include "BX_UI_ViewWidget_TableView.h"
+#include "BX_Util_Dialogs.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
@@ -431,8 +433,12 @@ void BX_UI_ViewWidget_PlaybookBody::on_toolButton_Redo_clicked()
 
 void BX_UI_ViewWidget_PlaybookBody::on_toolButtonEditSituation_clicked()
 {
-    // The name-list editor of the situations is a dialog of its own; it hands
-    // the situations whose names it changed to situationsEdited().
+    using G = BX_Util_Global;
+    BX_UI_Dialog_AddEntity editor(dataBase, tr("Situationen"), dataBase->getTableModel(eEntitySituation),
+                                  G::tableSituation(), {G::tableAusloesehandlung(), G::tableClip()}, this);
+    BX_Util_Dialogs::execDialog(&editor);
+    // renamed or merged situations change what the set plays of the list show
+    situationsEdited(editor.getEntitiesChanged());
 }
 
 void BX_UI_ViewWidget_PlaybookBody::situationsEdited(const QList<BX_DB_Entity *> &changed)
