@@ -289,8 +289,14 @@ bool BX_UI_ViewWidget_PlaybookBody::accept()
         // names and situations edited in the list are pending too: saving
         // only removed rows would leave them unsaved behind an enabled button
         if (rowsRemoved || (pViewModel && pViewModel->isDirty())) {
-            if (!pViewModel || !pViewModel->accept())
+            if (!pViewModel || !pViewModel->accept()) {
+                // the refused action was rolled back and the models reverted:
+                // show the rows as stored, so no later save claims the removal
+                rowsRemoved = false;
+                initTableView();
+                on_updateButtons();
                 return false;
+            }
             if (rowsRemoved && pCurrentEntity->entityType == eEntityTeam)
                 emit teamChanged(pCurrentEntity, eSignalChildrenChanged);
             rowsRemoved = false;
