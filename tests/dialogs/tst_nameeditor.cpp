@@ -294,6 +294,34 @@ private slots:
         QCOMPARE(newDangling(), QStringList());
     }
 
+    // the situation table refuses the removal of the merged entry: the clips
+    // and the set play keep naming the first situation, both stay stored
+    void aRefusedMergeChangesNothing()
+    {
+        auto e = situations();
+        QVERIFY(refuse(*db, "situation", QStringLiteral("DELETE")));
+        const QStringList situationsBefore = rows(*db, "SELECT id, name FROM situation ORDER BY id");
+        dragRows(*e, 0, 1);
+        QTimer::singleShot(0, this, [&] {
+            auto *merge = qobject_cast<BX_UI_Dialog_MergeEntity *>(QApplication::activeModalWidget());
+            QVERIFY(merge);
+            child<QLineEdit>(merge, "lineEditName")->setText(QStringLiteral("Tempo"));
+            QTest::mouseClick(child<QPushButton>(merge, "pushButtonMerge"), Qt::LeftButton);
+        });
+        boxes.answer({"Ok", "Ok"});
+        QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonMerge"), Qt::LeftButton);
+        QCOMPARE(rows(*db, "SELECT id, name FROM situation ORDER BY id"), situationsBefore);
+        QCOMPARE(rows(*db, "SELECT situation, situation2 FROM clip"),
+                 (QStringList{QStringLiteral("%1|%1").arg(situationA), QStringLiteral("%1|%1").arg(situationA)}));
+        QCOMPARE(rows(*db, "SELECT situation FROM ausloesehandlung"), QStringList{QString::number(situationA)});
+        QVERIFY(!e->hasStoredChanges());
+        QCOMPARE(shownNames(*e), (QStringList{"Angriff <b>A</b>", "Gegenstoss"}));
+        QVERIFY(!child<QPushButton>(e.get(), "pushButtonAccept")->isEnabled());
+        QVERIFY(boxes.texts().contains(
+            QStringLiteral("Beim Zusammenfuegen der Verknuepfungen gab es einen Datenbank Fehler. "
+                           "Die Verknuepfungen konnten nicht zusammengefasst werden.")));
+    }
+
     void quitWithAFailedSubmitStaysOpen()
     {
         auto e = editor(QStringLiteral("Ligen"), eEntityLiga, G::tableLiga(), {G::tableTeam()});

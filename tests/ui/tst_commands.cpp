@@ -177,7 +177,7 @@ private slots:
     {
         QTest::addColumn<QString>("slot");
         QTest::addColumn<QString>("call");
-        QTest::newRow("players") << "on_editSpieler" << "Spieler|11|spieler|clip,spiel_spieler,team_spieler";
+        QTest::newRow("players") << "on_editSpieler" << "Spieler|11|spieler|clip,spiel_spieler,team_spieler,termin_spieler";
         QTest::newRow("clubs") << "on_editVerein" << "Vereine|18|verein|team";
         QTest::newRow("team classes") << "on_editMannschaft" << "Mannschaften|5|mannschaft|team";
         QTest::newRow("leagues") << "on_editLiga" << "Ligen|4|liga|team";

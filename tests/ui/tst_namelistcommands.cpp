@@ -9,10 +9,15 @@
 #include "BX_Test_ClubFixture.h"
 #include "BX_DB_SortTableModel.h"
 #include "BX_UI_Dialog_AddEntity.h"
+#include "BX_UI_ViewWidget_TableView.h"
 #include "BX_UI_ExplorerTreeWidget.h"
 #include "BX_UI_WidgetExplorer.h"
 
+#include "BX_Util_MessageBox.h"
+
 #include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QSqlQuery>
 #include <QPushButton>
 #include <QTreeWidgetItemIterator>
 #include <QtTest/QtTest>
@@ -110,6 +115,55 @@ private slots:
         const QStringList texts = treeTexts();
         QVERIFY(texts.contains(QStringLiteral("TV Bronthal")));
         QVERIFY(!texts.contains(QStringLiteral("TV Brontal")));
+    }
+
+    // A player who left every squad and game keeps his appointment
+    // attendance: the player list may not drop him under those rows.
+    void aPlayerWithAttendanceIsNotRemoved()
+    {
+        QSqlDatabase sqlDb = window->getDataBase()->getSqlDatabase();
+        QSqlQuery q(sqlDb);
+        QVERIFY(q.exec("SELECT spieler FROM termin_spieler ORDER BY spieler LIMIT 1") && q.next());
+        const int id = q.value(0).toInt();
+        QVERIFY(q.exec(QStringLiteral("SELECT name FROM spieler WHERE id = %1").arg(id)) && q.next());
+        const QString name = q.value(0).toString();
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM team_spieler WHERE spieler = %1").arg(id)));
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM spiel_spieler WHERE spieler = %1").arg(id)));
+        for (const char *column : {"spieler", "spieler2", "spieler3", "spieler4"})
+            QVERIFY(q.exec(QStringLiteral("UPDATE clip SET %1 = 0 WHERE %1 = %2").arg(QLatin1String(column)).arg(id)));
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM termin_spieler WHERE spieler = %1").arg(id)) && q.next());
+        const int attendance = q.value(0).toInt();
+        QVERIFY(attendance > 0);
+
+        QList<BX_Util_MessageBox::Request> log;
+        BX_Util_MessageBox::answerWith({"Ok"}, &log);
+        bool found = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *editor = qobject_cast<BX_UI_Dialog_AddEntity *>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            BX_DB_SortTableModel *proxy = editor->proxy();
+            for (int r = 0; r < proxy->rowCount(); ++r)
+                if (proxy->index(r, 0).data().toString() == name) {
+                    editor->tableView()->selectionModel()->select(
+                        proxy->index(r, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                    found = true;
+                }
+            QTest::keyClick(editor->tableView(), Qt::Key_Delete);
+            QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("pushButtonAccept")), Qt::LeftButton);
+            QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("pushButtonQuit")), Qt::LeftButton);
+            if (editor->isVisible())
+                editor->reject();
+        });
+        window->on_editSpieler();
+        BX_Util_MessageBox::resetHandler();
+        QVERIFY(found);
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM spieler WHERE id = %1").arg(id)) && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM termin_spieler WHERE spieler = %1").arg(id)) && q.next());
+        QCOMPARE(q.value(0).toInt(), attendance);
+        QVERIFY(!log.isEmpty());
+        QVERIFY(log.first().text.startsWith(
+            QStringLiteral("Der Eintrag <i>%1</i> wird noch verwendet von:<br><br>").arg(name)));
     }
 };
 

@@ -297,7 +297,9 @@ void BX_UI_Dialog_AddEntity::on_pushButtonMerge_clicked()
     if (dialog.exec() != QDialog::Accepted)
         return;
 
-    // the entry of the highest row survives; the others' references point to it
+    // The entry of the highest row survives; the others' references point to
+    // it. Re-pointing, removing the others and the new name are one action:
+    // a refused write anywhere leaves the file and the list as they were.
     BX_DB_Entity *survivor = entries.last();
     bool ok = dataBase->beginTransaction();
     for (int i = int(entries.size()) - 2; ok && i >= 0; --i) {
@@ -310,43 +312,62 @@ void BX_UI_Dialog_AddEntity::on_pushButtonMerge_clicked()
             }
         }
     }
+    QList<BX_DB_Entity *> changed;
+    if (ok) {
+        for (int i = int(entries.size()) - 2; i >= 0; --i)
+            tableModel->removeEntity(entries.at(i));
+        const int survivorRow = tableModel->rowOfId(survivor->id);
+        if (survivorRow >= 0)
+            pModelEntity->setData(pModelEntity->index(survivorRow, 0), dialog.newName, Qt::EditRole);
+        changed = renamedSituations();
+        ok = tableModel->submitModel();
+    }
     if (ok)
         ok = dataBase->commitTransaction();
     else if (dataBase->inTransaction())
         dataBase->rollbackTransaction();
     if (!ok) {
+        // the rolled back scope brought every taking part model's rows back
+        if (!tableModel->isDirty())
+            pendingNewId = 0;
+        initTableModel();
+        on_update();
         BX_Util_MessageBox::information(tr("Beim Zusammenfuegen der Verknuepfungen gab es einen Datenbank Fehler. "
                                            "Die Verknuepfungen konnten nicht zusammengefasst werden."));
         return;
     }
     storedChanges = true;
-    for (int i = int(entries.size()) - 2; i >= 0; --i) {
-        tableModel->removeEntity(entries.at(i));
+    // an added entry merged into another is no new entry for the opener
+    for (int i = int(entries.size()) - 2; i >= 0; --i)
         if (entries.at(i)->id == pendingNewId)
             pendingNewId = 0;
-    }
-    const int survivorRow = tableModel->rowOfId(survivor->id);
-    if (survivorRow >= 0)
-        pModelEntity->setData(pModelEntity->index(survivorRow, 0), dialog.newName, Qt::EditRole);
-    on_pushButtonAccept_clicked();
+    newEntityId = pendingNewId;
+    entitiesChanged = changed;
+    acceptChanges();
 }
 
 // --- accepting, resetting, quitting --------------------------------------------------
+
+QList<BX_DB_Entity *> BX_UI_Dialog_AddEntity::renamedSituations() const
+{
+    QList<BX_DB_Entity *> changed;
+    if (!tableModel || !isSituationTable(tableName))
+        return changed;
+    for (int row = 0; row < tableModel->rowCount(); ++row) {
+        const bool removedRow =
+            tableModel->headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == QLatin1String("!");
+        if (!removedRow && tableModel->isDirty(tableModel->index(row, 1)))
+            if (BX_DB_Entity *entry = tableModel->getRecord(row))
+                changed << entry;
+    }
+    return changed;
+}
 
 bool BX_UI_Dialog_AddEntity::acceptChanges()
 {
     if (tableModel && tableModel->isDirty()) {
         // the situations whose name this accept changes, for the openers
-        QList<BX_DB_Entity *> changed;
-        if (isSituationTable(tableName)) {
-            for (int row = 0; row < tableModel->rowCount(); ++row) {
-                const bool removedRow =
-                    tableModel->headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == QLatin1String("!");
-                if (!removedRow && tableModel->isDirty(tableModel->index(row, 1)))
-                    if (BX_DB_Entity *entry = tableModel->getRecord(row))
-                        changed << entry;
-            }
-        }
+        const QList<BX_DB_Entity *> changed = renamedSituations();
         if (!tableModel->submitModel())
             return false; // the pending edits stay for another try
         storedChanges = true;

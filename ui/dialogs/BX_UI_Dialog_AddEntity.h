@@ -77,6 +77,8 @@ private:
     QList<eEntityType> referencingKinds(BX_DB_Entity *entry) const;
     // the accept step; false when the submit failed
     bool acceptChanges();
+    // the situations whose pending edit changes their name
+    QList<BX_DB_Entity *> renamedSituations() const;
     void resetChanges();
     int fontPx() const;
 

@@ -85,8 +85,10 @@ void BX_UI_Application::on_editTeam()
 void BX_UI_Application::on_editSpieler()
 {
     using G = BX_Util_Global;
+    // the attendance rows of appointments name players too; without them
+    // here a player out of every squad would go and leave them dangling
     editNameList(tr("Spieler"), eEntitySpieler, G::tableSpieler(),
-                 {G::tableClip(), G::tableSpielSpieler(), G::tableTeamSpieler()});
+                 {G::tableClip(), G::tableSpielSpieler(), G::tableTeamSpieler(), G::tableTerminSpieler()});
 }
 
 void BX_UI_Application::on_editVerein()
