@@ -483,6 +483,26 @@ private slots:
         BX_Util_MessageBox::resetHandler();
     }
 
+    // A refused time leaves the clip and its edit as stored.
+    void refusedTimeChangesNothing()
+    {
+        Tool t;
+        t.openVideo();
+        emit t.engine->setCurrentClip(t.clip(2));
+        auto *edit = t.editorChild<QTimeEdit>("startTimeEdit");
+        const QString before = t.stored("von", 2).toString();
+        const QTime shown = edit->time();
+        QSqlQuery trigger(t.db->getSqlDatabase());
+        QVERIFY(trigger.exec("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON clip BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        BX_Util_MessageBox::answerWith({"Ok", "Ok", "Ok"});
+        edit->setTime(shown.addSecs(7));
+        QCOMPARE(t.stored("von", 2).toString(), before);
+        QCOMPARE(edit->time(), shown);
+        QCOMPARE(t.clip(2)->von().time, shown);
+        QVERIFY(!t.db->getTableModel(eEntityClip)->isDirty());
+        BX_Util_MessageBox::resetHandler();
+    }
+
     void automaticDescription_data()
     {
         QTest::addColumn<QStringList>("choices"); // combo=index of the item text

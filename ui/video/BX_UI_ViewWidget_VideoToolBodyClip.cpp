@@ -322,11 +322,19 @@ void BX_UI_ViewWidget_VideoToolBodyClip::writeTime(bool (BX_DB_TableModelClip::*
 {
     if (!currentClip)
         return;
+    bool written = false;
     {
         BX_UI_ClipFilterScope allRows(clipModel());
         if (BX_DB_TableModelClip *model = clipModel())
             (model->*set)(currentClip, BX_Util_Time(time));
-        accept(true);
+        written = accept(true);
+    }
+    if (!written) {
+        // the refused time is not the clip's: show the stored one
+        disconnectSignals();
+        initClip();
+        connectSignals();
+        return;
     }
     if (player)
         emit player->redrawClip();
