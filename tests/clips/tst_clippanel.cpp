@@ -157,6 +157,35 @@ private slots:
         // a recording never goes into the collection by itself
         QCOMPARE(p.code(sammlung), QStringLiteral("1,1.0"));
     }
+
+    // A refused recording is gone: the next one writes one row, not two.
+    void refusedRecordingIsNotCarriedAlong()
+    {
+        Panel p;
+        QVERIFY(p.build());
+        p.player->recordStartTime = -2;
+        p.player->recordEndTime = 3;
+        const int before = p.clipRows();
+        const BX_DB_EntityClip *current = p.panel->getCurrentClip();
+        QSqlQuery trigger(p.w.db->getSqlDatabase());
+        QVERIFY(trigger.exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON clip BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({"Ok", "Ok"}, &boxes);
+        p.player->setMediaPosition(QTime(0, 0, 30));
+        emit p.player->record();
+        QCOMPARE(p.clipRows(), before);
+        QCOMPARE(p.panel->getCurrentClip(), current);
+        QVERIFY(!p.w.db->getTableModel(eEntityClip)->isDirty());
+        QCOMPARE(p.panel->leftTable()->model()->rowCount(), 3);
+
+        QVERIFY(trigger.exec("DROP TRIGGER refuse"));
+        p.player->setMediaPosition(QTime(0, 0, 50));
+        emit p.player->record();
+        QCOMPARE(p.clipRows(), before + 1);
+        QCOMPARE(stored(p, p.lastClipId(), "von"), QStringLiteral("00:00:48"));
+        QCOMPARE(p.panel->leftTable()->model()->rowCount(), 4);
+        BX_Util_MessageBox::resetHandler();
+    }
 };
 
 class TstClipPlayback : public QObject
@@ -360,6 +389,75 @@ private slots:
         QCOMPARE(abwehr->itemCount(), 0);
         // the clip above it takes its place
         QCOMPARE(p.panel->getCurrentClip(), p.w.clip2);
+        QCOMPARE(BX_TestDb::danglingReferences(p.w.db->getSqlDatabase()), QStringList());
+    }
+
+    // A refused write leaves the collection as the file holds it, in memory
+    // too, so the next successful step does not carry the refused one along.
+    void refusedCollectionWriteChangesNothing()
+    {
+        Panel p;
+        QVERIFY(p.build());
+        BX_DB_EntitySammlung *abwehr = p.addSammlung(QStringLiteral("Abwehr"), QString());
+        p.chooseSammlung(abwehr);
+        const QString c1 = QString::number(p.w.clip1->id);
+        const QString c3 = QString::number(p.w.clip3->id);
+        p.clickRight(0);
+        emit p.w.db->plusClicked();
+        QCOMPARE(p.code(abwehr), c1 + ",1.0");
+
+        QSqlQuery trigger(p.w.db->getSqlDatabase());
+        QVERIFY(trigger.exec("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON sammlung "
+                             "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({"Ok", "Ok", "Ok"}, &boxes);
+        p.clickRight(2);
+        emit p.w.db->plusClicked();
+        QCOMPARE(p.code(abwehr), c1 + ",1.0");
+        QCOMPARE(abwehr->itemCount(), 1);
+        QCOMPARE(p.panel->leftTable()->model()->rowCount(), 1);
+        QVERIFY(!p.sammlungen()->isDirty());
+
+        QVERIFY(trigger.exec("DROP TRIGGER refuse"));
+        p.clickRight(2);
+        emit p.w.db->plusClicked();
+        QCOMPARE(p.code(abwehr), QStringLiteral("%1,1.0;%2,1.0").arg(c1, c3));
+        QCOMPARE(abwehr->itemCount(), 2);
+        QVERIFY(!boxes.isEmpty());
+    }
+
+    // A refused clip removal keeps the clip in the file, in the list and in
+    // every collection, in memory too.
+    void refusedClipDeletionKeepsEverything()
+    {
+        Panel p;
+        QVERIFY(p.build());
+        BX_DB_EntitySammlung *angriff = p.addSammlung(QStringLiteral("Angriff"), QStringLiteral("%1,1.0").arg(p.w.clip3->id));
+        const QString c3 = QString::number(p.w.clip3->id);
+        p.clickLeft(2);
+        QCOMPARE(p.panel->getCurrentClip(), p.w.clip3);
+
+        QSqlQuery trigger(p.w.db->getSqlDatabase());
+        QVERIFY(trigger.exec("CREATE TEMP TRIGGER refuse BEFORE DELETE ON clip "
+                             "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({"Ja", "Ok", "Ok"}, &boxes);
+        emit p.w.db->minusClicked();
+        QCOMPARE(p.clipRows(), 3);
+        QCOMPARE(stored(p, p.w.clip3->id, "id"), c3);
+        QCOMPARE(p.code(angriff), c3 + ",1.0");
+        QCOMPARE(angriff->itemCount(), 1);
+        QCOMPARE(p.panel->getCurrentClip(), p.w.clip3);
+        QVERIFY(!p.w.clip3->isRemoved());
+        QCOMPARE(p.panel->leftTable()->model()->rowCount(), 3);
+
+        // once the file takes it, the same step goes through whole
+        QVERIFY(trigger.exec("DROP TRIGGER refuse"));
+        BX_Util_MessageBox::answerWith({"Ja"});
+        p.clickLeft(2);
+        emit p.w.db->minusClicked();
+        QCOMPARE(p.clipRows(), 2);
+        QCOMPARE(p.code(angriff), QString());
         QCOMPARE(BX_TestDb::danglingReferences(p.w.db->getSqlDatabase()), QStringList());
     }
 

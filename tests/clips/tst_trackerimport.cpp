@@ -256,6 +256,42 @@ private slots:
         QCOMPARE(rows(w.db.get(), QStringLiteral("SELECT date('now')")).size(), 1);
     }
 
+    // A video whose scenes are refused lands not at all: no video without
+    // its clips, and a retry writes it once.
+    void refusedSceneLeavesNoVideo()
+    {
+        BX_UI_Dialog_ImportVideoTracker dialog(w.db.get(), nullptr);
+        read(dialog);
+        choose(dialog.homeBox(0), w.teamA);
+        choose(dialog.guestBox(0), w.teamB);
+        dialog.rowCheckBox(0)->setChecked(true);
+        const QString videosBefore = QString::number(rows(w.db.get(), "SELECT MAX(id) FROM video").first().toInt());
+        QSqlQuery trigger(w.db->getSqlDatabase());
+        QVERIFY(trigger.exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON clip BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({"Ok", "Ok", "Ok", "Ok"}, &boxes);
+        QSignalSpy toast(w.db.get(), &BX_DataBase::showToast);
+
+        dialog.findChild<QPushButton *>("pushButtonImport")->click();
+        QCOMPARE(toast.size(), 0);
+        QVERIFY(!boxes.isEmpty());
+        QCOMPARE(boxes.last().text, QStringLiteral("1 Video(s) konnten nicht in die Datenbank geschrieben werden."));
+        QCOMPARE(rows(w.db.get(), QStringLiteral("SELECT filename FROM video WHERE id > %1").arg(videosBefore)),
+                 QStringList());
+        QCOMPARE(dialog.rowCount(), 3);
+
+        QVERIFY(trigger.exec("DROP TRIGGER refuse"));
+        dialog.rowCheckBox(0)->setChecked(true);
+        dialog.findChild<QPushButton *>("pushButtonImport")->click();
+        QCOMPARE(toast.size(), 1);
+        QCOMPARE(rows(w.db.get(), QStringLiteral("SELECT filename FROM video WHERE id > %1").arg(videosBefore)),
+                 QStringList{"/videos/eins.mp4"});
+        QCOMPARE(rows(w.db.get(), QStringLiteral("SELECT c.von FROM clip c JOIN video v ON v.id = c.video "
+                                                 "WHERE v.id > %1 ORDER BY c.id").arg(videosBefore)),
+                 (QStringList{"00:01:00", "00:02:05"}));
+        QCOMPARE(dialog.rowCount(), 2);
+    }
+
     void choicesStayWithTheirVideo()
     {
         BX_Util_MessageBox::answerWith({});

@@ -452,6 +452,57 @@ private slots:
         QCOMPARE(t.stored("bemerkung", 2).toString(), QString("Gegenstoss über links"));
     }
 
+    // A refused choice leaves the clip, the box and the listeners as before.
+    void refusedChoiceChangesNothing()
+    {
+        Tool t;
+        t.openVideo();
+        t.db->getCurrent()->currentClipFilter = 3;
+        t.db->getCurrent()->showCurrentClipComplete = true;
+        emit t.engine->setCurrentClip(t.clip(2));
+        QList<BX_DB_EntityClip *> changed;
+        QObject::connect(t.editor, &BX_UI_ViewWidget_VideoToolBodyClip::clipChanged, t.editor,
+                         [&](BX_DB_EntityClip *c, BX_DB_Entity *) { changed.append(c); });
+        auto *box = t.editorChild<QComboBox>("comboBoxSituationHeim");
+        const int before = t.stored("situation", 2).toInt();
+        const QString remark = t.stored("bemerkung", 2).toString();
+        const int shown = box->currentIndex();
+        QVERIFY(box->count() - 1 != shown);
+        QSqlQuery trigger(t.db->getSqlDatabase());
+        QVERIFY(trigger.exec("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON clip BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        BX_Util_MessageBox::answerWith({"Ok", "Ok", "Ok"});
+
+        box->setCurrentIndex(box->count() - 1);
+        QCOMPARE(t.stored("situation", 2).toInt(), before);
+        QCOMPARE(t.stored("bemerkung", 2).toString(), remark);
+        QCOMPARE(box->currentIndex(), shown);
+        QCOMPARE(t.clip(2)->getSituationHeim() ? t.clip(2)->getSituationHeim()->id : 0, before);
+        QCOMPARE(QString(t.clip(2)->bemerkung()), remark);
+        QVERIFY(changed.isEmpty());
+        QVERIFY(!t.db->getTableModel(eEntityClip)->isDirty());
+        BX_Util_MessageBox::resetHandler();
+    }
+
+    // A refused time leaves the clip and its edit as stored.
+    void refusedTimeChangesNothing()
+    {
+        Tool t;
+        t.openVideo();
+        emit t.engine->setCurrentClip(t.clip(2));
+        auto *edit = t.editorChild<QTimeEdit>("startTimeEdit");
+        const QString before = t.stored("von", 2).toString();
+        const QTime shown = edit->time();
+        QSqlQuery trigger(t.db->getSqlDatabase());
+        QVERIFY(trigger.exec("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON clip BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        BX_Util_MessageBox::answerWith({"Ok", "Ok", "Ok"});
+        edit->setTime(shown.addSecs(7));
+        QCOMPARE(t.stored("von", 2).toString(), before);
+        QCOMPARE(edit->time(), shown);
+        QCOMPARE(t.clip(2)->von().time, shown);
+        QVERIFY(!t.db->getTableModel(eEntityClip)->isDirty());
+        BX_Util_MessageBox::resetHandler();
+    }
+
     void automaticDescription_data()
     {
         QTest::addColumn<QStringList>("choices"); // combo=index of the item text

@@ -162,9 +162,14 @@ void BX_UI_WidgetClips::on_record()
     BX_DB_EntityClip *clip = clips->insertClip(currentVideo->id, BX_Util_Time(timeOfMs(t1)),
                                                BX_Util_Time(timeOfMs(t2)), 0, 0, 0, BX_Util_String(), 0, 0, 0, 0,
                                                0, QList<QString>());
-    // a refused write leaves the list as it was
-    if (!clip || !tableModelClip->submitModel())
+    if (!clip)
         return;
+    if (!tableModelClip->submitModel()) {
+        // a refused write leaves the list as it was: the pending row goes,
+        // or the next recording would write it along
+        tableModelClip->revertModel();
+        return;
+    }
     currentClip = clip;
     if (viewModelClips->accept())
         refreshAfterAccept();

@@ -33,9 +33,12 @@ bool BX_UI_WidgetClips::writeSammlung(BX_DB_EntitySammlung *sammlung)
         return false;
     // every row, so that the collection's row is found
     model->setEntityFilter(nullptr);
-    if (!model->setSammlung(sammlung, sammlung->name(), sammlung->sammlungString()))
-        return false;
-    return model->submitModel();
+    if (model->setSammlung(sammlung, sammlung->name(), sammlung->sammlungString()) && model->submitModel())
+        return true;
+    // the collection reads its items from the file again: a refused step
+    // must not ride along with the next one that is written
+    model->revertModel();
+    return false;
 }
 
 void BX_UI_WidgetClips::initSammlungen()

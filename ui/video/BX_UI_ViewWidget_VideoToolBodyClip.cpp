@@ -294,6 +294,7 @@ void BX_UI_ViewWidget_VideoToolBodyClip::on_choiceChanged(Choice const &choice)
     if (previous && previous->id == chosen)
         return;
     BX_DB_EntityClip *clip = currentClip;
+    bool written = false;
     {
         BX_UI_ClipFilterScope allRows(clipModel());
         if (BX_DB_TableModelClip *model = clipModel()) {
@@ -301,7 +302,15 @@ void BX_UI_ViewWidget_VideoToolBodyClip::on_choiceChanged(Choice const &choice)
             if (dataBase->getCurrent() && dataBase->getCurrent()->showCurrentClipComplete)
                 model->setBemerkung(clip, assembleBeschreibung());
         }
-        accept(true);
+        written = accept(true);
+    }
+    if (!written) {
+        // the clip was read back from the file: the editor shows it, and no
+        // listener hears of a choice that was not stored
+        disconnectSignals();
+        initClip();
+        connectSignals();
+        return;
     }
     if (dataBase->getCurrent() && dataBase->getCurrent()->currentClipFilter == choice.clipFilter)
         emit clipChanged(clip, previous);
@@ -313,11 +322,19 @@ void BX_UI_ViewWidget_VideoToolBodyClip::writeTime(bool (BX_DB_TableModelClip::*
 {
     if (!currentClip)
         return;
+    bool written = false;
     {
         BX_UI_ClipFilterScope allRows(clipModel());
         if (BX_DB_TableModelClip *model = clipModel())
             (model->*set)(currentClip, BX_Util_Time(time));
-        accept(true);
+        written = accept(true);
+    }
+    if (!written) {
+        // the refused time is not the clip's: show the stored one
+        disconnectSignals();
+        initClip();
+        connectSignals();
+        return;
     }
     if (player)
         emit player->redrawClip();

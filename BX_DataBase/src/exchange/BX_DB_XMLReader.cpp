@@ -136,16 +136,23 @@ bool BX_DB_XMLReader::writeVideoToDataBase(int index)
     // a home team without a season gives the video none
     BX_DB_Entity *home = teams->getEntity(e->heim);
     BX_DB_Entity *saison = home ? home->getSaison() : nullptr;
+    // the video and its scenes land together: a video without its clips
+    // would be written a second time when the coach tries again
+    if (!dataBase->beginTransaction())
+        return false;
     BX_DB_EntityVideo *video = videos->addVideo(BX_Util_Date(QDate::currentDate()), e->heim, e->gast,
                                                 BX_Util_String(e->filename), BX_Util_String(e->beschreibung),
                                                 saison ? saison->id : 0, BX_Util_String());
-    if (!video)
-        return false;
-    bool ok = true;
-    for (BX_DB_XMLToken *token : std::as_const(e->tokens)) {
+    bool ok = video != nullptr;
+    for (int i = 0; ok && i < e->tokens.size(); ++i) {
+        BX_DB_XMLToken *token = e->tokens.at(i);
         ok = clips->addClip(video->id, BX_Util_Time(token->start()), BX_Util_Time(token->end()),
                             0, 0, 0, BX_Util_String(token->beschreibung()), 0, 0, 0, 0, 0, {})
-            && ok;
+            != nullptr;
     }
-    return ok;
+    if (!ok) {
+        dataBase->rollbackTransaction();
+        return false;
+    }
+    return dataBase->commitTransaction();
 }
