@@ -133,6 +133,23 @@ private slots:
         dialog.initCSVFile(BX_Test::writeTempFile(QStringLiteral("big.csv"), big));
         QCOMPARE(dialog.getPlayers().size(), BX_UI_Dialog_ImportPlayers::maxLines - 1);
     }
+
+    // A file with a line longer than a whole list could be, such as a
+    // picture chosen under "Alle Dateien", is read only up to the byte
+    // bound: the cut line names nobody and the preview stays small.
+    void hugeLineIsNotRead()
+    {
+        BX_DataBase db(nullptr);
+        QVERIFY(db.initDataBase(QStringLiteral(":memory:"), true));
+        BX_UI_Dialog_ImportPlayers dialog(&db, nullptr);
+        const QByteArray huge = "Name,Nummer\nAnna,7\n" + QByteArray(3 * 1024 * 1024, 'x') + ",9\nBea,8\n";
+        dialog.initCSVFile(BX_Test::writeTempFile(QStringLiteral("huge.csv"), huge));
+        const auto players = dialog.getPlayers();
+        QCOMPARE(players.size(), 1);
+        QCOMPARE(players.first(), (std::pair<QString, int>(QStringLiteral("Anna"), 7)));
+        QCOMPARE(dialog.findChild<QTextEdit *>(QStringLiteral("textEditFile"))->toPlainText(),
+                 QStringLiteral("Name,Nummer\nAnna,7"));
+    }
 };
 
 BX_TEST_CLASS(TstImportPlayers)

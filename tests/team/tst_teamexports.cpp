@@ -229,6 +229,29 @@ private slots:
         QCOMPARE(QSettings().value(QStringLiteral("PdfExportDir")).toString(), folder);
     }
 
+    // A CSV file that cannot be written, from the statistics menu: one error
+    // box with the name, no file, and the stored start folder stays.
+    void csvWriteFailureKeepsStartFolder()
+    {
+        TeamView t;
+        QVERIFY(t.start());
+        t.select(t.team());
+        const QString folder = BX_Test::tempPath(QStringLiteral("kept"));
+        QVERIFY(QDir().mkpath(folder));
+        QSettings().setValue(QStringLiteral("PdfExportDir"), folder);
+        const QString path = BX_Test::tempPath(QStringLiteral("no/such/folder/statistik.csv"));
+        Files files(path);
+        t.body->findChild<QPushButton *>(QStringLiteral("pushButtonStatistik"))->click();
+        chooseInMenu(QStringLiteral("Export to CSV"));
+        t.journey.answerNext({QStringLiteral("Ok")});
+        t.view->on_pushButtonPrint1_clicked();
+        QCOMPARE(files.startedIn, QStringList{folder});
+        QCOMPARE(t.journey.boxes().size(), 1);
+        QCOMPARE(t.journey.boxes().first().text, QStringLiteral("Fehler beim exportieren der Datei ") + path);
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(QSettings().value(QStringLiteral("PdfExportDir")).toString(), folder);
+    }
+
     // The print preview paints the pages of the chosen printout; a player
     // offers no squad printout.
     void printPreviewPaints()

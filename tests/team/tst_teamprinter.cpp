@@ -5,6 +5,8 @@
 #include "BX_Test_RecordingDevice.h"
 #include "BX_UI_ViewWidget_TeamPrinter.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_DB_TableModelSpieler.h"
+#include "BX_DB_TableModelTeamSpieler.h"
 
 #include <QDir>
 #include <QFile>
@@ -484,6 +486,45 @@ private slots:
         QCOMPARE(boxes.first().title, QStringLiteral("Bron Tex"));
         QCOMPARE(boxes.first().text, QStringLiteral("Fehler beim exportieren der Datei ") + path);
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A value that opens with a quote, such as a name the squad import took
+    // from "\"Alt, Anna\",4", is written quoted where a field starts, so a
+    // reader does not join the following records into it; after ", " the
+    // quote is plain text already and stays as it is.
+    void leadingQuotesKeepOneRecordPerLine()
+    {
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed");
+        StatsDb s;
+        QVERIFY(s.open());
+        auto *spieler = qobject_cast<BX_DB_TableModelSpieler *>(s.db->getTableModel(eEntitySpieler));
+        auto *squads = qobject_cast<BX_DB_TableModelTeamSpieler *>(s.db->getTableModel(eEntityTeamSpieler));
+        BX_Util_String name(QStringLiteral("\"Dora"));
+        BX_DB_Entity *dora = spieler->insertSpieler(name, 0, 0, BX_Util_Date(), BX_Util_String("\"flink\" sagt \"sie"));
+        QVERIFY(dora && spieler->submitModel());
+        QVERIFY(squads->insertTeamSpieler(s.ids.team, dora->id, 5, 0, BX_Util_String("\"Joker")));
+        QVERIFY(squads->submitModel());
+        s.showSquad();
+        BX_UI_ViewWidget_TeamPrinter printer(s.db.get());
+        const QString path = BX_Test::tempPath(QStringLiteral("kader_quotes.csv"));
+        QVERIFY(printer.printKaderToCSV(path));
+        const QStringList lines = fileText(path).split(QLatin1Char('\n'));
+        QCOMPARE(lines.filter(QStringLiteral("Dora")),
+                 QStringList{QStringLiteral("\"\"\"Dora\", 5, ,\"\"\"flink\"\" sagt \"\"sie\", 0, 0, , \"Joker")});
+
+        QProcess process;
+        process.start(python, QStringList{QStringLiteral("-c"),
+                                          QStringLiteral("import csv,sys\n"
+                                                         "rows=list(csv.reader(open(sys.argv[1],encoding='utf-8',newline='')))\n"
+                                                         "print(len(rows), sorted(set(len(r) for r in rows)))\n"
+                                                         "print([r for r in rows if 'Dora' in r[0]])\n"),
+                                          path});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')),
+                 (QStringList{QStringLiteral("5 [8]"),
+                              QStringLiteral("[['\"Dora', ' 5', ' ', '\"flink\" sagt \"sie', ' 0', ' 0', ' ', ' \"Joker']]")}));
     }
 
     // Python's csv module reads every file as one record per line, the

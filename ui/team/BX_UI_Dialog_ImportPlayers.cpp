@@ -185,12 +185,18 @@ void BX_UI_Dialog_ImportPlayers::initCSVFile(const QString &fileName)
     players.clear();
     lines.clear();
     QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream stream(&file);
-        // a list of players is short: a huge file is read only so far
+    if (file.open(QIODevice::ReadOnly)) {
+        // a list of players is short: a huge file is read only so far, and
+        // the line the bound cuts through is left out, not taken for a name
+        QByteArray bytes = file.read(maxBytes + 1);
+        file.close();
+        if (bytes.size() > maxBytes) {
+            bytes.truncate(maxBytes);
+            bytes.truncate(bytes.lastIndexOf('\n') + 1);
+        }
+        QTextStream stream(bytes);
         while (!stream.atEnd() && lines.size() < maxLines)
             lines.append(stream.readLine());
-        file.close();
     }
     updatePlayers(true);
 }

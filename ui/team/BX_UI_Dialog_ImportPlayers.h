@@ -40,6 +40,8 @@ public:
 
     // at most this many lines are read from a file and shown
     static constexpr int maxLines = 5000;
+    // and at most this many bytes
+    static constexpr qint64 maxBytes = 1024 * 1024;
 
     BX_UI_Dialog_ImportPlayers(BX_DataBase *database, QWidget *parent);
 

@@ -512,10 +512,19 @@ bool BX_UI_ViewWidget_TeamPrinter::writeCsv(const QString &fileName, const QStri
 {
     QString text = header;
     for (const int source : sourceRows(proxy, model, squad)) {
+        bool fieldStart = true;
         for (const CsvField &field : fields) {
-            if (field.modelColumn >= 0)
-                text += BX_Util_String::csvValue(cellText(model, source, field.modelColumn), QLatin1Char(' '));
-            text += QLatin1String(field.after);
+            if (field.modelColumn >= 0) {
+                QString value = BX_Util_String::csvValue(cellText(model, source, field.modelColumn), QLatin1Char(' '));
+                // a quote opening a field starts a quoted field for every
+                // reader, which then runs on over the following records
+                if (fieldStart && value.startsWith(QLatin1Char('"')))
+                    value = QLatin1Char('"') + value.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+                text += value;
+            }
+            const QLatin1String after(field.after);
+            text += after;
+            fieldStart = after.endsWith(QLatin1Char(',')) || after.endsWith(QLatin1Char('\n'));
         }
     }
     // written whole or not at all: a failed write or close leaves no
