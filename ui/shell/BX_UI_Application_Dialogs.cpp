@@ -14,6 +14,8 @@
 #include "BX_UI_Dialog_AddTeam.h"
 #include "BX_UI_Dialog_AddTermin.h"
 #include "BX_UI_Dialog_AddVideo.h"
+#include "BX_UI_ViewWidget_VideoToolBodyClip.h"
+#include "BX_Util_Global.h"
 
 void BX_UI_Application::createDialogs()
 {
@@ -55,6 +57,14 @@ void BX_UI_Application::createDialogs()
     connect(dataBase, &BX_DataBase::showDialogALH, this, &BX_UI_Application::on_showDialogALH);
     connect(dataBase, &BX_DataBase::showDialogVideo, this, &BX_UI_Application::on_showDialogVideo);
     connect(dataBase, &BX_DataBase::showDialogLesezeichen, this, &BX_UI_Application::on_showDialogLesezeichen);
+
+    // the scene editor's situation buttons open the situations' name list;
+    // it opens over the window, as from the menu
+    BX_UI_ViewWidget_VideoToolBodyClip::setSituationEditor([this](QWidget *) {
+        using G = BX_Util_Global;
+        editNameList(tr("Situationen"), eEntitySituation, G::tableSituation(),
+                     {G::tableAusloesehandlung(), G::tableClip()});
+    });
 }
 
 void BX_UI_Application::updateDialogLanguage()
