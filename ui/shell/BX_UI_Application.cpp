@@ -7,7 +7,6 @@
 #include "BX_UI_HelpEngine.h"
 #include "BX_UI_ViewFactory.h"
 #include "BX_UI_ViewWidget.h"
-#include "BX_UI_ViewWidget_VideoToolBodyClip.h"
 #include "BX_UI_WidgetClips.h"
 #include "BX_UI_WidgetExplorer.h"
 #include "BX_UI_WidgetHeader.h"
@@ -120,8 +119,6 @@ BX_UI_Application::~BX_UI_Application()
     // the menu is a window of its own; it must not outlive the facade it reads
     if (dataBase)
         disconnect(dataBase, nullptr, mainMenu.get(), nullptr);
-    // the scene editor's hook must not call into a closed window
-    BX_UI_ViewWidget_VideoToolBodyClip::setSituationEditor({});
 }
 
 int BX_UI_Application::fontPx() const

@@ -17,6 +17,8 @@
 #include "BX_UI_ViewWidget_VideoToolBodyClip.h"
 #include "BX_Util_Global.h"
 
+#include <QPointer>
+
 void BX_UI_Application::createDialogs()
 {
     dialogTeam = new BX_UI_Dialog_AddTeam(dataBase, this);
@@ -59,11 +61,14 @@ void BX_UI_Application::createDialogs()
     connect(dataBase, &BX_DataBase::showDialogLesezeichen, this, &BX_UI_Application::on_showDialogLesezeichen);
 
     // the scene editor's situation buttons open the situations' name list;
-    // it opens over the window, as from the menu
-    BX_UI_ViewWidget_VideoToolBodyClip::setSituationEditor([this](QWidget *) {
+    // it opens over the window, as from the menu. The hook is one for the
+    // program and outlives a window that was replaced by a newer one.
+    BX_UI_ViewWidget_VideoToolBodyClip::setSituationEditor([window = QPointer<BX_UI_Application>(this)](QWidget *) {
+        if (!window)
+            return;
         using G = BX_Util_Global;
-        editNameList(tr("Situationen"), eEntitySituation, G::tableSituation(),
-                     {G::tableAusloesehandlung(), G::tableClip()});
+        window->editNameList(tr("Situationen"), eEntitySituation, G::tableSituation(),
+                             {G::tableAusloesehandlung(), G::tableClip()});
     });
 }
 
