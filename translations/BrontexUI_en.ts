@@ -441,6 +441,10 @@ The previous database stays open.</translation>
         <source>Saisons</source>
         <translation>Seasons</translation>
     </message>
+    <message>
+        <source>Situationen</source>
+        <translation>Situations</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_DelegateSpieleAufzeichnung</name>
@@ -2788,6 +2792,10 @@ Please choose a collection first before you add the clip.</translation>
     <message>
         <source>Der Clip ist noch in folgenden Sammlungen verlinkt:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;Moechten Sie den Clip trotzdem aus der Datenbank und allen Sammlungen loeschen?</source>
         <translation>The clip is still linked in the following collections:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;Do you want to delete the clip from the database and from all collections anyway?</translation>
+    </message>
+    <message>
+        <source>Sammlungen</source>
+        <translation>Collections</translation>
     </message>
 </context>
 <context>

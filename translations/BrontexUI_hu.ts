@@ -441,6 +441,10 @@ Az eddigi adatbázis nyitva marad.</translation>
         <source>Saisons</source>
         <translation>Szezonok</translation>
     </message>
+    <message>
+        <source>Situationen</source>
+        <translation>Helyzetek</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_DelegateSpieleAufzeichnung</name>
@@ -2791,6 +2795,10 @@ Előbb válasszon ki egy gyűjteményt, mielőtt hozzáadja a klipet.</translati
     <message>
         <source>Der Clip ist noch in folgenden Sammlungen verlinkt:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;Moechten Sie den Clip trotzdem aus der Datenbank und allen Sammlungen loeschen?</source>
         <translation>A klip még a következő gyűjteményekben szerepel:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;Mégis törli a klipet az adatbázisból és minden gyűjteményből?</translation>
+    </message>
+    <message>
+        <source>Sammlungen</source>
+        <translation>Gyűjtemények</translation>
     </message>
 </context>
 <context>

@@ -576,7 +576,7 @@ void BX_UI_WidgetClips::initWidget()
     updateIncreaseButtons();
 }
 
-bool BX_UI_WidgetClips::accept(bool unused)
+bool BX_UI_WidgetClips::accept(bool const &unused)
 {
     Q_UNUSED(unused)
     if (!viewModelClips || !viewModelClips->accept())
@@ -638,12 +638,6 @@ void BX_UI_WidgetClips::reactivatePointers()
     initTableViewRight();
     initClip();
     on_updateButtons();
-}
-
-void BX_UI_WidgetClips::continuePlayer()
-{
-    if (player)
-        player->continuePlayer();
 }
 
 void BX_UI_WidgetClips::updateLanguage()

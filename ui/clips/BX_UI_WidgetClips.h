@@ -9,6 +9,8 @@
 // The panel talks to the video area and the scene editor only through the
 // player engine's signals (setCurrentClip, redrawClip, record, next, ...),
 // so it needs neither of them to be built.
+#include "BX_UI_VideoToolClipPanel.h"
+
 #include <QPoint>
 #include <QPointF>
 #include <QWidget>
@@ -34,7 +36,7 @@ namespace Ui {
 class BX_UI_WidgetClips;
 }
 
-class BX_UI_WidgetClips : public QWidget
+class BX_UI_WidgetClips : public QWidget, public BX_UI_VideoToolClipPanel
 {
     Q_OBJECT
 
@@ -49,12 +51,12 @@ public:
     void removeCurrentEntity(BX_DB_Entity *entity);
     void deactivatePointers();
     void reactivatePointers();
-    void continuePlayer();
 
     // --- called by the video tool body ---
-    void updateVideo(BX_DB_Entity *video);
-    void initWidget();
-    bool accept(bool unused);
+    QWidget *clipPanelWidget() override { return this; }
+    void updateVideo(BX_DB_Entity *video) override;
+    void initWidget() override;
+    bool accept(bool const &unused) override;
 
     // the announced clip, the shown collection and the video open in the player
     BX_DB_EntityClip *getCurrentClip() const { return currentClip; }

@@ -12,11 +12,13 @@
 #include "BX_DB_ViewModelVideoClipExport.h"
 #include "BX_DB_ViewModelVideoClips.h"
 #include "BX_DataBase.h"
+#include "BX_UI_Dialog_AddEntity.h"
 #include "BX_UI_Dialog_ExportClipsOpenCV.h"
 #include "BX_UI_ViewWidget_TableView.h"
+#include "BX_Util_Dialogs.h"
+#include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 
-#include <QDebug>
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 
@@ -65,11 +67,13 @@ void BX_UI_WidgetClips::onComboBoxSammlungenCurrentIndexChanged()
 
 int BX_UI_WidgetClips::editSammlungen()
 {
-    // The name-list editor of the collection table opens here, modal over
-    // the panel, once the program has it (title "Sammlungen", table
-    // "sammlung", no referencing tables).
-    qWarning() << Q_FUNC_INFO << "no name-list editor for the collections";
-    return 0;
+    if (!tableModelSammlung)
+        return 0;
+    // no table refers to a collection: its clips are listed in its own row
+    BX_UI_Dialog_AddEntity editor(dataBase, tr("Sammlungen"), tableModelSammlung, BX_Util_Global::tableSammlung(), {},
+                                  this);
+    BX_Util_Dialogs::execDialog(&editor);
+    return editor.newEntityId;
 }
 
 void BX_UI_WidgetClips::on_toolButtonAddSammlungen_clicked()

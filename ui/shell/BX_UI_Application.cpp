@@ -87,7 +87,7 @@ BX_UI_Application::BX_UI_Application(QSplashScreen *splash)
     stackedWidget = new QStackedWidget(this);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     for (int mode = eViewTeams; mode <= eViewWebBrowser; ++mode) {
-        BX_UI_ViewWidget *view = BX_UI_ViewFactory::create(eViewMode(mode), dataBase, stackedWidget);
+        BX_UI_ViewWidget *view = BX_UI_ViewFactory::create(eViewMode(mode), dataBase, stackedWidget, clips);
         views.insert(mode, view);
         stackedWidget->addWidget(view);
     }

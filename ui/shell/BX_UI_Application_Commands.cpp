@@ -118,7 +118,7 @@ void BX_UI_Application::editNameList(const QString &title, eEntityType type, con
                                      const QStringList &referencingTables)
 {
     BX_UI_Dialog_AddEntity editor(dataBase, title, dataBase->getTableModel(type), table, referencingTables, this);
-    editor.exec();
+    BX_Util_Dialogs::execDialog(&editor);
     // renamed, removed or merged entries, and rows that went with them, must
     // not stay in the tree
     if (editor.hasStoredChanges() && explorer)

@@ -14,6 +14,10 @@
 #include "BX_UI_Dialog_AddTeam.h"
 #include "BX_UI_Dialog_AddTermin.h"
 #include "BX_UI_Dialog_AddVideo.h"
+#include "BX_UI_ViewWidget_VideoToolBodyClip.h"
+#include "BX_Util_Global.h"
+
+#include <QPointer>
 
 void BX_UI_Application::createDialogs()
 {
@@ -55,6 +59,17 @@ void BX_UI_Application::createDialogs()
     connect(dataBase, &BX_DataBase::showDialogALH, this, &BX_UI_Application::on_showDialogALH);
     connect(dataBase, &BX_DataBase::showDialogVideo, this, &BX_UI_Application::on_showDialogVideo);
     connect(dataBase, &BX_DataBase::showDialogLesezeichen, this, &BX_UI_Application::on_showDialogLesezeichen);
+
+    // the scene editor's situation buttons open the situations' name list;
+    // it opens over the window, as from the menu. The hook is one for the
+    // program and outlives a window that was replaced by a newer one.
+    BX_UI_ViewWidget_VideoToolBodyClip::setSituationEditor([window = QPointer<BX_UI_Application>(this)](QWidget *) {
+        if (!window)
+            return;
+        using G = BX_Util_Global;
+        window->editNameList(tr("Situationen"), eEntitySituation, G::tableSituation(),
+                             {G::tableAusloesehandlung(), G::tableClip()});
+    });
 }
 
 void BX_UI_Application::updateDialogLanguage()

@@ -105,8 +105,6 @@ void BX_UI_Application::switchView(int mode)
         // without an animation the panel takes its stretch state at once
         if (!initialized)
             clips->on_animationFinished();
-        if (mode == eViewVideoTool)
-            clips->continuePlayer();
     }
 
     // a switch away from no view (start-up, database switch) writes nothing

@@ -22,10 +22,9 @@ BX_UI_ViewWidget *createTeams(BX_DataBase *db, QWidget *parent) { return new BX_
 BX_UI_ViewWidget *createTermine(BX_DataBase *db, QWidget *parent) { return new BX_UI_ViewWidget_Termin(db, parent); }
 BX_UI_ViewWidget *createSpiele(BX_DataBase *db, QWidget *parent) { return new BX_UI_ViewWidget_Spiel(db, parent); }
 BX_UI_ViewWidget *createPlaybook(BX_DataBase *db, QWidget *parent) { return new BX_UI_ViewWidget_Playbook(db, parent); }
-// the clip panel is handed to the view once the main window holds one
-BX_UI_ViewWidget *createVideoTool(BX_DataBase *db, QWidget *parent)
+BX_UI_ViewWidget *createVideoTool(BX_DataBase *db, QWidget *parent, BX_UI_VideoToolClipPanel *clipPanel)
 {
-    return new BX_UI_ViewWidget_VideoTool(db, nullptr, parent);
+    return new BX_UI_ViewWidget_VideoTool(db, clipPanel, parent);
 }
 BX_UI_ViewWidget *createWebBrowser(BX_DataBase *db, QWidget *parent)
 {
@@ -40,7 +39,8 @@ QMap<int, BX_UI_ViewFactory::Creator> &overrides()
 
 }
 
-BX_UI_ViewWidget *BX_UI_ViewFactory::create(eViewMode mode, BX_DataBase *dataBase, QWidget *parent)
+BX_UI_ViewWidget *BX_UI_ViewFactory::create(eViewMode mode, BX_DataBase *dataBase, QWidget *parent,
+                                             BX_UI_VideoToolClipPanel *clipPanel)
 {
     if (const auto it = overrides().constFind(int(mode)); it != overrides().constEnd())
         return it.value()(dataBase, parent);
@@ -49,7 +49,7 @@ BX_UI_ViewWidget *BX_UI_ViewFactory::create(eViewMode mode, BX_DataBase *dataBas
     case eViewTermine: return createTermine(dataBase, parent);
     case eViewSpiele: return createSpiele(dataBase, parent);
     case eViewPlaybook: return createPlaybook(dataBase, parent);
-    case eViewVideoTool: return createVideoTool(dataBase, parent);
+    case eViewVideoTool: return createVideoTool(dataBase, parent, clipPanel);
     case eViewWebBrowser: return createWebBrowser(dataBase, parent);
     default: return nullptr;
     }
