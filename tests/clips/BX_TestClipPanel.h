@@ -14,9 +14,11 @@
 #include "BX_TestSupport.h"
 #include "BX_UI_ViewWidget_TableView.h"
 #include "BX_UI_WidgetClips.h"
+#include "BX_Util_Dialogs.h"
 #include "BX_Util_Sizing.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -46,6 +48,13 @@ struct Panel
     QLabel screen;
     std::unique_ptr<QWidget> host;
     BX_UI_WidgetClips *panel = nullptr;
+
+    Panel()
+    {
+        // the collection button opens the name-list editor: here it is closed unchanged
+        BX_Util_Dialogs::setDialogHook([](QDialog *) { return int(QDialog::Rejected); });
+    }
+    ~Panel() { BX_Util_Dialogs::resetDialogHook(); }
 
     // stored collection id (0: none) before the panel reads its setting
     bool build(int sammlungId = 0)
