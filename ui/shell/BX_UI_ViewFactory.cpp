@@ -1,6 +1,5 @@
 #include "BX_UI_ViewFactory.h"
 
-#include "BX_UI_ViewWidget_Placeholder.h"
 #include "BX_UI_ViewWidget_Playbook.h"
 #include "BX_UI_ViewWidget_Spiel.h"
 #include "BX_UI_ViewWidget_Team.h"
@@ -11,11 +10,6 @@
 #include <QMap>
 
 namespace {
-
-BX_UI_ViewWidget *placeholder(eViewMode mode, BX_DataBase *dataBase, QWidget *parent)
-{
-    return new BX_UI_ViewWidget_Placeholder(mode, dataBase, parent);
-}
 
 // The program's creators, one per view mode.
 BX_UI_ViewWidget *createTeams(BX_DataBase *db, QWidget *parent) { return new BX_UI_ViewWidget_Team(db, parent); }

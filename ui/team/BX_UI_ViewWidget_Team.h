@@ -66,6 +66,10 @@ public slots:
     void on_paintAnwesenheit(QPrinter *printer);
     void on_paintStatistik(QPrinter *printer);
 
+    // the folder the file dialogs start in (a stored file path gives its folder)
+    static QString exportDir();
+    static void storeExportDir(const QString &folder);
+
 private:
     enum ePrintout { eKader, eAnwesenheit, eStatistik };
     void createActions();
@@ -79,9 +83,6 @@ private:
     void exportPdf(ePrintout printout);
     void exportCsv(ePrintout printout);
     void printPreview(ePrintout printout);
-    // the folder the file dialogs start in (a stored file path gives its folder)
-    static QString exportDir();
-    static void storeExportDir(const QString &folder);
 
     BX_UI_ViewWidget_TeamBody *teamBody = nullptr;
     // PDF, CSV and print actions of the three printouts, texts in the

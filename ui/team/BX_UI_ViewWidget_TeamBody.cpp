@@ -1,4 +1,6 @@
 #include "BX_UI_ViewWidget_TeamBody.h"
+
+#include "BX_UI_ViewWidget_Team.h"
 #include "ui_BX_UI_ViewWidget_TeamBody.h"
 
 #include "BX_DB_Current.h"
@@ -774,16 +776,13 @@ void BX_UI_ViewWidget_TeamBody::importKader()
 {
     if (!pViewModelTeams || !pCurrentEntity || pCurrentEntity->entityType != eEntityTeam)
         return;
-    QSettings settings;
-    QString start = settings.value(QStringLiteral("PdfExportDir"), QDir::homePath()).toString();
-    if (QFileInfo(start).isFile())
-        start = QFileInfo(start).absolutePath();
-    const QString fileName = BX_Util_Dialogs::getOpenFileName(this, tr("Kaderdatei oeffnen"), start,
-                                                              QStringLiteral("CSV (*.csv);;Alle Dateien(*.*)"));
+    // the import starts in, and keeps, the folder every export uses
+    const QString fileName
+        = BX_Util_Dialogs::getOpenFileName(this, tr("Kaderdatei oeffnen"), BX_UI_ViewWidget_Team::exportDir(),
+                                           QStringLiteral("CSV (*.csv);;Alle Dateien(*.*)"));
     if (fileName.isEmpty())
         return;
-    // the folder, as every export stores it
-    settings.setValue(QStringLiteral("PdfExportDir"), QFileInfo(fileName).absolutePath());
+    BX_UI_ViewWidget_Team::storeExportDir(QFileInfo(fileName).absolutePath());
     BX_UI_Dialog_ImportPlayers dialog(database, this);
     dialog.initCSVFile(fileName);
     if (dialog.exec() == QDialog::Accepted)

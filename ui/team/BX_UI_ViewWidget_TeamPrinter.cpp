@@ -177,30 +177,13 @@ QList<BX_UI_ViewWidget_TeamPrinter::Column> BX_UI_ViewWidget_TeamPrinter::spiell
         c.pointSize = size;
         return c;
     };
-    const QString sevenM = QObject::tr("7m");
     QList<Column> columns{column(QObject::tr("Datum"), widthDatum, 0, true, true, Qt::black),
-                          column(QObject::tr("Spiel"), widthName, 1, false, true, Qt::black),
-                          column(QObject::tr("Ang."), widthUnit, 2, true, true, Qt::black),
-                          column(QObject::tr("X"), widthUnit, 3, false, false, green),
-                          column(QObject::tr("+"), widthUnit, 4, false, false, green),
-                          column(QObject::tr("I"), widthUnit, 5, false, false, red),
-                          column(sevenM, widthUnit, 6, false, false, green),
-                          column(sevenM, widthUnit, 7, false, false, red),
-                          column(QObject::tr("AF"), widthUnit, 8, false, false, red),
-                          column(QObject::tr("TF"), widthUnit, 9, false, false, red),
-                          column(QObject::tr("Abw."), widthUnit, 10, true, true, Qt::black),
-                          column(QObject::tr("X"), widthUnit, 11, false, true, red),
-                          column(QObject::tr("I"), widthUnit, 12, false, true, green),
-                          column(sevenM, widthUnit, 13, false, true, red),
-                          column(sevenM, widthUnit, 14, false, true, green),
-                          column(QObject::tr("AF"), widthUnit, 15, false, true, green),
-                          column(QObject::tr("TF"), widthUnit, 16, false, true, green)};
+                          column(QObject::tr("Spiel"), widthName, 1, false, true, Qt::black)};
+    columns += attackDefenceColumns(2, widthUnit, widthUnit, size, size);
     for (int c : {0, 1}) {
         columns[c].blankPrefix = true;
         columns[c].cellCentred = false;
     }
-    columns[7].struckTitle = true;
-    columns[14].struckTitle = true;
     return columns;
 }
 
@@ -208,7 +191,6 @@ QList<BX_UI_ViewWidget_TeamPrinter::Column> BX_UI_ViewWidget_TeamPrinter::spiell
 {
     const int u = widthUnit;
     const int p = widthPercent;
-    const int u15 = int(1.5 * u);
     auto column = [&](const QString &title, int width, int model, bool bold, bool filled, const QColor &text) {
         Column c;
         c.title = title;
@@ -222,7 +204,6 @@ QList<BX_UI_ViewWidget_TeamPrinter::Column> BX_UI_ViewWidget_TeamPrinter::spiell
         c.textColor = text;
         return c;
     };
-    const QString sevenM = QObject::tr("7m");
     QList<Column> columns{column(QObject::tr("Name"), widthName, 0, true, true, Qt::black),
                           column(QObject::tr("Spiele"), 2 * u, 1, true, true, Qt::black),
                           column(QObject::tr("AE (%)"), p, 2, false, false, green),
@@ -230,26 +211,48 @@ QList<BX_UI_ViewWidget_TeamPrinter::Column> BX_UI_ViewWidget_TeamPrinter::spiell
                           column(QObject::tr("FQ (%)"), p, 4, false, false, red),
                           column(QObject::tr("AE (%)"), p, 5, false, true, red),
                           column(QObject::tr("WE (%)"), p, 6, false, true, red),
-                          column(QObject::tr("FQ (%)"), p, 7, false, true, green),
-                          column(QObject::tr("Ang."), u15, 8, true, true, Qt::black),
-                          column(QObject::tr("X"), u, 9, false, false, green),
-                          column(QObject::tr("+"), u, 10, false, false, green),
-                          column(QObject::tr("I"), u, 11, false, false, red),
-                          column(sevenM, u, 12, false, false, green),
-                          column(sevenM, u, 13, false, false, red),
-                          column(QObject::tr("AF"), u, 14, false, false, red),
-                          column(QObject::tr("TF"), u, 15, false, false, red),
-                          column(QObject::tr("Abw."), u15, 16, true, true, Qt::black),
-                          column(QObject::tr("X"), u, 17, false, true, red),
-                          column(QObject::tr("I"), u, 18, false, true, green),
-                          column(sevenM, u, 19, false, true, red),
-                          column(sevenM, u, 20, false, true, green),
-                          column(QObject::tr("AF"), u, 21, false, true, green),
-                          column(QObject::tr("TF"), u, 22, false, true, green)};
+                          column(QObject::tr("FQ (%)"), p, 7, false, true, green)};
+    columns += attackDefenceColumns(8, int(1.5 * u), u, 6, 8);
     columns[0].blankPrefix = true;
     columns[0].cellCentred = false;
-    columns[13].struckTitle = true;
-    columns[20].struckTitle = true;
+    return columns;
+}
+
+QList<BX_UI_ViewWidget_TeamPrinter::Column> BX_UI_ViewWidget_TeamPrinter::attackDefenceColumns(
+    int first, int blockWidth, int unitWidth, int plainPointSize, int boldPointSize)
+{
+    auto column = [&](const QString &title, bool block, bool filled, const QColor &text) {
+        Column c;
+        c.title = title;
+        c.width = block ? blockWidth : unitWidth;
+        c.modelColumn = first++;
+        c.headerCentred = true;
+        c.cellCentred = true;
+        c.bold = block;
+        c.pointSize = block ? boldPointSize : plainPointSize;
+        c.filled = filled;
+        c.textColor = block ? QColor(Qt::black) : text;
+        return c;
+    };
+    const QString sevenM = QObject::tr("7m");
+    QList<Column> columns{column(QObject::tr("Ang."), true, true, Qt::black),
+                          column(QObject::tr("X"), false, false, green),
+                          column(QObject::tr("+"), false, false, green),
+                          column(QObject::tr("I"), false, false, red),
+                          column(sevenM, false, false, green),
+                          column(sevenM, false, false, red),
+                          column(QObject::tr("AF"), false, false, red),
+                          column(QObject::tr("TF"), false, false, red),
+                          column(QObject::tr("Abw."), true, true, Qt::black),
+                          column(QObject::tr("X"), false, true, red),
+                          column(QObject::tr("I"), false, true, green),
+                          column(sevenM, false, true, red),
+                          column(sevenM, false, true, green),
+                          column(QObject::tr("AF"), false, true, green),
+                          column(QObject::tr("TF"), false, true, green)};
+    // the missed 7 m throws carry a struck-out title
+    columns[5].struckTitle = true;
+    columns[12].struckTitle = true;
     return columns;
 }
 

@@ -76,6 +76,11 @@ private:
         QColor textColor = Qt::black;
         bool struckTitle = false;
     };
+    // the figures both game-performance tables end with: "Ang." and its seven
+    // attack counts, then "Abw." and its six defence counts, read from model
+    // column first on; the two heading columns are blockWidth wide
+    static QList<Column> attackDefenceColumns(int first, int blockWidth, int unitWidth, int plainPointSize,
+                                              int boldPointSize);
     // how one printout pages its rows
     struct Table
     {

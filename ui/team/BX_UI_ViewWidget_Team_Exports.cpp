@@ -196,7 +196,7 @@ QString BX_UI_ViewWidget_Team::exportDir()
     const QFileInfo info(stored);
     if (stored.isEmpty())
         return QDir::homePath();
-    return info.isDir() || !info.exists() && info.suffix().isEmpty() ? stored : info.absolutePath();
+    return info.isDir() || (!info.exists() && info.suffix().isEmpty()) ? stored : info.absolutePath();
 }
 
 void BX_UI_ViewWidget_Team::storeExportDir(const QString &folder)
