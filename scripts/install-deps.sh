@@ -14,7 +14,7 @@ PACKAGES=(
   libgl-dev fonts-dejavu-core
   xvfb xauth
   python3
-  poppler-utils
+  poppler-utils python3-icalendar
 )
 
 missing=()

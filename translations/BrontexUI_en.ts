@@ -1354,6 +1354,121 @@ Please check that the video file exists and can be read.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_Dialog_PrintTermine</name>
+    <message>
+        <source>Auswahl</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Team:</source>
+        <translation>Team:</translation>
+    </message>
+    <message>
+        <source>Saison:</source>
+        <translation>Season:</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Whole season</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Punktspiel</source>
+        <translation>League game</translation>
+    </message>
+    <message>
+        <source>Pokalspiel</source>
+        <translation>Cup game</translation>
+    </message>
+    <message>
+        <source>Testspiel</source>
+        <translation>Friendly</translation>
+    </message>
+    <message>
+        <source>Turnier</source>
+        <translation>Tournament</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Pdf exportieren</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>Kalender exportieren</source>
+        <translation>Export calendar</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&lt;Saison auswaehlen&gt;</source>
+        <translation>&lt;Choose season&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Team auswaehlen&gt;</source>
+        <translation>&lt;Choose team&gt;</translation>
+    </message>
+    <message>
+        <source>Trainingsplan exportieren</source>
+        <translation>Export training plan</translation>
+    </message>
+    <message>
+        <source>PDF Datei (*.pdf);;Alle Dateien (*.*)</source>
+        <translation>PDF file (*.pdf);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Trainingsplan erfolgreich exportiert.</source>
+        <translation>Training plan exported successfully.</translation>
+    </message>
+    <message>
+        <source>ICS Datei (*.ics);;CSV Datei (*.csv);;Alle Dateien (*.*)</source>
+        <translation>ICS file (*.ics);;CSV file (*.csv);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Termine exportieren</source>
+        <translation>Export appointments</translation>
+    </message>
+    <message>
+        <source>Termine erfolgreich exportiert.</source>
+        <translation>Appointments exported successfully.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_SetupIO</name>
     <message>
         <source>Brontex - Startbildschirm</source>
@@ -4038,6 +4153,22 @@ Do you want to continue the export?</translation>
     <message>
         <source>Fehler beim exportieren der Datei %1</source>
         <translation>Error exporting the file %1</translation>
+    </message>
+    <message>
+        <source> Uhrzeit</source>
+        <translation> Time</translation>
+    </message>
+    <message>
+        <source> Art</source>
+        <translation> Type</translation>
+    </message>
+    <message>
+        <source> Ort</source>
+        <translation> Place</translation>
+    </message>
+    <message>
+        <source> Zusammenfassung</source>
+        <translation> Summary</translation>
     </message>
 </context>
 </TS>

@@ -1354,6 +1354,121 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_Dialog_PrintTermine</name>
+    <message>
+        <source>Auswahl</source>
+        <translation>Kiválasztás</translation>
+    </message>
+    <message>
+        <source>Team:</source>
+        <translation>Csapat:</translation>
+    </message>
+    <message>
+        <source>Saison:</source>
+        <translation>Szezon:</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Teljes szezon</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Időszak</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Edzés</translation>
+    </message>
+    <message>
+        <source>Punktspiel</source>
+        <translation>Bajnoki mérkőzés</translation>
+    </message>
+    <message>
+        <source>Pokalspiel</source>
+        <translation>Kupamérkőzés</translation>
+    </message>
+    <message>
+        <source>Testspiel</source>
+        <translation>Edzőmérkőzés</translation>
+    </message>
+    <message>
+        <source>Turnier</source>
+        <translation>Torna</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Esemény</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Típus</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Helyszín</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Időpont</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung</source>
+        <translation>Összefoglalás</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Pdf exportieren</source>
+        <translation>PDF exportálása</translation>
+    </message>
+    <message>
+        <source>Kalender exportieren</source>
+        <translation>Naptár exportálása</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>&lt;Saison auswaehlen&gt;</source>
+        <translation>&lt;Szezon kiválasztása&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Team auswaehlen&gt;</source>
+        <translation>&lt;Csapat kiválasztása&gt;</translation>
+    </message>
+    <message>
+        <source>Trainingsplan exportieren</source>
+        <translation>Edzésterv exportálása</translation>
+    </message>
+    <message>
+        <source>PDF Datei (*.pdf);;Alle Dateien (*.*)</source>
+        <translation>PDF fájl (*.pdf);;Minden fájl (*.*)</translation>
+    </message>
+    <message>
+        <source>Trainingsplan erfolgreich exportiert.</source>
+        <translation>Az edzésterv exportálása sikerült.</translation>
+    </message>
+    <message>
+        <source>ICS Datei (*.ics);;CSV Datei (*.csv);;Alle Dateien (*.*)</source>
+        <translation>ICS fájl (*.ics);;CSV fájl (*.csv);;Minden fájl (*.*)</translation>
+    </message>
+    <message>
+        <source>Termine exportieren</source>
+        <translation>Időpontok exportálása</translation>
+    </message>
+    <message>
+        <source>Termine erfolgreich exportiert.</source>
+        <translation>Az időpontok exportálása sikerült.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_SetupIO</name>
     <message>
         <source>Brontex - Startbildschirm</source>
@@ -4041,6 +4156,22 @@ Folytatja az exportálást?</translation>
     <message>
         <source>Fehler beim exportieren der Datei %1</source>
         <translation>Hiba a(z) %1 fájl exportálásakor</translation>
+    </message>
+    <message>
+        <source> Uhrzeit</source>
+        <translation> Időpont</translation>
+    </message>
+    <message>
+        <source> Art</source>
+        <translation> Típus</translation>
+    </message>
+    <message>
+        <source> Ort</source>
+        <translation> Helyszín</translation>
+    </message>
+    <message>
+        <source> Zusammenfassung</source>
+        <translation> Összefoglalás</translation>
     </message>
 </context>
 </TS>

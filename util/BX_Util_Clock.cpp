@@ -10,6 +10,7 @@ struct ClockState
 {
     bool manual = false;
     qint64 manualMs = 0;
+    QDateTime manualMoment; // invalid: the system's time
 };
 
 ClockState &state()
@@ -62,4 +63,16 @@ void BX_Util_Clock::useSystemClock()
 bool BX_Util_Clock::isManual()
 {
     return state().manual;
+}
+
+QDateTime BX_Util_Clock::currentDateTimeUtc()
+{
+    if (state().manualMoment.isValid())
+        return state().manualMoment;
+    return QDateTime::currentDateTimeUtc();
+}
+
+void BX_Util_Clock::setManualDateTime(const QDateTime &moment)
+{
+    state().manualMoment = moment.toUTC();
 }

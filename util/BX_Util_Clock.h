@@ -1,6 +1,8 @@
 #pragma once
 // The monotonic clock of the gesture widgets (tap, double click and long
-// press timing). Tests switch it to manual time and move it on themselves.
+// press timing), and the wall clock of time stamps written into files.
+// Tests switch either to manual time and move it on themselves.
+#include <QDateTime>
 #include <QtGlobal>
 
 class BX_Util_Clock
@@ -16,4 +18,10 @@ public:
     static void advance(qint64 ms);
     static void useSystemClock();
     static bool isManual();
+
+    // The current moment in UTC (time stamps in exported files).
+    static QDateTime currentDateTimeUtc();
+    // Test seam: from now on currentDateTimeUtc() answers this moment;
+    // useSystemClock() returns to the system's time.
+    static void setManualDateTime(const QDateTime &moment);
 };

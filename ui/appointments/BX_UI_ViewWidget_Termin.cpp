@@ -5,8 +5,10 @@
 #include "BX_DB_TableModel.h"
 #include "BX_DB_ViewModelTermine.h"
 #include "BX_DataBase.h"
+#include "BX_UI_Dialog_PrintTermine.h"
 #include "BX_UI_ExplorerItem.h"
 #include "BX_UI_ViewWidget_TerminBody.h"
+#include "BX_Util_Dialogs.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
@@ -154,9 +156,7 @@ void BX_UI_ViewWidget_Termin::on_updateButtons()
     pushButtonPrint2->setText(tr("Kader imortieren"));
     pushButtonPrint2->setIcon(QIcon(QStringLiteral(":/images/ExplorerAccept.png")));
     pushButtonPrint3->hide();
-    // the training plan dialog is separate work; until then its button shows
-    // where it belongs but cannot be pressed
-    pushButtonPrint1->setEnabled(false);
+    pushButtonPrint1->setEnabled(true);
     pushButtonPrint2->setEnabled(true);
     const eEntityType kind = currentEntity ? currentEntity->entityType : eEntityNone;
     pushButtonPrint1->setVisible(kind == eEntityTermin || kind == eEntityTeam);
@@ -173,7 +173,11 @@ void BX_UI_ViewWidget_Termin::on_pushButtonReject_clicked()
     terminBody->reject();
 }
 
-void BX_UI_ViewWidget_Termin::on_pushButtonPrint1_clicked() {}
+void BX_UI_ViewWidget_Termin::on_pushButtonPrint1_clicked()
+{
+    BX_UI_Dialog_PrintTermine dialog(dataBase, this);
+    BX_Util_Dialogs::execDialog(&dialog);
+}
 
 void BX_UI_ViewWidget_Termin::on_pushButtonPrint2_clicked()
 {

@@ -1,5 +1,7 @@
 #include "BX_DB_EntityTermin.h"
 
+#include "BX_Util_Clock.h"
+
 #include <QDateTime>
 #include <QUuid>
 
@@ -86,7 +88,7 @@ QString BX_DB_EntityTermin::icsString() const
     QString out;
     out += icsLine(QStringLiteral("BEGIN:VEVENT"));
     out += icsLine(QStringLiteral("DTSTAMP:")
-                   + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
+                   + BX_Util_Clock::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
     out += icsLine(QStringLiteral("UID:") + QUuid::createUuid().toString(QUuid::WithBraces)
                    + QLatin1Char('_') + icsUidDomain());
     out += icsLine(QStringLiteral("SUMMARY:") + icsEscape(summary));

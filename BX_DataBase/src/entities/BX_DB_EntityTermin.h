@@ -30,8 +30,9 @@ public:
     // One content line folded at 75 octets (UTF-8, never inside a character),
     // each physical line ended by CRLF.
     static QString icsLine(const QString &line);
-    // The domain part of every event UID.
-    static QString icsUidDomain() { return QStringLiteral("brontex.marevo"); }
+    // The domain part of every event UID: a reserved name that can never
+    // collide with a real host's events.
+    static QString icsUidDomain() { return QStringLiteral("brontex.invalid"); }
 
     void setDatum(const BX_Util_Date &datum) { setValue(1, datum.standardString()); }
     void setTeam(int team) { setValue(2, team); }
