@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -563,6 +565,41 @@ private slots:
         QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         QCOMPARE(QSettings().value(QStringLiteral("PdfExportDir")).toString(), QFileInfo(path).absolutePath());
         QVERIFY(!QSettings().contains(QStringLiteral("BrontexDialogPrintTerminCheckBoxGesamt")));
+    }
+
+    // "Drucken" runs the preview on an upright A4 printer and stores the
+    // choices when it closes; the preview's pages carry the plan.
+    void printPreview()
+    {
+        Plan p;
+        QVERIFY(p.start());
+        p.select(p.herren(), nullptr);
+        BX_UI_Dialog_PrintTermine dialog(p.db(), p.view);
+        QString title;
+        BX_Util_Dialogs::setPrintPreviewHook([&title](QDialog *preview) {
+            if (qobject_cast<QPrintPreviewDialog *>(preview))
+                title = preview->windowTitle();
+            return 0;
+        });
+        dialog.findChild<QPushButton *>(QStringLiteral("pushButtonPrint"))->click();
+        QCOMPARE(title, QStringLiteral("Bron Tex"));
+        QVERIFY(QSettings().contains(QStringLiteral("BrontexDialogPrintTerminCheckBoxGesamt")));
+
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        const QString path = BX_Test::tempPath(QStringLiteral("printed.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setFullPage(true);
+        dialog.on_paintTrainingsplan(&printer);
+        QProcess text;
+        text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString content = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(content.contains(QStringLiteral("Trainingsplan: TV Brontal - Herren I - 2025/26")), qPrintable(content));
+        QCOMPARE(content.count(QStringLiteral("19:00 - 20:30")), 6);
     }
 
     // A PDF that cannot be written: the error box, no toast, nothing opened.

@@ -139,6 +139,8 @@ private slots:
                                          << "Statistik erfolgreich exportiert.";
         QTest::newRow("player attendance without a team")
             << 1 << true << "595 x 842 pts (A4)" << "Anwesenheit: Jonas Becker" << "Anwesenheit erfolgreich exportiert.";
+        QTest::newRow("player statistics without a team")
+            << 2 << true << "842 x 595 pts (A4)" << "Spielleistung: Jonas Becker" << "Statistik erfolgreich exportiert.";
     }
     void pdfExports()
     {
