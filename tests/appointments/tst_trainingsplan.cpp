@@ -320,7 +320,30 @@ private slots:
             }
         const RecordedOp kind = device.firstText(QStringLiteral("Punktspiel"));
         QCOMPARE(kind.weight, int(QFont::Normal));
+        QCOMPARE(kind.pointSize, 9);
         QCOMPARE(device.cellOf(kind), QRect(50 + 91 + 91, 130, 119, 20));
+    }
+
+    // A place too long for its column is set smaller, not cut at the edge.
+    void longTextFitsItsCell()
+    {
+        Plan p;
+        QVERIFY(p.start());
+        const QString place = QStringLiteral("Sporthalle am Brontalweg");
+        QVERIFY(p.add(QDate(2025, 10, 7), 2, "18:15", "20:00", place, ""));
+        QVERIFY(p.submit());
+        RecordingDevice device;
+        QPainter painter(&device);
+        QRect area(50, 100, 700, 1000);
+        BX_UI_ViewWidget_TerminPrinter printer = p.printer(p.damen());
+        printer.printTrainingsplan(&device, area, &painter, 100, false);
+        painter.end();
+        const RecordedOp text = device.firstText(place);
+        QCOMPARE(text.kind, RecordedOp::eText);
+        const QRect cell = device.cellOf(text);
+        QCOMPARE(cell, QRect(50 + 91 + 91 + 119, 130, 119, 20));
+        QVERIFY2(text.pointSize < 9, qPrintable(QString::number(text.pointSize)));
+        QVERIFY2(text.rect.right() <= cell.right(), qPrintable(QStringLiteral("%1 > %2").arg(text.rect.right()).arg(cell.right())));
     }
 
     // The CSV file: fields in the order kind, date, start, date, end,

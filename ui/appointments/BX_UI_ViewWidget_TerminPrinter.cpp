@@ -44,6 +44,26 @@ QString kindName(const BX_DB_EntityTermin *termin)
     return art ? QString(art->name()) : QString();
 }
 
+// A cell's one-line text in a smaller font where the column is too narrow
+// for it: the column widths are fixed shares of the page, and a date or a
+// place cut off at the cell's edge would be lost on paper.
+void drawFitted(QPainter *painter, const QRect &cell, const QString &text)
+{
+    const QFont font = painter->font();
+    // measured on the painter's device: a printer has many more dots per inch than the screen
+    const int advance = painter->fontMetrics().horizontalAdvance(text);
+    const int room = cell.width() - 2;
+    if (advance > room && room > 0 && font.pointSizeF() > 0) {
+        QFont smaller = font;
+        smaller.setPointSizeF(qMax(5.0, font.pointSizeF() * room / advance));
+        painter->setFont(smaller);
+        painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter->setFont(font);
+        return;
+    }
+    painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
 void setWeight(QPainter *painter, QFont::Weight weight)
 {
     QFont font = painter->font();
@@ -237,7 +257,11 @@ void BX_UI_ViewWidget_TerminPrinter::printTrainingsplan(QPagedPaintDevice *devic
                 continue;
             const QRect cell(x, y, cols.widths[c], n * rowHeight);
             painter->drawRect(cell);
-            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, texts[c]);
+            // the summary is already wrapped to the column
+            if (c == eZusammenfassung)
+                painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, texts[c]);
+            else
+                drawFitted(painter, cell, texts[c]);
             x += cols.widths[c];
         }
         lines += n;
