@@ -275,6 +275,7 @@ void BX_UI_Dialog_PrintTermine::on_pushButtonPrint_clicked()
     QPrintPreviewDialog preview(&printer, this);
     preview.resize(800, 1000);
     preview.setWindowTitle(BX_Util_Global::messageBoxTitle());
+    preview.setWindowIcon(QIcon(QStringLiteral(":/images/title.png")));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, &BX_UI_Dialog_PrintTermine::on_paintTrainingsplan);
     BX_Util_Dialogs::execPrintPreview(&preview);
     writeSettings();

@@ -4,15 +4,13 @@
 #include "BX_DB_EntityTermin.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
+#include "BX_UI_ViewWidget_TeamPrinter.h"
 #include "BX_Util_Global.h"
-#include "BX_Util_MessageBox.h"
 #include "BX_Util_String.h"
 
-#include <QFileInfo>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
@@ -273,22 +271,6 @@ void BX_UI_ViewWidget_TerminPrinter::printTrainingsplan(QPagedPaintDevice *devic
 
 // --- the files -----------------------------------------------------------------------------
 
-bool BX_UI_ViewWidget_TerminPrinter::writeFile(const QString &fileName, const QByteArray &content)
-{
-    // written whole or not at all: a failed write leaves no half file behind
-    QSaveFile file(QFileInfo(fileName).absoluteFilePath());
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        ok = file.write(content) == content.size();
-        ok = ok && file.commit();
-        if (!ok)
-            file.cancelWriting();
-    }
-    if (!ok)
-        BX_Util_MessageBox::critical(QObject::tr("Fehler beim exportieren der Datei %1").arg(fileName));
-    return ok;
-}
-
 bool BX_UI_ViewWidget_TerminPrinter::exportTrainingsplanToCSV(const QString &fileName)
 {
     QString text = QStringLiteral("Subject, Start Date, Start Time, End Date, End Time, Description, Location\n");
@@ -308,7 +290,7 @@ bool BX_UI_ViewWidget_TerminPrinter::exportTrainingsplanToCSV(const QString &fil
         text += QStringLiteral(", ") + termin->ort().csvString();
         text += QLatin1Char('\n');
     }
-    return writeFile(fileName, text.toUtf8());
+    return BX_UI_ViewWidget_TeamPrinter::writeExportFile(fileName, text.toUtf8());
 }
 
 bool BX_UI_ViewWidget_TerminPrinter::exportTrainingsplanToICS(const QString &fileName)
@@ -319,5 +301,5 @@ bool BX_UI_ViewWidget_TerminPrinter::exportTrainingsplanToICS(const QString &fil
     for (const BX_DB_EntityTermin *termin : chosenTermine())
         text += termin->icsString();
     text += BX_DB_EntityTermin::icsLine(QStringLiteral("END:VCALENDAR"));
-    return writeFile(fileName, text.toUtf8());
+    return BX_UI_ViewWidget_TeamPrinter::writeExportFile(fileName, text.toUtf8());
 }

@@ -60,8 +60,6 @@ public:
 private:
     bool passes(const BX_DB_EntityTermin *termin) const;
     void printHeaderRow(QPainter *painter, const Columns &cols, int y);
-    // writes the whole text; false after the critical box
-    static bool writeFile(const QString &fileName, const QByteArray &content);
 
     BX_DataBase *dataBase;
     BX_DB_Entity *team;

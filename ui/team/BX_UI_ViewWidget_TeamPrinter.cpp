@@ -530,12 +530,16 @@ bool BX_UI_ViewWidget_TeamPrinter::writeCsv(const QString &fileName, const QStri
             fieldStart = after.endsWith(QLatin1Char(',')) || after.endsWith(QLatin1Char('\n'));
         }
     }
+    return writeExportFile(fileName, text.toUtf8());
+}
+
+bool BX_UI_ViewWidget_TeamPrinter::writeExportFile(const QString &fileName, const QByteArray &bytes)
+{
     // written whole or not at all: a failed write or close leaves no
     // half file behind and is reported
     QSaveFile file(QFileInfo(fileName).absoluteFilePath());
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok) {
-        const QByteArray bytes = text.toUtf8();
         ok = file.write(bytes) == bytes.size();
         ok = ok && file.commit();
         if (!ok)

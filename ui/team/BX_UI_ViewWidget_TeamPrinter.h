@@ -57,6 +57,10 @@ public:
     bool printSpielleistungSpielerToCSV(const QString &fileName);
     bool printSpielleistungTeamToCSV(const QString &fileName);
 
+    // Writes an export file whole (or leaves none behind); false after the
+    // critical box "Fehler beim exportieren der Datei %1".
+    static bool writeExportFile(const QString &fileName, const QByteArray &bytes);
+
     // the fill of header cells and key columns
     static QColor headerColor() { return QColor(239, 237, 225); }
 
