@@ -732,6 +732,15 @@ private slots:
         QCOMPARE(calendar->dateTextFormat(QDate(2025, 10, 1)).fontWeight(), int(QFont::Bold));
         // the men's days are not the women's plan
         QCOMPARE(calendar->dateTextFormat(QDate(2025, 9, 2)).foreground().style(), Qt::NoBrush);
+        QCOMPARE(calendar->headerTextFormat().background().color(), QColor(QStringLiteral("#333331")));
+
+        // choosing the men marks their days instead, the header keeps its look
+        auto *teams = dialog.findChild<QComboBox *>(QStringLiteral("comboBoxTeam"));
+        teams->setCurrentIndex(teams->findData(p.journey.fixture().teamHerren));
+        QCOMPARE(calendar->dateTextFormat(QDate(2025, 9, 2)).foreground().color(), QColor(0, 0, 255));
+        QCOMPARE(calendar->dateTextFormat(QDate(2025, 10, 3)).foreground().style(), Qt::NoBrush);
+        QCOMPARE(calendar->headerTextFormat().background().color(), QColor(QStringLiteral("#333331")));
+        QCOMPARE(calendar->headerTextFormat().foreground().color(), QColor(Qt::white));
     }
 };
 

@@ -112,8 +112,10 @@ void BX_UI_Dialog_PrintTermine::on_update()
     ui->pushButtonPrint->setEnabled(team != nullptr);
     ui->pushButtonExportPdf->setEnabled(team != nullptr);
     ui->pushButtonExportCalendar->setEnabled(team != nullptr);
-    if (team != markedTeam)
+    if (team != markedTeam) {
         initCalendar();
+        updateStylesheets();
+    }
 }
 
 void BX_UI_Dialog_PrintTermine::on_pushButtonGesamt_clicked()
