@@ -598,8 +598,62 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("HSG Nord - TV Sued")));
     }
 
-    // The printer's sheet: the header's rectangle on a known page and the
-    // pen of a printer.
+    // The page header on an A4 page at 100 dots per inch: logo, web address
+    // and title at their places, and the sheet starting under the title.
+    void pageHeader_data()
+    {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QRect>("logo");
+        QTest::addColumn<QRect>("address");
+        QTest::addColumn<QRect>("title");
+        QTest::addColumn<QString>("titleText");
+        QTest::addColumn<QPoint>("firstCell");
+        // template: m 41, t 23, k 24, title at 58, sheet from (41, 82), rows of 20
+        QTest::newRow("template, landscape")
+            << int(BX_UI_ViewWidget_Spiel::eVorlage) << 1169 << 827 << QRect(41, 23, 24, 24) << QRect(70, 23, 233, 24)
+            << QRect(41, 58, 1169, 24) << "Datum Mo. 05.01.2015:  HSG Nord - TV Sued   Halbzeit:___" << QPoint(41, 92);
+        // evaluation: m 41, t 23, k 35, title at 70, sheet from (41, 105), rows of 13
+        QTest::newRow("evaluation, portrait")
+            << int(BX_UI_ViewWidget_Spiel::eAuswertung) << 827 << 1169 << QRect(41, 23, 35, 35)
+            << QRect(81, 23, 233, 35) << QRect(41, 70, 827, 35) << "Datum Mo. 05.01.2015:  HSG Nord - TV Sued"
+            << QPoint(41 + 6 * 18, 111);
+    }
+    void pageHeader()
+    {
+        QFETCH(int, sheet);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QRect, logo);
+        QFETCH(QRect, address);
+        QFETCH(QRect, title);
+        QFETCH(QString, titleText);
+        QFETCH(QPoint, firstCell);
+        PrintView v;
+        QVERIFY(v.open(1));
+        RecordingDevice device(width, height);
+        QPainter painter(&device);
+        v.view->paintSheet(BX_UI_ViewWidget_Spiel::eSheet(sheet), &painter, width, height, false);
+        painter.end();
+
+        QCOMPARE(device.ops.first().kind, RecordedOp::ePixmap);
+        QCOMPARE(device.ops.first().rect, logo);
+        const RecordedOp web = device.firstText(BX_UI_ViewWidget_PlaybookBody::webAddress());
+        QCOMPARE(web.pointSize, 8);
+        QCOMPARE(web.weight, int(QFont::Normal));
+        QCOMPARE(web.rect.left(), address.left());
+        QVERIFY(address.contains(web.rect.center()));
+        const RecordedOp line = device.texts().at(1);
+        QCOMPARE(line.text, titleText);
+        QCOMPARE(line.pointSize, 12);
+        QCOMPARE(line.weight, int(QFont::Bold));
+        QCOMPARE(line.rect.left(), title.left());
+        QVERIFY(qAbs(line.rect.top() - title.top()) <= 1);
+        QCOMPARE(device.rects().first().rect.topLeft(), firstCell);
+    }
+
+    // The printer's sheet: the pen of a printer.
     void printerPageUsesThePrinterPen()
     {
         PrintView v;

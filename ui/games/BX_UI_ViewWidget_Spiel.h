@@ -38,6 +38,10 @@ public:
     // the side the sheets print: 1 when the game was chosen under its guest
     // team, else 0
     int printedSide() const;
+    enum eSheet { eVorlage, eAuswertung };
+    // the page header and the sheet of the shown game on a page of width by
+    // height device pixels; print: on a printer rather than in a PDF file
+    void paintSheet(eSheet sheet, QPainter *painter, int width, int height, bool print);
 
 public slots:
     void on_updateStyle();
@@ -55,13 +59,10 @@ public slots:
     void on_paintAuswertung(QPrinter *printer);
 
 private:
-    enum eSheet { eVorlage, eAuswertung };
     BX_DB_Entity *shownGame() const;
     void prepareSheet(eSheet sheet);
     void printToPdf(eSheet sheet);
     void printToPrinter(eSheet sheet);
-    // the page header and the sheet on a page of width by height device pixels
-    void paintSheet(eSheet sheet, QPainter *painter, int width, int height, bool print);
 
     BX_UI_ViewWidget_SpielBody *spielBody = nullptr;
     QAction *actionVorlagePdf = nullptr;
