@@ -7,6 +7,7 @@
 #include "BX_Test_RecordingDevice.h"
 #include "BX_TestGamesFixture.h"
 #include "BX_TestRegistry.h"
+#include "BX_DB_Translator.h"
 #include "BX_UI_ViewWidget_PlaybookBody.h"
 #include "BX_UI_ViewWidget_Spiel.h"
 #include "BX_UI_ViewWidget_SpielBody.h"
@@ -730,6 +731,27 @@ private slots:
         QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("pushButtonPrint1")), Qt::LeftButton);
         QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("pushButtonPrint2")), Qt::LeftButton);
         QCOMPARE(entries, (QStringList{"Export to pdf", "Print", "Export to pdf", "Print"}));
+    }
+
+    // A language change re-translates the export buttons; the menu entries
+    // keep the texts they were made with.
+    void languageChange()
+    {
+        BX_TestGame::Fixture fixture;
+        QVERIFY(fixture.open());
+        fixture.selectGame(1, 1);
+        BX_UI_ViewWidget_Spiel view(fixture.db.get(), nullptr);
+        view.initWidget();
+        fixture.db->getTranslator()->setLanguage(eLanguageHU);
+        view.updateLanguage();
+        const QString button1 = view.findChild<QPushButton *>(QStringLiteral("pushButtonPrint1"))->text();
+        const QString button2 = view.findChild<QPushButton *>(QStringLiteral("pushButtonPrint2"))->text();
+        const QString menuText = view.actionAuswertungToPdf()->text();
+        fixture.db->getTranslator()->setLanguage(eLanguageDE);
+        QCOMPARE(button1, QStringLiteral("Sablon exportálása"));
+        QCOMPARE(button2, QStringLiteral("Kiértékelés exportálása"));
+        QCOMPARE(menuText, QStringLiteral("Export to pdf"));
+        QCOMPARE(view.actionVorlageToPrinter()->text(), QStringLiteral("Print"));
     }
 
     void sideFollowsTheTeamAbove_data()
