@@ -290,6 +290,15 @@ private slots:
                 QCOMPARE(op.penWidth, pen);
     }
 
+    // every attack result from goal to technical fault has its black print image
+    void printImages()
+    {
+        for (int type = eActionTor; type <= eActionTechnischerFehler; ++type)
+            QVERIFY2(!Printer::printPixmap(type).isNull(), qPrintable(QString::number(type)));
+        QVERIFY(Printer::printPixmap(eActionStatusAbwehr).isNull());
+        QVERIFY(Printer::printPixmap(eActionTechnischerFehler + 1).isNull());
+    }
+
     // A known game's cells on the evaluation sheet of the home side.
     void evaluationCells()
     {
@@ -731,6 +740,7 @@ private slots:
         QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("pushButtonPrint1")), Qt::LeftButton);
         QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("pushButtonPrint2")), Qt::LeftButton);
         QCOMPARE(entries, (QStringList{"Export to pdf", "Print", "Export to pdf", "Print"}));
+        QVERIFY(!view.actionVorlageToPrinter()->icon().isNull());
     }
 
     // A language change re-translates the export buttons; the menu entries
