@@ -303,6 +303,7 @@ private slots:
     void evaluationCells()
     {
         record(game);
+        player(game, 0, QStringLiteral("Cara Lind"))->getAction(0, 1)->status = eActionStatusAbwehr;
         QVERIFY(game->updateAuswertung(nullptr));
         RecordingDevice device(1000, 1200);
         QPainter painter(&device);
@@ -342,6 +343,11 @@ private slots:
         for (const RecordedOp &op : device.ops)
             pixmaps += op.kind == RecordedOp::ePixmap && op.rect == beaFirst ? 1 : 0;
         QCOMPARE(pixmaps, 1);
+        // Cara's upper half shaded, then her frame without fill
+        QCOMPARE(rectAt(device, QRect(6 * c, first + 3 * r, c, r / 2)).brushColor, Printer::green);
+        QCOMPARE(rectAt(device, QRect(6 * c, first + 3 * r, c, r)).brushColor, QColor(Qt::transparent));
+        // in the second attack her lower half, from 6 of 13 rows of pixels down
+        QCOMPARE(rectAt(device, QRect(7 * c, first + 3 * r + 6, c, 6)).brushColor, Printer::green);
         // Anna, a goalkeeper without a status: light blue
         QCOMPARE(rectAt(device, QRect(6 * c, first + r, c, r)).brushColor, Printer::lightBlue);
         // the opponent's rows: its results light rose, Eva's number 5 and no assist
