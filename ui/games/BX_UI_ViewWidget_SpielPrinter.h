@@ -18,6 +18,7 @@
 #include <QRect>
 #include <QString>
 
+class BX_DB_Entity;
 class BX_DB_EntitySpiel;
 class BX_DB_EntitySpielSpieler;
 class BX_DB_SortTableModel;
@@ -55,6 +56,9 @@ public:
     void printAction(QRect cell, BX_DB_EntitySpielSpieler *row, int half, int slot, QPainter *painter);
     void initPixmapMap();
     static QPixmap printPixmap(int type);
+
+    // the name of a team's club, "-" without a team or club (sheets and their title)
+    static QString clubOfTeam(const BX_DB_Entity *team);
 
     // --- the layout of the last sheet drawn ---
     int columnWidth() const { return nColumnWidth; }

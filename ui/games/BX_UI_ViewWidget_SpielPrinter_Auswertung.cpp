@@ -20,11 +20,15 @@ constexpr int firstResult = eActionTor;
 constexpr int lastResult = eActionTechnischerFehler;
 }
 
-QString BX_UI_ViewWidget_SpielPrinter::clubName(int ofSide) const
+QString BX_UI_ViewWidget_SpielPrinter::clubOfTeam(const BX_DB_Entity *team)
 {
-    const BX_DB_Entity *team = spiel ? (ofSide == 1 ? spiel->getGast() : spiel->getHeim()) : nullptr;
     const BX_DB_Entity *club = team ? team->getVerein() : nullptr;
     return club ? QString(club->name()) : QStringLiteral("-");
+}
+
+QString BX_UI_ViewWidget_SpielPrinter::clubName(int ofSide) const
+{
+    return clubOfTeam(spiel ? (ofSide == 1 ? spiel->getGast() : spiel->getHeim()) : nullptr);
 }
 
 QPixmap BX_UI_ViewWidget_SpielPrinter::printPixmap(int type)

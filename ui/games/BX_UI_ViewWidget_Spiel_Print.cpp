@@ -22,14 +22,6 @@
 #include <QPixmap>
 #include <QPrinter>
 
-namespace {
-QString clubOf(const BX_DB_Entity *team)
-{
-    const BX_DB_Entity *club = team ? team->getVerein() : nullptr;
-    return club ? QString(club->name()) : QStringLiteral("-");
-}
-}
-
 BX_DB_Entity *BX_UI_ViewWidget_Spiel::shownGame() const
 {
     return currentEntity && currentEntity->entityType == eEntitySpiel ? currentEntity : nullptr;
@@ -134,8 +126,9 @@ void BX_UI_ViewWidget_Spiel::paintSheet(eSheet sheet, QPainter *painter, int wid
     auto *game = static_cast<BX_DB_EntitySpiel *>(shownGame());
     if (!game)
         return;
-    // The template lies, the evaluation stands: the margins follow the
-    // short side, the header's heights mostly the long one.
+    // The template lies, the evaluation stands: the left margin follows the
+    // short side, the logo's top, the address width and the title's top the
+    // long one; the line height is a share of the page height on both.
     const bool vorlage = sheet == eVorlage;
     const int m = int(0.05 * (vorlage ? height : width));
     const int t = int(0.02 * (vorlage ? width : height));
@@ -157,7 +150,8 @@ void BX_UI_ViewWidget_Spiel::paintSheet(eSheet sheet, QPainter *painter, int wid
     const QString date = game->datum().weekdayString(dataBase->getTranslator()->getLanguageType());
     const QString title = (vorlage ? QStringLiteral("Datum %1:  %2 - %3   Halbzeit:___")
                                    : QStringLiteral("Datum %1:  %2 - %3"))
-                              .arg(date, clubOf(game->getHeim()), clubOf(game->getGast()));
+                              .arg(date, BX_UI_ViewWidget_SpielPrinter::clubOfTeam(game->getHeim()),
+                                   BX_UI_ViewWidget_SpielPrinter::clubOfTeam(game->getGast()));
     painter->drawText(QRect(m, titleTop, width, k), Qt::AlignLeft, title);
 
     QRect area(QPoint(m, titleTop + k), QPoint(width - m - 1, height - k - 1));
