@@ -1730,6 +1730,22 @@ Please check that the video file exists and can be read.</translation>
         <source>Beim aktuellen Spiel wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie ein neues Spiel erstellen.</source>
         <translation>The current game has been changed. Please save the changes before you create a new game.</translation>
     </message>
+    <message>
+        <source>Vorlage exportieren</source>
+        <translation>Export template</translation>
+    </message>
+    <message>
+        <source>Auswertung exportieren</source>
+        <translation>Export evaluation</translation>
+    </message>
+    <message>
+        <source>Vorlage erfolgreich exportiert.</source>
+        <translation>Template exported successfully.</translation>
+    </message>
+    <message>
+        <source>Auswertung erfolgreich exportiert.</source>
+        <translation>Evaluation exported successfully.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBody</name>
@@ -4169,6 +4185,206 @@ Do you want to continue the export?</translation>
     <message>
         <source> Zusammenfassung</source>
         <translation> Summary</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> X</source>
+        <translation> X</translation>
+    </message>
+    <message>
+        <source> +</source>
+        <translation> +</translation>
+    </message>
+    <message>
+        <source> I</source>
+        <translation> I</translation>
+    </message>
+    <message>
+        <source> 7m</source>
+        <translation> 7m</translation>
+    </message>
+    <message>
+        <source>7m Tor</source>
+        <translation>7m goal</translation>
+    </message>
+    <message>
+        <source> T</source>
+        <translation> T</translation>
+    </message>
+    <message>
+        <source>Technischer Fehler</source>
+        <translation>Technical fault</translation>
+    </message>
+    <message>
+        <source> TO</source>
+        <translation> TO</translation>
+    </message>
+    <message>
+        <source> TK</source>
+        <translation> TK</translation>
+    </message>
+    <message>
+        <source>Kreis betreten</source>
+        <translation>Goal area entered</translation>
+    </message>
+    <message>
+        <source> TS</source>
+        <translation> TS</translation>
+    </message>
+    <message>
+        <source>Schrittfehler</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source> TD</source>
+        <translation> TD</translation>
+    </message>
+    <message>
+        <source>Dribblingfehler</source>
+        <translation>Double dribble</translation>
+    </message>
+    <message>
+        <source> TP</source>
+        <translation> TP</translation>
+    </message>
+    <message>
+        <source>Passives Spiel</source>
+        <translation>Passive play</translation>
+    </message>
+    <message>
+        <source> AF</source>
+        <translation> AF</translation>
+    </message>
+    <message>
+        <source> AP</source>
+        <translation> AP</translation>
+    </message>
+    <message>
+        <source> Gegneraktion</source>
+        <translation> Opponent action</translation>
+    </message>
+    <message>
+        <source> Spieler Nr</source>
+        <translation> Player no</translation>
+    </message>
+    <message>
+        <source> Assist Nr</source>
+        <translation> Assist no</translation>
+    </message>
+    <message>
+        <source>AE</source>
+        <translation>AE</translation>
+    </message>
+    <message>
+        <source>WE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>FQ</source>
+        <translation>ER</translation>
+    </message>
+    <message>
+        <source> Auswertung</source>
+        <translation> Evaluation</translation>
+    </message>
+    <message>
+        <source> Angriffe</source>
+        <translation> Attacks</translation>
+    </message>
+    <message>
+        <source> Torwuerfe</source>
+        <translation> Shots on goal</translation>
+    </message>
+    <message>
+        <source> Feldtore</source>
+        <translation> Field goals</translation>
+    </message>
+    <message>
+        <source> Fehlwuerfe</source>
+        <translation> Missed throws</translation>
+    </message>
+    <message>
+        <source> 7m Tore</source>
+        <translation> 7m goals</translation>
+    </message>
+    <message>
+        <source> 7m Fehlwuerfe</source>
+        <translation> 7m misses</translation>
+    </message>
+    <message>
+        <source> Technische Fehler</source>
+        <translation> Technical faults</translation>
+    </message>
+    <message>
+        <source> Abspielfehler</source>
+        <translation> Passing errors</translation>
+    </message>
+    <message>
+        <source> Fehlerquote (%)</source>
+        <translation> Error rate (%)</translation>
+    </message>
+    <message>
+        <source> Wurfeffektivitaet (%)</source>
+        <translation> Shooting efficiency (%)</translation>
+    </message>
+    <message>
+        <source> Angriffseffektivitaet (%)</source>
+        <translation> Attack efficiency (%)</translation>
+    </message>
+    <message>
+        <source> AE = Angriffseffektivitaet = (Tore + Assist) / (Abschluesse + Fehler)</source>
+        <translation> AE = attack efficiency = (goals + assists) / (finishes + errors)</translation>
+    </message>
+    <message>
+        <source> WE = Wurfeffektivitaet = Tore / Abschluesse</source>
+        <translation> SE = shooting efficiency = goals / finishes</translation>
+    </message>
+    <message>
+        <source> FQ = Fehlerquote = Fehler / (Abschluesse + Fehler)</source>
+        <translation> ER = error rate = errors / (finishes + errors)</translation>
+    </message>
+    <message>
+        <source> %1. Halbzeit</source>
+        <translation> Half %1</translation>
+    </message>
+    <message>
+        <source>Ass.</source>
+        <translation>Ast.</translation>
+    </message>
+    <message>
+        <source>Fehl.</source>
+        <translation>Miss</translation>
+    </message>
+    <message>
+        <source>Bl</source>
+        <translation>Bl</translation>
+    </message>
+    <message>
+        <source>BA</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Zw</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Kr</source>
+        <translation>Pv</translation>
+    </message>
+    <message>
+        <source>Wu</source>
+        <translation>Sh</translation>
+    </message>
+    <message>
+        <source>ZO</source>
+        <translation>ME</translation>
     </message>
 </context>
 </TS>

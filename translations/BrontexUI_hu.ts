@@ -1730,6 +1730,22 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <source>Beim aktuellen Spiel wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie ein neues Spiel erstellen.</source>
         <translation>Az aktuális mérkőzés megváltozott. Kérjük, először mentse a változtatásokat, mielőtt új mérkőzést hoz létre.</translation>
     </message>
+    <message>
+        <source>Vorlage exportieren</source>
+        <translation>Sablon exportálása</translation>
+    </message>
+    <message>
+        <source>Auswertung exportieren</source>
+        <translation>Kiértékelés exportálása</translation>
+    </message>
+    <message>
+        <source>Vorlage erfolgreich exportiert.</source>
+        <translation>A sablon exportálása sikerült.</translation>
+    </message>
+    <message>
+        <source>Auswertung erfolgreich exportiert.</source>
+        <translation>A kiértékelés exportálása sikerült.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBody</name>
@@ -4172,6 +4188,206 @@ Folytatja az exportálást?</translation>
     <message>
         <source> Zusammenfassung</source>
         <translation> Összefoglalás</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> X</source>
+        <translation> X</translation>
+    </message>
+    <message>
+        <source> +</source>
+        <translation> +</translation>
+    </message>
+    <message>
+        <source> I</source>
+        <translation> I</translation>
+    </message>
+    <message>
+        <source> 7m</source>
+        <translation> 7m</translation>
+    </message>
+    <message>
+        <source>7m Tor</source>
+        <translation>7m gól</translation>
+    </message>
+    <message>
+        <source> T</source>
+        <translation> T</translation>
+    </message>
+    <message>
+        <source>Technischer Fehler</source>
+        <translation>Technikai hiba</translation>
+    </message>
+    <message>
+        <source> TO</source>
+        <translation> TO</translation>
+    </message>
+    <message>
+        <source> TK</source>
+        <translation> TK</translation>
+    </message>
+    <message>
+        <source>Kreis betreten</source>
+        <translation>Kapuelőtérbe lépés</translation>
+    </message>
+    <message>
+        <source> TS</source>
+        <translation> TS</translation>
+    </message>
+    <message>
+        <source>Schrittfehler</source>
+        <translation>Lépéshiba</translation>
+    </message>
+    <message>
+        <source> TD</source>
+        <translation> TD</translation>
+    </message>
+    <message>
+        <source>Dribblingfehler</source>
+        <translation>Kettős indulás</translation>
+    </message>
+    <message>
+        <source> TP</source>
+        <translation> TP</translation>
+    </message>
+    <message>
+        <source>Passives Spiel</source>
+        <translation>Passzív játék</translation>
+    </message>
+    <message>
+        <source> AF</source>
+        <translation> AF</translation>
+    </message>
+    <message>
+        <source> AP</source>
+        <translation> AP</translation>
+    </message>
+    <message>
+        <source> Gegneraktion</source>
+        <translation> Ellenfél akciója</translation>
+    </message>
+    <message>
+        <source> Spieler Nr</source>
+        <translation> Játékos sz.</translation>
+    </message>
+    <message>
+        <source> Assist Nr</source>
+        <translation> Gólpassz sz.</translation>
+    </message>
+    <message>
+        <source>AE</source>
+        <translation>TH</translation>
+    </message>
+    <message>
+        <source>WE</source>
+        <translation>DH</translation>
+    </message>
+    <message>
+        <source>FQ</source>
+        <translation>HA</translation>
+    </message>
+    <message>
+        <source> Auswertung</source>
+        <translation> Kiértékelés</translation>
+    </message>
+    <message>
+        <source> Angriffe</source>
+        <translation> Támadások</translation>
+    </message>
+    <message>
+        <source> Torwuerfe</source>
+        <translation> Kapura lövések</translation>
+    </message>
+    <message>
+        <source> Feldtore</source>
+        <translation> Mezőnygólok</translation>
+    </message>
+    <message>
+        <source> Fehlwuerfe</source>
+        <translation> Kihagyott lövések</translation>
+    </message>
+    <message>
+        <source> 7m Tore</source>
+        <translation> 7m gólok</translation>
+    </message>
+    <message>
+        <source> 7m Fehlwuerfe</source>
+        <translation> Kihagyott 7m-ek</translation>
+    </message>
+    <message>
+        <source> Technische Fehler</source>
+        <translation> Technikai hibák</translation>
+    </message>
+    <message>
+        <source> Abspielfehler</source>
+        <translation> Passzhibák</translation>
+    </message>
+    <message>
+        <source> Fehlerquote (%)</source>
+        <translation> Hibaarány (%)</translation>
+    </message>
+    <message>
+        <source> Wurfeffektivitaet (%)</source>
+        <translation> Dobáshatékonyság (%)</translation>
+    </message>
+    <message>
+        <source> Angriffseffektivitaet (%)</source>
+        <translation> Támadáshatékonyság (%)</translation>
+    </message>
+    <message>
+        <source> AE = Angriffseffektivitaet = (Tore + Assist) / (Abschluesse + Fehler)</source>
+        <translation> TH = támadáshatékonyság = (gólok + gólpasszok) / (befejezések + hibák)</translation>
+    </message>
+    <message>
+        <source> WE = Wurfeffektivitaet = Tore / Abschluesse</source>
+        <translation> DH = dobáshatékonyság = gólok / befejezések</translation>
+    </message>
+    <message>
+        <source> FQ = Fehlerquote = Fehler / (Abschluesse + Fehler)</source>
+        <translation> HA = hibaarány = hibák / (befejezések + hibák)</translation>
+    </message>
+    <message>
+        <source> %1. Halbzeit</source>
+        <translation> %1. félidő</translation>
+    </message>
+    <message>
+        <source>Ass.</source>
+        <translation>Gp.</translation>
+    </message>
+    <message>
+        <source>Fehl.</source>
+        <translation>Kih.</translation>
+    </message>
+    <message>
+        <source>Bl</source>
+        <translation>Bl</translation>
+    </message>
+    <message>
+        <source>BA</source>
+        <translation>Le</translation>
+    </message>
+    <message>
+        <source>Zw</source>
+        <translation>Pp</translation>
+    </message>
+    <message>
+        <source>Kr</source>
+        <translation>Be</translation>
+    </message>
+    <message>
+        <source>Wu</source>
+        <translation>Lö</translation>
+    </message>
+    <message>
+        <source>ZO</source>
+        <translation>ÁH</translation>
     </message>
 </context>
 </TS>

@@ -427,23 +427,6 @@ private slots:
         QVERIFY(game->isChanged());
         QCOMPARE(fixture.db->getCurrent()->currentEntity[eViewSpiele], game);
     }
-
-    void exportButtonsStayDisabled()
-    {
-        BX_TestGame::Fixture fixture;
-        QVERIFY(fixture.open());
-        fixture.selectGame(1, 1);
-        BX_UI_ViewWidget_Spiel view(fixture.db.get(), nullptr);
-        view.initWidget();
-        view.on_updateButtons();
-        QCOMPARE(view.findChild<QPushButton *>(QStringLiteral("pushButtonPrint1"))->text(),
-                 QStringLiteral("Vorlage exportieren"));
-        QCOMPARE(view.findChild<QPushButton *>(QStringLiteral("pushButtonPrint2"))->text(),
-                 QStringLiteral("Auswertung exportieren"));
-        QVERIFY(!view.findChild<QPushButton *>(QStringLiteral("pushButtonPrint1"))->isEnabled());
-        QVERIFY(!view.findChild<QPushButton *>(QStringLiteral("pushButtonPrint2"))->isEnabled());
-        QVERIFY(view.findChild<QPushButton *>(QStringLiteral("pushButtonPrint3"))->isHidden());
-    }
 };
 
 BX_TEST_CLASS(TstGamesListSave)

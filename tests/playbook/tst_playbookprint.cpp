@@ -6,6 +6,7 @@
 #include "BX_DB_TableModelALH.h"
 #include "BX_DB_TableModelPlaybook.h"
 #include "BX_TestRegistry.h"
+#include "BX_Test_Pdf.h"
 #include "BX_UI_Widget_ALH_TextEdit.h"
 #include "BX_Util_Dialogs.h"
 
@@ -15,12 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -31,36 +30,6 @@ using BX_TestPlaybook::PlaybookView;
 using Frame = BX_UI_ViewWidget_PlaybookBodyFrame;
 
 namespace {
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return QStringLiteral("did not finish: ") + program;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// "842 x 595" for each page, from pdfinfo
-QStringList pageSizes(const QString &file)
-{
-    QStringList sizes;
-    const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                                         QStringLiteral("-l"), QStringLiteral("20"), file});
-    for (const QString &line : info.split(QLatin1Char('\n'))) {
-        if (!line.startsWith(QStringLiteral("Page")) || !line.contains(QStringLiteral("size:")))
-            continue;
-        const QString value = line.section(QStringLiteral("size:"), 1).trimmed();
-        sizes << value.section(QStringLiteral(" pts"), 0, 0).remove(QRegularExpression(QStringLiteral("\\.\\d+")));
-    }
-    return sizes;
-}
-
-QString text(const QString &file)
-{
-    // the PDF keeps ligatures ("ff" as one glyph): compare in compatibility form
-    return run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).normalized(QString::NormalizationForm_KC);
-}
-
 QSettings settings()
 {
     return QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
@@ -128,8 +97,8 @@ private slots:
         chooseFromMenu(0);
         QTest::mouseClick(v->view->exportButton(1), Qt::LeftButton);
         QCOMPARE(askedFiles, QStringList{"Ausloesehandlung exportieren|PDF Datei (*.pdf);;Alle Dateien (*.*)"});
-        QCOMPARE(pageSizes(target), QStringList{size});
-        const QString shown = text(target);
+        QCOMPARE(BX_Test::pdfPageSizes(target), QStringList{size});
+        const QString shown = BX_Test::pdfText(target);
         QVERIFY2(shown.contains(QStringLiteral("Kreuzen Mitte")), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("Positionsangriff")), qPrintable(shown));
         QVERIFY(shown.contains(BX_UI_ViewWidget_PlaybookBody::webAddress()));
@@ -168,8 +137,8 @@ private slots:
         v->view->on_paintALH(&printer);
         QCOMPARE(v->root()->board()->width(), width);
         QCOMPARE(v->root()->children().at(0)->board()->width(), width);
-        QCOMPARE(pageSizes(target), QStringList{"595 x 842"});
-        QVERIFY(text(target).contains(QStringLiteral("Links")));
+        QCOMPARE(BX_Test::pdfPageSizes(target), QStringList{"595 x 842"});
+        QVERIFY(BX_Test::pdfText(target).contains(QStringLiteral("Links")));
     }
 
     void pageHeaderStandsWhereTheLayoutSays()
@@ -184,7 +153,7 @@ private slots:
         QPainter painter(&writer);
         v->body->printALH(&writer, &painter, false);
         painter.end();
-        QCOMPARE(run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("121"), QStringLiteral("-png"),
+        QCOMPARE(BX_Test::runProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("121"), QStringLiteral("-png"),
                                                    QStringLiteral("-singlefile"), target, dir.filePath("page")}),
                  QString());
         QImage page(dir.filePath(QStringLiteral("page.png")));
@@ -257,8 +226,8 @@ private slots:
         chooseFromMenu(0);
         QTest::mouseClick(v->view->exportButton(2), Qt::LeftButton);
         QCOMPARE(askedFiles, QStringList{"Playbook exportieren|PDF Datei (*.pdf);;Alle Dateien (*.*)"});
-        QCOMPARE(pageSizes(target), (QStringList{"842 x 595", "595 x 842"}));
-        const QString pages = text(target);
+        QCOMPARE(BX_Test::pdfPageSizes(target), (QStringList{"842 x 595", "595 x 842"}));
+        const QString pages = BX_Test::pdfText(target);
         QVERIFY(pages.indexOf(QStringLiteral("Breit")) < pages.indexOf(QStringLiteral("Kreuzen Mitte")));
         QVERIFY(pages.contains(QStringLiteral("Zweite")));
         QCOMPARE(toasts.count(), 1);

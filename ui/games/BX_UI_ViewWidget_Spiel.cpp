@@ -4,12 +4,14 @@
 #include "BX_DB_Entity.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
+#include "BX_UI_IconSet.h"
 #include "BX_UI_ViewWidget_SpielBody.h"
 #include "BX_Util_Date.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,10 +24,20 @@ BX_UI_ViewWidget_Spiel::BX_UI_ViewWidget_Spiel(BX_DataBase *database, QWidget *p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(spielBody);
 
+    // translated once: a later language change keeps the menu texts
+    actionVorlagePdf = new QAction(iconFilePdf(), QObject::tr("Export to pdf"), this);
+    actionVorlagePrint = new QAction(QIcon(QStringLiteral(":/images/print_white.png")), QObject::tr("Print"), this);
+    actionAuswertungPdf = new QAction(iconFilePdf(), QObject::tr("Export to pdf"), this);
+    actionAuswertungPrint = new QAction(QIcon(QStringLiteral(":/images/print_white.png")), QObject::tr("Print"), this);
+
     connect(spielBody, &BX_UI_ViewWidget_SpielBody::updateButtons, this, &BX_UI_ViewWidget_Spiel::on_updateButtons);
     connect(spielBody, &BX_UI_ViewWidget_SpielBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
     connect(spielBody, &BX_UI_ViewWidget_SpielBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
     connect(database->getSizing(), &BX_Util_Sizing::spielSizeChanged, this, &BX_UI_ViewWidget_Spiel::on_updateStyle);
+    connect(actionVorlagePdf, &QAction::triggered, this, &BX_UI_ViewWidget_Spiel::on_printVorlageToPdf);
+    connect(actionVorlagePrint, &QAction::triggered, this, &BX_UI_ViewWidget_Spiel::on_printVorlageToPrinter);
+    connect(actionAuswertungPdf, &QAction::triggered, this, &BX_UI_ViewWidget_Spiel::on_printAuswertungToPdf);
+    connect(actionAuswertungPrint, &QAction::triggered, this, &BX_UI_ViewWidget_Spiel::on_printAuswertungToPrinter);
 
     on_updateStyle();
     initHeader();
@@ -66,6 +78,7 @@ void BX_UI_ViewWidget_Spiel::deactivatePointers()
     // the entities belong to the database that is about to close
     forgetSelection();
     spielBody->deactivatePointers();
+    on_updateButtons();
 }
 
 void BX_UI_ViewWidget_Spiel::reactivatePointers()
@@ -77,6 +90,7 @@ void BX_UI_ViewWidget_Spiel::removeCurrentEntity(BX_DB_Entity *entity)
 {
     BX_UI_ViewWidget::removeCurrentEntity(entity);
     spielBody->removeCurrentEntity(entity);
+    on_updateButtons();
 }
 
 bool BX_UI_ViewWidget_Spiel::explorerItemClicked(BX_UI_ExplorerItem *item)
@@ -156,9 +170,9 @@ void BX_UI_ViewWidget_Spiel::on_updateButtons()
     pushButtonPrint1->show();
     pushButtonPrint2->show();
     pushButtonPrint3->hide();
-    // the printed sheets are not part of the program yet
-    pushButtonPrint1->setEnabled(false);
-    pushButtonPrint2->setEnabled(false);
+    const bool game = currentEntity && currentEntity->entityType == eEntitySpiel;
+    pushButtonPrint1->setEnabled(game);
+    pushButtonPrint2->setEnabled(game);
 }
 
 void BX_UI_ViewWidget_Spiel::on_pushButtonAccept_clicked()
@@ -171,8 +185,5 @@ void BX_UI_ViewWidget_Spiel::on_pushButtonReject_clicked()
     spielBody->reject();
 }
 
-// The sheets' printing comes with the game printer; until then the two
-// export buttons stay disabled and these do nothing.
-void BX_UI_ViewWidget_Spiel::on_pushButtonPrint1_clicked() {}
-void BX_UI_ViewWidget_Spiel::on_pushButtonPrint2_clicked() {}
+// export button 3 is always hidden in this view
 void BX_UI_ViewWidget_Spiel::on_pushButtonPrint3_clicked() {}

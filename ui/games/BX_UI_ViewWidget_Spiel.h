@@ -2,11 +2,13 @@
 // The games view: the frame around the games body. It takes explorer clicks
 // into the current selection, asks before unsaved game changes are left,
 // and offers the recording template and the evaluation sheet of the shown
-// game as exports (their printing is not part of the program yet, so both
-// buttons stay disabled).
+// game, for the side under which it was chosen, as PDF or on a printer.
 #include "BX_UI_ViewWidget.h"
 
 class BX_UI_ViewWidget_SpielBody;
+class QAction;
+class QPainter;
+class QPrinter;
 
 class BX_UI_ViewWidget_Spiel : public BX_UI_ViewWidget
 {
@@ -29,6 +31,17 @@ public:
     eViewMode isViewMode() override { return eViewSpiele; }
 
     BX_UI_ViewWidget_SpielBody *body() const { return spielBody; }
+    QAction *actionVorlageToPdf() const { return actionVorlagePdf; }
+    QAction *actionVorlageToPrinter() const { return actionVorlagePrint; }
+    QAction *actionAuswertungToPdf() const { return actionAuswertungPdf; }
+    QAction *actionAuswertungToPrinter() const { return actionAuswertungPrint; }
+    // the side the sheets print: 1 when the game was chosen under its guest
+    // team, else 0
+    int printedSide() const;
+    enum eSheet { eVorlage, eAuswertung };
+    // the page header and the sheet of the shown game on a page of width by
+    // height device pixels; print: on a printer rather than in a PDF file
+    void paintSheet(eSheet sheet, QPainter *painter, int width, int height, bool print);
 
 public slots:
     void on_updateStyle();
@@ -38,7 +51,22 @@ public slots:
     void on_pushButtonPrint1_clicked() override;
     void on_pushButtonPrint2_clicked() override;
     void on_pushButtonPrint3_clicked() override;
+    void on_printVorlageToPdf();
+    void on_printVorlageToPrinter();
+    void on_printAuswertungToPdf();
+    void on_printAuswertungToPrinter();
+    void on_paintVorlage(QPrinter *printer);
+    void on_paintAuswertung(QPrinter *printer);
 
 private:
+    BX_DB_Entity *shownGame() const;
+    void prepareSheet(eSheet sheet);
+    void printToPdf(eSheet sheet);
+    void printToPrinter(eSheet sheet);
+
     BX_UI_ViewWidget_SpielBody *spielBody = nullptr;
+    QAction *actionVorlagePdf = nullptr;
+    QAction *actionVorlagePrint = nullptr;
+    QAction *actionAuswertungPdf = nullptr;
+    QAction *actionAuswertungPrint = nullptr;
 };

@@ -57,10 +57,6 @@ private:
     void updateExportTexts();
     // the team whose playbook the second export button writes, null for none
     BX_DB_Entity *playbookTeam() const;
-    // the file a PDF goes to; empty when the user chose none
-    QString askPdfFile(const QString &caption) const;
-    // after a written PDF: the folder kept, the toast, the file opened
-    void finishPdf(const QString &file, const QString &toast);
     // paints the team's playbook, one set play per page, and puts the
     // shown selection back; false when a page could not be begun
     bool paintPlaybook(QPagedPaintDevice *device, QPainter *painter, bool print, BX_DB_Entity *team);

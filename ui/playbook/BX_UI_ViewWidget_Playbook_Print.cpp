@@ -6,40 +6,14 @@
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
 #include "BX_UI_ViewWidget_PlaybookBody.h"
+#include "BX_UI_PrintOutput.h"
 #include "BX_UI_ViewWidget_PlaybookBodyFrame.h"
-#include "BX_Util_Dialogs.h"
-#include "BX_Util_MessageBox.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSettings>
 
 #include <algorithm>
-#include <memory>
-
-namespace {
-const QString pdfDirKey = QStringLiteral("PdfExportDir");
-
-QSettings settings()
-{
-    return QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
-}
-
-void setRenderHints(QPainter &painter)
-{
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-}
-
-QString couldNotWriteText(const QString &file)
-{
-    return QObject::tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(file));
-}
-}
 
 BX_DB_Entity *BX_UI_ViewWidget_Playbook::playbookTeam() const
 {
@@ -50,63 +24,29 @@ BX_DB_Entity *BX_UI_ViewWidget_Playbook::playbookTeam() const
     return nullptr;
 }
 
-QString BX_UI_ViewWidget_Playbook::askPdfFile(const QString &caption) const
-{
-    const QString folder = settings().value(pdfDirKey, QDir::homePath()).toString();
-    return BX_Util_Dialogs::getSaveFileName(const_cast<BX_UI_ViewWidget_Playbook *>(this), caption, folder,
-                                            QObject::tr("PDF Datei (*.pdf);;Alle Dateien (*.*)"));
-}
-
-void BX_UI_ViewWidget_Playbook::finishPdf(const QString &file, const QString &toast)
-{
-    QSettings store = settings();
-    store.setValue(pdfDirKey, QFileInfo(file).absolutePath());
-    emit dataBase->showToast(toast);
-    BX_Util_Dialogs::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-}
-
 // --- one set play -------------------------------------------------------------------------
 
 void BX_UI_ViewWidget_Playbook::on_printALHToPdf()
 {
     if (!currentEntity || currentEntity->entityType != eEntityALH)
         return;
-    const QString file = askPdfFile(QObject::tr("Ausloesehandlung exportieren"));
+    const QString file = BX_UI_PrintOutput::askPdfFile(this, QObject::tr("Ausloesehandlung exportieren"));
     if (file.isEmpty())
         return;
-    QPdfWriter writer(file);
-    writer.setResolution(100);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(playbookBody->isPageLayoutLandscape() ? QPageLayout::Landscape
-                                                                     : QPageLayout::Portrait);
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        BX_Util_MessageBox::warning(couldNotWriteText(file));
-        return;
-    }
-    setRenderHints(painter);
-    playbookBody->printALH(&writer, &painter, false);
-    if (!painter.end()) {
-        BX_Util_MessageBox::warning(couldNotWriteText(file));
-        return;
-    }
-    finishPdf(file, QObject::tr("Ausloesenhandlung erfolgreich exportiert."));
+    const auto orientation = playbookBody->isPageLayoutLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const bool written = BX_UI_PrintOutput::writePdf(file, orientation, [this](QPdfWriter &writer, QPainter &painter) {
+        playbookBody->printALH(&writer, &painter, false);
+        return true;
+    });
+    if (written)
+        BX_UI_PrintOutput::finishPdf(dataBase, file, QObject::tr("Ausloesenhandlung erfolgreich exportiert."));
 }
 
 void BX_UI_ViewWidget_Playbook::on_printALHToPrinter()
 {
     if (!currentEntity || currentEntity->entityType != eEntityALH)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(true);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.resize(800, 1000);
-    preview.setWindowTitle(QCoreApplication::applicationName());
-    preview.setWindowIcon(QIcon(QStringLiteral(":/images/title.png")));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &BX_UI_ViewWidget_Playbook::on_paintALH);
-    BX_Util_Dialogs::execPrintPreview(&preview);
+    BX_UI_PrintOutput::runPreview(this, QPageLayout::Portrait, [this](QPrinter *printer) { on_paintALH(printer); });
 }
 
 void BX_UI_ViewWidget_Playbook::on_paintALH(QPrinter *printer)
@@ -114,7 +54,7 @@ void BX_UI_ViewWidget_Playbook::on_paintALH(QPrinter *printer)
     QPainter painter;
     if (!printer || !painter.begin(printer))
         return;
-    setRenderHints(painter);
+    BX_UI_PrintOutput::setRenderHints(painter);
     playbookBody->printALH(printer, &painter, true);
     painter.end();
 }
@@ -178,12 +118,9 @@ void BX_UI_ViewWidget_Playbook::on_printPlaybookToPdf()
     BX_DB_Entity *team = playbookTeam();
     if (!team)
         return; // nothing to write: no file, no toast
-    const QString file = askPdfFile(QObject::tr("Playbook exportieren"));
+    const QString file = BX_UI_PrintOutput::askPdfFile(this, QObject::tr("Playbook exportieren"));
     if (file.isEmpty())
         return;
-    QPdfWriter writer(file);
-    writer.setResolution(100);
-    writer.setPageSize(QPageSize(QPageSize::A4));
     // the first page takes the orientation of the first set play printed on it
     bool landscape = false;
     const QList<BX_DB_Entity *> setPlays = playbookSetPlays(dataBase, team);
@@ -193,35 +130,19 @@ void BX_UI_ViewWidget_Playbook::on_printPlaybookToPdf()
         first.initCode(QString(setPlays.first()->code()));
         landscape = first.isPageLayoutLandscape();
     }
-    writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        BX_Util_MessageBox::warning(couldNotWriteText(file));
-        return;
-    }
-    setRenderHints(painter);
-    const bool painted = paintPlaybook(&writer, &painter, false, team);
-    if (!painter.end() || !painted) {
-        BX_Util_MessageBox::warning(couldNotWriteText(file));
-        return;
-    }
-    finishPdf(file, QObject::tr("Playbook erfolgreich exportiert."));
+    const bool written = BX_UI_PrintOutput::writePdf(
+        file, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        [&](QPdfWriter &writer, QPainter &painter) { return paintPlaybook(&writer, &painter, false, team); });
+    if (written)
+        BX_UI_PrintOutput::finishPdf(dataBase, file, QObject::tr("Playbook erfolgreich exportiert."));
 }
 
 void BX_UI_ViewWidget_Playbook::on_printPlaybookToPrinter()
 {
     if (!playbookTeam())
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(true);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.resize(800, 1000);
-    preview.setWindowTitle(QCoreApplication::applicationName());
-    preview.setWindowIcon(QIcon(QStringLiteral(":/images/title.png")));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &BX_UI_ViewWidget_Playbook::on_paintPlaybook);
-    BX_Util_Dialogs::execPrintPreview(&preview);
+    BX_UI_PrintOutput::runPreview(this, QPageLayout::Portrait,
+                                  [this](QPrinter *printer) { on_paintPlaybook(printer); });
 }
 
 void BX_UI_ViewWidget_Playbook::on_paintPlaybook(QPrinter *printer)
@@ -230,7 +151,7 @@ void BX_UI_ViewWidget_Playbook::on_paintPlaybook(QPrinter *printer)
     QPainter painter;
     if (!printer || !team || !painter.begin(printer))
         return;
-    setRenderHints(painter);
+    BX_UI_PrintOutput::setRenderHints(painter);
     paintPlaybook(printer, &painter, true, team);
     painter.end();
 }

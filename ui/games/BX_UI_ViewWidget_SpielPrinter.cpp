@@ -1,0 +1,292 @@
+// The game printer: its cells, its players and the recording template. The
+// evaluation sheet is in BX_UI_ViewWidget_SpielPrinter_Auswertung.cpp.
+#include "BX_UI_ViewWidget_SpielPrinter.h"
+
+#include "BX_DB_EntitySpiel.h"
+#include "BX_DB_EntitySpielSpieler.h"
+#include "BX_DB_SortTableModel.h"
+#include "BX_Util_Date.h"
+
+#include <QFontMetricsF>
+#include <QObject>
+#include <QPainter>
+#include <QtMath>
+
+const QColor BX_UI_ViewWidget_SpielPrinter::cream(239, 237, 225);
+const QColor BX_UI_ViewWidget_SpielPrinter::lightBlue(225, 227, 239);
+const QColor BX_UI_ViewWidget_SpielPrinter::lightGreen(225, 239, 237);
+const QColor BX_UI_ViewWidget_SpielPrinter::lightPeach(239, 230, 225);
+const QColor BX_UI_ViewWidget_SpielPrinter::lightRose(239, 225, 234);
+const QColor BX_UI_ViewWidget_SpielPrinter::blue(181, 214, 237);
+const QColor BX_UI_ViewWidget_SpielPrinter::green(132, 225, 171);
+
+namespace {
+// a sheet keeps at least this many rows for players, filled or blank
+constexpr int minimumPlayerRows = 14;
+// the recording template never gets more columns than this
+constexpr int maximumTemplateColumns = 47;
+}
+
+BX_UI_ViewWidget_SpielPrinter::BX_UI_ViewWidget_SpielPrinter(BX_DB_EntitySpiel *game, int printedSide,
+                                                             BX_DB_SortTableModel *proxy)
+    : spiel(game), sortModel(proxy), side(printedSide == 1 ? 1 : 0)
+{
+    if (spiel) {
+        master = spiel->get_Master(side);
+        opponent = spiel->get_Master((side + 1) % 2);
+        nPlayers = spiel->nSpieler(side);
+    }
+    nBlankRows = nPlayers < minimumPlayerRows ? minimumPlayerRows - nPlayers : 0;
+}
+
+void BX_UI_ViewWidget_SpielPrinter::initFontPenBrush(QPainter *painter, int pointSize, int penWidth)
+{
+    font = painter->font();
+    font.setPointSize(pointSize);
+    font.setWeight(QFont::Bold);
+    pen = QPen(QColor(Qt::black));
+    pen.setWidth(penWidth);
+    brush = QBrush(cream, Qt::SolidPattern);
+    painter->setFont(font);
+    painter->setPen(pen);
+    painter->setBrush(brush);
+}
+
+// --- cells --------------------------------------------------------------------------------
+
+QRect BX_UI_ViewWidget_SpielPrinter::cell(int left, int top, int column, int row, int width) const
+{
+    const int x = left + column * nColumnWidth;
+    const int y = top + row * nRowHeight;
+    return QRect(QPoint(x, y), QPoint(x + width * nColumnWidth - 1, y + nRowHeight - 1));
+}
+
+void BX_UI_ViewWidget_SpielPrinter::drawCell(QPainter *painter, const QRect &rect, const QString &text,
+                                             Qt::Alignment alignment)
+{
+    painter->drawRects(&rect, 1);
+    drawFitted(painter, rect, text, alignment);
+}
+
+// A long name or label would run over the next cell's border: it is drawn
+// in a smaller size that fits the cell instead.
+void BX_UI_ViewWidget_SpielPrinter::drawFitted(QPainter *painter, const QRect &rect, const QString &text,
+                                               Qt::Alignment alignment)
+{
+    if (text.isEmpty())
+        return;
+    const qreal room = rect.width() - 1;
+    const qreal needed = QFontMetricsF(font, painter->device()).horizontalAdvance(text);
+    if (needed <= room || room <= 0) {
+        painter->drawText(rect, int(alignment), text);
+        return;
+    }
+    QFont smaller = font;
+    smaller.setPointSizeF(qMax(1.0, font.pointSizeF() * room / needed));
+    painter->setFont(smaller);
+    painter->drawText(rect, int(alignment), text);
+    painter->setFont(font);
+}
+
+void BX_UI_ViewWidget_SpielPrinter::setWeight(QPainter *painter, int weight)
+{
+    font.setWeight(QFont::Weight(weight));
+    painter->setFont(font);
+}
+
+void BX_UI_ViewWidget_SpielPrinter::setPointSize(QPainter *painter, int pointSize)
+{
+    font.setPointSize(pointSize);
+    painter->setFont(font);
+}
+
+void BX_UI_ViewWidget_SpielPrinter::setFill(QPainter *painter, const QColor &colour)
+{
+    brush = QBrush(colour, Qt::SolidPattern);
+    painter->setBrush(brush);
+}
+
+// --- players ------------------------------------------------------------------------------
+
+bool BX_UI_ViewWidget_SpielPrinter::isGoalkeeper(const BX_DB_EntitySpielSpieler *row)
+{
+    return row && row->typ() == ePlayerTor;
+}
+
+QString BX_UI_ViewWidget_SpielPrinter::playerName(const BX_DB_EntitySpielSpieler *row)
+{
+    const BX_DB_Entity *person = row ? row->getSpieler() : nullptr;
+    return person ? QString(person->name()) : QString();
+}
+
+BX_DB_EntitySpielSpieler *BX_UI_ViewWidget_SpielPrinter::player(int i) const
+{
+    if (!spiel || i < 1 || i > nPlayers)
+        return nullptr;
+    // Row i of the evaluation table shows the i-th player of the printed
+    // side; a row that maps elsewhere (the table shows another game or
+    // side) falls back to the game's own order rather than print a stranger.
+    if (sortModel && i < sortModel->rowCount()) {
+        const int s = sortModel->mapToSource(sortModel->index(i, 0)).row();
+        if (s >= 1 && s <= nPlayers)
+            return spiel->get_SpielSpieler(s - 1, side);
+    }
+    return spiel->get_SpielSpieler(i - 1, side);
+}
+
+// --- the recording template ---------------------------------------------------------------
+
+void BX_UI_ViewWidget_SpielPrinter::printVorlage(QRect &sheet, QPainter *painter, bool const &print)
+{
+    initFontPenBrush(painter, 9, print ? 15 : 1);
+    pen.setColor(QColor(Qt::black));
+    painter->setPen(pen);
+
+    const int rows = nPlayers + nBlankRows;
+    nRowHeight = sheet.height() / (2 * rows + 7);
+    nColumnWidth = int(1.2 * nRowHeight);
+    if (nColumnWidth <= 0)
+        return; // a sheet too small for one row
+    const int columns = qMin(sheet.width() / nColumnWidth, maximumTemplateColumns);
+    const int top = int(0.5 * nRowHeight) + sheet.top();
+    const int left = sheet.left();
+
+    printVorlageSumme(top, left, 6, 1, 4, painter);
+    printVorlageLegende(top, left + (columns - 8) * nColumnWidth, 8, painter);
+    printVorlageAktionen(top + (rows + 2) * nRowHeight, left, 6, 1, columns - 7, painter);
+}
+
+void BX_UI_ViewWidget_SpielPrinter::printVorlageSumme(int top, int left, int nameColumns, int numberColumns,
+                                                      int dateColumns, QPainter *painter)
+{
+    const int numberAt = nameColumns;
+    const int dateAt = nameColumns + numberColumns;
+    const int boxesAt = dateAt + dateColumns;
+    const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    // the seven marks a coach tallies, two columns each
+    const QString marks[7] = {QObject::tr("X"), QObject::tr("+"), QObject::tr("I"), QObject::tr("7m"),
+                              QObject::tr("7m"), QObject::tr("T"), QObject::tr("A")};
+    const int struckMark = 4;
+
+    setFill(painter, cream);
+    drawCell(painter, cell(left, top, 0, 0, nameColumns), QObject::tr(" Name"), leftAligned);
+    drawCell(painter, cell(left, top, numberAt, 0, numberColumns), QObject::tr(" Nr"), leftAligned);
+    drawCell(painter, cell(left, top, dateAt, 0, dateColumns), QObject::tr(" Geb. Datum"), leftAligned);
+    for (int k = 0; k < 7; ++k) {
+        if (k == struckMark) {
+            font.setStrikeOut(true);
+            painter->setFont(font);
+        }
+        drawCell(painter, cell(left, top, boxesAt + 2 * k, 0, 2), marks[k], centred);
+        if (k == struckMark) {
+            font.setStrikeOut(false);
+            painter->setFont(font);
+        }
+    }
+
+    setWeight(painter, QFont::Normal);
+    for (int r = 1; r <= nPlayers + nBlankRows; ++r) {
+        BX_DB_EntitySpielSpieler *row = r <= nPlayers ? player(r) : nullptr;
+        QString name, number, born;
+        if (row) {
+            const BX_DB_Entity *person = row->getSpieler();
+            name = QStringLiteral(" %1").arg(playerName(row));
+            number = QStringLiteral(" %1").arg(row->nummer());
+            born = QStringLiteral(" %1").arg(person ? person->datum().standardString() : QString());
+        }
+        drawCell(painter, cell(left, top, 0, r, nameColumns), name, leftAligned);
+        drawCell(painter, cell(left, top, numberAt, r, numberColumns), number, leftAligned);
+        drawCell(painter, cell(left, top, dateAt, r, dateColumns), born, leftAligned);
+        painter->setBrush(Qt::NoBrush);
+        for (int k = 0; k < 7; ++k)
+            drawCell(painter, cell(left, top, boxesAt + 2 * k, r, 2));
+        setFill(painter, cream);
+    }
+    setWeight(painter, QFont::Bold);
+}
+
+void BX_UI_ViewWidget_SpielPrinter::printVorlageLegende(int top, int left, int width, QPainter *painter)
+{
+    struct Entry
+    {
+        QString key;
+        QString description;
+    };
+    const Entry entries[13] = {
+        {QObject::tr(" X"), QObject::tr("Tor")},
+        {QObject::tr(" +"), QObject::tr("Assist")},
+        {QObject::tr(" I"), QObject::tr("Fehlwurf")},
+        {QObject::tr(" 7m"), QObject::tr("7m Tor")},
+        {QObject::tr(" 7m"), QObject::tr("7m Fehlwurf")},
+        {QObject::tr(" T"), QObject::tr("Technischer Fehler")},
+        {QObject::tr(" TO"), QObject::tr("Offensivfoul")},
+        {QObject::tr(" TK"), QObject::tr("Kreis betreten")},
+        {QObject::tr(" TS"), QObject::tr("Schrittfehler")},
+        {QObject::tr(" TD"), QObject::tr("Dribblingfehler")},
+        {QObject::tr(" TP"), QObject::tr("Passives Spiel")},
+        {QObject::tr(" AF"), QObject::tr("Fangfehler")},
+        {QObject::tr(" AP"), QObject::tr("Passfehler")},
+    };
+    const int struckEntry = 4;
+    const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
+    // The key ends before the "=" and the description inside the frame, so
+    // that neither runs into the next text nor past the sheet's right edge.
+    const QString equals = QStringLiteral("=");
+    const int equalsWidth = qCeil(QFontMetricsF(font, painter->device()).horizontalAdvance(equals));
+    const int keyWidth = nColumnWidth + (nColumnWidth - equalsWidth) / 2 - 1;
+    setFill(painter, cream);
+    for (int k = 0; k < 13; ++k) {
+        const QRect frame = cell(left, top, 0, k, width);
+        painter->drawRects(&frame, 1);
+        if (k == struckEntry) {
+            font.setStrikeOut(true);
+            painter->setFont(font);
+        }
+        drawFitted(painter, QRect(frame.left(), frame.top(), keyWidth, frame.height()), entries[k].key, leftAligned);
+        if (k == struckEntry) {
+            font.setStrikeOut(false);
+            painter->setFont(font);
+        }
+        painter->drawText(cell(left, top, 1, k), Qt::AlignHCenter | Qt::AlignVCenter, equals);
+        drawFitted(painter, cell(left, top, 2, k, width - 2), entries[k].description, leftAligned);
+    }
+}
+
+void BX_UI_ViewWidget_SpielPrinter::printVorlageAktionen(int top, int left, int nameColumns, int numberColumns,
+                                                         int attacks, QPainter *painter)
+{
+    const int attacksAt = nameColumns + numberColumns;
+    const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
+
+    setFill(painter, cream);
+    drawCell(painter, cell(left, top, 0, 0, nameColumns), QObject::tr(" Name"), leftAligned);
+    drawCell(painter, cell(left, top, nameColumns, 0, numberColumns), QObject::tr(" Nr"), leftAligned);
+    for (int a = 0; a < attacks; ++a)
+        drawCell(painter, cell(left, top, attacksAt + a, 0), QString::number(a + 1), Qt::AlignHCenter | Qt::AlignVCenter);
+
+    setWeight(painter, QFont::Normal);
+    int r = 1;
+    for (; r <= nPlayers + nBlankRows; ++r) {
+        BX_DB_EntitySpielSpieler *row = r <= nPlayers ? player(r) : nullptr;
+        drawCell(painter, cell(left, top, 0, r, nameColumns),
+                 row ? QStringLiteral(" %1").arg(playerName(row)) : QString(), leftAligned);
+        drawCell(painter, cell(left, top, nameColumns, r, numberColumns),
+                 row ? QStringLiteral(" %1").arg(row->nummer()) : QString(), leftAligned);
+        setFill(painter, isGoalkeeper(row) ? lightBlue : lightGreen);
+        for (int a = 0; a < attacks; ++a)
+            drawCell(painter, cell(left, top, attacksAt + a, r));
+        setFill(painter, cream);
+    }
+
+    setWeight(painter, QFont::Bold);
+    const QString labels[3] = {QObject::tr(" Gegneraktion"), QObject::tr(" Spieler Nr"), QObject::tr(" Assist Nr")};
+    for (const QString &label : labels) {
+        drawCell(painter, cell(left, top, 0, r, attacksAt), label, leftAligned);
+        setFill(painter, lightRose);
+        for (int a = 0; a < attacks; ++a)
+            drawCell(painter, cell(left, top, attacksAt + a, r));
+        setFill(painter, cream);
+        ++r;
+    }
+}

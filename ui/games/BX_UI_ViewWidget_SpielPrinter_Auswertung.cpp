@@ -1,0 +1,354 @@
+// The game printer's evaluation sheet: the rates of the players and of the
+// game, both halves attack by attack, and the per-player totals. Every
+// figure is the one the game's rows computed at their last evaluation.
+#include "BX_UI_ViewWidget_SpielPrinter.h"
+
+#include "BX_DB_Action.h"
+#include "BX_DB_EntitySpiel.h"
+#include "BX_DB_EntitySpielSpieler.h"
+
+#include <QObject>
+#include <QPainter>
+
+namespace {
+// the attack columns an evaluation sheet has at least
+constexpr int minimumAttackColumns = 34;
+// the cells are brought to this height-to-width ratio
+constexpr double cellAspect = 0.75;
+// the first and the last attack result with a print image
+constexpr int firstResult = eActionTor;
+constexpr int lastResult = eActionTechnischerFehler;
+}
+
+QString BX_UI_ViewWidget_SpielPrinter::clubOfTeam(const BX_DB_Entity *team)
+{
+    const BX_DB_Entity *club = team ? team->getVerein() : nullptr;
+    return club ? QString(club->name()) : QStringLiteral("-");
+}
+
+QString BX_UI_ViewWidget_SpielPrinter::clubName(int ofSide) const
+{
+    return clubOfTeam(spiel ? (ofSide == 1 ? spiel->getGast() : spiel->getHeim()) : nullptr);
+}
+
+QPixmap BX_UI_ViewWidget_SpielPrinter::printPixmap(int type)
+{
+    switch (type) {
+    case eActionTor: return QPixmap(QStringLiteral(":/images/PixmapTor_black.png"));
+    case eActionAssist: return QPixmap(QStringLiteral(":/images/PixmapAssist_black.png"));
+    case eActionFehlwurf: return QPixmap(QStringLiteral(":/images/PixmapI_black.png"));
+    case eAction7m: return QPixmap(QStringLiteral(":/images/Pixmap7m_black.png"));
+    case eAction7mFehlwurf: return QPixmap(QStringLiteral(":/images/Pixmap7mI_black.png"));
+    case eActionFangfehler: return QPixmap(QStringLiteral(":/images/PixmapAF_black.png"));
+    case eActionPassfehler: return QPixmap(QStringLiteral(":/images/PixmapAP_black.png"));
+    case eActionSchritte: return QPixmap(QStringLiteral(":/images/PixmapTS_black.png"));
+    case eActionDoppel: return QPixmap(QStringLiteral(":/images/PixmapTD_black.png"));
+    case eActionPassivesSpiel: return QPixmap(QStringLiteral(":/images/PixmapTP_black.png"));
+    case eActionOffensivfoul: return QPixmap(QStringLiteral(":/images/PixmapTO_black.png"));
+    case eActionKreis: return QPixmap(QStringLiteral(":/images/PixmapTK_black.png"));
+    case eActionTechnischerFehler: return QPixmap(QStringLiteral(":/images/PixmapT_black.png"));
+    default: return QPixmap();
+    }
+}
+
+// The images are scaled to the cell once per sheet; each attack cell then
+// draws the prepared one.
+void BX_UI_ViewWidget_SpielPrinter::initPixmapMap()
+{
+    pixmaps.clear();
+    for (int type = firstResult; type <= lastResult; ++type) {
+        const QPixmap image = printPixmap(type);
+        pixmaps.insert(type, image.isNull() || nColumnWidth <= 0 || nRowHeight <= 0
+                                 ? image
+                                 : image.scaled(QSize(nColumnWidth, nRowHeight), Qt::KeepAspectRatio,
+                                                Qt::SmoothTransformation));
+    }
+}
+
+void BX_UI_ViewWidget_SpielPrinter::printAuswertung(QRect &sheet, QPainter *painter, bool const &print)
+{
+    initFontPenBrush(painter, 7, print ? 10 : 1);
+    const int rows = nPlayers + nBlankRows;
+    nRowHeight = sheet.height() / (4 * rows + 14);
+    int columns = master ? qMax(master->nActions(0), master->nActions(1)) : 0;
+    if (columns < minimumAttackColumns + 1)
+        columns = minimumAttackColumns;
+    nColumnWidth = sheet.width() / (columns + 6);
+    if (nColumnWidth <= 0 || nRowHeight <= 0)
+        return; // a sheet too small for one cell
+    const double q = double(nRowHeight) / double(nColumnWidth);
+    if (q > cellAspect)
+        nRowHeight = int(nColumnWidth * cellAspect);
+    else if (q < cellAspect)
+        nColumnWidth = int(nRowHeight * 4.0 / 3.0);
+    initPixmapMap();
+
+    const int top = int(0.5 * nRowHeight) + sheet.top();
+    const int left = sheet.left();
+    printSpielerQuote(top, left, painter);
+    printSpielQuote(top, left + (columns - 14) * nColumnWidth, painter);
+    const int firstHalfTop = top + (rows + 3) * nRowHeight;
+    printSpielerHalbzeit(firstHalfTop, left, 0, painter);
+    const int secondHalfTop = firstHalfTop + (rows + 5) * nRowHeight;
+    printSpielerHalbzeit(secondHalfTop, left, 1, painter);
+    printSpielerZusammenfassung(secondHalfTop + (rows + 5) * nRowHeight, left, columns, painter);
+}
+
+void BX_UI_ViewWidget_SpielPrinter::printSpielerQuote(int top, int left, QPainter *painter)
+{
+    const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    setFill(painter, cream);
+    drawCell(painter, cell(left, top, 6, 0, 6), clubName(side), centred);
+    drawCell(painter, cell(left, top, 12, 0, 6), clubName((side + 1) % 2), centred);
+    drawCell(painter, cell(left, top, 0, 1, 6), QObject::tr(" Name"), leftAligned);
+    const QString rates[3] = {QObject::tr("AE"), QObject::tr("WE"), QObject::tr("FQ")};
+    for (int k = 0; k < 6; ++k)
+        drawCell(painter, cell(left, top, 6 + 2 * k, 1, 2), rates[k % 3], centred);
+
+    setWeight(painter, QFont::Normal);
+    for (int i = 1; i <= nPlayers; ++i) {
+        BX_DB_EntitySpielSpieler *row = player(i);
+        if (!row)
+            continue;
+        const bool goalkeeper = isGoalkeeper(row);
+        drawCell(painter, cell(left, top, 0, i + 1, 6), QStringLiteral(" ") + playerName(row), leftAligned);
+        setFill(painter, goalkeeper ? lightBlue : lightGreen);
+        for (int k = 0; k < 3; ++k)
+            drawCell(painter, cell(left, top, 6 + 2 * k, i + 1, 2), row->dataRates(k, false), centred);
+        setFill(painter, goalkeeper ? lightPeach : lightRose);
+        for (int k = 3; k < 6; ++k)
+            drawCell(painter, cell(left, top, 6 + 2 * k, i + 1, 2), row->dataRates(k, false), centred);
+        setFill(painter, cream);
+    }
+    setWeight(painter, QFont::Bold);
+}
+
+void BX_UI_ViewWidget_SpielPrinter::printSpielQuote(int top, int left, QPainter *painter)
+{
+    const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    setFill(painter, cream);
+    drawCell(painter, cell(left, top, 0, 0, 8), QObject::tr(" Auswertung"), leftAligned);
+    drawCell(painter, cell(left, top, 8, 0, 6), clubName(side), centred);
+    drawCell(painter, cell(left, top, 14, 0, 6), clubName((side + 1) % 2), centred);
+
+    setWeight(painter, QFont::Normal);
+    const QString labels[11] = {
+        QObject::tr(" Angriffe"),           QObject::tr(" Torwuerfe"),
+        QObject::tr(" Feldtore"),           QObject::tr(" Fehlwuerfe"),
+        QObject::tr(" 7m Tore"),            QObject::tr(" 7m Fehlwuerfe"),
+        QObject::tr(" Technische Fehler"),  QObject::tr(" Abspielfehler"),
+        QObject::tr(" Fehlerquote (%)"),    QObject::tr(" Wurfeffektivitaet (%)"),
+        QObject::tr(" Angriffseffektivitaet (%)"),
+    };
+    for (int r = 1; r <= 11; ++r) {
+        drawCell(painter, cell(left, top, 0, r, 8), labels[r - 1], leftAligned);
+        setFill(painter, lightGreen);
+        drawCell(painter, cell(left, top, 8, r, 6), master ? master->auswertungData(r - 1) : QString(), centred);
+        setFill(painter, lightRose);
+        drawCell(painter, cell(left, top, 14, r, 6), opponent ? opponent->auswertungData(r - 1) : QString(),
+                 centred);
+        setFill(painter, cream);
+    }
+    const QString explanations[3] = {
+        QObject::tr(" AE = Angriffseffektivitaet = (Tore + Assist) / (Abschluesse + Fehler)"),
+        QObject::tr(" WE = Wurfeffektivitaet = Tore / Abschluesse"),
+        QObject::tr(" FQ = Fehlerquote = Fehler / (Abschluesse + Fehler)"),
+    };
+    for (int k = 0; k < 3; ++k)
+        painter->drawText(cell(left, top, 0, 12 + k, 20), Qt::AlignLeft | Qt::AlignVCenter, explanations[k]);
+    setFill(painter, cream);
+    setWeight(painter, QFont::Bold);
+}
+
+void BX_UI_ViewWidget_SpielPrinter::printSpielerHalbzeit(int top, int left, int half, QPainter *painter)
+{
+    const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    const int ownSlots = master ? master->nActions(half) : 0;
+    const int opponentSlots = opponent ? opponent->nActions(half) : 0;
+
+    setFill(painter, cream);
+    drawCell(painter, cell(left, top, 0, 0, 6), QObject::tr(" %1. Halbzeit").arg(half + 1), leftAligned);
+    for (int j = 0; j < ownSlots; ++j)
+        drawCell(painter, cell(left, top, j + 6, 0), QString::number(j + 1), centred);
+
+    setWeight(painter, QFont::Normal);
+    for (int i = 1; i <= nPlayers; ++i) {
+        BX_DB_EntitySpielSpieler *row = player(i);
+        drawCell(painter, cell(left, top, 0, i, 6), QStringLiteral(" ") + playerName(row), leftAligned);
+        for (int j = 0; j < ownSlots && row; ++j)
+            printAction(cell(left, top, j + 6, i), row, half, j, painter);
+        setFill(painter, cream);
+    }
+
+    setWeight(painter, QFont::Bold);
+    const QString labels[3] = {QObject::tr(" Gegneraktion"), QObject::tr(" Spieler Nr"), QObject::tr(" Assist Nr")};
+    for (int k = 0; k < 3; ++k)
+        drawCell(painter, cell(left, top, 0, nPlayers + 1 + k, 6), labels[k], leftAligned);
+
+    setWeight(painter, QFont::Normal);
+    auto number = [](const BX_DB_EntitySpielSpieler *row) { return QString::number(row ? row->nummer() : 0); };
+    for (int j = 0; j < opponentSlots; ++j) {
+        printAction(cell(left, top, j + 6, nPlayers + 1), opponent, half, j, painter);
+        const BX_DB_Action *action = opponent->getAction(half, j);
+        setFill(painter, lightRose);
+        drawCell(painter, cell(left, top, j + 6, nPlayers + 2), action ? number(action->spieler) : QString(), centred);
+        drawCell(painter, cell(left, top, j + 6, nPlayers + 3), action ? number(action->assist) : QString(), centred);
+    }
+    setFill(painter, cream);
+    setWeight(painter, QFont::Bold);
+}
+
+void BX_UI_ViewWidget_SpielPrinter::printAction(QRect cell, BX_DB_EntitySpielSpieler *row, int half, int slot,
+                                                QPainter *painter)
+{
+    const BX_DB_Action *action = row ? row->getAction(half, slot) : nullptr;
+    const bool goalkeeper = isGoalkeeper(row);
+    auto drawIdle = [&]() {
+        if (goalkeeper)
+            setFill(painter, lightBlue);
+        else
+            painter->setBrush(Qt::NoBrush);
+        painter->drawRects(&cell, 1);
+    };
+    if (!action) {
+        drawIdle();
+        return;
+    }
+    const QColor onCourt = goalkeeper ? blue : green;
+    const int h = int(cell.height() * 0.5);
+    if (row->typ() == ePlayerMaster) {
+        setFill(painter, lightRose);
+        painter->drawRects(&cell, 1);
+    } else {
+        switch (action->status) {
+        case eActionNone:
+        case eActionStatusPassiv:
+            drawIdle();
+            break;
+        case eActionStatusAktiv:
+            setFill(painter, onCourt);
+            painter->drawRects(&cell, 1);
+            break;
+        case eActionStatusAngriff:
+            painter->fillRect(QRect(cell.left(), cell.top(), cell.width(), h), onCourt);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRects(&cell, 1);
+            break;
+        case eActionStatusAbwehr:
+            painter->fillRect(QRect(cell.left(), int(cell.top() + cell.height() * 0.5), cell.width(), h), onCourt);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRects(&cell, 1);
+            break;
+        default:
+            break; // an unknown status: neither frame nor fill
+        }
+    }
+    if (action->action >= firstResult && action->action <= lastResult) {
+        const QPixmap image = pixmaps.value(action->action);
+        if (!image.isNull())
+            painter->drawPixmap(cell, image, image.rect());
+    }
+}
+
+void BX_UI_ViewWidget_SpielPrinter::printSpielerZusammenfassung(int top, int left, int attackColumns,
+                                                                QPainter *painter)
+{
+    const int e = (attackColumns * nColumnWidth) / 19;
+    const int x0 = left + 6 * nColumnWidth;
+    const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    auto rowRect = [&](int x, int width, int row) {
+        const int y = top + row * nRowHeight;
+        return QRect(QPoint(x, y), QPoint(x + width - 1, y + nRowHeight - 1));
+    };
+    // the 15 whole-unit columns, then the 8 half-unit defence columns
+    auto column = [&](int j, int row) {
+        if (j < 15)
+            return rowRect(x0 + j * e, e, row);
+        return rowRect(int(x0 + (15 + 0.5 * (j - 15)) * e), int(0.5 * e), row);
+    };
+    enum eFill { eCream, eOwn, eOpponent };
+    struct Column
+    {
+        const char *header;
+        bool struck;
+        int counter;     // the player's dataTotals counter, or dataTotalSum from 18 on
+        int totalSource; // 0 empty, 1 the printed side's team row, 2 the opponent's
+        int totalCounter;
+        eFill fill;
+    };
+    static const Column columns[23] = {
+        {QT_TRANSLATE_NOOP("QObject", "Ang."), false, 0, 1, 15, eCream},
+        {QT_TRANSLATE_NOOP("QObject", "Tore"), false, 2, 1, 2, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "Ass."), false, 3, 0, 0, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "Fehl."), false, 4, 1, 4, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "7m"), false, 5, 1, 5, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "7m"), true, 6, 1, 6, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "AF"), false, 7, 1, 7, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "TF"), false, 8, 1, 8, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "Abw."), false, 1, 2, 15, eCream},
+        {QT_TRANSLATE_NOOP("QObject", "Tore"), false, 9, 2, 2, eOpponent},
+        {QT_TRANSLATE_NOOP("QObject", "Fehl."), false, 10, 2, 4, eOpponent},
+        {QT_TRANSLATE_NOOP("QObject", "7m"), false, 11, 2, 5, eOpponent},
+        {QT_TRANSLATE_NOOP("QObject", "7m"), true, 12, 2, 6, eOpponent},
+        {QT_TRANSLATE_NOOP("QObject", "AF"), false, 13, 2, 7, eOpponent},
+        {QT_TRANSLATE_NOOP("QObject", "TF"), false, 14, 2, 8, eOpponent},
+        {QT_TRANSLATE_NOOP("QObject", "Bl"), false, 18, 0, 0, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "BA"), false, 19, 0, 0, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "Zw"), false, 20, 0, 0, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "Kr"), false, 21, 0, 0, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "Wu"), false, 22, 0, 0, eOpponent},
+        {QT_TRANSLATE_NOOP("QObject", "ZO"), false, 23, 0, 0, eOpponent},
+        {QT_TRANSLATE_NOOP("QObject", "Zw"), false, 24, 0, 0, eOpponent},
+        {QT_TRANSLATE_NOOP("QObject", "Kr"), false, 25, 0, 0, eOpponent},
+    };
+
+    // headers: the clubs over their columns, then the column names
+    setFill(painter, cream);
+    setPointSize(painter, 7);
+    drawCell(painter, rowRect(x0 + e, 7 * e, 0), clubName(side), centred);
+    drawCell(painter, rowRect(x0 + 9 * e, 6 * e, 0), clubName((side + 1) % 2), centred);
+    drawCell(painter, cell(left, top, 0, 1, 6), QObject::tr(" Name"), leftAligned);
+    for (int j = 0; j < 23; ++j) {
+        font.setStrikeOut(columns[j].struck);
+        painter->setFont(font);
+        drawCell(painter, column(j, 1), QObject::tr(columns[j].header), centred);
+    }
+    font.setStrikeOut(false);
+    painter->setFont(font);
+
+    // the sides' totals
+    setWeight(painter, QFont::Normal);
+    drawCell(painter, cell(left, top, 0, 2, 6), QObject::tr(" Gesamt"), leftAligned);
+    setPointSize(painter, 4);
+    for (int j = 0; j < 23; ++j) {
+        const BX_DB_EntitySpielSpieler *source =
+            columns[j].totalSource == 1 ? master : columns[j].totalSource == 2 ? opponent : nullptr;
+        drawCell(painter, column(j, 2), source ? source->dataTotals(columns[j].totalCounter) : QString(), centred);
+    }
+    setPointSize(painter, 7);
+
+    // one row per player
+    for (int i = 1; i <= nPlayers; ++i) {
+        BX_DB_EntitySpielSpieler *row = player(i);
+        if (!row)
+            continue;
+        const bool goalkeeper = isGoalkeeper(row);
+        drawCell(painter, cell(left, top, 0, i + 2, 6), QStringLiteral(" ") + playerName(row), leftAligned);
+        setPointSize(painter, 4);
+        for (int j = 0; j < 23; ++j) {
+            const Column &c = columns[j];
+            setFill(painter, c.fill == eCream ? cream
+                             : c.fill == eOwn ? (goalkeeper ? lightBlue : lightGreen)
+                                              : (goalkeeper ? lightPeach : lightRose));
+            drawCell(painter, column(j, i + 2), c.counter >= 18 ? row->dataTotalSum(c.counter) : row->dataTotals(c.counter),
+                     centred);
+        }
+        setFill(painter, cream);
+        setPointSize(painter, 7);
+    }
+    setWeight(painter, QFont::Bold);
+}

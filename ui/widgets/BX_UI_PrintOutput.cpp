@@ -1,0 +1,91 @@
+#include "BX_UI_PrintOutput.h"
+
+#include "BX_DataBase.h"
+#include "BX_Util_Dialogs.h"
+#include "BX_Util_MessageBox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+const QString pdfDirKey = QStringLiteral("PdfExportDir");
+
+QSettings settings()
+{
+    return QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+}
+
+void warnNotWritten(const QString &file)
+{
+    BX_Util_MessageBox::warning(
+        QObject::tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(file)));
+}
+}
+
+namespace BX_UI_PrintOutput {
+
+QString askPdfFile(QWidget *parent, const QString &caption)
+{
+    const QString folder = settings().value(pdfDirKey, QDir::homePath()).toString();
+    return BX_Util_Dialogs::getSaveFileName(parent, caption, folder,
+                                            QObject::tr("PDF Datei (*.pdf);;Alle Dateien (*.*)"));
+}
+
+bool writePdf(const QString &file, QPageLayout::Orientation orientation,
+              const std::function<bool(QPdfWriter &writer, QPainter &painter)> &paint)
+{
+    QPdfWriter writer(file);
+    writer.setResolution(100);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(orientation);
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        warnNotWritten(file);
+        return false;
+    }
+    setRenderHints(painter);
+    const bool painted = paint(writer, painter);
+    if (!painter.end() || !painted) {
+        warnNotWritten(file);
+        return false;
+    }
+    return true;
+}
+
+void finishPdf(BX_DataBase *dataBase, const QString &file, const QString &toast)
+{
+    QSettings store = settings();
+    store.setValue(pdfDirKey, QFileInfo(file).absolutePath());
+    if (dataBase)
+        emit dataBase->showToast(toast);
+    BX_Util_Dialogs::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+}
+
+void setRenderHints(QPainter &painter)
+{
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+}
+
+int runPreview(QWidget *parent, QPageLayout::Orientation orientation, const std::function<void(QPrinter *)> &paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientation);
+    printer.setFullPage(true);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.resize(800, 1000);
+    preview.setWindowTitle(QCoreApplication::applicationName());
+    preview.setWindowIcon(QIcon(QStringLiteral(":/images/title.png")));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, paint);
+    return BX_Util_Dialogs::execPrintPreview(&preview);
+}
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The steps every PDF and print command of the views shares: asking for the
+// file in the folder of the last export, writing an A4 PDF page at 100 dots
+// per inch (a file that cannot be written is reported, nothing else
+// happens), what follows a written file (folder kept, toast, file opened),
+// and the A4 print preview.
+#include <QPageLayout>
+#include <QString>
+#include <functional>
+
+class BX_DataBase;
+class QPainter;
+class QPdfWriter;
+class QPrinter;
+class QWidget;
+
+namespace BX_UI_PrintOutput {
+
+// the file a PDF goes to, asked in the folder of the last export; empty when
+// the user chose none
+QString askPdfFile(QWidget *parent, const QString &caption);
+
+// Opens an A4 PDF writer at 100 dots per inch on the file and a painter with
+// the output render hints on it, lets paint draw, and ends the painter.
+// When the painter cannot begin or end, or paint answers false, the user is
+// warned and the answer is false.
+bool writePdf(const QString &file, QPageLayout::Orientation orientation,
+              const std::function<bool(QPdfWriter &writer, QPainter &painter)> &paint);
+
+// after a written PDF: its folder kept for the next export, the toast, the
+// file opened with the desktop
+void finishPdf(BX_DataBase *dataBase, const QString &file, const QString &toast);
+
+// antialiasing, text antialiasing and smooth pixmap transform
+void setRenderHints(QPainter &painter);
+
+// A high-resolution A4 printer with full-page painting in the orientation,
+// shown in the program's print preview; paint draws each requested page.
+int runPreview(QWidget *parent, QPageLayout::Orientation orientation, const std::function<void(QPrinter *)> &paint);
+
+}
