@@ -1,7 +1,10 @@
 // Clip export benchmark: a collection of 20 clips of 2 s each from a
 // generated 1080p25 video (mp4v), exported by the export dialog as one mp4
 // file and as a zip of one mp4 per clip, beside "ffmpeg" re-encoding the
-// same segments where that command is installed. Goal: within 2x of ffmpeg.
+// same segments where that command is installed: into one file (against the
+// mp4) and into one file per segment (against the zip), with the codec, bit
+// rate and key frame distance of our own file as "ffprobe" reads it.
+// Goal: within 2x of ffmpeg.
 // Usage: bx_bench_clipexport [seconds of source video]   (default 60)
 #include "BX_DB_EntitySammlung.h"
 #include "BX_DB_TableModelClip.h"
@@ -14,6 +17,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -26,6 +31,49 @@
 namespace {
 
 QTextStream out(stdout);
+
+// the distance of key frames OpenCV's FFmpeg writer uses
+constexpr int keyFrameDistance = 12;
+
+struct Probe
+{
+    QString codec;
+    QString bitRate;
+    QString pixelFormat;
+    QString text;
+};
+
+// codec, size, frame count and bit rate of a file's video stream
+Probe probe(const QString &ffprobe, const QString &file)
+{
+    QProcess p;
+    p.start(ffprobe, {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                      "stream=codec_name,pix_fmt,width,height,nb_frames,bit_rate", "-of", "default=nw=1", file});
+    p.waitForFinished(-1);
+    Probe result;
+    QStringList parts;
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const QString key = line.section('=', 0, 0);
+        const QString value = line.section('=', 1);
+        if (key == QLatin1String("codec_name"))
+            result.codec = value;
+        else if (key == QLatin1String("bit_rate"))
+            result.bitRate = value;
+        else if (key == QLatin1String("pix_fmt"))
+            result.pixelFormat = value;
+        parts << line;
+    }
+    result.text = parts.join(QStringLiteral(", "));
+    return result;
+}
+
+void runFfmpeg(const QString &ffmpeg, const QStringList &args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(ffmpeg, args);
+    p.waitForFinished(-1);
+}
 
 bool writeVideo(const QString &path, int frames)
 {
@@ -47,6 +95,8 @@ bool writeVideo(const QString &path, int frames)
 double exportAs(BX_DataBase &db, BX_DB_EntitySammlung *sammlung, const QString &file)
 {
     BX_UI_Dialog_ExportClipsOpenCV dialog(sammlung, &db, nullptr);
+    // shown, so its progress is painted as the user sees it
+    dialog.show();
     BX_Util_Dialogs::setFileProvider([file](const BX_Util_Dialogs::FileRequest &, QString *) {
         return QStringList{file};
     });
@@ -63,9 +113,20 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // the zip writer's per-file notes and the offscreen platform's note on
+    // every shown window would bury the figures
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (!text.contains(QLatin1String("propagateSizeHints")))
+            previous(type, context, text);
+    });
     const int seconds = argc > 1 ? std::max(45, atoi(argv[1])) : 60;
     QTemporaryDir dir;
     const QString video = dir.filePath(QStringLiteral("source.mp4"));
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        out << "load average: " << QString::fromLatin1(load.readAll()).section(' ', 0, 2) << "\n";
     out << "writing " << seconds << " s of 1080p25 ...\n" << Qt::flush;
     if (!writeVideo(video, seconds * 25))
         return 1;
@@ -96,21 +157,46 @@ int main(int argc, char **argv)
     out << "20 clips of 2 s (1000 frames): mp4 " << mp4 << " s, zip " << zip << " s\n";
 
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty()) {
-        out << "ffmpeg is not installed: no comparison\n";
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (ffmpeg.isEmpty() || ffprobe.isEmpty()) {
+        out << "ffmpeg or ffprobe is not installed: no comparison\n";
         return 0;
     }
+    // ffmpeg encodes with the codec, bit rate and key frame distance our
+    // writer chose, read back from our own file
+    const Probe ours = probe(ffprobe, dir.filePath(QStringLiteral("all.mp4")));
+    out << "our mp4: " << ours.text << "\n";
+    const QStringList encode{"-an", "-c:v", ours.codec, "-b:v", ours.bitRate, "-g", QString::number(keyFrameDistance),
+                             "-pix_fmt", ours.pixelFormat};
+
+    // one file: every segment cut by input seeking and joined
+    QStringList args{"-v", "error", "-y"};
+    QString graph;
+    for (int i = 0; i < segments.size(); ++i) {
+        args << "-ss" << QString::number(segments[i].first) << "-t" << QString::number(segments[i].second) << "-i"
+             << video;
+        graph += QStringLiteral("[%1:v]").arg(i);
+    }
+    graph += QStringLiteral("concat=n=%1:v=1:a=0[v]").arg(segments.size());
+    const QString ffAll = dir.filePath(QStringLiteral("ff_all.mp4"));
+    args << "-filter_complex" << graph << "-map" << "[v]" << encode << ffAll;
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < segments.size(); ++i) {
-        QProcess p;
-        p.start(ffmpeg, {"-v", "error", "-y", "-ss", QString::number(segments[i].first), "-t",
-                         QString::number(segments[i].second), "-i", video, "-c:v", "mpeg4",
-                         dir.filePath(QStringLiteral("ff_%1.mp4").arg(i))});
-        p.waitForFinished(-1);
-    }
-    const double ff = timer.elapsed() / 1000.0;
-    out << "ffmpeg re-encoding the same segments: " << ff << " s; export/ffmpeg " << (mp4 / ff) << "x (mp4), "
-        << (zip / ff) << "x (zip)\n";
+    runFfmpeg(ffmpeg, args);
+    const double ffOne = timer.elapsed() / 1000.0;
+    out << "ffmpeg, one file: " << probe(ffprobe, ffAll).text << "\n";
+
+    // one file per segment, as the zip holds them
+    timer.restart();
+    for (int i = 0; i < segments.size(); ++i)
+        runFfmpeg(ffmpeg, QStringList{"-v", "error", "-y", "-ss", QString::number(segments[i].first), "-t",
+                                      QString::number(segments[i].second), "-i", video}
+                              << encode << dir.filePath(QStringLiteral("ff_%1.mp4").arg(i)));
+    const double ffEach = timer.elapsed() / 1000.0;
+    out << "ffmpeg, first of 20 files: " << probe(ffprobe, dir.filePath(QStringLiteral("ff_0.mp4"))).text << "\n";
+
+    out << "ffmpeg re-encoding the same segments: one file " << ffOne << " s, 20 files " << ffEach << " s\n";
+    out << "export/ffmpeg: mp4 " << QString::number(mp4 / ffOne, 'f', 2) << "x, zip "
+        << QString::number(zip / ffEach, 'f', 2) << "x (goal: within 2x)\n";
     return 0;
 }
