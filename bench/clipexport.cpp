@@ -2,7 +2,8 @@
 // generated 1080p25 video (mp4v), exported by the export dialog as one mp4
 // file and as a zip of one mp4 per clip, beside "ffmpeg" re-encoding the
 // same segments where that command is installed: into one file (against the
-// mp4) and into one file per segment (against the zip), with the codec, bit
+// mp4) and into one file per segment (against the zip; also against the one
+// file, which spares ffmpeg a start per segment), with the codec, bit
 // rate and key frame distance of our own file as "ffprobe" reads it.
 // Goal: within 2x of ffmpeg.
 // Usage: bx_bench_clipexport [seconds of source video]   (default 60)
@@ -169,17 +170,15 @@ int main(int argc, char **argv)
     const QStringList encode{"-an", "-c:v", ours.codec, "-b:v", ours.bitRate, "-g", QString::number(keyFrameDistance),
                              "-pix_fmt", ours.pixelFormat};
 
-    // one file: every segment cut by input seeking and joined
-    QStringList args{"-v", "error", "-y"};
-    QString graph;
-    for (int i = 0; i < segments.size(); ++i) {
-        args << "-ss" << QString::number(segments[i].first) << "-t" << QString::number(segments[i].second) << "-i"
-             << video;
-        graph += QStringLiteral("[%1:v]").arg(i);
-    }
-    graph += QStringLiteral("concat=n=%1:v=1:a=0[v]").arg(segments.size());
+    // one file: the source decoded once and the segments' frames kept (its
+    // fastest way here: twenty seeking inputs joined took twice as long)
+    QStringList ranges;
+    for (const auto &segment : segments)
+        ranges << QStringLiteral("gte(t,%1)*lt(t,%2)").arg(segment.first).arg(segment.first + segment.second);
     const QString ffAll = dir.filePath(QStringLiteral("ff_all.mp4"));
-    args << "-filter_complex" << graph << "-map" << "[v]" << encode << ffAll;
+    const QStringList args = QStringList{"-v", "error", "-y", "-i", video, "-vf",
+                                         QStringLiteral("select='%1',setpts=N/FRAME_RATE/TB").arg(ranges.join('+'))}
+                             << encode << ffAll;
     QElapsedTimer timer;
     timer.start();
     runFfmpeg(ffmpeg, args);
@@ -197,6 +196,7 @@ int main(int argc, char **argv)
 
     out << "ffmpeg re-encoding the same segments: one file " << ffOne << " s, 20 files " << ffEach << " s\n";
     out << "export/ffmpeg: mp4 " << QString::number(mp4 / ffOne, 'f', 2) << "x, zip "
-        << QString::number(zip / ffEach, 'f', 2) << "x (goal: within 2x)\n";
+        << QString::number(zip / ffEach, 'f', 2) << "x (against the one file: " << QString::number(zip / ffOne, 'f', 2)
+        << "x; goal: within 2x)\n";
     return 0;
 }
