@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <sys/resource.h>
+
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
@@ -93,7 +95,41 @@ bool writeVideo(const QString &path, int frames)
     return true;
 }
 
-double exportAs(BX_DataBase &db, BX_DB_EntitySammlung *sammlung, const QString &file)
+// wall-clock and processor seconds of a piece of work: of this process with
+// all its threads, or of the child processes it waited for
+struct Cost
+{
+    double wall = 0.0;
+    double cpu = 0.0;
+    QString text() const
+    {
+        return QStringLiteral("%1 s (cpu %2 s)").arg(wall, 0, 'f', 2).arg(cpu, 0, 'f', 2);
+    }
+};
+
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+template <typename Work>
+Cost measure(int who, Work work)
+{
+    const double cpu = cpuSeconds(who);
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return Cost{timer.nsecsElapsed() / 1e9, cpuSeconds(who) - cpu};
+}
+
+QString ratio(const Cost &ours, const Cost &theirs)
+{
+    return QStringLiteral("%1x (cpu %2x)").arg(ours.wall / theirs.wall, 0, 'f', 2).arg(ours.cpu / theirs.cpu, 0, 'f', 2);
+}
+
+Cost exportAs(BX_DataBase &db, BX_DB_EntitySammlung *sammlung, const QString &file)
 {
     BX_UI_Dialog_ExportClipsOpenCV dialog(sammlung, &db, nullptr);
     // shown, so its progress is painted as the user sees it
@@ -102,10 +138,8 @@ double exportAs(BX_DataBase &db, BX_DB_EntitySammlung *sammlung, const QString &
         return QStringList{file};
     });
     dialog.findChild<QPushButton *>(QStringLiteral("pushButtonBrowse"))->click();
-    QElapsedTimer timer;
-    timer.start();
-    dialog.findChild<QPushButton *>(QStringLiteral("pushButtonExport"))->click();
-    return timer.elapsed() / 1000.0;
+    auto *button = dialog.findChild<QPushButton *>(QStringLiteral("pushButtonExport"));
+    return measure(RUSAGE_SELF, [button] { button->click(); });
 }
 
 }
@@ -153,9 +187,9 @@ int main(int argc, char **argv)
     auto *sammlung = sammlungen->addSammlung(BX_Util_String("Bench"), BX_Util_String(code.join(';')));
     sammlungen->select();
 
-    const double mp4 = exportAs(db, sammlung, dir.filePath(QStringLiteral("all.mp4")));
-    const double zip = exportAs(db, sammlung, dir.filePath(QStringLiteral("all.zip")));
-    out << "20 clips of 2 s (1000 frames): mp4 " << mp4 << " s, zip " << zip << " s\n";
+    const Cost mp4 = exportAs(db, sammlung, dir.filePath(QStringLiteral("all.mp4")));
+    const Cost zip = exportAs(db, sammlung, dir.filePath(QStringLiteral("all.zip")));
+    out << "20 clips of 2 s (1000 frames): mp4 " << mp4.text() << ", zip " << zip.text() << "\n";
 
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
@@ -171,32 +205,32 @@ int main(int argc, char **argv)
                              "-pix_fmt", ours.pixelFormat};
 
     // one file: the source decoded once and the segments' frames kept (its
-    // fastest way here: twenty seeking inputs joined took twice as long)
+    // fastest way here: twenty seeking inputs joined took twice as long), read
+    // no further than the last segment's end
     QStringList ranges;
-    for (const auto &segment : segments)
+    int last = 0;
+    for (const auto &segment : segments) {
         ranges << QStringLiteral("gte(t,%1)*lt(t,%2)").arg(segment.first).arg(segment.first + segment.second);
+        last = std::max(last, segment.first + segment.second);
+    }
     const QString ffAll = dir.filePath(QStringLiteral("ff_all.mp4"));
-    const QStringList args = QStringList{"-v", "error", "-y", "-i", video, "-vf",
+    const QStringList args = QStringList{"-v", "error", "-y", "-t", QString::number(last), "-i", video, "-vf",
                                          QStringLiteral("select='%1',setpts=N/FRAME_RATE/TB").arg(ranges.join('+'))}
                              << encode << ffAll;
-    QElapsedTimer timer;
-    timer.start();
-    runFfmpeg(ffmpeg, args);
-    const double ffOne = timer.elapsed() / 1000.0;
+    const Cost ffOne = measure(RUSAGE_CHILDREN, [&] { runFfmpeg(ffmpeg, args); });
     out << "ffmpeg, one file: " << probe(ffprobe, ffAll).text << "\n";
 
     // one file per segment, as the zip holds them
-    timer.restart();
-    for (int i = 0; i < segments.size(); ++i)
-        runFfmpeg(ffmpeg, QStringList{"-v", "error", "-y", "-ss", QString::number(segments[i].first), "-t",
-                                      QString::number(segments[i].second), "-i", video}
-                              << encode << dir.filePath(QStringLiteral("ff_%1.mp4").arg(i)));
-    const double ffEach = timer.elapsed() / 1000.0;
+    const Cost ffEach = measure(RUSAGE_CHILDREN, [&] {
+        for (int i = 0; i < segments.size(); ++i)
+            runFfmpeg(ffmpeg, QStringList{"-v", "error", "-y", "-ss", QString::number(segments[i].first), "-t",
+                                          QString::number(segments[i].second), "-i", video}
+                                  << encode << dir.filePath(QStringLiteral("ff_%1.mp4").arg(i)));
+    });
     out << "ffmpeg, first of 20 files: " << probe(ffprobe, dir.filePath(QStringLiteral("ff_0.mp4"))).text << "\n";
 
-    out << "ffmpeg re-encoding the same segments: one file " << ffOne << " s, 20 files " << ffEach << " s\n";
-    out << "export/ffmpeg: mp4 " << QString::number(mp4 / ffOne, 'f', 2) << "x, zip "
-        << QString::number(zip / ffEach, 'f', 2) << "x (against the one file: " << QString::number(zip / ffOne, 'f', 2)
-        << "x; goal: within 2x)\n";
+    out << "ffmpeg re-encoding the same segments: one file " << ffOne.text() << ", 20 files " << ffEach.text() << "\n";
+    out << "export/ffmpeg: mp4 " << ratio(mp4, ffOne) << ", zip " << ratio(zip, ffEach) << ", zip against the one file "
+        << ratio(zip, ffOne) << "; goal: within 2x\n";
     return 0;
 }
