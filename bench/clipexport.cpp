@@ -1,7 +1,11 @@
 // Clip export benchmark: a collection of 20 clips of 2 s each from a
 // generated 1080p25 video (mp4v), exported by the export dialog as one mp4
 // file and as a zip of one mp4 per clip, beside "ffmpeg" re-encoding the
-// same segments where that command is installed. Goal: within 2x of ffmpeg.
+// same segments where that command is installed: into one file (against the
+// mp4) and into one file per segment (against the zip; also against the one
+// file, which spares ffmpeg a start per segment), with the codec, bit
+// rate and key frame distance of our own file as "ffprobe" reads it.
+// Goal: within 2x of ffmpeg.
 // Usage: bx_bench_clipexport [seconds of source video]   (default 60)
 #include "BX_DB_EntitySammlung.h"
 #include "BX_DB_TableModelClip.h"
@@ -14,11 +18,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <sys/resource.h>
 
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
@@ -26,6 +34,49 @@
 namespace {
 
 QTextStream out(stdout);
+
+// the distance of key frames OpenCV's FFmpeg writer uses
+constexpr int keyFrameDistance = 12;
+
+struct Probe
+{
+    QString codec;
+    QString bitRate;
+    QString pixelFormat;
+    QString text;
+};
+
+// codec, size, frame count and bit rate of a file's video stream
+Probe probe(const QString &ffprobe, const QString &file)
+{
+    QProcess p;
+    p.start(ffprobe, {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                      "stream=codec_name,pix_fmt,width,height,nb_frames,bit_rate", "-of", "default=nw=1", file});
+    p.waitForFinished(-1);
+    Probe result;
+    QStringList parts;
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const QString key = line.section('=', 0, 0);
+        const QString value = line.section('=', 1);
+        if (key == QLatin1String("codec_name"))
+            result.codec = value;
+        else if (key == QLatin1String("bit_rate"))
+            result.bitRate = value;
+        else if (key == QLatin1String("pix_fmt"))
+            result.pixelFormat = value;
+        parts << line;
+    }
+    result.text = parts.join(QStringLiteral(", "));
+    return result;
+}
+
+void runFfmpeg(const QString &ffmpeg, const QStringList &args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(ffmpeg, args);
+    p.waitForFinished(-1);
+}
 
 bool writeVideo(const QString &path, int frames)
 {
@@ -44,17 +95,51 @@ bool writeVideo(const QString &path, int frames)
     return true;
 }
 
-double exportAs(BX_DataBase &db, BX_DB_EntitySammlung *sammlung, const QString &file)
+// wall-clock and processor seconds of a piece of work: of this process with
+// all its threads, or of the child processes it waited for
+struct Cost
+{
+    double wall = 0.0;
+    double cpu = 0.0;
+    QString text() const
+    {
+        return QStringLiteral("%1 s (cpu %2 s)").arg(wall, 0, 'f', 2).arg(cpu, 0, 'f', 2);
+    }
+};
+
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+template <typename Work>
+Cost measure(int who, Work work)
+{
+    const double cpu = cpuSeconds(who);
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return Cost{timer.nsecsElapsed() / 1e9, cpuSeconds(who) - cpu};
+}
+
+QString ratio(const Cost &ours, const Cost &theirs)
+{
+    return QStringLiteral("%1x (cpu %2x)").arg(ours.wall / theirs.wall, 0, 'f', 2).arg(ours.cpu / theirs.cpu, 0, 'f', 2);
+}
+
+Cost exportAs(BX_DataBase &db, BX_DB_EntitySammlung *sammlung, const QString &file)
 {
     BX_UI_Dialog_ExportClipsOpenCV dialog(sammlung, &db, nullptr);
+    // shown, so its progress is painted as the user sees it
+    dialog.show();
     BX_Util_Dialogs::setFileProvider([file](const BX_Util_Dialogs::FileRequest &, QString *) {
         return QStringList{file};
     });
     dialog.findChild<QPushButton *>(QStringLiteral("pushButtonBrowse"))->click();
-    QElapsedTimer timer;
-    timer.start();
-    dialog.findChild<QPushButton *>(QStringLiteral("pushButtonExport"))->click();
-    return timer.elapsed() / 1000.0;
+    auto *button = dialog.findChild<QPushButton *>(QStringLiteral("pushButtonExport"));
+    return measure(RUSAGE_SELF, [button] { button->click(); });
 }
 
 }
@@ -63,9 +148,20 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // the zip writer's per-file notes and the offscreen platform's note on
+    // every shown window would bury the figures
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (!text.contains(QLatin1String("propagateSizeHints")))
+            previous(type, context, text);
+    });
     const int seconds = argc > 1 ? std::max(45, atoi(argv[1])) : 60;
     QTemporaryDir dir;
     const QString video = dir.filePath(QStringLiteral("source.mp4"));
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        out << "load average: " << QString::fromLatin1(load.readAll()).section(' ', 0, 2) << "\n";
     out << "writing " << seconds << " s of 1080p25 ...\n" << Qt::flush;
     if (!writeVideo(video, seconds * 25))
         return 1;
@@ -91,26 +187,50 @@ int main(int argc, char **argv)
     auto *sammlung = sammlungen->addSammlung(BX_Util_String("Bench"), BX_Util_String(code.join(';')));
     sammlungen->select();
 
-    const double mp4 = exportAs(db, sammlung, dir.filePath(QStringLiteral("all.mp4")));
-    const double zip = exportAs(db, sammlung, dir.filePath(QStringLiteral("all.zip")));
-    out << "20 clips of 2 s (1000 frames): mp4 " << mp4 << " s, zip " << zip << " s\n";
+    const Cost mp4 = exportAs(db, sammlung, dir.filePath(QStringLiteral("all.mp4")));
+    const Cost zip = exportAs(db, sammlung, dir.filePath(QStringLiteral("all.zip")));
+    out << "20 clips of 2 s (1000 frames): mp4 " << mp4.text() << ", zip " << zip.text() << "\n";
 
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty()) {
-        out << "ffmpeg is not installed: no comparison\n";
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (ffmpeg.isEmpty() || ffprobe.isEmpty()) {
+        out << "ffmpeg or ffprobe is not installed: no comparison\n";
         return 0;
     }
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < segments.size(); ++i) {
-        QProcess p;
-        p.start(ffmpeg, {"-v", "error", "-y", "-ss", QString::number(segments[i].first), "-t",
-                         QString::number(segments[i].second), "-i", video, "-c:v", "mpeg4",
-                         dir.filePath(QStringLiteral("ff_%1.mp4").arg(i))});
-        p.waitForFinished(-1);
+    // ffmpeg encodes with the codec, bit rate and key frame distance our
+    // writer chose, read back from our own file
+    const Probe ours = probe(ffprobe, dir.filePath(QStringLiteral("all.mp4")));
+    out << "our mp4: " << ours.text << "\n";
+    const QStringList encode{"-an", "-c:v", ours.codec, "-b:v", ours.bitRate, "-g", QString::number(keyFrameDistance),
+                             "-pix_fmt", ours.pixelFormat};
+
+    // one file: the source decoded once and the segments' frames kept (its
+    // fastest way here: twenty seeking inputs joined took twice as long), read
+    // no further than the last segment's end
+    QStringList ranges;
+    int last = 0;
+    for (const auto &segment : segments) {
+        ranges << QStringLiteral("gte(t,%1)*lt(t,%2)").arg(segment.first).arg(segment.first + segment.second);
+        last = std::max(last, segment.first + segment.second);
     }
-    const double ff = timer.elapsed() / 1000.0;
-    out << "ffmpeg re-encoding the same segments: " << ff << " s; export/ffmpeg " << (mp4 / ff) << "x (mp4), "
-        << (zip / ff) << "x (zip)\n";
+    const QString ffAll = dir.filePath(QStringLiteral("ff_all.mp4"));
+    const QStringList args = QStringList{"-v", "error", "-y", "-t", QString::number(last), "-i", video, "-vf",
+                                         QStringLiteral("select='%1',setpts=N/FRAME_RATE/TB").arg(ranges.join('+'))}
+                             << encode << ffAll;
+    const Cost ffOne = measure(RUSAGE_CHILDREN, [&] { runFfmpeg(ffmpeg, args); });
+    out << "ffmpeg, one file: " << probe(ffprobe, ffAll).text << "\n";
+
+    // one file per segment, as the zip holds them
+    const Cost ffEach = measure(RUSAGE_CHILDREN, [&] {
+        for (int i = 0; i < segments.size(); ++i)
+            runFfmpeg(ffmpeg, QStringList{"-v", "error", "-y", "-ss", QString::number(segments[i].first), "-t",
+                                          QString::number(segments[i].second), "-i", video}
+                                  << encode << dir.filePath(QStringLiteral("ff_%1.mp4").arg(i)));
+    });
+    out << "ffmpeg, first of 20 files: " << probe(ffprobe, dir.filePath(QStringLiteral("ff_0.mp4"))).text << "\n";
+
+    out << "ffmpeg re-encoding the same segments: one file " << ffOne.text() << ", 20 files " << ffEach.text() << "\n";
+    out << "export/ffmpeg: mp4 " << ratio(mp4, ffOne) << ", zip " << ratio(zip, ffEach) << ", zip against the one file "
+        << ratio(zip, ffOne) << "; goal: within 2x\n";
     return 0;
 }

@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n
   libopencv-core-dev libopencv-imgproc-dev libopencv-videoio-dev
+  ffmpeg
   libminizip-dev zlib1g-dev
   libgl-dev fonts-dejavu-core
   xvfb xauth

@@ -1,6 +1,6 @@
 // The export of a clip collection: the table of its items, one mp4 file or
-// a zip of one mp4 per clip read back with OpenCV (and ffprobe and Python's
-// zipfile where they are installed), cancel by the button and by the
+// a zip of one mp4 per clip read back with OpenCV (and with ffprobe and
+// Python's zipfile where they are installed), cancel by the button and by the
 // window's close control, and the failures that must not end in success.
 #include "BX_TestClipPanel.h"
 
@@ -190,15 +190,6 @@ private slots:
         QCOMPARE(r.size, QSize(128, 112));
         QVERIFY(!dialog.isExporting());
         QVERIFY(dialog.findChild<QPushButton *>("pushButtonCancel")->isHidden());
-
-        const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
-        if (!ffprobe.isEmpty()) {
-            QProcess probe;
-            probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                                  "stream=nb_read_frames,width,height", "-of", "csv=p=0", path});
-            QVERIFY(probe.waitForFinished(30000));
-            QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), QStringLiteral("128,112,30"));
-        }
     }
 
     void zipHoldsOneFilePerClip()
@@ -238,6 +229,68 @@ private slots:
         QCOMPARE(first.frames, 10);
         QCOMPARE(first.size, QSize(64, 48));
         QCOMPARE(readBack(out + QStringLiteral("/Übung_ő_3.mp4")).frames, 5);
+    }
+
+    // the files as another decoder than our own reads them: codec, size and
+    // the frames it decodes, from the mp4 and from every member of the zip
+    void ffprobeReadsTheExports_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("members");
+        QTest::addColumn<QStringList>("probed");
+        QTest::newRow("mp4") << "Probe ő.mp4" << QStringList() << QStringList{"mpeg4,128,112,30"};
+        QTest::newRow("zip") << "Probe_ő.zip"
+                             << QStringList{"Probe_ő_0.mp4", "Probe_ő_1.mp4", "Probe_ő_3.mp4"}
+                             << QStringList{"mpeg4,64,48,10", "mpeg4,64,48,15", "mpeg4,64,48,5"};
+    }
+    void ffprobeReadsTheExports()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, members);
+        QFETCH(QStringList, probed);
+        const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+        if (ffprobe.isEmpty())
+            QSKIP("ffprobe is not installed");
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (!members.isEmpty() && python.isEmpty())
+            QSKIP("python3 is not installed to unpack the zip");
+        Export e;
+        QVERIFY(e.build());
+        BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
+        dialog.show();
+        const QString path = BX_Test::tempPath(name);
+        chooseFile(dialog, path);
+        // the one file at a size of its own; the zip's members keep the video's 64x48
+        if (members.isEmpty()) {
+            dialog.findChild<QSpinBox *>("spinBoxWidth")->setValue(128);
+            dialog.findChild<QSpinBox *>("spinBoxHeight")->setValue(112);
+        }
+        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
+
+        dialog.findChild<QPushButton *>("pushButtonExport")->click();
+
+        QCOMPARE(toast.count(), 1);
+        QStringList files{path};
+        if (!members.isEmpty()) {
+            const QString out = BX_Test::tempPath(QStringLiteral("probed"));
+            QProcess unpack;
+            unpack.start(python, {"-c", "import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])",
+                                  path, out});
+            QVERIFY(unpack.waitForFinished(30000));
+            QCOMPARE(unpack.exitCode(), 0);
+            files.clear();
+            for (const QString &member : members)
+                files << out + QLatin1Char('/') + member;
+        }
+        QStringList read;
+        for (const QString &file : files) {
+            QProcess probe;
+            probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                  "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0", file});
+            QVERIFY(probe.waitForFinished(30000));
+            read << QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+        }
+        QCOMPARE(read, probed);
     }
 
     void cancel_data()
