@@ -631,7 +631,8 @@ bool BX_DB_TableModel::submitModel()
     }
     const QList<PendingRow> pending = pendingRows();
     QString error;
-    if (!submitAll() || (!removedIds.isEmpty() && !writeRemovalFollowUps(removedIds, &error))) {
+    if (!submitAll() || (!removedIds.isEmpty() && !writeRemovalFollowUps(removedIds, &error))
+        || (!removedIds.isEmpty() && !removalsLeaveNoReference(removedIds, &error))) {
         if (error.isEmpty())
             error = lastError().text();
         db.rollback();
