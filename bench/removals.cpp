@@ -134,6 +134,7 @@ void measureTermine(const QString &file, int n, QTextStream &out)
     select(db, eViewTermine, team, nullptr);
     auto *model = qobject_cast<BX_DB_ViewModelTermine *>(db.getViewModel(eViewTermine));
     model->updateTermin();
+    db.getTableModel(eEntityTermin)->fetchAllRows();
     QSet<int> rows = allRows(n);
     QElapsedTimer t;
     t.start();
@@ -155,6 +156,8 @@ void measureVideos(const QString &file, int n, QTextStream &out)
     select(db, eViewVideoTool, team, db.getTableModel(eEntitySaison)->getEntity(100));
     auto *model = qobject_cast<BX_DB_ViewModelVideoTool *>(db.getViewModel(eViewVideoTool));
     model->updateVideo();
+    // a view selects every row once it has fetched them all
+    db.getTableModel(eEntityVideo)->fetchAllRows();
     QSet<int> rows = allRows(n);
     QElapsedTimer t;
     t.start();
@@ -176,6 +179,7 @@ void measurePlaybook(const QString &file, int n, QTextStream &out)
     select(db, eViewPlaybook, team, db.getTableModel(eEntitySaison)->getEntity(100));
     auto *model = qobject_cast<BX_DB_ViewModelPlaybook *>(db.getViewModel(eViewPlaybook));
     model->updatePlaybook();
+    model->playbookModel()->fetchAllRows();
     QSet<int> rows = allRows(model->playbookModel()->rowCount());
     QElapsedTimer t;
     t.start();
