@@ -110,6 +110,14 @@
         <source>- URLs</source>
         <translation>- URLs</translation>
     </message>
+    <message>
+        <source>Entfernte Eintraege werden noch verwendet von:
+%1
+Es wurde nichts entfernt.</source>
+        <translation>Removed entries are still used by:
+%1
+Nothing was removed.</translation>
+    </message>
 </context>
 <context>
     <name>BX_DB_ViewModelSpiele</name>

@@ -110,6 +110,14 @@
         <source>- URLs</source>
         <translation>- URL-ek</translation>
     </message>
+    <message>
+        <source>Entfernte Eintraege werden noch verwendet von:
+%1
+Es wurde nichts entfernt.</source>
+        <translation>Az eltávolított bejegyzéseket még használják:
+%1
+Semmi sem lett eltávolítva.</translation>
+    </message>
 </context>
 <context>
     <name>BX_DB_ViewModelSpiele</name>

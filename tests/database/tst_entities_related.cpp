@@ -365,7 +365,9 @@ void TstEntityRelated::removedRowsGiveNull()
     QCOMPARE(QString(static_cast<BX_DB_EntityTeamSpieler *>(squad)->explorerString()),
              QStringLiteral("(7) Anna Berg"));
 
-    // submitted: gone for good, and the display text says so
+    // submitted inside an action (whose references would go before it
+    // commits): gone, and the display text says so
+    QVERIFY(db->beginTransaction());
     QVERIFY(players->removeEntity(anna));
     QVERIFY(players->submitModel());
     QVERIFY(squad->getSpieler() == nullptr);
@@ -373,6 +375,10 @@ void TstEntityRelated::removedRowsGiveNull()
     // another reference to the same row, looked up only now
     BX_DB_Entity *attendance = entity(eEntityTerminSpieler, 1);
     QVERIFY(attendance->getSpieler() == nullptr);
+    // the action rolled back: the same object comes back
+    db->rollbackTransaction();
+    QVERIFY(squad->getSpieler() == anna);
+    QVERIFY(attendance->getSpieler() == anna);
 }
 
 void TstEntityRelated::rowDeletedFromTheFileGivesNull()

@@ -42,6 +42,13 @@ const QStringList world{
     QStringLiteral("INSERT INTO spiel_spieler (id, spiel_termin, spieler, team) VALUES (1, 1, 2, 1)"),
 };
 
+// a squad row, a bookmark of the team, and nothing else that refers
+const QStringList moreReferences{
+    QStringLiteral("INSERT INTO team_spieler (id, team, spieler, nummer, position, bemerkung) "
+                   "VALUES (1, 1, 1, 7, 1, '')"),
+    QStringLiteral("INSERT INTO web_browser (id, name, url, team) VALUES (1, 'Liga', 'https://example.org', 1)"),
+};
+
 using Removal = std::function<bool(BX_DataBase &)>;
 
 BX_DB_Entity *entity(BX_DataBase &db, eEntityType type, int id)
@@ -77,7 +84,29 @@ private slots:
     void removalLeavesNoReference_data();
     void removalLeavesNoReference();
     void rolledBackClipRemovalKeepsCollection();
+    void bareRemovalOfReferredRowIsRefused_data();
+    void bareRemovalOfReferredRowIsRefused();
+    void refusedRemovalGoesThroughAfterItsReferences();
+    void scopeChecksItsRemovalsAtCommit_data();
+    void scopeChecksItsRemovalsAtCommit();
+
+private:
+    // a fresh file with the world (and the extra rows) written into it
+    static QString worldFile();
 };
+
+QString TstRemovalScan::worldFile()
+{
+    const QString file = BX_Test::tempDatabasePath();
+    {
+        BX_DataBase fresh(nullptr);
+        if (!fresh.initDataBase(file, true))
+            return QString();
+    }
+    if (!execOnFile(file, world + moreReferences))
+        return QString();
+    return file;
+}
 
 void TstRemovalScan::removalLeavesNoReference_data()
 {
@@ -127,6 +156,10 @@ void TstRemovalScan::removalLeavesNoReference_data()
     QTest::newRow("appointment with its attendance") << Removal([](BX_DataBase &db) {
         return db.getTableModel(eEntityTerminSpieler)->removeReferringRows(entity(db, eEntityTermin, 1))
                && removeAndSubmit(db, eEntityTermin, 1);
+    }) << "1,1.0;2,0.5;3,1.0" << allClips;
+    QTest::newRow("appointment kind nothing refers to") << Removal([](BX_DataBase &db) {
+        return removeAndSubmit(db, eEntityTerminArt, 2)
+               && rows(db, QStringLiteral("SELECT COUNT(*) FROM termin_art WHERE id = 2")) == QStringList{"0"};
     }) << "1,1.0;2,0.5;3,1.0" << allClips;
     QTest::newRow("every clip") << Removal([](BX_DataBase &db) {
         BX_DB_TableModel *clips = db.getTableModel(eEntityClip);
@@ -191,6 +224,184 @@ void TstRemovalScan::rolledBackClipRemovalKeepsCollection()
     QCOMPARE(sammlung->itemCount(), 3);
     QVERIFY(clips->getEntity(2) && !clips->getEntity(2)->isRemoved());
     QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
+}
+
+// A row that other rows still name cannot be removed at table level on its
+// own: the submit refuses, names the referring tables and changes nothing in
+// the file; the removal stays pending for the caller to clear the references
+// first (or to revert).
+void TstRemovalScan::bareRemovalOfReferredRowIsRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("referring"); // the tables the refusal names
+    QTest::addColumn<QString>("referrers"); // a query of the referring rows
+    QTest::addColumn<QStringList>("stored"); // its rows, before and after
+
+    QTest::newRow("video with clips") << int(eEntityVideo) << 1 << "- Video-Clips"
+                                      << "SELECT id FROM clip WHERE video = 1 ORDER BY id" << QStringList{"1", "3"};
+    QTest::newRow("player in squad and clips")
+        << int(eEntitySpieler) << 1 << "- Video-Clips\n- Team-Spieler Daten"
+        << "SELECT 'clip ' || id FROM clip WHERE spieler = 1 UNION ALL "
+           "SELECT 'squad ' || id FROM team_spieler WHERE spieler = 1 ORDER BY 1"
+        << QStringList{"clip 1", "clip 2", "squad 1"};
+    QTest::newRow("player in attendance, game and clips")
+        << int(eEntitySpieler) << 2 << "- Video-Clips\n- Spiel-Statistik Daten\n- Termin-Spieler Daten"
+        << "SELECT 'clip ' || id FROM clip WHERE spieler = 2 OR spieler2 = 2 UNION ALL "
+           "SELECT 'game ' || id FROM spiel_spieler WHERE spieler = 2 UNION ALL "
+           "SELECT 'attendance ' || id FROM termin_spieler WHERE spieler = 2 ORDER BY 1"
+        << QStringList{"attendance 1", "clip 2", "clip 3", "game 1"};
+    QTest::newRow("team with everything")
+        << int(eEntityTeam) << 1
+        << "- Playbooks\n- Spiele\n- Spiel-Statistik Daten\n- Team-Spieler Daten\n- Termine\n- Videos\n- URLs"
+        << "SELECT 'game ' || id FROM spiel_termin WHERE heim = 1 AND gast = 1 UNION ALL "
+           "SELECT 'video ' || id FROM video WHERE heim = 1 UNION ALL "
+           "SELECT 'appointment ' || id FROM termin WHERE team = 1 UNION ALL "
+           "SELECT 'bookmark ' || id FROM web_browser WHERE team = 1 ORDER BY 1"
+        << QStringList{"appointment 1", "bookmark 1", "game 1", "video 1"};
+    QTest::newRow("situation with set play and clip")
+        << int(eEntitySituation) << 1 << "- Ausloesehandlungen\n- Video-Clips"
+        << "SELECT 'set play ' || id FROM ausloesehandlung WHERE situation = 1 UNION ALL "
+           "SELECT 'clip ' || id FROM clip WHERE situation = 1 OR situation2 = 1 ORDER BY 1"
+        << QStringList{"clip 1", "clip 2", "set play 1"};
+    QTest::newRow("set play in playbook") << int(eEntityALH) << 1 << "- Playbooks"
+                                          << "SELECT id FROM playbook WHERE ausloesehandlung = 1" << QStringList{"1"};
+    QTest::newRow("playbook row in clips")
+        << int(eEntityPlaybook) << 1 << "- Video-Clips"
+        << "SELECT id FROM clip WHERE playbook = 1 OR playbook2 = 1 ORDER BY id" << QStringList{"1", "2"};
+    QTest::newRow("game with player rows") << int(eEntitySpiel) << 1 << "- Spiel-Statistik Daten"
+                                           << "SELECT id FROM spiel_spieler WHERE spiel_termin = 1"
+                                           << QStringList{"1"};
+    QTest::newRow("appointment with attendance") << int(eEntityTermin) << 1 << "- Termin-Spieler Daten"
+                                                 << "SELECT id FROM termin_spieler WHERE termin = 1"
+                                                 << QStringList{"1"};
+    QTest::newRow("club of a team") << int(eEntityVerein) << 1 << "- Teams"
+                                    << "SELECT id FROM team WHERE verein = 1" << QStringList{"1"};
+    QTest::newRow("appointment kind") << int(eEntityTerminArt) << 1 << "- Termine"
+                                      << "SELECT id FROM termin WHERE termin_art = 1" << QStringList{"1"};
+    QTest::newRow("attendance status") << int(eEntityTerminStatus) << 1 << "- Termin-Spieler Daten"
+                                       << "SELECT id FROM termin_spieler WHERE termin_status = 1"
+                                       << QStringList{"1"};
+    QTest::newRow("position in squad") << int(eEntityPosition) << 1 << "- Team-Spieler Daten"
+                                       << "SELECT id FROM team_spieler WHERE position = 1" << QStringList{"1"};
+}
+
+void TstRemovalScan::bareRemovalOfReferredRowIsRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(int, id);
+    QFETCH(QString, referring);
+    QFETCH(QString, referrers);
+    QFETCH(QStringList, stored);
+    const QString file = worldFile();
+    QVERIFY(!file.isEmpty());
+    BX_DataBase db(nullptr);
+    QVERIFY(db.initDataBase(file, false));
+    const QString before = dump(db.getSqlDatabase());
+    QCOMPARE(rows(db, referrers), stored);
+    const auto type = static_cast<eEntityType>(kind);
+    BX_DB_TableModel *model = db.getTableModel(type);
+    BX_DB_Entity *row = model->getEntity(id);
+    QVERIFY(row);
+
+    MessageCatcher messages;
+    QVERIFY(model->removeEntity(row));
+    QVERIFY(!model->submitModel());
+    QCOMPARE(messages.texts,
+             QStringList{QStringLiteral("Datenbankfehler: Entfernte Eintraege werden noch verwendet von:\n%1\n"
+                                        "Es wurde nichts entfernt.")
+                             .arg(referring)});
+    // nothing of it reached the file
+    QCOMPARE(dump(db.getSqlDatabase()), before);
+    QCOMPARE(rows(db, referrers), stored);
+    QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = %2")
+                          .arg(BX_Util_Global::tableName(type))
+                          .arg(id)),
+             QStringList{"1"});
+    QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
+    // the removal stays pending; a revert makes the row live again
+    QVERIFY(model->isDirty());
+    QVERIFY(row->isRemoved());
+    QVERIFY(model->revertModel());
+    QVERIFY(!model->isDirty());
+    QVERIFY(!row->isRemoved());
+    QCOMPARE(model->getEntity(id), row);
+}
+
+// The refused removal is written once the references went first, and the
+// next new row of the table starts clean after a reopen.
+void TstRemovalScan::refusedRemovalGoesThroughAfterItsReferences()
+{
+    const QString file = worldFile();
+    QVERIFY(!file.isEmpty());
+    {
+        BX_DataBase db(nullptr);
+        QVERIFY(db.initDataBase(file, false));
+        BX_DB_TableModel *videos = db.getTableModel(eEntityVideo);
+        BX_DB_Entity *video = videos->getEntity(1);
+        MessageCatcher messages;
+        QVERIFY(videos->removeEntity(video));
+        QVERIFY(!videos->submitModel());
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(db.getTableModel(eEntityClip)->removeReferringRows(video));
+        QVERIFY(videos->submitModel());
+        QCOMPARE(messages.texts.size(), 1);
+        QCOMPARE(rows(db, QStringLiteral("SELECT id FROM video")), QStringList{"2"});
+        QCOMPARE(rows(db, QStringLiteral("SELECT id FROM clip")), QStringList{"2"});
+        QCOMPARE(rows(db, QStringLiteral("SELECT code FROM sammlung")), QStringList{"2,0.5"});
+        QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
+    }
+    BX_DataBase db(nullptr);
+    QVERIFY(db.initDataBase(file, false));
+    QCOMPARE(db.getTableModel(eEntityVideo)->nextId(), 3);
+    QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
+}
+
+// Inside a scope the removals are checked when the scope commits, so the
+// referring rows may go after the row itself (as the views' accepts do);
+// a scope that leaves a reference rolls back whole.
+void TstRemovalScan::scopeChecksItsRemovalsAtCommit_data()
+{
+    QTest::addColumn<bool>("clearReferences");
+    QTest::newRow("attendance removed after the appointment") << true;
+    QTest::newRow("attendance left") << false;
+}
+
+void TstRemovalScan::scopeChecksItsRemovalsAtCommit()
+{
+    QFETCH(bool, clearReferences);
+    const QString file = worldFile();
+    QVERIFY(!file.isEmpty());
+    BX_DataBase db(nullptr);
+    QVERIFY(db.initDataBase(file, false));
+    const QString before = dump(db.getSqlDatabase());
+    BX_DB_TableModel *termine = db.getTableModel(eEntityTermin);
+    BX_DB_Entity *termin = termine->getEntity(1);
+    BX_DB_Entity *attendance = db.getTableModel(eEntityTerminSpieler)->getEntity(1);
+    QVERIFY(termin && attendance);
+
+    MessageCatcher messages;
+    QVERIFY(db.beginTransaction());
+    QVERIFY(termine->removeEntity(termin));
+    QVERIFY(termine->submitModel());
+    if (clearReferences)
+        QVERIFY(db.getTableModel(eEntityTerminSpieler)->removeReferringRows(termin));
+    QCOMPARE(db.commitTransaction(), clearReferences);
+    QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
+    if (clearReferences) {
+        QCOMPARE(messages.texts, QStringList());
+        QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM termin")), QStringList{"0"});
+        QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM termin_spieler")), QStringList{"0"});
+        QVERIFY(termin->isRemoved());
+        QVERIFY(attendance->isRemoved());
+        return;
+    }
+    QCOMPARE(messages.texts, QStringList{"Datenbankfehler: Entfernte Eintraege werden noch verwendet von:\n"
+                                         "- Termin-Spieler Daten\nEs wurde nichts entfernt."});
+    QCOMPARE(dump(db.getSqlDatabase()), before);
+    QVERIFY(!termin->isRemoved());
+    QVERIFY(!termine->isDirty());
+    QCOMPARE(termine->getEntity(1), termin);
 }
 
 BX_TEST_CLASS(TstRemovalScan)

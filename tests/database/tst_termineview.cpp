@@ -113,6 +113,7 @@ private slots:
     void removingAppointmentRemovesAttendance_data();
     void removingAppointmentRemovesAttendance();
     void removeRowsPerKind();
+    void removingManyAppointmentsRemovesAttendance();
     void statusButtonsPainted();
     void sorting_data();
     void sorting();
@@ -503,6 +504,37 @@ void TstTermineView::removingAppointmentRemovesAttendance()
     // the attendance model keeps the filter it had
     QCOMPARE(w.model->terminSpielerModel()->filter(), QString());
     QCOMPARE(BX_TestDb::danglingReferences(w.db->getSqlDatabase()), danglingBefore);
+}
+
+// More appointments than SQLite takes OR terms in one filter: their
+// attendance rows go with them all the same.
+void TstTermineView::removingManyAppointmentsRemovesAttendance()
+{
+    World w = open(QStringLiteral("team"));
+    QSqlDatabase sql = w.db->getSqlDatabase();
+    QVERIFY(sql.transaction());
+    QSqlQuery query(sql);
+    for (int id = 101; id <= 1200; ++id) {
+        QVERIFY(query.exec(
+            QStringLiteral("INSERT INTO termin VALUES (%1, '01.02.2024', 1, 1, '', '', '', '', 1)").arg(id)));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO termin_spieler VALUES (%1, %1, 1, 1, '')").arg(id)));
+    }
+    QVERIFY(sql.commit());
+    BX_DB_TableModel *termine = w.db->getTableModel(eEntityTermin);
+    QVERIFY(termine->select());
+    w.model->updateTermin();
+    termine->fetchAllRows();
+    QCOMPARE(termine->rowCount(), 1103);
+    QSet<int> rows;
+    for (int row = 0; row < 1103; ++row)
+        rows.insert(row);
+    BX_TestDb::MessageCatcher boxes;
+    QVERIFY(w.model->removeRows(rows));
+    QVERIFY(w.model->accept());
+    QCOMPARE(boxes.texts, QStringList());
+    QCOMPARE(stored(*w.db, QStringLiteral("SELECT group_concat(id) FROM termin")), QStringLiteral("3"));
+    QCOMPARE(stored(*w.db, QStringLiteral("SELECT COUNT(*) FROM termin_spieler")), QStringLiteral("0"));
+    QCOMPARE(BX_TestDb::danglingReferences(w.db->getSqlDatabase()), QStringList());
 }
 
 void TstTermineView::removeRowsPerKind()

@@ -22,6 +22,11 @@ class TstExplorerUpdates : public QObject
 
     bool removeRow(eEntityType type, BX_DB_Entity *entity)
     {
+        // the rows that name it go first, as in every removal of the program
+        if (type == eEntitySpiel && !f.db->getTableModel(eEntitySpielSpieler)->removeReferringRows(entity))
+            return false;
+        if (type == eEntityPlaybook && !f.db->getTableModel(eEntityClip)->removeReference(entity))
+            return false;
         BX_DB_TableModel *model = f.db->getTableModel(type);
         model->setEntityIdFilter(entity->id);
         return model->removeEntity(entity) && model->submitModel();

@@ -722,6 +722,15 @@ void BX_DataBase::endTransactionScope(bool commit)
 {
     const QList<QPointer<BX_DB_TableModel>> models = transactionModels;
     transactionModels.clear();
+    // no removal of the action may leave a row that names a gone one
+    for (int i = 0; commit && i < models.size(); ++i) {
+        QString refusal;
+        if (models.at(i) && !models.at(i)->scopeRemovalsLeaveNoReference(&refusal)) {
+            transactionError = refusal;
+            transactionHasFailed = true;
+            commit = false;
+        }
+    }
     if (commit) {
         if (sqlDatabase.commit()) {
             for (const auto &model : models)

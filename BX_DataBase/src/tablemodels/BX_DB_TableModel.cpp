@@ -491,18 +491,23 @@ int BX_DB_TableModel::rowOfId(int id)
 
 bool BX_DB_TableModel::removeAllEntites()
 {
+    // Every cell access and row count of QSqlTableModel walks its pending
+    // edits: row by row, removing thousands of rows grew with the square of
+    // their number. The entities are taken while nothing is pending yet,
+    // and the rows go in one call (a pending insert among them leaves the
+    // model at once).
     fetchAllRows();
-    int row = 0;
-    while (row < rowCount()) {
-        const int before = rowCount();
-        BX_DB_Entity *entity = getRecord(row);
+    const int count = rowCount();
+    if (count == 0)
+        return true;
+    QList<BX_DB_Entity *> rows;
+    rows.reserve(count);
+    for (int row = 0; row < count; ++row)
+        rows.append(getRecord(row));
+    for (BX_DB_Entity *entity : std::as_const(rows))
         if (entity && !entity->isRemoved())
             parkEntity(entity);
-        removeRows(row, 1);
-        // a pending insert leaves the model at once: the next row moved up
-        if (rowCount() == before)
-            ++row;
-    }
+    removeRows(0, count);
     return true;
 }
 
@@ -631,7 +636,8 @@ bool BX_DB_TableModel::submitModel()
     }
     const QList<PendingRow> pending = pendingRows();
     QString error;
-    if (!submitAll() || (!removedIds.isEmpty() && !writeRemovalFollowUps(removedIds, &error))) {
+    if (!submitAll() || (!removedIds.isEmpty() && !writeRemovalFollowUps(removedIds, &error))
+        || (!removedIds.isEmpty() && !removalsLeaveNoReference(removedIds, &error))) {
         if (error.isEmpty())
             error = lastError().text();
         db.rollback();

@@ -270,9 +270,26 @@ public:
     QList<QString> distinctBemerkungen();
     // the translated label of the table for the explorer's remove questions
     QString tableUIName() const;
+    static QString tableUIName(eEntityType type);
     // the columns of this table that refer to an entity of the kind and that
     // the stored table really has
     QStringList referenceColumns(eEntityType kind) const;
+    // the same for any table of the file: the columns of the referring
+    // table's stored rows that refer to rows of the kind
+    static QStringList referenceColumnsOf(const QSqlDatabase &db, eEntityType referring, eEntityType kind);
+
+    // ===== removals leave no reference (BX_DB_TableModel_Removals.cpp) =====
+    // Ids are handed out again after a reopen (max(id) + 1), so a row that
+    // still names a removed row would point at the next new one. Before a
+    // removal is committed, the rows of every table that name one of the ids
+    // whose row is no longer stored refuse it: false, and *error names the
+    // tables (a failed statement refuses too). The caller clears or removes
+    // the referring rows first, with the reference operations, in the same
+    // transaction; submit never deletes rows the user was not asked about.
+    bool removalsLeaveNoReference(const QList<int> &ids, QString *error) const;
+    // the same for the rows this model removed inside the open scope; the
+    // facade asks every model that took part before the scope commits
+    bool scopeRemovalsLeaveNoReference(QString *error) const;
 
     // ===== row filters (BX_DB_TableModel_Filters.cpp) =====
     // Every clause is built from integer ids and the program's column names

@@ -106,25 +106,31 @@ void BX_DB_TableModel::endReferenceWork(bool ok)
 
 QStringList BX_DB_TableModel::referenceColumns(eEntityType kind) const
 {
+    return referenceColumnsOf(QSqlTableModel::database(), entityType, kind);
+}
+
+QStringList BX_DB_TableModel::referenceColumnsOf(const QSqlDatabase &db, eEntityType referring, eEntityType kind)
+{
     using G = BX_Util_Global;
     const QString table = G::tableName(kind);
-    if (table.isEmpty())
+    const QString referringTable = G::tableName(referring);
+    if (table.isEmpty() || referringTable.isEmpty())
         return {};
     QStringList candidates;
-    if (kind == eEntityTeam && (entityType == eEntitySpiel || entityType == eEntityVideo))
+    if (kind == eEntityTeam && (referring == eEntitySpiel || referring == eEntityVideo))
         candidates = {G::columnHeim(), G::columnGast()};
-    else if (entityType == eEntityClip && kind == eEntitySpieler)
+    else if (referring == eEntityClip && kind == eEntitySpieler)
         candidates = {G::tableSpieler(), G::columnSpieler2(), G::columnSpieler3(), G::columnSpieler4()};
-    else if (entityType == eEntityClip && kind == eEntitySituation)
+    else if (referring == eEntityClip && kind == eEntitySituation)
         candidates = {G::tableSituation(), G::columnSituation2()};
-    else if (entityType == eEntityClip && kind == eEntityPlaybook)
+    else if (referring == eEntityClip && kind == eEntityPlaybook)
         candidates = {G::tablePlaybook(), G::columnPlaybook2()};
     else
         candidates = {table};
 
     // Only columns the stored table has: a table without such a column holds
     // no reference, which is no database error.
-    const QSqlRecord stored = QSqlTableModel::database().record(QSqlTableModel::tableName());
+    const QSqlRecord stored = db.record(referringTable);
     QStringList columns;
     for (const QString &column : std::as_const(candidates))
         if (stored.indexOf(column) >= 0)
@@ -578,7 +584,12 @@ QList<QString> BX_DB_TableModel::distinctBemerkungen()
 
 QString BX_DB_TableModel::tableUIName() const
 {
-    switch (static_cast<int>(entityType)) {
+    return tableUIName(entityType);
+}
+
+QString BX_DB_TableModel::tableUIName(eEntityType type)
+{
+    switch (static_cast<int>(type)) {
     case eEntityALH: return tr("- Ausloesehandlungen");
     case eEntityPlaybook: return tr("- Playbooks");
     case eEntityClip: return tr("- Video-Clips");

@@ -169,10 +169,14 @@ bool BX_DB_ViewModelTermine::removeAttendanceOf(const QList<int> &terminIds)
         return true;
     // The attendance model was submitted just before, so it holds no
     // pending edits that a filter would drop; its filter is put back after.
-    QStringList terms;
+    // One IN list of integer ids: a chain of OR terms for more than about
+    // 1,000 appointments passes SQLite's expression depth limit, and the
+    // failed select left their attendance rows behind.
+    QStringList ids;
     for (int id : terminIds)
-        terms << BX_DB_TableModel::clauseIdTerm(G::tableTermin(), id);
-    terminSpielerTable->setFilterIfChanged(terms.join(QStringLiteral(" OR ")));
+        ids << QString::number(id);
+    terminSpielerTable->setFilterIfChanged(
+        QStringLiteral("%1 IN (%2)").arg(QString(G::tableTermin()), ids.join(QLatin1Char(','))));
     terminSpielerTable->removeAllEntites();
     if (!terminSpielerTable->isDirty())
         return true;
