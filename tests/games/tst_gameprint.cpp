@@ -8,7 +8,6 @@
 #include "BX_TestGamesFixture.h"
 #include "BX_TestRegistry.h"
 #include "BX_DB_Translator.h"
-#include "BX_UI_ViewWidget_PlaybookBody.h"
 #include "BX_UI_ViewWidget_Spiel.h"
 #include "BX_UI_ViewWidget_SpielBody.h"
 #include "BX_UI_ViewWidget_SpielPrinter.h"
@@ -514,7 +513,7 @@ private slots:
         // one space for each run of spaces: the layout keeps a line's words together
         const QString shown = BX_Test::pdfText(target, {QStringLiteral("-layout")}).simplified();
         QVERIFY2(shown.contains(title), qPrintable(shown));
-        QVERIFY(shown.contains(BX_UI_ViewWidget_PlaybookBody::webAddress()));
+        QVERIFY(shown.contains(QStringLiteral("www.brontex.invalid")));
         // (a key and its "=" may stand closer than a space)
         const QString compact = QString(shown).remove(QLatin1Char(' '));
         for (const QString &text : texts)
@@ -655,7 +654,7 @@ private slots:
 
         QCOMPARE(device.ops.first().kind, RecordedOp::ePixmap);
         QCOMPARE(device.ops.first().rect, logo);
-        const RecordedOp web = device.firstText(BX_UI_ViewWidget_PlaybookBody::webAddress());
+        const RecordedOp web = device.firstText(QStringLiteral("www.brontex.invalid"));
         QCOMPARE(web.pointSize, 8);
         QCOMPARE(web.weight, int(QFont::Normal));
         QCOMPARE(web.rect.left(), address.left());

@@ -9,7 +9,6 @@
 #include "BX_DB_Translator.h"
 #include "BX_DataBase.h"
 #include "BX_UI_PrintOutput.h"
-#include "BX_UI_ViewWidget_PlaybookBody.h"
 #include "BX_UI_ViewWidget_SpielBody.h"
 #include "BX_UI_ViewWidget_SpielPrinter.h"
 #include "BX_Util_Dialogs.h"
@@ -142,7 +141,7 @@ void BX_UI_ViewWidget_Spiel::paintSheet(eSheet sheet, QPainter *painter, int wid
     painter->setFont(font);
     painter->drawPixmap(QRect(m, t, k, k), QPixmap(QStringLiteral(":/images/title.png")));
     painter->drawText(QRect(int(0.25 * t + m + k), t, addressWidth, k), Qt::AlignLeft | Qt::AlignVCenter,
-                      BX_UI_ViewWidget_PlaybookBody::webAddress());
+                      BX_UI_PrintOutput::webAddress());
 
     font.setPointSize(12);
     font.setWeight(QFont::Weight(700));

@@ -69,6 +69,11 @@ void finishPdf(BX_DataBase *dataBase, const QString &file, const QString &toast)
     BX_Util_Dialogs::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
 }
 
+QString webAddress()
+{
+    return QStringLiteral("www.brontex.invalid");
+}
+
 void setRenderHints(QPainter &painter)
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
