@@ -289,6 +289,52 @@ private slots:
                 QCOMPARE(op.penWidth, pen);
     }
 
+    // The summary under the two halves lists every player: a side of 12 or
+    // more players gets rows low enough that its last row still ends on the
+    // sheet, above the page's bottom margin.
+    void evaluationEndsOnTheSheet_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("rowHeight");
+        QTest::addColumn<int>("columnWidth");
+        // the evaluation's sheet on an A4 page at 100 dots per inch
+        QTest::newRow("3 players") << 3 << 745 << 1029 << 13 << 18;
+        QTest::newRow("14 players") << 14 << 720 << 910 << 12 << 16;
+        QTest::newRow("16 players") << 16 << 745 << 1029 << 12 << 16;
+        QTest::newRow("25 players") << 25 << 745 << 1029 << 8 << 10;
+    }
+    void evaluationEndsOnTheSheet()
+    {
+        QFETCH(int, players);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, rowHeight);
+        QFETCH(int, columnWidth);
+        fillSide(game, 0, players);
+        record(game);
+        QVERIFY(game->updateAuswertung(nullptr));
+        RecordingDevice device(1200, 1400);
+        QPainter painter(&device);
+        Printer printer(game, 0, nullptr);
+        QRect sheet(41, 105, width, height);
+        printer.printAuswertung(sheet, &painter, false);
+        painter.end();
+        QCOMPARE(printer.rowHeight(), rowHeight);
+        QCOMPARE(printer.columnWidth(), columnWidth);
+        // the last player's summary row is there, and nothing ends below the sheet
+        const QString last = players > 3 ? QStringLiteral("Ersatz %1").arg(players - 1) : QStringLiteral("Cara Lind");
+        int rowsOfLast = 0;
+        for (const RecordedOp &op : device.texts())
+            rowsOfLast += op.text.trimmed() == last ? 1 : 0;
+        QCOMPARE(rowsOfLast, 4); // player rates, both halves, summary
+        for (const RecordedOp &op : device.ops)
+            QVERIFY2(sheet.contains(op.rect), qPrintable(QStringLiteral("%1 %2 %3 %4 %5").arg(op.text)
+                                                             .arg(op.rect.x()).arg(op.rect.y())
+                                                             .arg(op.rect.width()).arg(op.rect.height())));
+    }
+
     // every attack result from goal to technical fault has its black print image
     void printImages()
     {

@@ -69,7 +69,12 @@ void BX_UI_ViewWidget_SpielPrinter::printAuswertung(QRect &sheet, QPainter *pain
 {
     initFontPenBrush(painter, 7, print ? 10 : 1);
     const int rows = nPlayers + nBlankRows;
-    nRowHeight = sheet.height() / (4 * rows + 14);
+    // Half a row, the rate tables (rows + 3), each half (rows + 5) and the
+    // summary (a player row each and three more) with half a row under it:
+    // four rows per player row and 14 hold that up to 11 players; a larger
+    // side needs the rows its summary adds, or its last players run past
+    // the sheet into the page's margin.
+    nRowHeight = sheet.height() / qMax(4 * rows + 14, 3 * rows + nPlayers + 17);
     int columns = master ? qMax(master->nActions(0), master->nActions(1)) : 0;
     if (columns < minimumAttackColumns + 1)
         columns = minimumAttackColumns;
