@@ -335,6 +335,41 @@ private slots:
                                                              .arg(op.rect.width()).arg(op.rect.height())));
     }
 
+    // An attack the opponent never had (its side had one attack fewer in
+    // the half) leaves its number cells empty; a result without a player
+    // shows "0".
+    void opponentSlotWithoutAnAttack()
+    {
+        record(game);
+        QVERIFY(game->setSpielerAngriffAction(0, 2, 0, player(game, 0, QStringLiteral("Bea Kim")), eActionTor, false));
+        QCOMPARE(game->get_Master(1)->nActions(0), 3);
+        QVERIFY(game->updateAuswertung(nullptr));
+        RecordingDevice device(1000, 1200);
+        QPainter painter(&device);
+        Printer printer(game, 0, nullptr);
+        QRect sheet(0, 0, 745, 1000); // rows of 13, columns of 18, top 6
+        printer.printAuswertung(sheet, &painter, false);
+        painter.end();
+        const int r = 13;
+        const int c = 18;
+        const int first = 6 + 17 * r;
+        auto textsIn = [&](const QRect &cell) {
+            QStringList found;
+            for (const RecordedOp &op : device.texts())
+                if (device.cellOf(op) == cell)
+                    found << op.text.trimmed();
+            return found;
+        };
+        // slot 1: Eva's goal; slot 2: the passing error without a player; slot 3: nothing
+        QCOMPARE(textsIn(QRect(6 * c, first + 5 * r, c, r)), QStringList{"5"});
+        QCOMPARE(textsIn(QRect(7 * c, first + 5 * r, c, r)), QStringList{"0"});
+        QCOMPARE(textsIn(QRect(8 * c, first + 5 * r, c, r)), QStringList());
+        QCOMPARE(textsIn(QRect(8 * c, first + 6 * r, c, r)), QStringList());
+        // the empty cells are still drawn, light rose
+        QCOMPARE(rectAt(device, QRect(8 * c, first + 5 * r, c, r)).brushColor, Printer::lightRose);
+        QCOMPARE(rectAt(device, QRect(8 * c, first + 6 * r, c, r)).brushColor, Printer::lightRose);
+    }
+
     // every attack result from goal to technical fault has its black print image
     void printImages()
     {

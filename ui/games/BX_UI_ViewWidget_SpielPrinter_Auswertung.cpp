@@ -197,7 +197,11 @@ void BX_UI_ViewWidget_SpielPrinter::printSpielerHalbzeit(int top, int left, int 
     auto number = [](const BX_DB_EntitySpielSpieler *row) { return QString::number(row ? row->nummer() : 0); };
     for (int j = 0; j < opponentSlots; ++j) {
         printAction(cell(left, top, j + 6, nPlayers + 1), opponent, half, j, painter);
+        // A slot the opponent never attacked in (its side had fewer attacks
+        // in the half) names no players: "0" would read as a shirt number.
         const BX_DB_Action *action = opponent->getAction(half, j);
+        if (action && action->action == eActionNone && !action->spieler && !action->assist)
+            action = nullptr;
         setFill(painter, lightRose);
         drawCell(painter, cell(left, top, j + 6, nPlayers + 2), action ? number(action->spieler) : QString(), centred);
         drawCell(painter, cell(left, top, j + 6, nPlayers + 3), action ? number(action->assist) : QString(), centred);
