@@ -444,6 +444,28 @@ private slots:
         QCOMPARE(textIn(QRect(108 + 32, summary + 2 * r, 32, r)), QStringLiteral("2 (1, 1)"));
         QCOMPARE(textIn(QRect(108 + 2 * 32, summary + 2 * r, 32, r)), QString());
         QCOMPARE(textIn(QRect(108 + 32, summary + 4 * r, 32, r)), QStringLiteral("2 (1, 1)")); // Bea's goals
+        // attacks and defences on court: Bea in both in the first attack, Cara
+        // in attack in the first and in defence in the second; Anna in none
+        const QRect ang(108, summary, 32, r);
+        const QRect abw(108 + 8 * 32, summary, 32, r);
+        QCOMPARE(textIn(ang.translated(0, 3 * r)), QStringLiteral("-"));
+        QCOMPARE(textIn(abw.translated(0, 3 * r)), QStringLiteral("-"));
+        QCOMPARE(textIn(ang.translated(0, 4 * r)), QStringLiteral("1 (1, 0)"));
+        QCOMPARE(textIn(abw.translated(0, 4 * r)), QStringLiteral("1 (1, 0)"));
+        QCOMPARE(textIn(ang.translated(0, 5 * r)), QStringLiteral("1 (1, 0)"));
+        QCOMPARE(textIn(abw.translated(0, 5 * r)), QStringLiteral("1 (1, 0)"));
+        // what the opponent did meanwhile: Eva's goal against Bea, the passing
+        // error against Cara; the team rows' attacks ended
+        QCOMPARE(textIn(QRect(108 + 9 * 32, summary + 4 * r, 32, r)), QStringLiteral("1 (1, 0)"));
+        QCOMPARE(textIn(QRect(108 + 13 * 32, summary + 4 * r, 32, r)), QStringLiteral("-"));
+        QCOMPARE(textIn(QRect(108 + 9 * 32, summary + 5 * r, 32, r)), QStringLiteral("-"));
+        QCOMPARE(textIn(QRect(108 + 13 * 32, summary + 5 * r, 32, r)), QStringLiteral("1 (1, 0)"));
+        QCOMPARE(textIn(ang.translated(0, 2 * r)), QStringLiteral("3 (2, 1)"));
+        QCOMPARE(textIn(abw.translated(0, 2 * r)), QStringLiteral("2 (2, 0)"));
+        // Cara's rates of the opponent's attacks she defended: AE 0, WE none, FQ 100
+        QCOMPARE(textIn(QRect(12 * c, 6 + 4 * r, 2 * c, r)), QStringLiteral("0"));
+        QCOMPARE(textIn(QRect(14 * c, 6 + 4 * r, 2 * c, r)), QStringLiteral("-"));
+        QCOMPARE(textIn(QRect(16 * c, 6 + 4 * r, 2 * c, r)), QStringLiteral("100"));
         QCOMPARE(rectAt(device, QRect(108 + 15 * 32, summary + r, 16, r)).kind, RecordedOp::eRect);
         QCOMPARE(textIn(QRect(108 + 15 * 32, summary + r, 16, r)), QStringLiteral("Bl"));
         QCOMPARE(textIn(QRect(108 + 15 * 32 + 16, summary + r, 16, r)), QStringLiteral("BA"));
