@@ -370,6 +370,30 @@ private slots:
         QCOMPARE(rectAt(device, QRect(8 * c, first + 6 * r, c, r)).brushColor, Printer::lightRose);
     }
 
+    // A stored game whose team rows hold different numbers of slots (a file
+    // written elsewhere): the opponent's 40 slots of a half widen the grid
+    // as the printed side's own would, and stay on the sheet.
+    void opponentWithMoreSlots()
+    {
+        record(game);
+        game->get_Master(1)->setNActions(0, 40);
+        QCOMPARE(game->get_Master(0)->nActions(0), 2);
+        QVERIFY(game->updateAuswertung(nullptr));
+        RecordingDevice device(1000, 1200);
+        QPainter painter(&device);
+        Printer printer(game, 0, nullptr);
+        QRect sheet(0, 0, 745, 1000);
+        printer.printAuswertung(sheet, &painter, false);
+        painter.end();
+        QCOMPARE(printer.columnWidth(), 16); // 745 / (40 + 6)
+        int lastSlotCells = 0;
+        for (const RecordedOp &op : device.rects()) {
+            QVERIFY2(sheet.contains(op.rect), qPrintable(QStringLiteral("%1, %2").arg(op.rect.x()).arg(op.rect.y())));
+            lastSlotCells += op.rect.left() == 45 * 16 && op.rect.width() == 16 ? 1 : 0;
+        }
+        QCOMPARE(lastSlotCells, 3); // the opponent's three rows in the first half
+    }
+
     // every attack result from goal to technical fault has its black print image
     void printImages()
     {

@@ -75,7 +75,13 @@ void BX_UI_ViewWidget_SpielPrinter::printAuswertung(QRect &sheet, QPainter *pain
     // side needs the rows its summary adds, or its last players run past
     // the sheet into the page's margin.
     nRowHeight = sheet.height() / qMax(4 * rows + 14, 3 * rows + nPlayers + 17);
-    int columns = master ? qMax(master->nActions(0), master->nActions(1)) : 0;
+    // Both team rows hold the same slots in a game recorded here; a file
+    // written elsewhere may give the opponent more, and the half tables
+    // draw all of them.
+    int columns = 0;
+    for (const BX_DB_EntitySpielSpieler *row : {master, opponent})
+        if (row)
+            columns = qMax(columns, qMax(row->nActions(0), row->nActions(1)));
     if (columns < minimumAttackColumns + 1)
         columns = minimumAttackColumns;
     nColumnWidth = sheet.width() / (columns + 6);
