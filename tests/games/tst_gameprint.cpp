@@ -329,6 +329,15 @@ private slots:
         for (const RecordedOp &op : device.texts())
             rowsOfLast += op.text.trimmed() == last ? 1 : 0;
         QCOMPARE(rowsOfLast, 4); // player rates, both halves, summary
+        // the lines under the game's rates end where the grid ends
+        const int gridRight = 41 + (34 + 6) * columnWidth - 1;
+        for (const char *line : {"AE = Angriffseffektivitaet = (Tore + Assist) / (Abschluesse + Fehler)",
+                                 "WE = Wurfeffektivitaet = Tore / Abschluesse",
+                                 "FQ = Fehlerquote = Fehler / (Abschluesse + Fehler)"}) {
+            const RecordedOp op = device.firstText(QLatin1String(line));
+            QCOMPARE(op.kind, RecordedOp::eText);
+            QVERIFY2(op.rect.right() <= gridRight, qPrintable(QStringLiteral("%1: %2").arg(line).arg(op.rect.right())));
+        }
         for (const RecordedOp &op : device.ops)
             QVERIFY2(sheet.contains(op.rect), qPrintable(QStringLiteral("%1 %2 %3 %4 %5").arg(op.text)
                                                              .arg(op.rect.x()).arg(op.rect.y())

@@ -82,7 +82,15 @@ void BX_UI_ViewWidget_SpielPrinter::drawFitted(QPainter *painter, const QRect &r
         return;
     }
     QFont smaller = font;
-    smaller.setPointSizeF(qMax(1.0, font.pointSizeF() * room / needed));
+    qreal size = qMax(1.0, font.pointSizeF() * room / needed);
+    smaller.setPointSizeF(size);
+    // the glyphs' widths do not shrink exactly with the size: measured again
+    for (int step = 0; step < 10 && size > 1.0
+                       && QFontMetricsF(smaller, painter->device()).horizontalAdvance(text) > room;
+         ++step) {
+        size = qMax(1.0, size * 0.95);
+        smaller.setPointSizeF(size);
+    }
     painter->setFont(smaller);
     painter->drawText(rect, int(alignment), text);
     painter->setFont(font);

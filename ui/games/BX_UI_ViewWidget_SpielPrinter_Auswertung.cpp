@@ -167,8 +167,10 @@ void BX_UI_ViewWidget_SpielPrinter::printSpielQuote(int top, int left, QPainter 
         QObject::tr(" WE = Wurfeffektivitaet = Tore / Abschluesse"),
         QObject::tr(" FQ = Fehlerquote = Fehler / (Abschluesse + Fehler)"),
     };
+    // with narrow cells the longest line is wider than the table: it is set
+    // smaller rather than cut at the table's edge
     for (int k = 0; k < 3; ++k)
-        painter->drawText(cell(left, top, 0, 12 + k, 20), Qt::AlignLeft | Qt::AlignVCenter, explanations[k]);
+        drawFitted(painter, cell(left, top, 0, 12 + k, 20), explanations[k], Qt::AlignLeft | Qt::AlignVCenter);
     setFill(painter, cream);
     setWeight(painter, QFont::Bold);
 }
