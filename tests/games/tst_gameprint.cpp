@@ -10,6 +10,8 @@
 #include "BX_DB_Translator.h"
 #include "BX_UI_ViewWidget_Spiel.h"
 #include "BX_UI_ViewWidget_SpielBody.h"
+#include "BX_UI_ViewWidget_SpielBodyAufzeichnung.h"
+#include "BX_UI_ViewWidget_SpielBodyAufzeichnungen.h"
 #include "BX_UI_ViewWidget_SpielPrinter.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
@@ -23,6 +25,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 using BX_Test::RecordedOp;
@@ -693,6 +696,46 @@ private slots:
         QVERIFY(opened.isEmpty());
         QCOMPARE(settings().value(QStringLiteral("PdfExportDir")).toString(), QStringLiteral("/vorher"));
         QVERIFY(!QFile::exists(target));
+    }
+
+    // A goal recorded and not yet saved is on both sheets as the coach sees
+    // it; printing saves nothing, and the recording goes on where it was.
+    void pendingRecordingIsPrintedAndKept()
+    {
+        if (!hasPoppler())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir files;
+        BX_TestGame::Fixture fixture;
+        QVERIFY(fixture.open(files.filePath(QStringLiteral("league.bxdb"))));
+        BX_DB_EntitySpiel *game = fixture.selectGame(1, 1);
+        BX_UI_ViewWidget_Spiel view(fixture.db.get(), nullptr);
+        view.resize(1600, 900);
+        view.show();
+        view.initWidget();
+        auto *page = qobject_cast<BX_UI_ViewWidget_SpielBodyAufzeichnung *>(view.body()->recordingPage());
+        QVERIFY(page);
+        page->findChild<QAbstractButton *>(QStringLiteral("pushButtonAufzeichnungStarten"))->click();
+        page->actionPanel()->findChild<QToolButton *>(QStringLiteral("toolButtonTor"))->click();
+        QVERIFY(view.body()->isDirty());
+        const void *tile = page->selectedTile();
+        const QString stored = QStringLiteral("SELECT COUNT(*) FROM spiel_spieler WHERE spiel_termin = 1 AND code <> ''");
+        QCOMPARE(fixture.stored(stored).toInt(), 0);
+
+        view.on_printVorlageToPdf();
+        QVERIFY(BX_Test::pdfText(target).simplified().contains(QStringLiteral("Name Anna Berg Bea Kim Cara Lind")));
+        QFile::remove(target);
+        view.on_printAuswertungToPdf();
+        const QString shown = BX_Test::pdfText(target).simplified();
+        QVERIFY2(shown.contains(QStringLiteral("Angriffe 1 (1, 0) Torwuerfe 1 (1, 0) Feldtore 1 (1, 0)")), qPrintable(shown));
+        QCOMPARE(opened.size(), 2);
+
+        QVERIFY(view.body()->isDirty());
+        QVERIFY(game->isChanged());
+        QVERIFY(page->isRecording());
+        QCOMPARE(static_cast<const void *>(page->selectedTile()), tile);
+        QCOMPARE(view.body()->currentPage(), 0);
+        QCOMPARE(fixture.stored(stored).toInt(), 0);
+        QCOMPARE(game->get_Master(0)->getAction(0, 0)->action, int(eActionTor));
     }
 
     void cancelledDialogDoesNothing()
