@@ -7,6 +7,7 @@
 #include "BX_Test_RecordingDevice.h"
 #include "BX_TestGamesFixture.h"
 #include "BX_TestRegistry.h"
+#include "BX_DB_EntitySpieler.h"
 #include "BX_DB_Translator.h"
 #include "BX_UI_ViewWidget_Spiel.h"
 #include "BX_UI_ViewWidget_SpielBody.h"
@@ -192,6 +193,8 @@ private slots:
     // opponent rows light rose, tally boxes unfilled.
     void templateCells()
     {
+        static_cast<BX_DB_EntitySpieler *>(player(game, 0, QStringLiteral("Bea Kim"))->getSpieler())
+            ->setDatum(BX_Util_Date(QDate(2001, 4, 3)));
         RecordingDevice device(2200, 1000);
         QPainter painter(&device);
         Printer printer(game, 0, nullptr);
@@ -215,6 +218,10 @@ private slots:
         QCOMPARE(struck, (QList<bool>{false, true, false, true}));
         // players in the game's order here (no table): Anna, Bea, Cara
         QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Bea Kim"))), QRect(0, 50, 144, 20));
+        // her shirt number and birth date beside her name; Anna has no birth date
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("7"))), QRect(144, 50, 24, 20));
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("03.04.2001"))), QRect(168, 50, 96, 20));
+        QCOMPARE(texts.count(QStringLiteral("03.04.2001")), 1);
         QCOMPARE(device.firstText(QStringLiteral("Bea Kim")).weight, int(QFont::Normal));
         QCOMPARE(device.firstText(QStringLiteral("Gegneraktion")).weight, int(QFont::Bold));
         // tally boxes: unfilled
