@@ -413,6 +413,42 @@ private slots:
         QCOMPARE(lastSlotCells, 3); // the opponent's three rows in the first half
     }
 
+    // Game 2 has no players on either side: the template keeps 14 blank
+    // rows in both tables, the evaluation sheet its tables without players.
+    void sideWithoutPlayers()
+    {
+        BX_DB_EntitySpiel *empty = fixture.selectGame(2, 1);
+        QVERIFY(empty);
+        QCOMPARE(empty->nSpieler(1), 0);
+        {
+            RecordingDevice device(2200, 1000);
+            QPainter painter(&device);
+            Printer printer(empty, 1, nullptr);
+            QRect sheet(0, 0, 1000, 700); // rows of 20, columns of 24, top 10
+            printer.printVorlage(sheet, &painter, false);
+            painter.end();
+            QCOMPARE(printer.blankRows(), 14);
+            for (int r = 1; r <= 14; ++r) {
+                QCOMPARE(rectAt(device, QRect(0, 10 + r * 20, 144, 20)).brushColor, Printer::cream);
+                QCOMPARE(rectAt(device, QRect(7 * 24, 10 + (16 + r) * 20, 24, 20)).brushColor, Printer::lightGreen);
+            }
+            QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Gegneraktion"))), QRect(0, 10 + 31 * 20, 168, 20));
+            QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Assist Nr"))), QRect(0, 10 + 33 * 20, 168, 20));
+        }
+        RecordingDevice device(1000, 1200);
+        QPainter painter(&device);
+        Printer printer(empty, 1, nullptr);
+        QRect sheet(0, 0, 745, 1000);
+        printer.printAuswertung(sheet, &painter, false);
+        painter.end();
+        const QStringList texts = device.textList();
+        QCOMPARE(texts.count(QStringLiteral("Gesamt")), 1);
+        QCOMPARE(texts.count(QStringLiteral("Gegneraktion")), 2);
+        QCOMPARE(texts.count(QStringLiteral("TV Sued")), 3);
+        for (const QString &name : {"Anna Berg", "Dora Maas"})
+            QVERIFY(!texts.contains(name));
+    }
+
     // every attack result from goal to technical fault has its black print image
     void printImages()
     {
