@@ -8,6 +8,7 @@
 #include "BX_TestGamesFixture.h"
 #include "BX_TestRegistry.h"
 #include "BX_DB_EntitySpieler.h"
+#include "BX_DB_EntityVerein.h"
 #include "BX_DB_Translator.h"
 #include "BX_UI_ViewWidget_Spiel.h"
 #include "BX_UI_ViewWidget_SpielBody.h"
@@ -888,6 +889,42 @@ private slots:
         QCOMPARE(line.rect.left(), title.left());
         QVERIFY(qAbs(line.rect.top() - title.top()) <= 1);
         QCOMPARE(device.rects().first().rect.topLeft(), firstCell);
+    }
+
+    // Clubs with long names: the title line is set smaller so that it ends
+    // inside the page's right margin, its end not lost past the page edge.
+    void longTitleFitsThePage_data()
+    {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("template") << int(BX_UI_ViewWidget_Spiel::eVorlage) << 1169 << 827 << "Halbzeit:___";
+        QTest::newRow("evaluation") << int(BX_UI_ViewWidget_Spiel::eAuswertung) << 827 << 1169 << "Rheinhausen";
+    }
+    void longTitleFitsThePage()
+    {
+        QFETCH(int, sheet);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, ending);
+        PrintView v;
+        QVERIFY(v.open(1));
+        static_cast<BX_DB_EntityVerein *>(v.fixture.entity(eEntityVerein, 1))
+            ->setName(BX_Util_String(QStringLiteral("Handballspielgemeinschaft Nordstadt-Oberwiesenfeld 1923")));
+        static_cast<BX_DB_EntityVerein *>(v.fixture.entity(eEntityVerein, 2))
+            ->setName(BX_Util_String(QStringLiteral("Turnverein Suedliche Weinstrasse Rheinhausen")));
+        RecordingDevice device(width, height);
+        QPainter painter(&device);
+        v.view->paintSheet(BX_UI_ViewWidget_Spiel::eSheet(sheet), &painter, width, height, false);
+        painter.end();
+        const RecordedOp line = device.texts().at(1);
+        QVERIFY(line.text.endsWith(ending));
+        QVERIFY(line.pointSize < 12);
+        QCOMPARE(line.weight, int(QFont::Bold));
+        const int margin = int(0.05 * qMin(width, height));
+        QVERIFY2(line.rect.right() < width - margin, qPrintable(QString::number(line.rect.right())));
+        // a short title keeps its 12 points (the other header test)
     }
 
     // The printer's sheet: the pen of a printer.

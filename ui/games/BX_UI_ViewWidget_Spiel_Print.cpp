@@ -151,6 +151,9 @@ void BX_UI_ViewWidget_Spiel::paintSheet(eSheet sheet, QPainter *painter, int wid
                                    : QStringLiteral("Datum %1:  %2 - %3"))
                               .arg(date, BX_UI_ViewWidget_SpielPrinter::clubOfTeam(game->getHeim()),
                                    BX_UI_ViewWidget_SpielPrinter::clubOfTeam(game->getGast()));
+    // clubs with long names: the line is set smaller rather than run past
+    // the page's edge, where its end would be lost
+    painter->setFont(BX_UI_ViewWidget_SpielPrinter::fittedFont(font, title, width - 2 * m, painter->device()));
     painter->drawText(QRect(m, titleTop, width, k), Qt::AlignLeft, title);
 
     QRect area(QPoint(m, titleTop + k), QPoint(width - m - 1, height - k - 1));
