@@ -782,6 +782,31 @@ private slots:
         QCOMPARE(game->get_Master(0)->getAction(0, 0)->action, int(eActionTor));
     }
 
+    // On a half's page with a cell chosen: printing both sheets keeps the
+    // page, the chosen cell and the unsaved recording.
+    void halfPageKeepsItsSelection()
+    {
+        PrintView v;
+        QVERIFY(v.open(1));
+        v.view->show();
+        v.view->body()->on_pushButtonHz1_clicked();
+        BX_UI_ViewWidget_SpielBodyHalbzeit *half = v.view->body()->halfPage(0);
+        QAbstractItemView *table = half->tableView();
+        const QModelIndex chosen = table->model()->index(2, 3);
+        table->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+        QVERIFY(v.view->body()->isDirty());
+
+        v.view->on_printVorlageToPdf();
+        v.view->on_printAuswertungToPdf();
+        QCOMPARE(opened.size(), 2);
+
+        QCOMPARE(v.view->body()->currentPage(), 1);
+        QCOMPARE(table->selectionModel()->currentIndex(), chosen);
+        QCOMPARE(table->selectionModel()->selectedIndexes(), QModelIndexList{chosen});
+        QVERIFY(v.view->body()->isDirty());
+        QCOMPARE(v.fixture.stored(QStringLiteral("SELECT COUNT(*) FROM spiel_spieler WHERE code <> ''")).toInt(), 0);
+    }
+
     void cancelledDialogDoesNothing()
     {
         PrintView v;
