@@ -7,10 +7,13 @@
 #include "BX_Test_RecordingDevice.h"
 #include "BX_TestGamesFixture.h"
 #include "BX_TestRegistry.h"
+#include "BX_DB_EntitySpieler.h"
+#include "BX_DB_EntityVerein.h"
 #include "BX_DB_Translator.h"
-#include "BX_UI_ViewWidget_PlaybookBody.h"
 #include "BX_UI_ViewWidget_Spiel.h"
 #include "BX_UI_ViewWidget_SpielBody.h"
+#include "BX_UI_ViewWidget_SpielBodyAufzeichnung.h"
+#include "BX_UI_ViewWidget_SpielBodyAufzeichnungen.h"
 #include "BX_UI_ViewWidget_SpielPrinter.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
@@ -24,6 +27,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 using BX_Test::RecordedOp;
@@ -190,6 +194,8 @@ private slots:
     // opponent rows light rose, tally boxes unfilled.
     void templateCells()
     {
+        static_cast<BX_DB_EntitySpieler *>(player(game, 0, QStringLiteral("Bea Kim"))->getSpieler())
+            ->setDatum(BX_Util_Date(QDate(2001, 4, 3)));
         RecordingDevice device(2200, 1000);
         QPainter painter(&device);
         Printer printer(game, 0, nullptr);
@@ -213,6 +219,10 @@ private slots:
         QCOMPARE(struck, (QList<bool>{false, true, false, true}));
         // players in the game's order here (no table): Anna, Bea, Cara
         QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Bea Kim"))), QRect(0, 50, 144, 20));
+        // her shirt number and birth date beside her name; Anna has no birth date
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("7"))), QRect(144, 50, 24, 20));
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("03.04.2001"))), QRect(168, 50, 96, 20));
+        QCOMPARE(texts.count(QStringLiteral("03.04.2001")), 1);
         QCOMPARE(device.firstText(QStringLiteral("Bea Kim")).weight, int(QFont::Normal));
         QCOMPARE(device.firstText(QStringLiteral("Gegneraktion")).weight, int(QFont::Bold));
         // tally boxes: unfilled
@@ -290,6 +300,156 @@ private slots:
                 QCOMPARE(op.penWidth, pen);
     }
 
+    // The summary under the two halves lists every player: a side of 12 or
+    // more players gets rows low enough that its last row still ends on the
+    // sheet, above the page's bottom margin.
+    void evaluationEndsOnTheSheet_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("rowHeight");
+        QTest::addColumn<int>("columnWidth");
+        // the evaluation's sheet on an A4 page at 100 dots per inch
+        QTest::newRow("3 players") << 3 << 745 << 1029 << 13 << 18;
+        QTest::newRow("14 players") << 14 << 720 << 910 << 12 << 16;
+        QTest::newRow("16 players") << 16 << 745 << 1029 << 12 << 16;
+        QTest::newRow("25 players") << 25 << 745 << 1029 << 8 << 10;
+    }
+    void evaluationEndsOnTheSheet()
+    {
+        QFETCH(int, players);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, rowHeight);
+        QFETCH(int, columnWidth);
+        fillSide(game, 0, players);
+        record(game);
+        QVERIFY(game->updateAuswertung(nullptr));
+        RecordingDevice device(1200, 1400);
+        QPainter painter(&device);
+        Printer printer(game, 0, nullptr);
+        QRect sheet(41, 105, width, height);
+        printer.printAuswertung(sheet, &painter, false);
+        painter.end();
+        QCOMPARE(printer.rowHeight(), rowHeight);
+        QCOMPARE(printer.columnWidth(), columnWidth);
+        // the last player's summary row is there, and nothing ends below the sheet
+        const QString last = players > 3 ? QStringLiteral("Ersatz %1").arg(players - 1) : QStringLiteral("Cara Lind");
+        int rowsOfLast = 0;
+        for (const RecordedOp &op : device.texts())
+            rowsOfLast += op.text.trimmed() == last ? 1 : 0;
+        QCOMPARE(rowsOfLast, 4); // player rates, both halves, summary
+        // the lines under the game's rates end where the grid ends
+        const int gridRight = 41 + (34 + 6) * columnWidth - 1;
+        for (const char *line : {"AE = Angriffseffektivitaet = (Tore + Assist) / (Abschluesse + Fehler)",
+                                 "WE = Wurfeffektivitaet = Tore / Abschluesse",
+                                 "FQ = Fehlerquote = Fehler / (Abschluesse + Fehler)"}) {
+            const RecordedOp op = device.firstText(QLatin1String(line));
+            QCOMPARE(op.kind, RecordedOp::eText);
+            QVERIFY2(op.rect.right() <= gridRight, qPrintable(QStringLiteral("%1: %2").arg(line).arg(op.rect.right())));
+        }
+        for (const RecordedOp &op : device.ops)
+            QVERIFY2(sheet.contains(op.rect), qPrintable(QStringLiteral("%1 %2 %3 %4 %5").arg(op.text)
+                                                             .arg(op.rect.x()).arg(op.rect.y())
+                                                             .arg(op.rect.width()).arg(op.rect.height())));
+    }
+
+    // An attack the opponent never had (its side had one attack fewer in
+    // the half) leaves its number cells empty; a result without a player
+    // shows "0".
+    void opponentSlotWithoutAnAttack()
+    {
+        record(game);
+        QVERIFY(game->setSpielerAngriffAction(0, 2, 0, player(game, 0, QStringLiteral("Bea Kim")), eActionTor, false));
+        QCOMPARE(game->get_Master(1)->nActions(0), 3);
+        QVERIFY(game->updateAuswertung(nullptr));
+        RecordingDevice device(1000, 1200);
+        QPainter painter(&device);
+        Printer printer(game, 0, nullptr);
+        QRect sheet(0, 0, 745, 1000); // rows of 13, columns of 18, top 6
+        printer.printAuswertung(sheet, &painter, false);
+        painter.end();
+        const int r = 13;
+        const int c = 18;
+        const int first = 6 + 17 * r;
+        auto textsIn = [&](const QRect &cell) {
+            QStringList found;
+            for (const RecordedOp &op : device.texts())
+                if (device.cellOf(op) == cell)
+                    found << op.text.trimmed();
+            return found;
+        };
+        // slot 1: Eva's goal; slot 2: the passing error without a player; slot 3: nothing
+        QCOMPARE(textsIn(QRect(6 * c, first + 5 * r, c, r)), QStringList{"5"});
+        QCOMPARE(textsIn(QRect(7 * c, first + 5 * r, c, r)), QStringList{"0"});
+        QCOMPARE(textsIn(QRect(8 * c, first + 5 * r, c, r)), QStringList());
+        QCOMPARE(textsIn(QRect(8 * c, first + 6 * r, c, r)), QStringList());
+        // the empty cells are still drawn, light rose
+        QCOMPARE(rectAt(device, QRect(8 * c, first + 5 * r, c, r)).brushColor, Printer::lightRose);
+        QCOMPARE(rectAt(device, QRect(8 * c, first + 6 * r, c, r)).brushColor, Printer::lightRose);
+    }
+
+    // A stored game whose team rows hold different numbers of slots (a file
+    // written elsewhere): the opponent's 40 slots of a half widen the grid
+    // as the printed side's own would, and stay on the sheet.
+    void opponentWithMoreSlots()
+    {
+        record(game);
+        game->get_Master(1)->setNActions(0, 40);
+        QCOMPARE(game->get_Master(0)->nActions(0), 2);
+        QVERIFY(game->updateAuswertung(nullptr));
+        RecordingDevice device(1000, 1200);
+        QPainter painter(&device);
+        Printer printer(game, 0, nullptr);
+        QRect sheet(0, 0, 745, 1000);
+        printer.printAuswertung(sheet, &painter, false);
+        painter.end();
+        QCOMPARE(printer.columnWidth(), 16); // 745 / (40 + 6)
+        int lastSlotCells = 0;
+        for (const RecordedOp &op : device.rects()) {
+            QVERIFY2(sheet.contains(op.rect), qPrintable(QStringLiteral("%1, %2").arg(op.rect.x()).arg(op.rect.y())));
+            lastSlotCells += op.rect.left() == 45 * 16 && op.rect.width() == 16 ? 1 : 0;
+        }
+        QCOMPARE(lastSlotCells, 3); // the opponent's three rows in the first half
+    }
+
+    // Game 2 has no players on either side: the template keeps 14 blank
+    // rows in both tables, the evaluation sheet its tables without players.
+    void sideWithoutPlayers()
+    {
+        BX_DB_EntitySpiel *empty = fixture.selectGame(2, 1);
+        QVERIFY(empty);
+        QCOMPARE(empty->nSpieler(1), 0);
+        {
+            RecordingDevice device(2200, 1000);
+            QPainter painter(&device);
+            Printer printer(empty, 1, nullptr);
+            QRect sheet(0, 0, 1000, 700); // rows of 20, columns of 24, top 10
+            printer.printVorlage(sheet, &painter, false);
+            painter.end();
+            QCOMPARE(printer.blankRows(), 14);
+            for (int r = 1; r <= 14; ++r) {
+                QCOMPARE(rectAt(device, QRect(0, 10 + r * 20, 144, 20)).brushColor, Printer::cream);
+                QCOMPARE(rectAt(device, QRect(7 * 24, 10 + (16 + r) * 20, 24, 20)).brushColor, Printer::lightGreen);
+            }
+            QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Gegneraktion"))), QRect(0, 10 + 31 * 20, 168, 20));
+            QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Assist Nr"))), QRect(0, 10 + 33 * 20, 168, 20));
+        }
+        RecordingDevice device(1000, 1200);
+        QPainter painter(&device);
+        Printer printer(empty, 1, nullptr);
+        QRect sheet(0, 0, 745, 1000);
+        printer.printAuswertung(sheet, &painter, false);
+        painter.end();
+        const QStringList texts = device.textList();
+        QCOMPARE(texts.count(QStringLiteral("Gesamt")), 1);
+        QCOMPARE(texts.count(QStringLiteral("Gegneraktion")), 2);
+        QCOMPARE(texts.count(QStringLiteral("TV Sued")), 3);
+        for (const QString &name : {"Anna Berg", "Dora Maas"})
+            QVERIFY(!texts.contains(name));
+    }
+
     // every attack result from goal to technical fault has its black print image
     void printImages()
     {
@@ -364,6 +524,28 @@ private slots:
         QCOMPARE(textIn(QRect(108 + 32, summary + 2 * r, 32, r)), QStringLiteral("2 (1, 1)"));
         QCOMPARE(textIn(QRect(108 + 2 * 32, summary + 2 * r, 32, r)), QString());
         QCOMPARE(textIn(QRect(108 + 32, summary + 4 * r, 32, r)), QStringLiteral("2 (1, 1)")); // Bea's goals
+        // attacks and defences on court: Bea in both in the first attack, Cara
+        // in attack in the first and in defence in the second; Anna in none
+        const QRect ang(108, summary, 32, r);
+        const QRect abw(108 + 8 * 32, summary, 32, r);
+        QCOMPARE(textIn(ang.translated(0, 3 * r)), QStringLiteral("-"));
+        QCOMPARE(textIn(abw.translated(0, 3 * r)), QStringLiteral("-"));
+        QCOMPARE(textIn(ang.translated(0, 4 * r)), QStringLiteral("1 (1, 0)"));
+        QCOMPARE(textIn(abw.translated(0, 4 * r)), QStringLiteral("1 (1, 0)"));
+        QCOMPARE(textIn(ang.translated(0, 5 * r)), QStringLiteral("1 (1, 0)"));
+        QCOMPARE(textIn(abw.translated(0, 5 * r)), QStringLiteral("1 (1, 0)"));
+        // what the opponent did meanwhile: Eva's goal against Bea, the passing
+        // error against Cara; the team rows' attacks ended
+        QCOMPARE(textIn(QRect(108 + 9 * 32, summary + 4 * r, 32, r)), QStringLiteral("1 (1, 0)"));
+        QCOMPARE(textIn(QRect(108 + 13 * 32, summary + 4 * r, 32, r)), QStringLiteral("-"));
+        QCOMPARE(textIn(QRect(108 + 9 * 32, summary + 5 * r, 32, r)), QStringLiteral("-"));
+        QCOMPARE(textIn(QRect(108 + 13 * 32, summary + 5 * r, 32, r)), QStringLiteral("1 (1, 0)"));
+        QCOMPARE(textIn(ang.translated(0, 2 * r)), QStringLiteral("3 (2, 1)"));
+        QCOMPARE(textIn(abw.translated(0, 2 * r)), QStringLiteral("2 (2, 0)"));
+        // Cara's rates of the opponent's attacks she defended: AE 0, WE none, FQ 100
+        QCOMPARE(textIn(QRect(12 * c, 6 + 4 * r, 2 * c, r)), QStringLiteral("0"));
+        QCOMPARE(textIn(QRect(14 * c, 6 + 4 * r, 2 * c, r)), QStringLiteral("-"));
+        QCOMPARE(textIn(QRect(16 * c, 6 + 4 * r, 2 * c, r)), QStringLiteral("100"));
         QCOMPARE(rectAt(device, QRect(108 + 15 * 32, summary + r, 16, r)).kind, RecordedOp::eRect);
         QCOMPARE(textIn(QRect(108 + 15 * 32, summary + r, 16, r)), QStringLiteral("Bl"));
         QCOMPARE(textIn(QRect(108 + 15 * 32 + 16, summary + r, 16, r)), QStringLiteral("BA"));
@@ -514,7 +696,7 @@ private slots:
         // one space for each run of spaces: the layout keeps a line's words together
         const QString shown = BX_Test::pdfText(target, {QStringLiteral("-layout")}).simplified();
         QVERIFY2(shown.contains(title), qPrintable(shown));
-        QVERIFY(shown.contains(BX_UI_ViewWidget_PlaybookBody::webAddress()));
+        QVERIFY(shown.contains(QStringLiteral("www.brontex.invalid")));
         // (a key and its "=" may stand closer than a space)
         const QString compact = QString(shown).remove(QLatin1Char(' '));
         for (const QString &text : texts)
@@ -558,6 +740,71 @@ private slots:
         QVERIFY(opened.isEmpty());
         QCOMPARE(settings().value(QStringLiteral("PdfExportDir")).toString(), QStringLiteral("/vorher"));
         QVERIFY(!QFile::exists(target));
+    }
+
+    // A goal recorded and not yet saved is on both sheets as the coach sees
+    // it; printing saves nothing, and the recording goes on where it was.
+    void pendingRecordingIsPrintedAndKept()
+    {
+        if (!hasPoppler())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir files;
+        BX_TestGame::Fixture fixture;
+        QVERIFY(fixture.open(files.filePath(QStringLiteral("league.bxdb"))));
+        BX_DB_EntitySpiel *game = fixture.selectGame(1, 1);
+        BX_UI_ViewWidget_Spiel view(fixture.db.get(), nullptr);
+        view.resize(1600, 900);
+        view.show();
+        view.initWidget();
+        auto *page = qobject_cast<BX_UI_ViewWidget_SpielBodyAufzeichnung *>(view.body()->recordingPage());
+        QVERIFY(page);
+        page->findChild<QAbstractButton *>(QStringLiteral("pushButtonAufzeichnungStarten"))->click();
+        page->actionPanel()->findChild<QToolButton *>(QStringLiteral("toolButtonTor"))->click();
+        QVERIFY(view.body()->isDirty());
+        const void *tile = page->selectedTile();
+        const QString stored = QStringLiteral("SELECT COUNT(*) FROM spiel_spieler WHERE spiel_termin = 1 AND code <> ''");
+        QCOMPARE(fixture.stored(stored).toInt(), 0);
+
+        view.on_printVorlageToPdf();
+        QVERIFY(BX_Test::pdfText(target).simplified().contains(QStringLiteral("Name Anna Berg Bea Kim Cara Lind")));
+        QFile::remove(target);
+        view.on_printAuswertungToPdf();
+        const QString shown = BX_Test::pdfText(target).simplified();
+        QVERIFY2(shown.contains(QStringLiteral("Angriffe 1 (1, 0) Torwuerfe 1 (1, 0) Feldtore 1 (1, 0)")), qPrintable(shown));
+        QCOMPARE(opened.size(), 2);
+
+        QVERIFY(view.body()->isDirty());
+        QVERIFY(game->isChanged());
+        QVERIFY(page->isRecording());
+        QCOMPARE(static_cast<const void *>(page->selectedTile()), tile);
+        QCOMPARE(view.body()->currentPage(), 0);
+        QCOMPARE(fixture.stored(stored).toInt(), 0);
+        QCOMPARE(game->get_Master(0)->getAction(0, 0)->action, int(eActionTor));
+    }
+
+    // On a half's page with a cell chosen: printing both sheets keeps the
+    // page, the chosen cell and the unsaved recording.
+    void halfPageKeepsItsSelection()
+    {
+        PrintView v;
+        QVERIFY(v.open(1));
+        v.view->show();
+        v.view->body()->on_pushButtonHz1_clicked();
+        BX_UI_ViewWidget_SpielBodyHalbzeit *half = v.view->body()->halfPage(0);
+        QAbstractItemView *table = half->tableView();
+        const QModelIndex chosen = table->model()->index(2, 3);
+        table->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+        QVERIFY(v.view->body()->isDirty());
+
+        v.view->on_printVorlageToPdf();
+        v.view->on_printAuswertungToPdf();
+        QCOMPARE(opened.size(), 2);
+
+        QCOMPARE(v.view->body()->currentPage(), 1);
+        QCOMPARE(table->selectionModel()->currentIndex(), chosen);
+        QCOMPARE(table->selectionModel()->selectedIndexes(), QModelIndexList{chosen});
+        QVERIFY(v.view->body()->isDirty());
+        QCOMPARE(v.fixture.stored(QStringLiteral("SELECT COUNT(*) FROM spiel_spieler WHERE code <> ''")).toInt(), 0);
     }
 
     void cancelledDialogDoesNothing()
@@ -655,7 +902,7 @@ private slots:
 
         QCOMPARE(device.ops.first().kind, RecordedOp::ePixmap);
         QCOMPARE(device.ops.first().rect, logo);
-        const RecordedOp web = device.firstText(BX_UI_ViewWidget_PlaybookBody::webAddress());
+        const RecordedOp web = device.firstText(QStringLiteral("www.brontex.invalid"));
         QCOMPARE(web.pointSize, 8);
         QCOMPARE(web.weight, int(QFont::Normal));
         QCOMPARE(web.rect.left(), address.left());
@@ -667,6 +914,42 @@ private slots:
         QCOMPARE(line.rect.left(), title.left());
         QVERIFY(qAbs(line.rect.top() - title.top()) <= 1);
         QCOMPARE(device.rects().first().rect.topLeft(), firstCell);
+    }
+
+    // Clubs with long names: the title line is set smaller so that it ends
+    // inside the page's right margin, its end not lost past the page edge.
+    void longTitleFitsThePage_data()
+    {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("template") << int(BX_UI_ViewWidget_Spiel::eVorlage) << 1169 << 827 << "Halbzeit:___";
+        QTest::newRow("evaluation") << int(BX_UI_ViewWidget_Spiel::eAuswertung) << 827 << 1169 << "Rheinhausen";
+    }
+    void longTitleFitsThePage()
+    {
+        QFETCH(int, sheet);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, ending);
+        PrintView v;
+        QVERIFY(v.open(1));
+        static_cast<BX_DB_EntityVerein *>(v.fixture.entity(eEntityVerein, 1))
+            ->setName(BX_Util_String(QStringLiteral("Handballspielgemeinschaft Nordstadt-Oberwiesenfeld 1923")));
+        static_cast<BX_DB_EntityVerein *>(v.fixture.entity(eEntityVerein, 2))
+            ->setName(BX_Util_String(QStringLiteral("Turnverein Suedliche Weinstrasse Rheinhausen")));
+        RecordingDevice device(width, height);
+        QPainter painter(&device);
+        v.view->paintSheet(BX_UI_ViewWidget_Spiel::eSheet(sheet), &painter, width, height, false);
+        painter.end();
+        const RecordedOp line = device.texts().at(1);
+        QVERIFY(line.text.endsWith(ending));
+        QVERIFY(line.pointSize < 12);
+        QCOMPARE(line.weight, int(QFont::Bold));
+        const int margin = int(0.05 * qMin(width, height));
+        QVERIFY2(line.rect.right() < width - margin, qPrintable(QString::number(line.rect.right())));
+        // a short title keeps its 12 points (the other header test)
     }
 
     // The printer's sheet: the pen of a printer.

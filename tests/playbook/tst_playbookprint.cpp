@@ -101,7 +101,7 @@ private slots:
         const QString shown = BX_Test::pdfText(target);
         QVERIFY2(shown.contains(QStringLiteral("Kreuzen Mitte")), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("Positionsangriff")), qPrintable(shown));
-        QVERIFY(shown.contains(BX_UI_ViewWidget_PlaybookBody::webAddress()));
+        QVERIFY(shown.contains(QStringLiteral("www.brontex.invalid")));
         QVERIFY(shown.contains(QStringLiteral("Anlauf")));
         QCOMPARE(toasts.count(), 1);
         QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Ausloesenhandlung erfolgreich exportiert."));

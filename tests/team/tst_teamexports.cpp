@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(got, area);
         QCOMPARE(device.ops.first().kind, RecordedOp::ePixmap);
         QCOMPARE(device.ops.first().rect, logo);
-        const RecordedOp address = device.firstText(BX_UI_ViewWidget_Team::webAddress());
+        const RecordedOp address = device.firstText(QStringLiteral("www.brontex.invalid"));
         QCOMPARE(address.kind, RecordedOp::eText);
         QCOMPARE(address.rect.left(), addressLeft);
         QCOMPARE(address.pointSize, 8);

@@ -75,17 +75,30 @@ void BX_UI_ViewWidget_SpielPrinter::drawFitted(QPainter *painter, const QRect &r
 {
     if (text.isEmpty())
         return;
-    const qreal room = rect.width() - 1;
-    const qreal needed = QFontMetricsF(font, painter->device()).horizontalAdvance(text);
-    if (needed <= room || room <= 0) {
-        painter->drawText(rect, int(alignment), text);
-        return;
-    }
-    QFont smaller = font;
-    smaller.setPointSizeF(qMax(1.0, font.pointSizeF() * room / needed));
-    painter->setFont(smaller);
+    const QFont fitted = fittedFont(font, text, rect.width() - 1, painter->device());
+    if (fitted != font)
+        painter->setFont(fitted);
     painter->drawText(rect, int(alignment), text);
-    painter->setFont(font);
+    if (fitted != font)
+        painter->setFont(font);
+}
+
+QFont BX_UI_ViewWidget_SpielPrinter::fittedFont(const QFont &font, const QString &text, qreal room,
+                                               QPaintDevice *device)
+{
+    const qreal needed = QFontMetricsF(font, device).horizontalAdvance(text);
+    if (needed <= room || room <= 0)
+        return font;
+    QFont smaller = font;
+    qreal size = qMax(1.0, font.pointSizeF() * room / needed);
+    smaller.setPointSizeF(size);
+    // the glyphs' widths do not shrink exactly with the size: measured again
+    for (int step = 0; step < 10 && size > 1.0 && QFontMetricsF(smaller, device).horizontalAdvance(text) > room;
+         ++step) {
+        size = qMax(1.0, size * 0.95);
+        smaller.setPointSizeF(size);
+    }
+    return smaller;
 }
 
 void BX_UI_ViewWidget_SpielPrinter::setWeight(QPainter *painter, int weight)

@@ -23,6 +23,7 @@ class BX_DB_EntitySpiel;
 class BX_DB_EntitySpielSpieler;
 class BX_DB_SortTableModel;
 class QPainter;
+class QPaintDevice;
 
 class BX_UI_ViewWidget_SpielPrinter
 {
@@ -59,6 +60,8 @@ public:
 
     // the name of a team's club, "-" without a team or club (sheets and their title)
     static QString clubOfTeam(const BX_DB_Entity *team);
+    // the font, made smaller when the text is wider than room on the device
+    static QFont fittedFont(const QFont &font, const QString &text, qreal room, QPaintDevice *device);
 
     // --- the layout of the last sheet drawn ---
     int columnWidth() const { return nColumnWidth; }

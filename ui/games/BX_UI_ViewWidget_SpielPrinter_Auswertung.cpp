@@ -69,8 +69,19 @@ void BX_UI_ViewWidget_SpielPrinter::printAuswertung(QRect &sheet, QPainter *pain
 {
     initFontPenBrush(painter, 7, print ? 10 : 1);
     const int rows = nPlayers + nBlankRows;
-    nRowHeight = sheet.height() / (4 * rows + 14);
-    int columns = master ? qMax(master->nActions(0), master->nActions(1)) : 0;
+    // Half a row, the rate tables (rows + 3), each half (rows + 5) and the
+    // summary (a player row each and three more) with half a row under it:
+    // four rows per player row and 14 hold that up to 11 players; a larger
+    // side needs the rows its summary adds, or its last players run past
+    // the sheet into the page's margin.
+    nRowHeight = sheet.height() / qMax(4 * rows + 14, 3 * rows + nPlayers + 17);
+    // Both team rows hold the same slots in a game recorded here; a file
+    // written elsewhere may give the opponent more, and the half tables
+    // draw all of them.
+    int columns = 0;
+    for (const BX_DB_EntitySpielSpieler *row : {master, opponent})
+        if (row)
+            columns = qMax(columns, qMax(row->nActions(0), row->nActions(1)));
     if (columns < minimumAttackColumns + 1)
         columns = minimumAttackColumns;
     nColumnWidth = sheet.width() / (columns + 6);
@@ -156,8 +167,10 @@ void BX_UI_ViewWidget_SpielPrinter::printSpielQuote(int top, int left, QPainter 
         QObject::tr(" WE = Wurfeffektivitaet = Tore / Abschluesse"),
         QObject::tr(" FQ = Fehlerquote = Fehler / (Abschluesse + Fehler)"),
     };
+    // with narrow cells the longest line is wider than the table: it is set
+    // smaller rather than cut at the table's edge
     for (int k = 0; k < 3; ++k)
-        painter->drawText(cell(left, top, 0, 12 + k, 20), Qt::AlignLeft | Qt::AlignVCenter, explanations[k]);
+        drawFitted(painter, cell(left, top, 0, 12 + k, 20), explanations[k], Qt::AlignLeft | Qt::AlignVCenter);
     setFill(painter, cream);
     setWeight(painter, QFont::Bold);
 }
@@ -192,7 +205,11 @@ void BX_UI_ViewWidget_SpielPrinter::printSpielerHalbzeit(int top, int left, int 
     auto number = [](const BX_DB_EntitySpielSpieler *row) { return QString::number(row ? row->nummer() : 0); };
     for (int j = 0; j < opponentSlots; ++j) {
         printAction(cell(left, top, j + 6, nPlayers + 1), opponent, half, j, painter);
+        // A slot the opponent never attacked in (its side had fewer attacks
+        // in the half) names no players: "0" would read as a shirt number.
         const BX_DB_Action *action = opponent->getAction(half, j);
+        if (action && action->action == eActionNone && !action->spieler && !action->assist)
+            action = nullptr;
         setFill(painter, lightRose);
         drawCell(painter, cell(left, top, j + 6, nPlayers + 2), action ? number(action->spieler) : QString(), centred);
         drawCell(painter, cell(left, top, j + 6, nPlayers + 3), action ? number(action->assist) : QString(), centred);

@@ -9,7 +9,6 @@
 #include "BX_DB_Translator.h"
 #include "BX_DataBase.h"
 #include "BX_UI_PrintOutput.h"
-#include "BX_UI_ViewWidget_PlaybookBody.h"
 #include "BX_UI_ViewWidget_SpielBody.h"
 #include "BX_UI_ViewWidget_SpielPrinter.h"
 #include "BX_Util_Dialogs.h"
@@ -142,7 +141,7 @@ void BX_UI_ViewWidget_Spiel::paintSheet(eSheet sheet, QPainter *painter, int wid
     painter->setFont(font);
     painter->drawPixmap(QRect(m, t, k, k), QPixmap(QStringLiteral(":/images/title.png")));
     painter->drawText(QRect(int(0.25 * t + m + k), t, addressWidth, k), Qt::AlignLeft | Qt::AlignVCenter,
-                      BX_UI_ViewWidget_PlaybookBody::webAddress());
+                      BX_UI_PrintOutput::webAddress());
 
     font.setPointSize(12);
     font.setWeight(QFont::Weight(700));
@@ -152,6 +151,9 @@ void BX_UI_ViewWidget_Spiel::paintSheet(eSheet sheet, QPainter *painter, int wid
                                    : QStringLiteral("Datum %1:  %2 - %3"))
                               .arg(date, BX_UI_ViewWidget_SpielPrinter::clubOfTeam(game->getHeim()),
                                    BX_UI_ViewWidget_SpielPrinter::clubOfTeam(game->getGast()));
+    // clubs with long names: the line is set smaller rather than run past
+    // the page's edge, where its end would be lost
+    painter->setFont(BX_UI_ViewWidget_SpielPrinter::fittedFont(font, title, width - 2 * m, painter->device()));
     painter->drawText(QRect(m, titleTop, width, k), Qt::AlignLeft, title);
 
     QRect area(QPoint(m, titleTop + k), QPoint(width - m - 1, height - k - 1));

@@ -67,8 +67,6 @@ public:
                           BX_UI_ViewWidget_PlaybookBodyFrame *root);
     // the question before unsaved changes are left: Yes, No or Cancel
     static int askToSave();
-    // the web address the page header prints
-    static QString webAddress();
 
     // --- what the body holds (the view and tests read it)
     BX_UI_ViewWidget_PlaybookBodyFrame *rootFrame() const { return frameRoot; }

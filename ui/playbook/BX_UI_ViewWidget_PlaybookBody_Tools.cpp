@@ -8,6 +8,7 @@
 #include "BX_DataBase.h"
 #include "BX_UI_IconSet.h"
 #include "BX_UI_PaintObject.h"
+#include "BX_UI_PrintOutput.h"
 #include "BX_UI_ViewWidget_PlaybookBodyFrame.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_Form_ToolButtonColor.h"
@@ -253,11 +254,6 @@ void BX_UI_ViewWidget_PlaybookBody::updateStylesheets()
 
 // --- the printed page of a set play -------------------------------------------------------
 
-QString BX_UI_ViewWidget_PlaybookBody::webAddress()
-{
-    return QStringLiteral("www.brontex.example");
-}
-
 bool BX_UI_ViewWidget_PlaybookBody::isPageLayoutLandscape() const
 {
     return frameRoot->isPageLayoutLandscape();
@@ -289,7 +285,8 @@ void BX_UI_ViewWidget_PlaybookBody::printPage(QPagedPaintDevice *device, QPainte
     font.setWeight(QFont::Weight(400));
     painter->setFont(font);
     painter->drawImage(QRect(b, f, g, g), QImage(QStringLiteral(":/images/title.png")));
-    painter->drawText(QRect(int(g + b + 0.25 * f), f, a, g), Qt::AlignLeft | Qt::AlignVCenter, webAddress());
+    painter->drawText(QRect(int(g + b + 0.25 * f), f, a, g), Qt::AlignLeft | Qt::AlignVCenter,
+                      BX_UI_PrintOutput::webAddress());
 
     font.setPointSize(14);
     font.setWeight(QFont::Weight(700));

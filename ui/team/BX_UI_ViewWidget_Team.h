@@ -42,8 +42,6 @@ public:
     // their column headers.
     static QRect drawPageFrame(QPainter *painter, int width, int height, int longSide, const QString &title,
                                bool wideTitle);
-    // the web address printed on every page
-    static QString webAddress();
 
 public slots:
     void on_updateStyle();

@@ -8,6 +8,7 @@
 #include "BX_DB_EntityTeam.h"
 #include "BX_DataBase.h"
 #include "BX_UI_IconSet.h"
+#include "BX_UI_PrintOutput.h"
 #include "BX_UI_ViewWidget_TeamBody.h"
 #include "BX_UI_ViewWidget_TeamPrinter.h"
 #include "BX_Util_Dialogs.h"
@@ -42,11 +43,6 @@ QString nameOf(const BX_DB_Entity *entity)
     return entity ? QString(entity->name()) : QString();
 }
 
-}
-
-QString BX_UI_ViewWidget_Team::webAddress()
-{
-    return QStringLiteral("https://www.brontex.invalid");
 }
 
 void BX_UI_ViewWidget_Team::createActions()
@@ -142,7 +138,7 @@ QRect BX_UI_ViewWidget_Team::drawPageFrame(QPainter *painter, int width, int hei
     font.setWeight(QFont::Normal);
     painter->setFont(font);
     painter->drawText(QRect(int(m + k + 0.25 * t), t, int(0.2 * longSide), k), Qt::AlignLeft | Qt::AlignVCenter,
-                      webAddress());
+                      BX_UI_PrintOutput::webAddress());
     font.setPointSize(12);
     font.setWeight(QFont::Bold);
     painter->setFont(font);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
@@ -54,6 +55,8 @@ bool writePdf(const QString &file, QPageLayout::Orientation orientation,
     setRenderHints(painter);
     const bool painted = paint(writer, painter);
     if (!painter.end() || !painted) {
+        // a half-written file is no export: it does not stay behind
+        QFile::remove(file);
         warnNotWritten(file);
         return false;
     }
@@ -67,6 +70,11 @@ void finishPdf(BX_DataBase *dataBase, const QString &file, const QString &toast)
     if (dataBase)
         emit dataBase->showToast(toast);
     BX_Util_Dialogs::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+}
+
+QString webAddress()
+{
+    return QStringLiteral("www.brontex.invalid");
 }
 
 void setRenderHints(QPainter &painter)

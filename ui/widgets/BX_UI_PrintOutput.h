@@ -31,6 +31,9 @@ bool writePdf(const QString &file, QPageLayout::Orientation orientation,
 // file opened with the desktop
 void finishPdf(BX_DataBase *dataBase, const QString &file, const QString &toast);
 
+// the web address in the header of every printed page
+QString webAddress();
+
 // antialiasing, text antialiasing and smooth pixmap transform
 void setRenderHints(QPainter &painter);
 

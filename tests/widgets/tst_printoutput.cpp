@@ -1,0 +1,91 @@
+// The PDF step every print command shares: a page that could not be
+// written completely is reported and leaves no file behind.
+#include "BX_TestRegistry.h"
+#include "BX_UI_PrintOutput.h"
+#include "BX_Util_MessageBox.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstPrintOutput : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QList<BX_Util_MessageBox::Request> boxes;
+
+private slots:
+    void init()
+    {
+        boxes.clear();
+        BX_Util_MessageBox::answerWith({}, &boxes);
+    }
+    void cleanup() { BX_Util_MessageBox::resetHandler(); }
+
+    void writtenPage()
+    {
+        const QString file = dir.filePath(QStringLiteral("ganz.pdf"));
+        const bool written = BX_UI_PrintOutput::writePdf(file, QPageLayout::Portrait, [](QPdfWriter &, QPainter &p) {
+            p.drawText(QPointF(100, 100), QStringLiteral("Seite"));
+            return true;
+        });
+        QVERIFY(written);
+        QVERIFY(boxes.isEmpty());
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    // The drawing gave up half way (a further page could not be begun):
+    // the user is told, and the half-written file does not stay, not even
+    // in place of an older file of the same name.
+    void pageGivenUpLeavesNoFile_data()
+    {
+        QTest::addColumn<bool>("existed");
+        QTest::newRow("a new file") << false;
+        QTest::newRow("an older file replaced") << true;
+    }
+    void pageGivenUpLeavesNoFile()
+    {
+        QFETCH(bool, existed);
+        const QString file = dir.filePath(QStringLiteral("halb.pdf"));
+        QFile::remove(file);
+        if (existed) {
+            QFile older(file);
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            older.write("alt");
+        }
+        const bool written = BX_UI_PrintOutput::writePdf(file, QPageLayout::Landscape, [](QPdfWriter &, QPainter &p) {
+            p.drawText(QPointF(100, 100), QStringLiteral("erste Seite"));
+            return false;
+        });
+        QVERIFY(!written);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().kind, BX_Util_MessageBox::eKindWarning);
+        QCOMPARE(boxes.first().text, QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(file));
+        QVERIFY(!QFile::exists(file));
+    }
+
+    // a target that cannot be opened: nothing is written, the warning names it
+    void unopenableTarget()
+    {
+        const QString file = dir.filePath(QStringLiteral("fehlt/seite.pdf"));
+        bool painted = false;
+        QVERIFY(!BX_UI_PrintOutput::writePdf(file, QPageLayout::Portrait, [&](QPdfWriter &, QPainter &) {
+            painted = true;
+            return true;
+        }));
+        QVERIFY(!painted);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void oneWebAddress() { QCOMPARE(BX_UI_PrintOutput::webAddress(), QStringLiteral("www.brontex.invalid")); }
+};
+
+BX_TEST_CLASS(TstPrintOutput)
+
+#include "tst_printoutput.moc"
