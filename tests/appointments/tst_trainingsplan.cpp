@@ -527,6 +527,33 @@ private slots:
         QCOMPARE(describe(again.printerFromForm().chosenTermine()), QStringList{"03.10. 10:00 3"});
     }
 
+    // Damaged stored dates (unreadable, impossible, or outside what the
+    // date fields can show) give today, as on first use.
+    void damagedStoredDates_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("text") << "gestern";
+        QTest::newRow("31 February") << "31.02.2025";
+        QTest::newRow("year 1200") << "01.01.1200";
+        QTest::newRow("empty") << "";
+    }
+    void damagedStoredDates()
+    {
+        QFETCH(QString, stored);
+        QSettings settings;
+        settings.setValue(QStringLiteral("BrontexDialogPrintTerminCheckBoxVon"), stored);
+        settings.setValue(QStringLiteral("BrontexDialogPrintTerminCheckBoxBis"), stored);
+        settings.setValue(QStringLiteral("BrontexDialogPrintTerminCheckBoxGesamt"), false);
+        settings.sync();
+        Plan p;
+        QVERIFY(p.start());
+        p.select(p.herren(), nullptr);
+        BX_UI_Dialog_PrintTermine dialog(p.db(), p.view);
+        QCOMPARE(dialog.findChild<QDateEdit *>(QStringLiteral("dateEditVon"))->date(), QDate::currentDate());
+        QCOMPARE(dialog.findChild<QDateEdit *>(QStringLiteral("dateEditBis"))->date(), QDate::currentDate());
+        QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("pushButtonZeitraum"))->isChecked());
+    }
+
     // Another season: a team of the old one is no longer chosen and no
     // output can be started; no season lists the teams of all seasons.
     void seasonNarrowsTeams()
