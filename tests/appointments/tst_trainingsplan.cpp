@@ -371,6 +371,23 @@ private slots:
                  QStringLiteral("Subject, Start Date, Start Time, End Date, End Time, Description, Location\n"));
     }
 
+    // An appointment that ends after midnight ends on the next day in the
+    // CSV file too, so a calendar program gets no end before its start.
+    void csvEndAfterMidnight()
+    {
+        Plan p;
+        QVERIFY(p.start());
+        QVERIFY(p.add(QDate(2025, 12, 31), 6, "22:00", "01:30", "Vereinsheim", "Silvester"));
+        QVERIFY(p.add(QDate(2025, 12, 30), 1, "20:00", "20:00", "Halle", ""));
+        QVERIFY(p.submit());
+        const QString path = BX_Test::tempPath(QStringLiteral("midnight.csv"));
+        QVERIFY(p.printer(p.damen()).exportTrainingsplanToCSV(path));
+        QCOMPARE(QString::fromUtf8(readFile(path)),
+                 QStringLiteral("Subject, Start Date, Start Time, End Date, End Time, Description, Location\n"
+                                "Training, 12/30/2025, 08:00 pm,12/30/2025, 08:00 pm, , Halle\n"
+                                "Event, 12/31/2025, 10:00 pm,01/01/2026, 01:30 am, Silvester, Vereinsheim\n"));
+    }
+
     // The iCalendar file as a calendar program reads it: Python's icalendar
     // parses every event back with its summary, place and times as entered.
     void icsFileReadByIcalendar()

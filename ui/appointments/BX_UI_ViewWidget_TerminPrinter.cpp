@@ -284,7 +284,8 @@ bool BX_UI_ViewWidget_TerminPrinter::exportTrainingsplanToCSV(const QString &fil
         text += kind;
         text += QStringLiteral(", ") + date;
         text += QStringLiteral(", ") + termin->von().csvString();
-        text += QLatin1Char(',') + date;
+        // a late training ends on the next day, not before it began
+        text += QLatin1Char(',') + termin->endDatum().csvString();
         text += QStringLiteral(", ") + termin->bis().csvString();
         text += QStringLiteral(", ") + termin->bemerkung().csvString();
         text += QStringLiteral(", ") + termin->ort().csvString();
