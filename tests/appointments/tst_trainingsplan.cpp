@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTextCharFormat>
@@ -200,6 +201,44 @@ private slots:
                  (QStringList{"02.09. 19:00 1", "03.09. 15:00 2", "04.09. 19:00 1", "09.09. 19:00 1",
                               "11.09. 19:00 1", "16.09. 19:00 1", "18.09. 19:00 1"}));
         QVERIFY(p.printer(nullptr).chosenTermine().isEmpty());
+    }
+
+    // Unsaved edits count as the view shows them: a removed appointment is
+    // gone, one moved to another team belongs to that team, a changed date
+    // moves it; after a refused save they stay as they were, and "Verwerfen"
+    // brings the stored ones back.
+    void choiceFollowsPendingEdits()
+    {
+        Plan p;
+        QVERIFY(p.start());
+        p.select(p.herren(), nullptr);
+        const QList<BX_DB_EntityTermin *> herren = p.printer(p.herren()).chosenTermine();
+        QCOMPARE(herren.size(), 6);
+        QVERIFY(p.termine()->setTeam(herren[0], p.journey.fixture().teamDamen));
+        QVERIFY(p.termine()->setDatum(herren[1], BX_Util_Date(QDate(2025, 12, 24))));
+        QVERIFY(p.termine()->removeEntity(herren[2]));
+        const QStringList pendingHerren{"11.09. 19:00 1", "16.09. 19:00 1", "18.09. 19:00 1", "24.12. 19:00 1"};
+        QCOMPARE(describe(p.printer(p.herren()).chosenTermine()), pendingHerren);
+        QCOMPARE(describe(p.printer(p.damen()).chosenTermine()), QStringList{"02.09. 19:00 1"});
+
+        // the file refuses the save: the plan still shows the unsaved state
+        QSqlQuery refuse(p.db()->getSqlDatabase());
+        QVERIFY(refuse.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE DELETE ON termin "
+                                           "BEGIN SELECT RAISE(ABORT, 'no'); END")));
+        p.journey.answerNext({QStringLiteral("Ok")});
+        QVERIFY(!p.submit());
+        QCOMPARE(describe(p.printer(p.herren()).chosenTermine()), pendingHerren);
+        QCOMPARE(BX_TestTeam::fileRows(p.journey.databasePath(),
+                                       QStringLiteral("SELECT datum FROM termin WHERE team = %1 ORDER BY id")
+                                           .arg(p.journey.fixture().teamHerren))
+                     .size(),
+                 6);
+
+        QVERIFY(p.termine()->revertModel());
+        QCOMPARE(describe(p.printer(p.herren()).chosenTermine()),
+                 (QStringList{"02.09. 19:00 1", "04.09. 19:00 1", "09.09. 19:00 1", "11.09. 19:00 1", "16.09. 19:00 1",
+                              "18.09. 19:00 1"}));
+        QVERIFY(p.printer(p.damen()).chosenTermine().isEmpty());
     }
 
     // The widths of Datum, Uhrzeit, Art, Ort and Zusammenfassung and the x of
