@@ -335,6 +335,50 @@ private slots:
         }
     }
 
+    // A remark longer than a page is not cut off at the page's lower edge:
+    // it starts on the page it is due on and goes on below the column
+    // headers of the next page, and no page is left without appointments.
+    void remarkLongerThanAPage()
+    {
+        Plan p;
+        QVERIFY(p.start());
+        QStringList lines;
+        for (int i = 0; i < 60; ++i)
+            lines << QStringLiteral("Zeile %1").arg(i);
+        QVERIFY(p.add(QDate(2025, 10, 10), 1, "18:00", "19:30", "Halle", lines.join(QLatin1Char('\n'))));
+        QVERIFY(p.add(QDate(2025, 10, 11), 6, "10:00", "12:00", "Platz", "kurz"));
+        QVERIFY(p.submit());
+
+        RecordingDevice device;
+        QPainter painter(&device);
+        QRect area(50, 100, 700, 1000); // rows of 20, the last one ending at 1099
+        BX_UI_ViewWidget_TerminPrinter printer = p.printer(p.damen());
+        printer.printTrainingsplan(&device, area, &painter, 77, false);
+        painter.end();
+        QCOMPARE(device.pageCount(), 2);
+
+        // the first page: the headers, the appointment and 47 of its lines
+        const QStringList first = device.textList(0);
+        QCOMPARE(first.mid(0, 10), (QStringList{"Datum", "Uhrzeit", "Art", "Ort", "Zusammenfassung", "Fri.10.10.2025",
+                                                "18:00 - 19:30", "Training", "Halle", "Zeile 0"}));
+        QCOMPARE(first.last(), QStringLiteral("Zeile 46"));
+        QCOMPARE(first.size(), 9 + 47);
+        for (const RecordedOp &op : device.texts(0))
+            QVERIFY2(op.rect.bottom() <= 1099, qPrintable(op.text));
+        for (const RecordedOp &op : device.rects(0))
+            QVERIFY2(op.rect.bottom() <= 1099, qPrintable(QStringLiteral("%1").arg(op.rect.bottom())));
+
+        // the next page: the headers at headerTop, the rest of the remark in
+        // the same appointment's cells, then the next appointment
+        const QStringList second = device.textList(1);
+        QCOMPARE(second.mid(0, 10), (QStringList{"Datum", "Uhrzeit", "Art", "Ort", "Zusammenfassung", "Fri.10.10.2025",
+                                                 "18:00 - 19:30", "Training", "Halle", "Zeile 47"}));
+        QCOMPARE(second.mid(9 + 12), (QStringList{"Zeile 59", "Sat.11.10.2025", "10:00 - 12:00", "Event", "Platz", "kurz"}));
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Datum"), 1)).top(), 77);
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Zeile 47"), 1)), QRect(50 + 91 + 91 + 119 + 119, 97, 280, 13 * 20));
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("kurz"), 1)).top(), 97 + 13 * 20);
+    }
+
     // One row's cells: the texts and the header fill.
     void printedRow()
     {
