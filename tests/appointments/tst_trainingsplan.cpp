@@ -336,8 +336,8 @@ private slots:
     }
 
     // A remark longer than a page is not cut off at the page's lower edge:
-    // it starts on the page it is due on and goes on below the column
-    // headers of the next page, and no page is left without appointments.
+    // it starts where it is due and goes on below the column headers of the
+    // next page, and no page is left without appointments.
     void remarkLongerThanAPage()
     {
         Plan p;
@@ -345,6 +345,7 @@ private slots:
         QStringList lines;
         for (int i = 0; i < 60; ++i)
             lines << QStringLiteral("Zeile %1").arg(i);
+        QVERIFY(p.add(QDate(2025, 10, 9), 1, "18:00", "19:30", "Halle", "vorher"));
         QVERIFY(p.add(QDate(2025, 10, 10), 1, "18:00", "19:30", "Halle", lines.join(QLatin1Char('\n'))));
         QVERIFY(p.add(QDate(2025, 10, 11), 6, "10:00", "12:00", "Platz", "kurz"));
         QVERIFY(p.submit());
@@ -357,12 +358,16 @@ private slots:
         painter.end();
         QCOMPARE(device.pageCount(), 2);
 
-        // the first page: the headers, the appointment and 47 of its lines
+        // the first page: the headers, the appointment before, and 46 lines
+        // of the long one
         const QStringList first = device.textList(0);
-        QCOMPARE(first.mid(0, 10), (QStringList{"Datum", "Uhrzeit", "Art", "Ort", "Zusammenfassung", "Fri.10.10.2025",
+        QCOMPARE(first.mid(0, 15), (QStringList{"Datum", "Uhrzeit", "Art", "Ort", "Zusammenfassung", "Thu.09.10.2025",
+                                                "18:00 - 19:30", "Training", "Halle", "vorher", "Fri.10.10.2025",
                                                 "18:00 - 19:30", "Training", "Halle", "Zeile 0"}));
-        QCOMPARE(first.last(), QStringLiteral("Zeile 46"));
-        QCOMPARE(first.size(), 9 + 47);
+        QCOMPARE(first.last(), QStringLiteral("Zeile 45"));
+        QCOMPARE(first.size(), 14 + 46);
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Zeile 0"), 0)),
+                 QRect(50 + 91 + 91 + 119 + 119, 130 + 20, 280, 46 * 20));
         for (const RecordedOp &op : device.texts(0))
             QVERIFY2(op.rect.bottom() <= 1099, qPrintable(op.text));
         for (const RecordedOp &op : device.rects(0))
@@ -372,11 +377,12 @@ private slots:
         // the same appointment's cells, then the next appointment
         const QStringList second = device.textList(1);
         QCOMPARE(second.mid(0, 10), (QStringList{"Datum", "Uhrzeit", "Art", "Ort", "Zusammenfassung", "Fri.10.10.2025",
-                                                 "18:00 - 19:30", "Training", "Halle", "Zeile 47"}));
-        QCOMPARE(second.mid(9 + 12), (QStringList{"Zeile 59", "Sat.11.10.2025", "10:00 - 12:00", "Event", "Platz", "kurz"}));
+                                                 "18:00 - 19:30", "Training", "Halle", "Zeile 46"}));
+        QCOMPARE(second.mid(9 + 13), (QStringList{"Zeile 59", "Sat.11.10.2025", "10:00 - 12:00", "Event", "Platz", "kurz"}));
         QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Datum"), 1)).top(), 77);
-        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Zeile 47"), 1)), QRect(50 + 91 + 91 + 119 + 119, 97, 280, 13 * 20));
-        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("kurz"), 1)).top(), 97 + 13 * 20);
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Zeile 46"), 1)),
+                 QRect(50 + 91 + 91 + 119 + 119, 97, 280, 14 * 20));
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("kurz"), 1)).top(), 97 + 14 * 20);
     }
 
     // One row's cells: the texts and the header fill.

@@ -244,12 +244,11 @@ void BX_UI_ViewWidget_TerminPrinter::printTrainingsplan(QPagedPaintDevice *devic
             continue;
         const int n = showColumn[eZusammenfassung] ? BX_Util_String::nStringRows(summary) : 1;
 
-        // An appointment longer than a whole page starts at the top of the
-        // page it is due on (a page holding no appointment yet is used, not
-        // left empty) and goes on over the next pages, so none of its
-        // summary runs off the paper.
+        // An appointment longer than a whole page cannot be kept on one: it
+        // starts where it is due and goes on over the next pages, so none
+        // of its summary runs off the paper and no page is left empty.
         const int pageLines = lastLine - 1;
-        if (lines + n > lastLine && !(lines == 1 && n > pageLines))
+        if (lines + n > lastLine && n <= pageLines)
             nextPage();
 
         const QStringList summaryLines = summary.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
