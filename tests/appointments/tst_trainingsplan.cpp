@@ -385,6 +385,36 @@ private slots:
         QCOMPARE(device.cellOf(device.firstText(QStringLiteral("kurz"), 1)).top(), 97 + 14 * 20);
     }
 
+    // A page already full: the long remark begins on the next page, with
+    // no empty cell left at the foot of the full one.
+    void remarkLongerThanAPageAfterAFullPage()
+    {
+        Plan p;
+        QVERIFY(p.start());
+        for (int i = 0; i < 47; ++i)
+            QVERIFY(p.add(QDate(2025, 9, 1).addDays(i), 1, "18:00", "19:30", "Halle", ""));
+        QStringList lines;
+        for (int i = 0; i < 60; ++i)
+            lines << QStringLiteral("Zeile %1").arg(i);
+        QVERIFY(p.add(QDate(2025, 12, 1), 1, "18:00", "19:30", "Halle", lines.join(QLatin1Char('\n'))));
+        QVERIFY(p.submit());
+
+        RecordingDevice device;
+        QPainter painter(&device);
+        QRect area(50, 100, 700, 1000);
+        BX_UI_ViewWidget_TerminPrinter printer = p.printer(p.damen());
+        printer.printTrainingsplan(&device, area, &painter, 77, false);
+        painter.end();
+        QCOMPARE(device.pageCount(), 3);
+        QVERIFY(!device.textList(0).contains(QStringLiteral("Mon.01.12.2025")));
+        for (const RecordedOp &op : device.rects(0))
+            QVERIFY2(op.rect.height() > 0 && op.rect.bottom() <= 1099, qPrintable(QStringLiteral("%1").arg(op.rect.bottom())));
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Zeile 0"), 1)),
+                 QRect(50 + 91 + 91 + 119 + 119, 97, 280, 47 * 20));
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Zeile 47"), 2)),
+                 QRect(50 + 91 + 91 + 119 + 119, 97, 280, 13 * 20));
+    }
+
     // One row's cells: the texts and the header fill.
     void printedRow()
     {

@@ -245,10 +245,11 @@ void BX_UI_ViewWidget_TerminPrinter::printTrainingsplan(QPagedPaintDevice *devic
         const int n = showColumn[eZusammenfassung] ? BX_Util_String::nStringRows(summary) : 1;
 
         // An appointment longer than a whole page cannot be kept on one: it
-        // starts where it is due and goes on over the next pages, so none
-        // of its summary runs off the paper and no page is left empty.
+        // starts where it is due (on the next page when this one is full)
+        // and goes on over the next pages, so none of its summary runs off
+        // the paper and no page is left empty.
         const int pageLines = lastLine - 1;
-        if (lines + n > lastLine && n <= pageLines)
+        if (lines + n > lastLine && (n <= pageLines || lines >= lastLine))
             nextPage();
 
         const QStringList summaryLines = summary.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
