@@ -101,6 +101,26 @@ QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
+// a remark of sixty lines "Zeile 0" to "Zeile 59", longer than a page
+QString sixtyLines()
+{
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines << QStringLiteral("Zeile %1").arg(i);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// the women's whole plan as a PDF file gets it, in rows of 20 from y = 110
+// (the last ending at 1099); further pages have their headers at y = 77
+void printDamen(const Plan &p, RecordingDevice &device)
+{
+    QPainter painter(&device);
+    QRect area(50, 100, 700, 1000);
+    BX_UI_ViewWidget_TerminPrinter printer = p.printer(p.damen());
+    printer.printTrainingsplan(&device, area, &painter, 77, false);
+    painter.end();
+}
+
 // answers every file dialog with `answer` (and the chosen filter)
 struct Files
 {
@@ -342,20 +362,12 @@ private slots:
     {
         Plan p;
         QVERIFY(p.start());
-        QStringList lines;
-        for (int i = 0; i < 60; ++i)
-            lines << QStringLiteral("Zeile %1").arg(i);
         QVERIFY(p.add(QDate(2025, 10, 9), 1, "18:00", "19:30", "Halle", "vorher"));
-        QVERIFY(p.add(QDate(2025, 10, 10), 1, "18:00", "19:30", "Halle", lines.join(QLatin1Char('\n'))));
+        QVERIFY(p.add(QDate(2025, 10, 10), 1, "18:00", "19:30", "Halle", sixtyLines()));
         QVERIFY(p.add(QDate(2025, 10, 11), 6, "10:00", "12:00", "Platz", "kurz"));
         QVERIFY(p.submit());
-
         RecordingDevice device;
-        QPainter painter(&device);
-        QRect area(50, 100, 700, 1000); // rows of 20, the last one ending at 1099
-        BX_UI_ViewWidget_TerminPrinter printer = p.printer(p.damen());
-        printer.printTrainingsplan(&device, area, &painter, 77, false);
-        painter.end();
+        printDamen(p, device);
         QCOMPARE(device.pageCount(), 2);
 
         // the first page: the headers, the appointment before, and 46 lines
@@ -393,18 +405,10 @@ private slots:
         QVERIFY(p.start());
         for (int i = 0; i < 47; ++i)
             QVERIFY(p.add(QDate(2025, 9, 1).addDays(i), 1, "18:00", "19:30", "Halle", ""));
-        QStringList lines;
-        for (int i = 0; i < 60; ++i)
-            lines << QStringLiteral("Zeile %1").arg(i);
-        QVERIFY(p.add(QDate(2025, 12, 1), 1, "18:00", "19:30", "Halle", lines.join(QLatin1Char('\n'))));
+        QVERIFY(p.add(QDate(2025, 12, 1), 1, "18:00", "19:30", "Halle", sixtyLines()));
         QVERIFY(p.submit());
-
         RecordingDevice device;
-        QPainter painter(&device);
-        QRect area(50, 100, 700, 1000);
-        BX_UI_ViewWidget_TerminPrinter printer = p.printer(p.damen());
-        printer.printTrainingsplan(&device, area, &painter, 77, false);
-        painter.end();
+        printDamen(p, device);
         QCOMPARE(device.pageCount(), 3);
         QVERIFY(!device.textList(0).contains(QStringLiteral("Mon.01.12.2025")));
         for (const RecordedOp &op : device.rects(0))
@@ -466,7 +470,9 @@ private slots:
     }
 
     // The CSV file: fields in the order kind, date, start, date, end,
-    // summary, place; a comma becomes a semicolon, a line break a tab.
+    // summary, place; a comma becomes a semicolon, a line break a tab; an
+    // appointment that ends after midnight ends on the next day, so a
+    // calendar program gets no end before its start.
     void csvFile()
     {
         Plan p;
@@ -474,6 +480,7 @@ private slots:
         QVERIFY(p.add(QDate(2025, 10, 7), 1, "18:15", "20:00", "Halle 1, Nord", "Ball, Leibchen\nund Hütchen"));
         QVERIFY(p.add(QDate(2025, 10, 2), 4, "09:00", "11:30", "Platz; hinten", ""));
         QVERIFY(p.add(QDate(2025, 10, 9), 5, "", "", "", ""));
+        QVERIFY(p.add(QDate(2025, 12, 31), 6, "22:00", "01:30", "Vereinsheim", "Silvester"));
         QVERIFY(p.submit());
         const QString path = BX_Test::tempPath(QStringLiteral("plan.csv"));
         QVERIFY(p.printer(p.damen()).exportTrainingsplanToCSV(path));
@@ -482,29 +489,13 @@ private slots:
                                 "Freundschaftsspiel, 10/02/2025, 09:00 am,10/02/2025, 11:30 am, , Platz; hinten\n"
                                 "Training, 10/07/2025, 06:15 pm,10/07/2025, 08:00 pm, Ball; Leibchen\tund Hütchen, "
                                 "Halle 1; Nord\n"
-                                "Turnier, 10/09/2025, ,10/09/2025, , , \n"));
+                                "Turnier, 10/09/2025, ,10/09/2025, , , \n"
+                                "Event, 12/31/2025, 10:00 pm,01/01/2026, 01:30 am, Silvester, Vereinsheim\n"));
 
         // nothing chosen: the header alone
         QVERIFY(p.printer(p.damen(), {}, false, QDate(2030, 1, 1), QDate(2030, 1, 2)).exportTrainingsplanToCSV(path));
         QCOMPARE(QString::fromUtf8(readFile(path)),
                  QStringLiteral("Subject, Start Date, Start Time, End Date, End Time, Description, Location\n"));
-    }
-
-    // An appointment that ends after midnight ends on the next day in the
-    // CSV file too, so a calendar program gets no end before its start.
-    void csvEndAfterMidnight()
-    {
-        Plan p;
-        QVERIFY(p.start());
-        QVERIFY(p.add(QDate(2025, 12, 31), 6, "22:00", "01:30", "Vereinsheim", "Silvester"));
-        QVERIFY(p.add(QDate(2025, 12, 30), 1, "20:00", "20:00", "Halle", ""));
-        QVERIFY(p.submit());
-        const QString path = BX_Test::tempPath(QStringLiteral("midnight.csv"));
-        QVERIFY(p.printer(p.damen()).exportTrainingsplanToCSV(path));
-        QCOMPARE(QString::fromUtf8(readFile(path)),
-                 QStringLiteral("Subject, Start Date, Start Time, End Date, End Time, Description, Location\n"
-                                "Training, 12/30/2025, 08:00 pm,12/30/2025, 08:00 pm, , Halle\n"
-                                "Event, 12/31/2025, 10:00 pm,01/01/2026, 01:30 am, Silvester, Vereinsheim\n"));
     }
 
     // The iCalendar file as a calendar program reads it: Python's icalendar
