@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTextCharFormat>
@@ -98,6 +99,26 @@ QByteArray readFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
+}
+
+// a remark of sixty lines "Zeile 0" to "Zeile 59", longer than a page
+QString sixtyLines()
+{
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines << QStringLiteral("Zeile %1").arg(i);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// the women's whole plan as a PDF file gets it, in rows of 20 from y = 110
+// (the last ending at 1099); further pages have their headers at y = 77
+void printDamen(const Plan &p, RecordingDevice &device)
+{
+    QPainter painter(&device);
+    QRect area(50, 100, 700, 1000);
+    BX_UI_ViewWidget_TerminPrinter printer = p.printer(p.damen());
+    printer.printTrainingsplan(&device, area, &painter, 77, false);
+    painter.end();
 }
 
 // answers every file dialog with `answer` (and the chosen filter)
@@ -202,6 +223,44 @@ private slots:
         QVERIFY(p.printer(nullptr).chosenTermine().isEmpty());
     }
 
+    // Unsaved edits count as the view shows them: a removed appointment is
+    // gone, one moved to another team belongs to that team, a changed date
+    // moves it; after a refused save they stay as they were, and "Verwerfen"
+    // brings the stored ones back.
+    void choiceFollowsPendingEdits()
+    {
+        Plan p;
+        QVERIFY(p.start());
+        p.select(p.herren(), nullptr);
+        const QList<BX_DB_EntityTermin *> herren = p.printer(p.herren()).chosenTermine();
+        QCOMPARE(herren.size(), 6);
+        QVERIFY(p.termine()->setTeam(herren[0], p.journey.fixture().teamDamen));
+        QVERIFY(p.termine()->setDatum(herren[1], BX_Util_Date(QDate(2025, 12, 24))));
+        QVERIFY(p.termine()->removeEntity(herren[2]));
+        const QStringList pendingHerren{"11.09. 19:00 1", "16.09. 19:00 1", "18.09. 19:00 1", "24.12. 19:00 1"};
+        QCOMPARE(describe(p.printer(p.herren()).chosenTermine()), pendingHerren);
+        QCOMPARE(describe(p.printer(p.damen()).chosenTermine()), QStringList{"02.09. 19:00 1"});
+
+        // the file refuses the save: the plan still shows the unsaved state
+        QSqlQuery refuse(p.db()->getSqlDatabase());
+        QVERIFY(refuse.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE DELETE ON termin "
+                                           "BEGIN SELECT RAISE(ABORT, 'no'); END")));
+        p.journey.answerNext({QStringLiteral("Ok")});
+        QVERIFY(!p.submit());
+        QCOMPARE(describe(p.printer(p.herren()).chosenTermine()), pendingHerren);
+        QCOMPARE(BX_TestTeam::fileRows(p.journey.databasePath(),
+                                       QStringLiteral("SELECT datum FROM termin WHERE team = %1 ORDER BY id")
+                                           .arg(p.journey.fixture().teamHerren))
+                     .size(),
+                 6);
+
+        QVERIFY(p.termine()->revertModel());
+        QCOMPARE(describe(p.printer(p.herren()).chosenTermine()),
+                 (QStringList{"02.09. 19:00 1", "04.09. 19:00 1", "09.09. 19:00 1", "11.09. 19:00 1", "16.09. 19:00 1",
+                              "18.09. 19:00 1"}));
+        QVERIFY(p.printer(p.damen()).chosenTermine().isEmpty());
+    }
+
     // The widths of Datum, Uhrzeit, Art, Ort and Zusammenfassung and the x of
     // the first column.
     void columnWidths_data()
@@ -296,6 +355,70 @@ private slots:
         }
     }
 
+    // A remark longer than a page is not cut off at the page's lower edge:
+    // it starts where it is due and goes on below the column headers of the
+    // next page, and no page is left without appointments.
+    void remarkLongerThanAPage()
+    {
+        Plan p;
+        QVERIFY(p.start());
+        QVERIFY(p.add(QDate(2025, 10, 9), 1, "18:00", "19:30", "Halle", "vorher"));
+        QVERIFY(p.add(QDate(2025, 10, 10), 1, "18:00", "19:30", "Halle", sixtyLines()));
+        QVERIFY(p.add(QDate(2025, 10, 11), 6, "10:00", "12:00", "Platz", "kurz"));
+        QVERIFY(p.submit());
+        RecordingDevice device;
+        printDamen(p, device);
+        QCOMPARE(device.pageCount(), 2);
+
+        // the first page: the headers, the appointment before, and 46 lines
+        // of the long one
+        const QStringList first = device.textList(0);
+        QCOMPARE(first.mid(0, 15), (QStringList{"Datum", "Uhrzeit", "Art", "Ort", "Zusammenfassung", "Thu.09.10.2025",
+                                                "18:00 - 19:30", "Training", "Halle", "vorher", "Fri.10.10.2025",
+                                                "18:00 - 19:30", "Training", "Halle", "Zeile 0"}));
+        QCOMPARE(first.last(), QStringLiteral("Zeile 45"));
+        QCOMPARE(first.size(), 14 + 46);
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Zeile 0"), 0)),
+                 QRect(50 + 91 + 91 + 119 + 119, 130 + 20, 280, 46 * 20));
+        for (const RecordedOp &op : device.texts(0))
+            QVERIFY2(op.rect.bottom() <= 1099, qPrintable(op.text));
+        for (const RecordedOp &op : device.rects(0))
+            QVERIFY2(op.rect.bottom() <= 1099, qPrintable(QStringLiteral("%1").arg(op.rect.bottom())));
+
+        // the next page: the headers at headerTop, the rest of the remark in
+        // the same appointment's cells, then the next appointment
+        const QStringList second = device.textList(1);
+        QCOMPARE(second.mid(0, 10), (QStringList{"Datum", "Uhrzeit", "Art", "Ort", "Zusammenfassung", "Fri.10.10.2025",
+                                                 "18:00 - 19:30", "Training", "Halle", "Zeile 46"}));
+        QCOMPARE(second.mid(9 + 13), (QStringList{"Zeile 59", "Sat.11.10.2025", "10:00 - 12:00", "Event", "Platz", "kurz"}));
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Datum"), 1)).top(), 77);
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Zeile 46"), 1)),
+                 QRect(50 + 91 + 91 + 119 + 119, 97, 280, 14 * 20));
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("kurz"), 1)).top(), 97 + 14 * 20);
+    }
+
+    // A page already full: the long remark begins on the next page, with
+    // no empty cell left at the foot of the full one.
+    void remarkLongerThanAPageAfterAFullPage()
+    {
+        Plan p;
+        QVERIFY(p.start());
+        for (int i = 0; i < 47; ++i)
+            QVERIFY(p.add(QDate(2025, 9, 1).addDays(i), 1, "18:00", "19:30", "Halle", ""));
+        QVERIFY(p.add(QDate(2025, 12, 1), 1, "18:00", "19:30", "Halle", sixtyLines()));
+        QVERIFY(p.submit());
+        RecordingDevice device;
+        printDamen(p, device);
+        QCOMPARE(device.pageCount(), 3);
+        QVERIFY(!device.textList(0).contains(QStringLiteral("Mon.01.12.2025")));
+        for (const RecordedOp &op : device.rects(0))
+            QVERIFY2(op.rect.height() > 0 && op.rect.bottom() <= 1099, qPrintable(QStringLiteral("%1").arg(op.rect.bottom())));
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Zeile 0"), 1)),
+                 QRect(50 + 91 + 91 + 119 + 119, 97, 280, 47 * 20));
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Zeile 47"), 2)),
+                 QRect(50 + 91 + 91 + 119 + 119, 97, 280, 13 * 20));
+    }
+
     // One row's cells: the texts and the header fill.
     void printedRow()
     {
@@ -347,7 +470,9 @@ private slots:
     }
 
     // The CSV file: fields in the order kind, date, start, date, end,
-    // summary, place; a comma becomes a semicolon, a line break a tab.
+    // summary, place; a comma becomes a semicolon, a line break a tab; an
+    // appointment that ends after midnight ends on the next day, so a
+    // calendar program gets no end before its start.
     void csvFile()
     {
         Plan p;
@@ -355,6 +480,7 @@ private slots:
         QVERIFY(p.add(QDate(2025, 10, 7), 1, "18:15", "20:00", "Halle 1, Nord", "Ball, Leibchen\nund Hütchen"));
         QVERIFY(p.add(QDate(2025, 10, 2), 4, "09:00", "11:30", "Platz; hinten", ""));
         QVERIFY(p.add(QDate(2025, 10, 9), 5, "", "", "", ""));
+        QVERIFY(p.add(QDate(2025, 12, 31), 6, "22:00", "01:30", "Vereinsheim", "Silvester"));
         QVERIFY(p.submit());
         const QString path = BX_Test::tempPath(QStringLiteral("plan.csv"));
         QVERIFY(p.printer(p.damen()).exportTrainingsplanToCSV(path));
@@ -363,7 +489,8 @@ private slots:
                                 "Freundschaftsspiel, 10/02/2025, 09:00 am,10/02/2025, 11:30 am, , Platz; hinten\n"
                                 "Training, 10/07/2025, 06:15 pm,10/07/2025, 08:00 pm, Ball; Leibchen\tund Hütchen, "
                                 "Halle 1; Nord\n"
-                                "Turnier, 10/09/2025, ,10/09/2025, , , \n"));
+                                "Turnier, 10/09/2025, ,10/09/2025, , , \n"
+                                "Event, 12/31/2025, 10:00 pm,01/01/2026, 01:30 am, Silvester, Vereinsheim\n"));
 
         // nothing chosen: the header alone
         QVERIFY(p.printer(p.damen(), {}, false, QDate(2030, 1, 1), QDate(2030, 1, 2)).exportTrainingsplanToCSV(path));
@@ -525,6 +652,33 @@ private slots:
         teams->setCurrentIndex(teams->findData(p.journey.fixture().teamDamen));
         QCOMPARE(again.getTeam(), p.damen());
         QCOMPARE(describe(again.printerFromForm().chosenTermine()), QStringList{"03.10. 10:00 3"});
+    }
+
+    // Damaged stored dates (unreadable, impossible, or outside what the
+    // date fields can show) give today, as on first use.
+    void damagedStoredDates_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("text") << "gestern";
+        QTest::newRow("31 February") << "31.02.2025";
+        QTest::newRow("year 1200") << "01.01.1200";
+        QTest::newRow("empty") << "";
+    }
+    void damagedStoredDates()
+    {
+        QFETCH(QString, stored);
+        QSettings settings;
+        settings.setValue(QStringLiteral("BrontexDialogPrintTerminCheckBoxVon"), stored);
+        settings.setValue(QStringLiteral("BrontexDialogPrintTerminCheckBoxBis"), stored);
+        settings.setValue(QStringLiteral("BrontexDialogPrintTerminCheckBoxGesamt"), false);
+        settings.sync();
+        Plan p;
+        QVERIFY(p.start());
+        p.select(p.herren(), nullptr);
+        BX_UI_Dialog_PrintTermine dialog(p.db(), p.view);
+        QCOMPARE(dialog.findChild<QDateEdit *>(QStringLiteral("dateEditVon"))->date(), QDate::currentDate());
+        QCOMPARE(dialog.findChild<QDateEdit *>(QStringLiteral("dateEditBis"))->date(), QDate::currentDate());
+        QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("pushButtonZeitraum"))->isChecked());
     }
 
     // Another season: a team of the old one is no longer chosen and no

@@ -199,10 +199,13 @@ const KeyedButton keyedButtons[] = {
     {&Ui::BX_UI_Dialog_PrintTermine::pushButtonZusammenfassung, "BrontexDialogPrintTerminCheckBoxZusammenfassung"},
 };
 
-QDate storedDate(const QSettings &settings, const char *key)
+// a stored date the field cannot show (the field would wrap it to its last
+// day) counts as damaged, like an unreadable one
+QDate storedDate(const QSettings &settings, const char *key, const QDateEdit *edit)
 {
     const QDate date = QDate::fromString(settings.value(QLatin1String(key)).toString(), QLatin1String(dateFormat));
-    return date.isValid() ? date : QDate::currentDate();
+    const bool shown = date.isValid() && date >= edit->minimumDate() && date <= edit->maximumDate();
+    return shown ? date : QDate::currentDate();
 }
 
 }
@@ -216,8 +219,8 @@ void BX_UI_Dialog_PrintTermine::readSettings()
     const bool gesamt = settings.value(QLatin1String(gesamtKey), true).toBool();
     ui->pushButtonGesamt->setChecked(gesamt);
     ui->pushButtonZeitraum->setChecked(!gesamt);
-    ui->dateEditVon->setDate(storedDate(settings, vonKey));
-    ui->dateEditBis->setDate(storedDate(settings, bisKey));
+    ui->dateEditVon->setDate(storedDate(settings, vonKey, ui->dateEditVon));
+    ui->dateEditBis->setDate(storedDate(settings, bisKey, ui->dateEditBis));
     for (const KeyedButton &keyed : keyedButtons)
         (ui.get()->*keyed.button)->setChecked(settings.value(QLatin1String(keyed.key), true).toBool());
 }

@@ -222,6 +222,17 @@ void BX_UI_ViewWidget_TerminPrinter::printTrainingsplan(QPagedPaintDevice *devic
     int lines = 1;
     int y = y0 + rowHeight;
 
+    const auto nextPage = [&]() {
+        device->newPage();
+        painter->setBrush(brush);
+        setWeight(painter, QFont::Bold);
+        printHeaderRow(painter, cols, headerTop);
+        lines = 1;
+        y = headerTop + rowHeight;
+        painter->setBrush(Qt::NoBrush);
+        setWeight(painter, QFont::Normal);
+    };
+
     const QLocale english(QLocale::English);
     for (BX_DB_EntityTermin *termin : termineOfTeam(dataBase, team)) {
         painter->setBrush(Qt::NoBrush);
@@ -233,37 +244,44 @@ void BX_UI_ViewWidget_TerminPrinter::printTrainingsplan(QPagedPaintDevice *devic
             continue;
         const int n = showColumn[eZusammenfassung] ? BX_Util_String::nStringRows(summary) : 1;
 
-        if (lines + n > lastLine) {
-            device->newPage();
-            painter->setBrush(brush);
-            setWeight(painter, QFont::Bold);
-            printHeaderRow(painter, cols, headerTop);
-            lines = 1;
-            y = headerTop + rowHeight;
-            painter->setBrush(Qt::NoBrush);
-            setWeight(painter, QFont::Normal);
-        }
+        // An appointment longer than a whole page cannot be kept on one: it
+        // starts where it is due (on the next page when this one is full)
+        // and goes on over the next pages, so none of its summary runs off
+        // the paper and no page is left empty.
+        const int pageLines = lastLine - 1;
+        if (lines + n > lastLine && (n <= pageLines || lines >= lastLine))
+            nextPage();
 
-        const QString texts[5] = {
+        const QStringList summaryLines = summary.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QString texts[4] = {
             QStringLiteral(" %1").arg(english.toString(termin->datum().date, QStringLiteral("ddd.dd.MM.yyyy"))),
             QStringLiteral(" %1 - %2").arg(termin->von().time.toString(QStringLiteral("hh:mm")),
                                            termin->bis().time.toString(QStringLiteral("hh:mm"))),
-            QStringLiteral(" %1").arg(kindName(termin)), QStringLiteral(" %1").arg(QString(termin->ort())), summary};
-        int x = cols.left;
-        for (int c = eDatum; c <= eZusammenfassung; ++c) {
-            if (!showColumn[c])
-                continue;
-            const QRect cell(x, y, cols.widths[c], n * rowHeight);
-            painter->drawRect(cell);
-            // the summary is already wrapped to the column
-            if (c == eZusammenfassung)
-                painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, texts[c]);
-            else
-                drawFitted(painter, cell, texts[c]);
-            x += cols.widths[c];
+            QStringLiteral(" %1").arg(kindName(termin)), QStringLiteral(" %1").arg(QString(termin->ort()))};
+        int done = 0;
+        while (true) {
+            const int part = qMin(n - done, lastLine - lines);
+            const QString summaryPart = part == n ? summary : summaryLines.mid(done, part).join(QLatin1Char('\n'));
+            int x = cols.left;
+            for (int c = eDatum; c <= eZusammenfassung; ++c) {
+                if (!showColumn[c])
+                    continue;
+                const QRect cell(x, y, cols.widths[c], part * rowHeight);
+                painter->drawRect(cell);
+                // the summary is already wrapped to the column
+                if (c == eZusammenfassung)
+                    painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, summaryPart);
+                else
+                    drawFitted(painter, cell, texts[c]);
+                x += cols.widths[c];
+            }
+            lines += part;
+            y += part * rowHeight;
+            done += part;
+            if (done >= n)
+                break;
+            nextPage();
         }
-        lines += n;
-        y += n * rowHeight;
     }
     painter->setBrush(brush);
     setWeight(painter, QFont::Bold);
@@ -284,7 +302,8 @@ bool BX_UI_ViewWidget_TerminPrinter::exportTrainingsplanToCSV(const QString &fil
         text += kind;
         text += QStringLiteral(", ") + date;
         text += QStringLiteral(", ") + termin->von().csvString();
-        text += QLatin1Char(',') + date;
+        // a late training ends on the next day, not before it began
+        text += QLatin1Char(',') + termin->endDatum().csvString();
         text += QStringLiteral(", ") + termin->bis().csvString();
         text += QStringLiteral(", ") + termin->bemerkung().csvString();
         text += QStringLiteral(", ") + termin->ort().csvString();

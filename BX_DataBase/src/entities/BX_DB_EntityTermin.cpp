@@ -71,6 +71,16 @@ QString BX_DB_EntityTermin::icsLine(const QString &line)
     return out;
 }
 
+BX_Util_Date BX_DB_EntityTermin::endDatum() const
+{
+    const QDate date = datum().date;
+    const QTime start = von().time;
+    const QTime end = bis().time;
+    if (date.isValid() && start.isValid() && end.isValid() && end < start)
+        return BX_Util_Date(date.addDays(1));
+    return datum();
+}
+
 QString BX_DB_EntityTermin::icsString() const
 {
     const QDate date = datum().date;
@@ -104,8 +114,7 @@ QString BX_DB_EntityTermin::icsString() const
         // An end before the start lies on the next day (a late training);
         // an end equal to the start or missing gives no DTEND.
         if (end.isValid() && end != start) {
-            const QDate endDate = end < start ? date.addDays(1) : date;
-            out += icsLine(QStringLiteral("DTEND:") + endDate.toString(QStringLiteral("yyyyMMdd'T'"))
+            out += icsLine(QStringLiteral("DTEND:") + endDatum().date.toString(QStringLiteral("yyyyMMdd'T'"))
                            + end.toString(QStringLiteral("HHmmss")));
         }
     } else {

@@ -20,6 +20,10 @@ public:
     BX_Util_String bemerkung() const override { return stringValue(7); }
     BX_DB_Entity *getSaison() const override { return related(8, eEntitySaison, saisonCache); }
 
+    // The day the appointment ends: the day after its date when it ends
+    // before it starts (a late training over midnight), else its date.
+    BX_Util_Date endDatum() const;
+
     // The appointment as an iCalendar VEVENT block (RFC 5545): CRLF line
     // ends, text values escaped, lines folded at 75 octets, DTSTAMP in UTC.
     // Empty when the appointment has no valid date (no event can be written).
