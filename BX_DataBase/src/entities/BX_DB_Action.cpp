@@ -11,6 +11,22 @@ namespace {
 
 int number(QStringView part)
 {
+    // The usual part is a short run of digits, perhaps after a minus: read
+    // straight from the characters (a game's load reads millions of them);
+    // anything else takes the general conversion.
+    const qsizetype size = part.size();
+    qsizetype i = size > 0 && part.at(0) == QLatin1Char('-') ? 1 : 0;
+    if (i < size && size - i <= 9) {
+        int value = 0;
+        for (; i < size; ++i) {
+            const char16_t c = part.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            value = value * 10 + (c - u'0');
+        }
+        if (i == size)
+            return part.at(0) == QLatin1Char('-') ? -value : value;
+    }
     bool ok = false;
     const int value = part.toInt(&ok, 10);
     return ok ? value : 0;

@@ -22,6 +22,14 @@ void BX_DB_EntitySpieler::updateTermine(BX_DB_Entity *saison, BX_DB_Entity *team
     if (!model)
         return;
     const QList<BX_DB_Entity *> attendance = model->getEntitesWithEntity(this);
+    // their appointments with one read instead of one statement each
+    if (BX_DB_TableModel *termine = dataBase->getTableModel(eEntityTermin)) {
+        QList<int> terminIds;
+        terminIds.reserve(attendance.size());
+        for (const BX_DB_Entity *row : attendance)
+            terminIds.append(row->intValue(1)); // the row's appointment
+        termine->getEntities(terminIds);
+    }
     for (BX_DB_Entity *entity : attendance) {
         auto *row = dynamic_cast<BX_DB_EntityTerminSpieler *>(entity);
         if (!row || row->isRemoved())
