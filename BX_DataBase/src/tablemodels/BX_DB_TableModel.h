@@ -70,9 +70,10 @@ public:
     // not the id) names each parent, by parent id, in the stored order: one
     // statement per 500 parents instead of one per row. Through the cache
     // as getEntities: cached and parked entities are never read again, and
-    // their values decide (a row whose pending edit names another parent
-    // leaves, a pending insert naming the parent comes along, after the
-    // stored rows); rows pending removal are left out.
+    // their values decide: a row whose pending edit names another parent
+    // leaves; rows moved to the parent by a pending edit and pending inserts
+    // naming it come along after the stored rows. Rows pending removal are
+    // left out.
     QHash<int, QList<BX_DB_Entity *>> getEntitiesOfParents(const QString &column, const QList<int> &parentIds);
     QList<BX_DB_Entity *> getEntitiesOfParent(const QString &column, int parentId);
     // every row of the table as its live entity, with one statement, in the
@@ -235,8 +236,10 @@ private:
     // the bulk reads (BX_DB_TableModel_BulkRead.cpp): appends the live
     // entities of the stored rows the clause selects (every row for an empty
     // one), made from the values only for ids not cached; false when the
-    // statement failed
-    bool readStoredEntities(const QString &where, QList<BX_DB_Entity *> *read);
+    // statement failed; storedParents, when given, gets each row's stored
+    // value of the parent column
+    bool readStoredEntities(const QString &where, QList<BX_DB_Entity *> *read, int parentColumn = -1,
+                            QList<int> *storedParents = nullptr);
     // the cached entities of the rows with pending inserts and edits
     QList<BX_DB_Entity *> pendingEntities() const;
 

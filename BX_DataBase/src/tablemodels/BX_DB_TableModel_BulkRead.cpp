@@ -19,7 +19,8 @@ constexpr int parentsPerStatement = 500;
 
 }
 
-bool BX_DB_TableModel::readStoredEntities(const QString &where, QList<BX_DB_Entity *> *read)
+bool BX_DB_TableModel::readStoredEntities(const QString &where, QList<BX_DB_Entity *> *read, int parentColumn,
+                                          QList<int> *storedParents)
 {
     QSqlQuery query(QSqlTableModel::database());
     query.setForwardOnly(true);
@@ -48,8 +49,11 @@ bool BX_DB_TableModel::readStoredEntities(const QString &where, QList<BX_DB_Enti
                 values.append(query.value(c));
             entity = cacheEntity(BX_DB_Entity::createEntity(dataBase, id, entityType, values));
         }
-        if (entity)
-            read->append(entity);
+        if (!entity)
+            continue;
+        read->append(entity);
+        if (storedParents)
+            storedParents->append(storedId(query.value(parentColumn)));
     }
     return true;
 }
@@ -85,7 +89,8 @@ QHash<int, QList<BX_DB_Entity *>> BX_DB_TableModel::getEntitiesOfParents(const Q
     if (parents.isEmpty())
         return result;
 
-    QList<BX_DB_Entity *> candidates;
+    QList<BX_DB_Entity *> stored;
+    QList<int> storedParents;
     for (int start = 0; start < parents.size(); start += parentsPerStatement) {
         QStringList list;
         for (int i = start; i < parents.size() && i < start + parentsPerStatement; ++i)
@@ -93,19 +98,30 @@ QHash<int, QList<BX_DB_Entity *>> BX_DB_TableModel::getEntitiesOfParents(const Q
         const QString where = list.size() == 1
                                   ? QStringLiteral("%1 = %2").arg(column, list.first())
                                   : QStringLiteral("%1 IN (%2)").arg(column, list.join(QLatin1Char(',')));
-        readStoredEntities(where, &candidates);
+        readStoredEntities(where, &stored, columnIndex, &storedParents);
     }
-    // Rows not stored yet, or whose pending edit names a parent now, belong
-    // to it as well; a row whose pending edit names another parent does not.
-    if (isDirty()) {
-        QSet<BX_DB_Entity *> seen(candidates.cbegin(), candidates.cend());
-        for (BX_DB_Entity *entity : pendingEntities())
-            if (!seen.contains(entity))
-                candidates.append(entity);
-    }
-    for (BX_DB_Entity *entity : std::as_const(candidates)) {
+    // The entity's values decide, since they carry the pending edits: the
+    // stored rows that still name their parent come first, in stored order;
+    // rows whose pending edit names an asked parent now and rows not stored
+    // yet follow.
+    QList<BX_DB_Entity *> later;
+    for (int i = 0; i < stored.size(); ++i) {
+        BX_DB_Entity *entity = stored.at(i);
         if (entity->isRemoved())
             continue;
+        const int parent = storedId(entity->values.value(columnIndex));
+        if (parent == storedParents.at(i))
+            result[parent].append(entity);
+        else
+            later.append(entity);
+    }
+    if (isDirty()) {
+        const QSet<BX_DB_Entity *> seen(stored.cbegin(), stored.cend());
+        for (BX_DB_Entity *entity : pendingEntities())
+            if (!seen.contains(entity) && !entity->isRemoved())
+                later.append(entity);
+    }
+    for (BX_DB_Entity *entity : std::as_const(later)) {
         const int parent = storedId(entity->values.value(columnIndex));
         if (asked.contains(parent))
             result[parent].append(entity);
