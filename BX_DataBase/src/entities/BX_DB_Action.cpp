@@ -9,7 +9,24 @@
 
 namespace {
 
-int number(QStringView part)
+BX_DB_EntitySpielSpieler *row(BX_DB_TableModel *model, int id)
+{
+    if (id <= 0 || !model)
+        return nullptr;
+    BX_DB_Entity *entity = model->getEntity(id);
+    if (!entity || entity->entityType != eEntitySpielSpieler)
+        return nullptr;
+    return static_cast<BX_DB_EntitySpielSpieler *>(entity);
+}
+
+QString nameOf(const BX_DB_EntitySpielSpieler *row)
+{
+    return row ? row->nameNumberString() : QStringLiteral("-");
+}
+
+} // namespace
+
+int BX_DB_Action::readNumber(QStringView part)
 {
     // The usual part is a short run of digits, perhaps after a minus: read
     // straight from the characters (a game's load reads millions of them);
@@ -31,23 +48,6 @@ int number(QStringView part)
     const int value = part.toInt(&ok, 10);
     return ok ? value : 0;
 }
-
-BX_DB_EntitySpielSpieler *row(BX_DB_TableModel *model, int id)
-{
-    if (id <= 0 || !model)
-        return nullptr;
-    BX_DB_Entity *entity = model->getEntity(id);
-    if (!entity || entity->entityType != eEntitySpielSpieler)
-        return nullptr;
-    return static_cast<BX_DB_EntitySpielSpieler *>(entity);
-}
-
-QString nameOf(const BX_DB_EntitySpielSpieler *row)
-{
-    return row ? row->nameNumberString() : QStringLiteral("-");
-}
-
-} // namespace
 
 void BX_DB_Action::clear()
 {
@@ -75,16 +75,16 @@ void BX_DB_Action::initCode(QStringView code, BX_DB_TableModel *model)
     }
     if (count < 8)
         return;
-    x1 = number(parts[0]);
-    y1 = number(parts[1]);
-    x2 = number(parts[2]);
-    y2 = number(parts[3]);
-    action = number(parts[4]);
-    status = number(parts[5]);
-    spieler = row(model, number(parts[6]));
-    assist = row(model, number(parts[7]));
-    abwehr = count >= 9 ? number(parts[8]) : 0;
-    angriff = count >= 10 ? number(parts[9]) : 0;
+    x1 = readNumber(parts[0]);
+    y1 = readNumber(parts[1]);
+    x2 = readNumber(parts[2]);
+    y2 = readNumber(parts[3]);
+    action = readNumber(parts[4]);
+    status = readNumber(parts[5]);
+    spieler = row(model, readNumber(parts[6]));
+    assist = row(model, readNumber(parts[7]));
+    abwehr = count >= 9 ? readNumber(parts[8]) : 0;
+    angriff = count >= 10 ? readNumber(parts[9]) : 0;
 }
 
 int BX_DB_Action::rowId(const BX_DB_EntitySpielSpieler *row)

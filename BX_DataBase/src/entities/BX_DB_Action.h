@@ -54,6 +54,8 @@ public:
     // the id written for a referenced row: 0 for none and for a row that was
     // removed from the game, so that no stored code names a row that is gone
     static int rowId(const BX_DB_EntitySpielSpieler *row);
+    // a number of a stored code: unreadable ones read as 0
+    static int readNumber(QStringView part);
 
     int action = eActionNone;
     int abwehr = eActionNone;

@@ -64,10 +64,7 @@ void BX_DB_EntitySpielSpieler::initCode()
         if (semicolon < 0)
             break; // a broken element ends the list
         // an unreadable number reads as 0, as everywhere in stored codes
-        bool ok = false;
-        int half = element.left(semicolon).toInt(&ok, 10);
-        if (!ok)
-            half = 0;
+        const int half = BX_DB_Action::readNumber(element.left(semicolon));
         if (!validHalf(half))
             continue; // a half the program does not know: skipped, never an index
         // pieces after the second are ignored
