@@ -9,13 +9,16 @@
 #include "BX_DB_EntityTerminSpieler.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
+#include "BX_Util_Global.h"
 
 void BX_DB_EntitySpieler::updateTermine(BX_DB_Entity *saison, BX_DB_Entity *team, bool &alle, QDate &von,
                                         QDate &bis, bool *artFlags)
 {
     BX_DB_TableModel *model = dataBase ? dataBase->getTableModel(eEntityTerminSpieler) : nullptr;
-    setTerminRows(model ? model->getEntitesWithEntity(this) : QList<BX_DB_Entity *>(), saison, team, alle, von,
-                  bis, artFlags);
+    // one statement; the rows carry their pending edits, as the team's read
+    // of its whole squad does
+    setTerminRows(model ? model->getEntitiesOfParent(BX_Util_Global::tableSpieler(), id) : QList<BX_DB_Entity *>(),
+                  saison, team, alle, von, bis, artFlags);
 }
 
 void BX_DB_EntitySpieler::setTerminRows(const QList<BX_DB_Entity *> &attendance, BX_DB_Entity *saison,
