@@ -26,24 +26,8 @@ QString nameOf(const BX_DB_EntitySpielSpieler *row)
 
 } // namespace
 
-int BX_DB_Action::readNumber(QStringView part)
+int BX_DB_Action::readOtherNumber(QStringView part)
 {
-    // The usual part is a short run of digits, perhaps after a minus: read
-    // straight from the characters (a game's load reads millions of them);
-    // anything else takes the general conversion.
-    const qsizetype size = part.size();
-    qsizetype i = size > 0 && part.at(0) == QLatin1Char('-') ? 1 : 0;
-    if (i < size && size - i <= 9) {
-        int value = 0;
-        for (; i < size; ++i) {
-            const char16_t c = part.at(i).unicode();
-            if (c < u'0' || c > u'9')
-                break;
-            value = value * 10 + (c - u'0');
-        }
-        if (i == size)
-            return part.at(0) == QLatin1Char('-') ? -value : value;
-    }
     bool ok = false;
     const int value = part.toInt(&ok, 10);
     return ok ? value : 0;
@@ -62,29 +46,36 @@ void BX_DB_Action::resetEntry()
 
 void BX_DB_Action::initCode(QStringView code, BX_DB_TableModel *model)
 {
-    // the first ten comma-separated parts, empty ones kept; later ones ignored
-    QStringView parts[10];
+    // the first ten comma-separated parts, empty ones kept; later ones
+    // ignored. The parts are found by a plain walk over the characters: a
+    // game's load reads millions of these short codes, and a general search
+    // per comma cost more than the numbers themselves.
+    int values[10];
     int count = 0;
+    const char16_t *const data = code.utf16();
+    const qsizetype size = code.size();
     qsizetype from = 0;
     while (count < 10) {
-        const qsizetype comma = code.indexOf(QLatin1Char(','), from);
-        parts[count++] = comma < 0 ? code.mid(from) : code.mid(from, comma - from);
-        if (comma < 0)
+        qsizetype at = from;
+        while (at < size && data[at] != u',')
+            ++at;
+        values[count++] = readNumber(QStringView(data + from, at - from));
+        if (at == size)
             break;
-        from = comma + 1;
+        from = at + 1;
     }
     if (count < 8)
         return;
-    x1 = readNumber(parts[0]);
-    y1 = readNumber(parts[1]);
-    x2 = readNumber(parts[2]);
-    y2 = readNumber(parts[3]);
-    action = readNumber(parts[4]);
-    status = readNumber(parts[5]);
-    spieler = row(model, readNumber(parts[6]));
-    assist = row(model, readNumber(parts[7]));
-    abwehr = count >= 9 ? readNumber(parts[8]) : 0;
-    angriff = count >= 10 ? readNumber(parts[9]) : 0;
+    x1 = values[0];
+    y1 = values[1];
+    x2 = values[2];
+    y2 = values[3];
+    action = values[4];
+    status = values[5];
+    spieler = row(model, values[6]);
+    assist = row(model, values[7]);
+    abwehr = count >= 9 ? values[8] : 0;
+    angriff = count >= 10 ? values[9] : 0;
 }
 
 int BX_DB_Action::rowId(const BX_DB_EntitySpielSpieler *row)

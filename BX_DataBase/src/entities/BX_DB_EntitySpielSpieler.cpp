@@ -53,25 +53,34 @@ void BX_DB_EntitySpielSpieler::initCode()
     BX_DB_Action *block = nullptr;
     qsizetype blockSize = 0;
     qsizetype used = 0;
+    // Elements are found by a plain walk over the characters: they are a few
+    // dozen characters each, where a general search per separator cost more
+    // than the walk.
+    const char16_t *const data = all.utf16();
+    const qsizetype size = all.size();
     // the text before the first "|" is no element
     qsizetype bar = all.indexOf(QLatin1Char('|'));
     while (bar >= 0) {
-        const qsizetype next = all.indexOf(QLatin1Char('|'), bar + 1);
-        const QStringView element = next < 0 ? all.mid(bar + 1) : all.mid(bar + 1, next - bar - 1);
-        bar = next;
+        const qsizetype start = bar + 1;
+        qsizetype end = start;
+        while (end < size && data[end] != u'|')
+            ++end;
+        bar = end < size ? end : -1;
         --ahead;
-        const qsizetype semicolon = element.indexOf(QLatin1Char(';'));
-        if (semicolon < 0)
+        qsizetype semicolon = start;
+        while (semicolon < end && data[semicolon] != u';')
+            ++semicolon;
+        if (semicolon == end)
             break; // a broken element ends the list
         // an unreadable number reads as 0, as everywhere in stored codes
-        const int half = BX_DB_Action::readNumber(element.left(semicolon));
+        const int half = BX_DB_Action::readNumber(QStringView(data + start, semicolon - start));
         if (!validHalf(half))
             continue; // a half the program does not know: skipped, never an index
         // pieces after the second are ignored
-        QStringView actionCode = element.mid(semicolon + 1);
-        const qsizetype more = actionCode.indexOf(QLatin1Char(';'));
-        if (more >= 0)
-            actionCode = actionCode.left(more);
+        qsizetype codeEnd = semicolon + 1;
+        while (codeEnd < end && data[codeEnd] != u';')
+            ++codeEnd;
+        const QStringView actionCode(data + semicolon + 1, codeEnd - semicolon - 1);
         if (used == blockSize) {
             blockSize = qMin(ahead + 1, maxBlock);
             block = newActions(int(blockSize));
