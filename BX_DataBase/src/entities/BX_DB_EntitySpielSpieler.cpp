@@ -48,8 +48,12 @@ void BX_DB_EntitySpielSpieler::initCode()
     qsizetype ahead = all.count(QLatin1Char('|'));
     if (ahead == 0)
         return;
+    // A recorded row holds as many slots in either half: each list gets its
+    // share of the elements ahead (an uneven split grows the longer one), not
+    // room for all of them, which left half of every list untouched memory.
+    const qsizetype share = qMin((ahead + 1) / 2, maxBlock);
     for (int h = 0; h < nHalves; ++h)
-        actions[h].reserve(actions[h].size() + qMin(ahead, maxBlock));
+        actions[h].reserve(actions[h].size() + share);
     BX_DB_Action *block = nullptr;
     qsizetype blockSize = 0;
     qsizetype used = 0;
