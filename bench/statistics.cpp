@@ -214,12 +214,14 @@ int main(int argc, char **argv)
                                  t.attendanceRows, t.playerAttendanceCold, t.playerAttendance);
         out << QString::asprintf("       (team goals %d, opponent goals %d)\n", t.teamGoals, t.opponentGoals);
         // the cold paths beside the bare reads of their rows
-        out << QString::asprintf("       cold beside bare: team statistics %.1f ms (bare %.1f ms, %.1fx; goal under 200 ms)"
-                                 "  player games %.1f ms (bare %.1f ms, %.1fx; goal under 200 ms)"
-                                 "  team attendance %.1f ms (bare %.1f ms, %.1fx; goal under 100 ms)\n",
-                                 t.teamCold, t.bareTeamGames, t.teamCold / t.bareTeamGames, t.playerGamesCold,
-                                 t.barePlayerGames, t.playerGamesCold / t.barePlayerGames, t.teamAttendanceCold,
-                                 t.bareTeamAttendance, t.teamAttendanceCold / t.bareTeamAttendance);
+        const auto verdict = [](double time, double goal) { return time < goal ? "met" : "missed"; };
+        out << QString::asprintf("       cold beside bare: team statistics %.1f ms (bare %.1f ms, %.1fx; goal under 200 ms: %s)"
+                                 "  player games %.1f ms (bare %.1f ms, %.1fx; goal under 200 ms: %s)"
+                                 "  team attendance %.1f ms (bare %.1f ms, %.1fx; goal under 100 ms: %s)\n",
+                                 t.teamCold, t.bareTeamGames, t.teamCold / t.bareTeamGames, verdict(t.teamCold, 200),
+                                 t.playerGamesCold, t.barePlayerGames, t.playerGamesCold / t.barePlayerGames,
+                                 verdict(t.playerGamesCold, 200), t.teamAttendanceCold, t.bareTeamAttendance,
+                                 t.teamAttendanceCold / t.bareTeamAttendance, verdict(t.teamAttendanceCold, 100));
         out.flush();
     }
     return 0;
