@@ -1,8 +1,10 @@
 // Reading the whole archive: opens a generated club archive through the
 // data facade and reads every row of every table as entities through its
-// table model, and compares each table's time with a bare forward-only
-// QSqlQuery that reads every value of every row of the same table from the
-// same file. Prints one line per table with both times and their ratio.
+// table model's bulk read (one statement per table, through the cache), and
+// compares each table's time with a bare forward-only QSqlQuery that reads
+// every value of every row of the same table from the same file. Prints one
+// line per table with both times and their ratio, and the goals (within
+// 1.5x overall, no table over 2x).
 //
 //   bx_bench_readall [--scale S] [--runs N] [--keep FILE]
 #include "BX_Bench_Archive.h"
@@ -38,6 +40,13 @@ double median(std::vector<double> values)
 
 // every row of the model as an entity; returns the number of rows
 int readModel(BX_DB_TableModel *model)
+{
+    return int(model->getAllEntities().size());
+}
+
+// the same through the model's own selection: select, fetch every row,
+// every row as an entity
+int readModelRows(BX_DB_TableModel *model)
 {
     model->select();
     model->fetchAllRows();
@@ -156,8 +165,8 @@ int main(int argc, char **argv)
         totalBare.push_back(sumBare);
     }
 
-    out << "\nmedian of " << runs << " runs; model: select, fetch all, every row as entity; "
-        << "bare: forward-only SELECT * reading every value\n";
+    out << "\nmedian of " << runs << " runs, each on a freshly opened file; model: every row as entity "
+        << "(the bulk read of the table); bare: forward-only SELECT * reading every value\n";
     out << qSetFieldWidth(18) << Qt::left << "table" << qSetFieldWidth(9) << Qt::right << "rows"
         << qSetFieldWidth(12) << "model ms" << "bare ms" << "ratio" << qSetFieldWidth(0) << "\n";
     for (int type = 0; type <= 20; ++type) {
@@ -174,6 +183,23 @@ int main(int argc, char **argv)
     out << qSetFieldWidth(18) << Qt::left << "all tables" << qSetFieldWidth(9) << Qt::right << "" << qSetFieldWidth(12)
         << QString::number(m, 'f', 1) << QString::number(b, 'f', 1) << QString::number(m / b, 'f', 2) + QLatin1Char('x')
         << qSetFieldWidth(0) << "\n";
+    // the goals: the tables of at least 1,000 rows (smaller ones are
+    // within the timer's noise)
+    double worst = 0;
+    QString worstTable;
+    for (int type = 0; type <= 20; ++type) {
+        const double tb = median(bareTimes[type]);
+        if (rowCounts[type] < 1000 || tb <= 0)
+            continue;
+        const double ratio = median(modelTimes[type]) / tb;
+        if (ratio > worst) {
+            worst = ratio;
+            worstTable = BX_Util_Global::tableName(static_cast<eEntityType>(type));
+        }
+    }
+    out << "goal: overall within 1.5x: " << QString::number(m / b, 'f', 2) << "x"
+        << (m / b <= 1.5 ? " (met)" : " (missed)") << "; no table over 2x: largest " << worstTable << " "
+        << QString::number(worst, 'f', 2) << "x" << (worst <= 2.0 ? " (met)" : " (missed)") << "\n";
     // where the model's time goes, on the table with the most rows
     {
         BX_DataBase db(nullptr);
@@ -195,6 +221,8 @@ int main(int argc, char **argv)
         const double cells = timer.nsecsElapsed() / 1e6;
         readModel(model);
         const double entities = timer.nsecsElapsed() / 1e6;
+        readModelRows(model);
+        const double modelRows = timer.nsecsElapsed() / 1e6;
         QSqlQuery query(db.getSqlDatabase());
         timer.restart();
         query.exec(QStringLiteral("SELECT * FROM %1").arg(BX_Util_Global::tableName(static_cast<eEntityType>(biggest))));
@@ -205,7 +233,8 @@ int main(int argc, char **argv)
         const double scrollable = timer.nsecsElapsed() / 1e6;
         out << "\n" << BX_Util_Global::tableName(static_cast<eEntityType>(biggest)) << ": select and fetch "
             << QString::number(fetched, 'f', 1) << " ms, every cell read " << QString::number(cells - fetched, 'f', 1)
-            << " ms, select again and every row as entity " << QString::number(entities - cells, 'f', 1)
+            << " ms, the bulk read of every row as entity " << QString::number(entities - cells, 'f', 1)
+            << " ms, select again and every model row as (cached) entity " << QString::number(modelRows - entities, 'f', 1)
             << " ms; a bare scrollable (cached) query " << QString::number(scrollable, 'f', 1) << " ms"
             << (sum < 0 ? "!" : "") << "\n";
     }

@@ -182,6 +182,9 @@ int measure(BX_DataBase &db, const QList<int> &ids, QTextStream &out)
     line("one recorded goal with assist", action);
     line("one recorded goal with assist + write-back", actionWrite);
     line("bare transaction rewriting a game's codes", bareWrite);
+    const double loadRatio = stats(load).median / stats(bare).median;
+    out << QString::asprintf("  goal: a game's load within 3x the bare read of its rows: %.2fx (%s)\n", loadRatio,
+                             loadRatio <= 3.0 ? "met" : "missed");
     out.flush();
     return 0;
 }

@@ -1,6 +1,10 @@
 // Times the team view's statistics on generated databases: a team with many
 // fully recorded games (every game recomputed) and a player with a long
-// attendance history, for growing numbers of games.
+// attendance history, for growing numbers of games. The cold figures (the
+// first use right after opening the file) stand beside a bare read of the
+// rows they need: a forward-only query reading every value of the team's (or
+// player's) game rows, and of the squad's attendance rows with their
+// appointments.
 //
 //   bx_bench_statistics [--indexes] [games ...]      (default: 100 300 1200)
 //
@@ -17,6 +21,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -29,12 +35,67 @@ struct Times
 {
     double teamCold = 0, teamForced = 0, teamKept = 0, teamAttendanceCold = 0, teamAttendance = 0;
     double playerGamesCold = 0, playerGames = 0, playerAttendanceCold = 0, playerAttendance = 0;
+    double bareTeamGames = 0, barePlayerGames = 0, bareTeamAttendance = 0;
     int attendanceRows = 0, playerGameRows = 0, teamGoals = 0, opponentGoals = 0;
 };
 
 double ms(const QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1.0e6;
+}
+
+// every value of every row the statement selects; returns the time in ms
+double bareRead(BX_DataBase &db, const QString &sql, int *rows)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QSqlQuery query(db.getSqlDatabase());
+    query.setForwardOnly(true);
+    query.exec(sql);
+    const int columns = query.record().count();
+    *rows = 0;
+    while (query.next()) {
+        QList<QVariant> values;
+        values.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            values.append(query.value(c));
+        ++*rows;
+    }
+    return ms(timer);
+}
+
+// the bare reads on a freshly opened file; false when it cannot be opened
+bool measureBare(const QString &file, const BX_Bench::StatisticsFixtureIds &ids, Times *t)
+{
+    BX_DataBase db(nullptr);
+    if (!db.initDataBase(file, false))
+        return false;
+    int rows = 0;
+    t->bareTeamGames = bareRead(db,
+                                QStringLiteral("SELECT * FROM spiel_spieler WHERE spiel_termin IN "
+                                               "(SELECT id FROM spiel_termin WHERE heim = %1 OR gast = %1)")
+                                    .arg(ids.team),
+                                &rows);
+    t->barePlayerGames =
+        bareRead(db, QStringLiteral("SELECT * FROM spiel_spieler WHERE spieler = %1").arg(ids.player), &rows)
+        + bareRead(db,
+                   QStringLiteral("SELECT * FROM spiel_termin WHERE id IN "
+                                  "(SELECT spiel_termin FROM spiel_spieler WHERE spieler = %1)")
+                       .arg(ids.player),
+                   &rows)
+        + bareRead(db,
+                   QStringLiteral("SELECT * FROM spiel_spieler WHERE spiel_termin IN "
+                                  "(SELECT spiel_termin FROM spiel_spieler WHERE spieler = %1)")
+                       .arg(ids.player),
+                   &rows);
+    t->bareTeamAttendance =
+        bareRead(db,
+                 QStringLiteral("SELECT * FROM termin_spieler WHERE spieler IN "
+                                "(SELECT spieler FROM team_spieler WHERE team = %1)")
+                     .arg(ids.team),
+                 &rows)
+        + bareRead(db, QStringLiteral("SELECT * FROM termin WHERE team = %1").arg(ids.team), &rows);
+    return true;
 }
 
 }
@@ -140,6 +201,10 @@ int main(int argc, char **argv)
             team->updateTermine(alle, von, bis, kindFlags);
             t.teamAttendance = ms(timer);
         }
+        if (!measureBare(file, ids, &t)) {
+            out << "cannot open " << file << "\n";
+            return 1;
+        }
         out << QString::asprintf("%5d  %7.1f  | team games: cold %8.1f  forced %7.1f  kept %7.1f"
                                  "  | team attendance: cold %7.1f  warm %6.1f"
                                  "  | player games (%d): cold %8.1f  forced %7.1f"
@@ -148,6 +213,15 @@ int main(int argc, char **argv)
                                  t.teamAttendance, t.playerGameRows, t.playerGamesCold, t.playerGames,
                                  t.attendanceRows, t.playerAttendanceCold, t.playerAttendance);
         out << QString::asprintf("       (team goals %d, opponent goals %d)\n", t.teamGoals, t.opponentGoals);
+        // the cold paths beside the bare reads of their rows
+        const auto verdict = [](double time, double goal) { return time < goal ? "met" : "missed"; };
+        out << QString::asprintf("       cold beside bare: team statistics %.1f ms (bare %.1f ms, %.1fx; goal under 200 ms: %s)"
+                                 "  player games %.1f ms (bare %.1f ms, %.1fx; goal under 200 ms: %s)"
+                                 "  team attendance %.1f ms (bare %.1f ms, %.1fx; goal under 100 ms: %s)\n",
+                                 t.teamCold, t.bareTeamGames, t.teamCold / t.bareTeamGames, verdict(t.teamCold, 200),
+                                 t.playerGamesCold, t.barePlayerGames, t.playerGamesCold / t.barePlayerGames,
+                                 verdict(t.playerGamesCold, 200), t.teamAttendanceCold, t.bareTeamAttendance,
+                                 t.teamAttendanceCold / t.bareTeamAttendance, verdict(t.teamAttendanceCold, 100));
         out.flush();
     }
     return 0;

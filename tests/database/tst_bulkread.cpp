@@ -1,14 +1,17 @@
-// The bulk read of many ids gives the same objects as reading them one by
-// one: one object per id, pending edits kept, removed and missing rows left
-// out.
+// The bulk reads (of many ids, of the rows of many parents, of a whole table)
+// give the same objects as reading them one by one: one object per id,
+// pending edits kept, removed and missing rows left out.
 #include "BX_DB_Entity.h"
 #include "BX_DB_TableModel.h"
+#include "BX_DB_EntitySpielSpieler.h"
+#include "BX_DB_TableModelSpielSpieler.h"
 #include "BX_DB_TableModelVerein.h"
 #include "BX_DataBase.h"
 #include "BX_TestDataBaseFixture.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace BX_TestDb;
@@ -21,6 +24,8 @@ private slots:
     void init() { BX_Test::clearSettings(); }
     void sameObjectsAsOneByOne_data();
     void sameObjectsAsOneByOne();
+    void rowsOfParents_data();
+    void rowsOfParents();
 };
 
 void TstBulkRead::sameObjectsAsOneByOne_data()
@@ -93,6 +98,128 @@ void TstBulkRead::sameObjectsAsOneByOne()
         QCOMPARE(stored, (QStringList{"1:TV", "2:SC", "3:VfL", "4:Neu"}));
     else
         QCOMPARE(stored, (QStringList{"1:TV", "2:SC", "3:VfL"}));
+}
+
+void TstBulkRead::rowsOfParents_data()
+{
+    QTest::addColumn<QString>("before"); // what the game-player model holds before the read
+    QTest::addColumn<QList<int>>("games");
+    QTest::addColumn<QStringList>("rows"); // "game:id:number" per parent asked, in the order given
+    QTest::addColumn<QStringList>("all");  // the whole table as "id:number"
+    const QStringList stored{"1:7", "2:8", "3:9", "4:10"};
+    QTest::newRow("nothing cached") << "" << QList<int>{1} << QStringList{"1:1:7", "1:3:9", "1:4:10"} << stored;
+    QTest::newRow("two games") << "" << QList<int>{2, 1}
+                               << QStringList{"2:2:8", "1:1:7", "1:3:9", "1:4:10"} << stored;
+    QTest::newRow("a game without rows and none") << "" << QList<int>{5, 0} << QStringList{} << stored;
+    QTest::newRow("one cached with a pending edit")
+        << "number 3" << QList<int>{1} << QStringList{"1:1:7", "1:3:99", "1:4:10"}
+        << QStringList{"1:7", "2:8", "3:99", "4:10"};
+    QTest::newRow("one pending removal") << "remove 3" << QList<int>{1} << QStringList{"1:1:7", "1:4:10"}
+                                         << QStringList{"1:7", "2:8", "4:10"};
+    QTest::newRow("one pending insert") << "insert" << QList<int>{1, 2}
+                                        << QStringList{"1:1:7", "1:3:9", "1:4:10", "1:5:11", "2:2:8"}
+                                        << QStringList{"1:7", "2:8", "3:9", "4:10", "5:11"};
+    QTest::newRow("moved by a pending edit") << "move 3" << QList<int>{1, 2}
+                                             << QStringList{"1:1:7", "1:4:10", "2:2:8", "2:3:9"} << stored;
+    QTest::newRow("outside the filter") << "filter 2" << QList<int>{1} << QStringList{"1:1:7", "1:3:9", "1:4:10"}
+                                        << stored;
+}
+
+void TstBulkRead::rowsOfParents()
+{
+    QFETCH(QString, before);
+    QFETCH(QList<int>, games);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, all);
+    const QString file = BX_Test::tempDatabasePath();
+    {
+        BX_DataBase fresh(nullptr);
+        QVERIFY(fresh.initDataBase(file, true));
+    }
+    QVERIFY(execOnFile(file, {QStringLiteral("INSERT INTO spiel_spieler (id, spiel_termin, spieler, nummer, spieler_typ, code, "
+                                             "team) VALUES (1, 1, 0, 7, 2, '', 1), (2, 2, 0, 8, 2, '', 1), "
+                                             "(3, 1, 0, 9, 2, '', 1), (4, 1, 0, 10, 2, '', 1)")}));
+    // each way of reading runs on its own freshly opened file
+    for (const bool whole : {false, true}) {
+        BX_DataBase db(nullptr);
+        QVERIFY(db.initDataBase(file, false));
+        auto *model = qobject_cast<BX_DB_TableModelSpielSpieler *>(db.getTableModel(eEntitySpielSpieler));
+        QVERIFY(model);
+        BX_DB_Entity *held = nullptr;
+        if (before == QLatin1String("number 3")) {
+            model->setEntityFilter(nullptr);
+            held = model->getEntity(3);
+            QVERIFY(model->setNummer(static_cast<BX_DB_EntitySpielSpieler *>(held), 99));
+        } else if (before == QLatin1String("remove 3")) {
+            held = model->getEntity(3);
+            QVERIFY(model->removeEntity(held));
+        } else if (before == QLatin1String("insert")) {
+            held = model->insertSpielSpieler(1, 0, 11, 2, BX_Util_String(), 1);
+            QCOMPARE(held->id, 5);
+        } else if (before == QLatin1String("move 3")) {
+            model->setEntityFilter(nullptr);
+            held = model->getEntity(3);
+            QVERIFY(model->setSpiel(static_cast<BX_DB_EntitySpielSpieler *>(held), 2));
+        } else if (before == QLatin1String("filter 2")) {
+            model->setFilter(QStringLiteral("spiel_termin = 2"));
+        }
+
+        QStringList read;
+        QList<BX_DB_Entity *> entities;
+        if (whole) {
+            entities = model->getAllEntities();
+            for (BX_DB_Entity *entity : std::as_const(entities))
+                read << QStringLiteral("%1:%2").arg(entity->id).arg(entity->nummer());
+            QCOMPARE(read, all);
+        } else {
+            const QHash<int, QList<BX_DB_Entity *>> byGame = model->getEntitiesOfParents(
+                QStringLiteral("spiel_termin"), games);
+            for (int game : games) {
+                for (BX_DB_Entity *entity : byGame.value(game)) {
+                    read << QStringLiteral("%1:%2:%3").arg(game).arg(entity->id).arg(entity->nummer());
+                    entities << entity;
+                }
+            }
+            QCOMPARE(read, rows);
+            if (games.size() == 1)
+                QCOMPARE(model->getEntitiesOfParent(QStringLiteral("spiel_termin"), games.first()), entities);
+        }
+        for (BX_DB_Entity *entity : std::as_const(entities)) {
+            // the one object of its id, whichever way it is asked for
+            QVERIFY(model->getEntity(entity->id) == entity);
+            QVERIFY(!entity->isRemoved());
+        }
+        if (held && before != QLatin1String("remove 3"))
+            QVERIFY(entities.contains(held) || (!whole && !games.contains(held->intValue(1))));
+        if (before == QLatin1String("remove 3")) {
+            QVERIFY(held->isRemoved());
+            QVERIFY(model->getEntity(3) == held);
+        }
+        // pending edits stay pending and are still written by the next submit
+        QCOMPARE(model->isDirty(), !before.isEmpty() && before != QLatin1String("filter 2"));
+        QVERIFY(model->submitModel());
+        QSqlQuery query(db.getSqlDatabase());
+        QVERIFY(query.exec(QStringLiteral("SELECT id, spiel_termin, nummer FROM spiel_spieler ORDER BY id")));
+        QStringList stored;
+        while (query.next())
+            stored << QStringLiteral("%1:%2:%3").arg(query.value(0).toInt()).arg(query.value(1).toInt()).arg(
+                query.value(2).toInt());
+        QStringList expected{"1:1:7", "2:2:8", "3:1:9", "4:1:10"};
+        if (before == QLatin1String("number 3"))
+            expected[2] = QStringLiteral("3:1:99");
+        else if (before == QLatin1String("remove 3"))
+            expected.removeAt(2);
+        else if (before == QLatin1String("insert"))
+            expected << QStringLiteral("5:1:11");
+        else if (before == QLatin1String("move 3"))
+            expected[2] = QStringLiteral("3:2:9");
+        QCOMPARE(stored, expected);
+        // the next way reads the file as it was
+        QVERIFY(execOnFile(file, {QStringLiteral("DELETE FROM spiel_spieler"),
+                                  QStringLiteral("INSERT INTO spiel_spieler (id, spiel_termin, spieler, nummer, spieler_typ, "
+                                                 "code, team) VALUES (1, 1, 0, 7, 2, '', 1), (2, 2, 0, 8, 2, '', 1), "
+                                                 "(3, 1, 0, 9, 2, '', 1), (4, 1, 0, 10, 2, '', 1)")}));
+    }
 }
 
 BX_TEST_CLASS(TstBulkRead)

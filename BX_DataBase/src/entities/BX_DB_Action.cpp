@@ -9,13 +9,6 @@
 
 namespace {
 
-int number(QStringView part)
-{
-    bool ok = false;
-    const int value = part.toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
 BX_DB_EntitySpielSpieler *row(BX_DB_TableModel *model, int id)
 {
     if (id <= 0 || !model)
@@ -33,6 +26,13 @@ QString nameOf(const BX_DB_EntitySpielSpieler *row)
 
 } // namespace
 
+int BX_DB_Action::readOtherNumber(QStringView part)
+{
+    bool ok = false;
+    const int value = part.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
 void BX_DB_Action::clear()
 {
     *this = BX_DB_Action();
@@ -46,29 +46,36 @@ void BX_DB_Action::resetEntry()
 
 void BX_DB_Action::initCode(QStringView code, BX_DB_TableModel *model)
 {
-    // the first ten comma-separated parts, empty ones kept; later ones ignored
-    QStringView parts[10];
+    // the first ten comma-separated parts, empty ones kept; later ones
+    // ignored. The parts are found by a plain walk over the characters: a
+    // game's load reads millions of these short codes, and a general search
+    // per comma cost more than the numbers themselves.
+    int values[10];
     int count = 0;
+    const char16_t *const data = code.utf16();
+    const qsizetype size = code.size();
     qsizetype from = 0;
     while (count < 10) {
-        const qsizetype comma = code.indexOf(QLatin1Char(','), from);
-        parts[count++] = comma < 0 ? code.mid(from) : code.mid(from, comma - from);
-        if (comma < 0)
+        qsizetype at = from;
+        while (at < size && data[at] != u',')
+            ++at;
+        values[count++] = readNumber(QStringView(data + from, at - from));
+        if (at == size)
             break;
-        from = comma + 1;
+        from = at + 1;
     }
     if (count < 8)
         return;
-    x1 = number(parts[0]);
-    y1 = number(parts[1]);
-    x2 = number(parts[2]);
-    y2 = number(parts[3]);
-    action = number(parts[4]);
-    status = number(parts[5]);
-    spieler = row(model, number(parts[6]));
-    assist = row(model, number(parts[7]));
-    abwehr = count >= 9 ? number(parts[8]) : 0;
-    angriff = count >= 10 ? number(parts[9]) : 0;
+    x1 = values[0];
+    y1 = values[1];
+    x2 = values[2];
+    y2 = values[3];
+    action = values[4];
+    status = values[5];
+    spieler = row(model, values[6]);
+    assist = row(model, values[7]);
+    abwehr = count >= 9 ? values[8] : 0;
+    angriff = count >= 10 ? values[9] : 0;
 }
 
 int BX_DB_Action::rowId(const BX_DB_EntitySpielSpieler *row)

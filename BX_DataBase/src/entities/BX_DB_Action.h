@@ -54,6 +54,31 @@ public:
     // the id written for a referenced row: 0 for none and for a row that was
     // removed from the game, so that no stored code names a row that is gone
     static int rowId(const BX_DB_EntitySpielSpieler *row);
+    // a number of a stored code: unreadable ones read as 0
+    static int readNumber(QStringView part)
+    {
+        // The usual part is a short run of digits, perhaps after a minus:
+        // read straight from the characters (a game's load reads millions
+        // of them); anything else takes the general conversion.
+        const qsizetype size = part.size();
+        const bool negative = size > 0 && part.at(0) == QLatin1Char('-');
+        qsizetype i = negative ? 1 : 0;
+        if (i < size && size - i <= 9) {
+            int value = 0;
+            for (; i < size; ++i) {
+                const char16_t c = part.at(i).unicode();
+                if (c < u'0' || c > u'9')
+                    break;
+                value = value * 10 + (c - u'0');
+            }
+            if (i == size)
+                return negative ? -value : value;
+        }
+        return readOtherNumber(part);
+    }
+
+    // the general conversion of a part that is no plain run of digits
+    static int readOtherNumber(QStringView part);
 
     int action = eActionNone;
     int abwehr = eActionNone;

@@ -95,58 +95,71 @@ bool BX_DB_EntitySpiel::hasDroppedRows() const
     return false;
 }
 
-bool BX_DB_EntitySpiel::updateSpiel()
+bool BX_DB_EntitySpiel::needsLoad() const
 {
     // a revert or a rolled-back action dropped rows this recording stood on
     // (new team rows still pending, say): it is read again from the file
-    if (loaded && !hasDroppedRows())
+    return !loaded || hasDroppedRows();
+}
+
+bool BX_DB_EntitySpiel::updateSpiel()
+{
+    if (!needsLoad())
         return true;
+    return loadSpiele(dataBase, {this});
+}
+
+bool BX_DB_EntitySpiel::loadSpiele(BX_DataBase *dataBase, const QList<BX_DB_EntitySpiel *> &games)
+{
+    BX_DB_TableModel *rowsModel = dataBase ? dataBase->getTableModel(eEntitySpielSpieler) : nullptr;
+    BX_DB_TableModel *teams = dataBase ? dataBase->getTableModel(eEntityTeam) : nullptr;
+    if (!rowsModel)
+        return false;
+    QList<BX_DB_EntitySpiel *> toLoad;
+    QSet<BX_DB_EntitySpiel *> taken;
+    QList<int> gameIds;
+    QList<int> teamIds;
+    for (BX_DB_EntitySpiel *spiel : games) {
+        if (!spiel || !spiel->needsLoad() || taken.contains(spiel))
+            continue;
+        taken.insert(spiel);
+        toLoad.append(spiel);
+        gameIds.append(spiel->id);
+        teamIds << spiel->sideTeamId(0) << spiel->sideTeamId(1);
+    }
+    if (toLoad.isEmpty())
+        return true;
+    // The rows of every game and both sides' teams with one statement per
+    // table, not one per row, through the models' caches: rows with pending
+    // edits keep them, and rows pending removal stay out. The shared
+    // game-player model keeps its filter (re-filtering it cost a statement
+    // per game and could drop someone's pending edits); each edit of a game
+    // points the model at it first.
+    if (teams)
+        teams->getEntities(teamIds);
+    const QHash<int, QList<BX_DB_Entity *>> rowsByGame =
+        rowsModel->getEntitiesOfParents(BX_Util_Global::tableSpielTermin(), gameIds);
+    bool ok = true;
+    for (BX_DB_EntitySpiel *spiel : std::as_const(toLoad)) {
+        QList<BX_DB_EntitySpielSpieler *> rows;
+        for (BX_DB_Entity *entity : rowsByGame.value(spiel->id))
+            if (entity->entityType == eEntitySpielSpieler)
+                rows.append(static_cast<BX_DB_EntitySpielSpieler *>(entity));
+        if (!spiel->loadRows(rows))
+            ok = false;
+    }
+    return ok;
+}
+
+bool BX_DB_EntitySpiel::loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows)
+{
     BX_DB_TableModel *rowsModel = model(eEntitySpielSpieler);
     if (!rowsModel)
         return false;
-    focusModel();
     clear();
     // pending edits of the model are someone's unaccepted work: new team rows
     // then wait for the same accept instead of submitting that work early
     const bool modelWasClean = !rowsModel->isDirty();
-
-    // The rows of this game in model order; when the model shows other rows
-    // (its filter was kept for pending edits) the stored rows it hides are
-    // read by id.
-    QList<BX_DB_EntitySpielSpieler *> rows;
-    QSet<int> seen;
-    rowsModel->fetchAllRows();
-    for (int r = 0; r < rowsModel->rowCount(); ++r) {
-        BX_DB_Entity *entity = rowsModel->getRecord(r);
-        if (!entity || entity->entityType != eEntitySpielSpieler || entity->isRemoved())
-            continue;
-        if (entity->intValue(1) != id || seen.contains(entity->id))
-            continue;
-        seen.insert(entity->id);
-        rows.append(static_cast<BX_DB_EntitySpielSpieler *>(entity));
-    }
-    const QString gameFilter = QStringLiteral("(%1 = %2)").arg(BX_Util_Global::tableSpielTermin()).arg(id);
-    if (rowsModel->filter() != gameFilter && !rowsModel->filter().isEmpty()) {
-        QSqlQuery query(rowsModel->database());
-        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4 ORDER BY %1")
-                                .arg(BX_Util_Global::columnId(), BX_Util_Global::tableSpielSpieler(),
-                                     BX_Util_Global::tableSpielTermin())
-                                .arg(id);
-        if (query.exec(sql)) {
-            while (query.next()) {
-                const int rowId = query.value(0).toInt();
-                if (seen.contains(rowId))
-                    continue;
-                BX_DB_Entity *entity = rowsModel->getEntity(rowId);
-                if (!entity || entity->entityType != eEntitySpielSpieler || entity->isRemoved())
-                    continue;
-                seen.insert(rowId);
-                rows.append(static_cast<BX_DB_EntitySpielSpieler *>(entity));
-            }
-        } else {
-            qDebug() << Q_FUNC_INFO << query.lastError().text();
-        }
-    }
 
     // Sides follow the team ids of the game's own columns, so a side whose
     // team row is gone still finds its rows again. A game of one team against
@@ -187,6 +200,9 @@ bool BX_DB_EntitySpiel::updateSpiel()
     for (int side = 0; side < 2; ++side) {
         if (master[side])
             continue;
+        // the submit below re-reads the model's rows: only this game's
+        if (modelWasClean && !created)
+            focusModel();
         master[side] = newGameRow(0, 0, ePlayerMaster, sideTeamId(side));
         if (!master[side]) {
             clear();

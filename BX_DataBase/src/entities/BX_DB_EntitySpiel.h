@@ -58,6 +58,10 @@ public:
     void setChanged() { changed = true; }
     // loads both sides once; creates a missing team row per side
     bool updateSpiel();
+    // updateSpiel for many games at once: the rows of all games not loaded
+    // yet are read with one statement per 500 games instead of one per game;
+    // false when a game failed to load
+    static bool loadSpiele(BX_DataBase *dataBase, const QList<BX_DB_EntitySpiel *> &games);
     // brings every loaded row's counters up to date with the attack-kind filter
     bool updateAuswertung(const std::map<eAngriffType, bool> *filter);
     bool isLoaded() const { return loaded; }
@@ -109,6 +113,11 @@ private:
     QList<BX_DB_EntitySpielSpieler *> allRows() const;
     // true when a loaded row was dropped from its model (marked removed)
     bool hasDroppedRows() const;
+    // not loaded yet, or a loaded row was dropped since
+    bool needsLoad() const;
+    // loads the recording from the game's rows (in stored order, pending
+    // ones after them)
+    bool loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows);
     // the facade's models of persons, squad rows and game-player rows
     BX_DB_TableModel *model(eEntityType type) const;
     BX_DB_Entity *sideTeam(int side) const;

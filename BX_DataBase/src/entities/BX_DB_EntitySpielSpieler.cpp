@@ -24,11 +24,16 @@ BX_DB_EntitySpielSpieler::~BX_DB_EntitySpielSpieler()
 void BX_DB_EntitySpielSpieler::clear()
 {
     feldStatus = 0;
-    for (int h = 0; h < nHalves; ++h) {
-        qDeleteAll(actions[h]);
+    for (int h = 0; h < nHalves; ++h)
         actions[h].clear();
-    }
+    actionBlocks.clear();
     resetCounters();
+}
+
+BX_DB_Action *BX_DB_EntitySpielSpieler::newActions(int count)
+{
+    actionBlocks.emplace_back(new BX_DB_Action[count]);
+    return actionBlocks.back().get();
 }
 
 void BX_DB_EntitySpielSpieler::initCode()
@@ -36,28 +41,56 @@ void BX_DB_EntitySpielSpieler::initCode()
     BX_DB_TableModel *model = dataBase ? dataBase->getTableModel(eEntitySpielSpieler) : nullptr;
     const QString text = code();
     const QStringView all(text);
+    // The actions come from blocks sized to the elements still ahead, at
+    // most a bounded number at a time, so a damaged code of many bars costs
+    // no more than its elements really read.
+    const qsizetype maxBlock = 1024;
+    qsizetype ahead = all.count(QLatin1Char('|'));
+    if (ahead == 0)
+        return;
+    // A recorded row holds as many slots in either half: each list gets its
+    // share of the elements ahead (an uneven split grows the longer one), not
+    // room for all of them, which left half of every list untouched memory.
+    const qsizetype share = qMin((ahead + 1) / 2, maxBlock);
+    for (int h = 0; h < nHalves; ++h)
+        actions[h].reserve(actions[h].size() + share);
+    BX_DB_Action *block = nullptr;
+    qsizetype blockSize = 0;
+    qsizetype used = 0;
+    // Elements are found by a plain walk over the characters: they are a few
+    // dozen characters each, where a general search per separator cost more
+    // than the walk.
+    const char16_t *const data = all.utf16();
+    const qsizetype size = all.size();
     // the text before the first "|" is no element
     qsizetype bar = all.indexOf(QLatin1Char('|'));
     while (bar >= 0) {
-        const qsizetype next = all.indexOf(QLatin1Char('|'), bar + 1);
-        const QStringView element = next < 0 ? all.mid(bar + 1) : all.mid(bar + 1, next - bar - 1);
-        bar = next;
-        const qsizetype semicolon = element.indexOf(QLatin1Char(';'));
-        if (semicolon < 0)
+        const qsizetype start = bar + 1;
+        qsizetype end = start;
+        while (end < size && data[end] != u'|')
+            ++end;
+        bar = end < size ? end : -1;
+        --ahead;
+        qsizetype semicolon = start;
+        while (semicolon < end && data[semicolon] != u';')
+            ++semicolon;
+        if (semicolon == end)
             break; // a broken element ends the list
         // an unreadable number reads as 0, as everywhere in stored codes
-        bool ok = false;
-        int half = element.left(semicolon).toInt(&ok, 10);
-        if (!ok)
-            half = 0;
+        const int half = BX_DB_Action::readNumber(QStringView(data + start, semicolon - start));
         if (!validHalf(half))
             continue; // a half the program does not know: skipped, never an index
         // pieces after the second are ignored
-        QStringView actionCode = element.mid(semicolon + 1);
-        const qsizetype more = actionCode.indexOf(QLatin1Char(';'));
-        if (more >= 0)
-            actionCode = actionCode.left(more);
-        auto *action = new BX_DB_Action();
+        qsizetype codeEnd = semicolon + 1;
+        while (codeEnd < end && data[codeEnd] != u';')
+            ++codeEnd;
+        const QStringView actionCode(data + semicolon + 1, codeEnd - semicolon - 1);
+        if (used == blockSize) {
+            blockSize = qMin(ahead + 1, maxBlock);
+            block = newActions(int(blockSize));
+            used = 0;
+        }
+        BX_DB_Action *action = block + used++;
         action->initCode(actionCode, model);
         actions[half].append(action);
     }
@@ -89,11 +122,15 @@ void BX_DB_EntitySpielSpieler::setNActions(int half, int n)
     if (n < 0)
         n = 0;
     QList<BX_DB_Action *> &list = actions[half];
-    while (list.size() > n)
-        delete list.takeLast();
-    list.reserve(n);
-    while (list.size() < n)
-        list.append(new BX_DB_Action());
+    if (list.size() > n)
+        list.resize(n); // the dropped actions stay in their block until the row is cleared
+    if (list.size() < n) {
+        const int added = n - int(list.size());
+        BX_DB_Action *block = newActions(added);
+        list.reserve(n);
+        for (int i = 0; i < added; ++i)
+            list.append(block + i);
+    }
 }
 
 BX_DB_Action *BX_DB_EntitySpielSpieler::getAction(int half, int index) const

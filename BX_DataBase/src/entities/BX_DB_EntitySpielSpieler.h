@@ -15,6 +15,8 @@
 #include <QString>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 class BX_DB_Action;
 
@@ -93,7 +95,16 @@ private:
     // every counter of both halves 0
     void resetCounters();
 
+    // count new actions in one block of this row; see actionBlocks
+    BX_DB_Action *newActions(int count);
+
     QList<BX_DB_Action *> actions[nHalves];
+    // The actions' storage: a loaded game holds an action per row and slot
+    // (1.7 million for a team's 1,200 games), and one allocation each cost
+    // more than reading the rows. A block lives until the row is cleared, so
+    // an action dropped from a list earlier stays valid for whoever still
+    // points at it.
+    std::vector<std::unique_ptr<BX_DB_Action[]>> actionBlocks;
     int angCounters[nHalves][nAngCounters] = {};
     int oppCounters[nHalves][nOppCounters] = {};
     int abwCounters[nHalves][nAbwCounters] = {};

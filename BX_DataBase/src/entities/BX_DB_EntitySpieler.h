@@ -55,6 +55,10 @@ public:
     // indexed by kind id 0..6.
     void updateTermine(BX_DB_Entity *saison, BX_DB_Entity *team, bool &alle, QDate &von, QDate &bis,
                        bool *artFlags);
+    // updateTermine from the player's attendance rows already read (the
+    // team update reads them for its whole squad with one statement)
+    void setTerminRows(const QList<BX_DB_Entity *> &attendance, BX_DB_Entity *saison, BX_DB_Entity *team,
+                       bool alle, const QDate &von, const QDate &bis, const bool *artFlags);
     // Rebuilds the game table and the summed counters; artFlags is indexed by
     // game kind 0..5 (0: a game without kind). With neuBerechnen every listed
     // game recomputes its evaluation under `filter`.

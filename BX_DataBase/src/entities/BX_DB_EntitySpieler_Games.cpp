@@ -45,6 +45,17 @@ void BX_DB_EntitySpieler::updateSpiele(BX_DB_Entity *saison, BX_DB_Entity *team,
     // the player's rows without re-filtering the shared model, which would
     // drop someone's pending edits
     const QList<BX_DB_Entity *> playerRows = model->getEntitesWithEntity(this);
+    // their games, and then every selected game's rows, each with one read
+    // instead of one statement per game
+    if (BX_DB_TableModel *games = dataBase->getTableModel(eEntitySpiel)) {
+        QList<int> gameIds;
+        gameIds.reserve(playerRows.size());
+        for (const BX_DB_Entity *row : playerRows)
+            gameIds.append(row->intValue(1)); // the row's game
+        games->getEntities(gameIds);
+    }
+    QList<QPair<BX_DB_Entity *, BX_DB_EntitySpiel *>> selectedRows;
+    QList<BX_DB_EntitySpiel *> selectedGames;
     for (BX_DB_Entity *row : playerRows) {
         if (row->isRemoved())
             continue;
@@ -59,7 +70,12 @@ void BX_DB_EntitySpieler::updateSpiele(BX_DB_Entity *saison, BX_DB_Entity *team,
             selected = sameEntity(spiel->getSaison(), saison);
         if (!selected || !BX_DB_EntityTeam::spielCounts(spiel, alle, von, bis, artFlags))
             continue;
+        selectedRows.append({row, spiel});
+        selectedGames.append(spiel);
+    }
+    BX_DB_EntitySpiel::loadSpiele(dataBase, selectedGames);
 
+    for (const auto &[row, spiel] : std::as_const(selectedRows)) {
         if (neuBerechnen)
             spiel->setStatsDirty();
         if (!spiel->updateSpiel())

@@ -9,19 +9,36 @@
 #include "BX_DB_EntityTerminSpieler.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
+#include "BX_Util_Global.h"
 
 void BX_DB_EntitySpieler::updateTermine(BX_DB_Entity *saison, BX_DB_Entity *team, bool &alle, QDate &von,
                                         QDate &bis, bool *artFlags)
+{
+    BX_DB_TableModel *model = dataBase ? dataBase->getTableModel(eEntityTerminSpieler) : nullptr;
+    // one statement; the rows carry their pending edits, as the team's read
+    // of its whole squad does
+    setTerminRows(model ? model->getEntitiesOfParent(BX_Util_Global::tableSpieler(), id) : QList<BX_DB_Entity *>(),
+                  saison, team, alle, von, bis, artFlags);
+}
+
+void BX_DB_EntitySpieler::setTerminRows(const QList<BX_DB_Entity *> &attendance, BX_DB_Entity *saison,
+                                        BX_DB_Entity *team, bool alle, const QDate &von, const QDate &bis,
+                                        const bool *artFlags)
 {
     termine.clear();
     for (auto &group : terminCounts)
         for (int &count : group)
             count = 0;
-
-    BX_DB_TableModel *model = dataBase ? dataBase->getTableModel(eEntityTerminSpieler) : nullptr;
-    if (!model)
+    if (attendance.isEmpty() || !dataBase)
         return;
-    const QList<BX_DB_Entity *> attendance = model->getEntitesWithEntity(this);
+    // their appointments with one read instead of one statement each
+    if (BX_DB_TableModel *appointments = dataBase->getTableModel(eEntityTermin)) {
+        QList<int> terminIds;
+        terminIds.reserve(attendance.size());
+        for (const BX_DB_Entity *row : attendance)
+            terminIds.append(row->intValue(1)); // the row's appointment
+        appointments->getEntities(terminIds);
+    }
     for (BX_DB_Entity *entity : attendance) {
         auto *row = dynamic_cast<BX_DB_EntityTerminSpieler *>(entity);
         if (!row || row->isRemoved())

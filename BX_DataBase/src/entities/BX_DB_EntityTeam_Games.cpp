@@ -36,6 +36,8 @@ void BX_DB_EntityTeam::updateSpiele(bool &alle, QDate &von, QDate &bis, bool *ar
         for (BX_DB_EntitySpiel *spiel : std::as_const(counted))
             spiel->setStatsDirty();
     }
+    // the rows of every game not loaded yet in one read, not one per game
+    BX_DB_EntitySpiel::loadSpiele(dataBase, counted);
     QHash<int, QList<BX_DB_EntitySpielSpieler *>> rowsOfPerson;
     for (BX_DB_EntitySpiel *spiel : std::as_const(counted)) {
         if (!spiel->updateSpiel())

@@ -7,6 +7,7 @@
 #include "BX_DB_EntityTeamSpieler.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
+#include "BX_Util_Global.h"
 
 QList<BX_DB_Entity *> BX_DB_EntityTeam::rowsWithTeam(eEntityType type)
 {
@@ -50,8 +51,17 @@ void BX_DB_EntityTeam::rebuildTeamSpieler()
 void BX_DB_EntityTeam::updateTermine(bool &alle, QDate &von, QDate &bis, bool *artFlags)
 {
     rebuildTeamSpieler();
+    // the attendance rows of the whole squad with one read, not two
+    // statements per player
+    QList<int> personIds;
+    for (BX_DB_EntityTeamSpieler *row : std::as_const(teamSpieler))
+        personIds.append(row->getSpieler()->id);
+    BX_DB_TableModel *model = dataBase ? dataBase->getTableModel(eEntityTerminSpieler) : nullptr;
+    const QHash<int, QList<BX_DB_Entity *>> attendance =
+        model ? model->getEntitiesOfParents(BX_Util_Global::tableSpieler(), personIds)
+              : QHash<int, QList<BX_DB_Entity *>>();
     for (BX_DB_EntityTeamSpieler *row : std::as_const(teamSpieler)) {
         auto *spieler = static_cast<BX_DB_EntitySpieler *>(row->getSpieler());
-        spieler->updateTermine(nullptr, this, alle, von, bis, artFlags);
+        spieler->setTerminRows(attendance.value(spieler->id), nullptr, this, alle, von, bis, artFlags);
     }
 }

@@ -66,6 +66,20 @@ public:
     // again (their pending edits stay); rows pending removal and ids
     // without a row are left out, an id asked twice comes twice.
     QList<BX_DB_Entity *> getEntities(const QList<int> &ids);
+    // The live entities of the rows whose column (one the stored table has,
+    // not the id) names each parent, by parent id, in the stored order: one
+    // statement per 500 parents instead of one per row. Through the cache
+    // as getEntities: cached and parked entities are never read again, and
+    // their values decide: a row whose pending edit names another parent
+    // leaves; rows moved to the parent by a pending edit and pending inserts
+    // naming it come along after the stored rows. Rows pending removal are
+    // left out.
+    QHash<int, QList<BX_DB_Entity *>> getEntitiesOfParents(const QString &column, const QList<int> &parentIds);
+    QList<BX_DB_Entity *> getEntitiesOfParent(const QString &column, int parentId);
+    // every row of the table as its live entity, with one statement, in the
+    // stored order, the pending inserts after them; rows pending removal
+    // are left out
+    QList<BX_DB_Entity *> getAllEntities();
     BX_DB_Entity *getRecordFromDeleted(int row);
     bool nullifyEntity(BX_DB_Entity *entity, bool const &keep);
     bool isParked(int id) const;
@@ -219,6 +233,15 @@ private:
     friend class BX_DB_TableModelRowIndex;
     // the stored rows of the ids, read in one pass whatever the filter
     QHash<int, QList<QVariant>> readStoredRows(const QList<int> &ids) const;
+    // the bulk reads (BX_DB_TableModel_BulkRead.cpp): appends the live
+    // entities of the stored rows the clause selects (every row for an empty
+    // one), made from the values only for ids not cached; false when the
+    // statement failed; storedParents, when given, gets each row's stored
+    // value of the parent column
+    bool readStoredEntities(const QString &where, QList<BX_DB_Entity *> *read, int parentColumn = -1,
+                            QList<int> *storedParents = nullptr);
+    // the cached entities of the rows with pending inserts and edits
+    QList<BX_DB_Entity *> pendingEntities() const;
 
 public:
     // ===== references, lookups and lists (BX_DB_TableModel_References.cpp) =====
