@@ -368,7 +368,8 @@ void TstRemovalScan::refusedRemovalGoesThroughAfterItsReferences()
 
 // Inside a scope the removals are checked when the scope commits, so the
 // referring rows may go after the row itself (as the views' accepts do);
-// a scope that leaves a reference rolls back whole.
+// a scope that leaves a reference rolls back whole, nested or not, and the
+// action can be done again once its references go with it.
 void TstRemovalScan::scopeChecksItsRemovalsAtCommit_data()
 {
     QTest::addColumn<bool>("clearReferences");
@@ -411,6 +412,34 @@ void TstRemovalScan::scopeChecksItsRemovalsAtCommit()
     QVERIFY(!termin->isRemoved());
     QVERIFY(!termine->isDirty());
     QCOMPARE(termine->getEntity(1), termin);
+
+    // the check is made where the outermost scope ends: a nested one that
+    // committed is rolled back with it (one message per user action: the
+    // next action comes after the event loop ran)
+    QCoreApplication::processEvents();
+    QVERIFY(db.beginTransaction());
+    QVERIFY(db.beginTransaction());
+    QVERIFY(termine->removeEntity(termin));
+    QVERIFY(termine->submitModel());
+    QVERIFY(db.commitTransaction());
+    QVERIFY(!db.commitTransaction());
+    QCOMPARE(messages.texts.size(), 2);
+    QCOMPARE(messages.texts.at(1), messages.texts.at(0));
+    QCOMPARE(dump(db.getSqlDatabase()), before);
+    QVERIFY(!termin->isRemoved());
+    QCOMPARE(termine->getEntity(1), termin);
+
+    // the same action with the attendance goes through afterwards
+    QVERIFY(db.beginTransaction());
+    QVERIFY(termine->removeEntity(termin));
+    QVERIFY(termine->submitModel());
+    QVERIFY(db.getTableModel(eEntityTerminSpieler)->removeReferringRows(termin));
+    QVERIFY(db.commitTransaction());
+    QCOMPARE(messages.texts.size(), 2);
+    QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM termin")), QStringList{"0"});
+    QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM termin_spieler")), QStringList{"0"});
+    QVERIFY(termin->isRemoved());
+    QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
 }
 
 // The ids are checked in chunks of 500: a reference to the last id of a
