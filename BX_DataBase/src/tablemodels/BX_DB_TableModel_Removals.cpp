@@ -30,7 +30,6 @@ bool BX_DB_TableModel::removalsLeaveNoReference(const QList<int> &ids, QString *
 {
     using G = BX_Util_Global;
     const QSqlDatabase db = QSqlTableModel::database();
-    const QString table = QSqlTableModel::tableName();
     auto failed = [error](const QSqlQuery &query) {
         qWarning() << Q_FUNC_INFO << query.lastError().text();
         if (error)
