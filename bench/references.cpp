@@ -79,6 +79,44 @@ void measure(const QString &dir, int count, QTextStream &out)
                    .arg(count)
                    .arg(ms(t), 0, 'f', 1)
                    .arg(ok ? QStringLiteral("written") : QStringLiteral("FAILED"));
+        // the player's own removal, whose last check reads every table
+        // that may name him: none does any more
+        BX_DB_TableModel *players = db.getTableModel(eEntitySpieler);
+        t.restart();
+        const bool removed = players->removeEntity(anna) && players->submitModel();
+        out << QStringLiteral("then remove the player, checked against %1 clips: %2 ms (%3)\n")
+                   .arg(count)
+                   .arg(ms(t), 0, 'f', 1)
+                   .arg(removed ? QStringLiteral("written") : QStringLiteral("FAILED"));
+        t.restart();
+        QString error;
+        const bool clean = players->removalsLeaveNoReference({1}, &error);
+        out << QStringLiteral("  the check alone: %1 ms (%2)\n")
+                   .arg(ms(t), 0, 'f', 1)
+                   .arg(clean ? QStringLiteral("no reference") : QStringLiteral("FAILED: ") + error);
+    }
+    file = fresh();
+    {
+        // the check of removing both videos while all their clips remain:
+        // found at the first row that names one
+        BX_DataBase db(nullptr);
+        db.initDataBase(file, false);
+        QSqlDatabase sql = db.getSqlDatabase();
+        sql.transaction();
+        QSqlQuery(sql).exec(QStringLiteral("INSERT INTO video (id, datum, heim, gast, saison) VALUES "
+                                           "(1, '01.01.2024', 0, 0, 0), (2, '02.01.2024', 0, 0, 0)"));
+        sql.commit();
+        sql.transaction();
+        QSqlQuery(sql).exec(QStringLiteral("DELETE FROM video"));
+        QElapsedTimer t;
+        t.start();
+        QString error;
+        const bool clean = db.getTableModel(eEntityVideo)->removalsLeaveNoReference({1, 2}, &error);
+        out << QStringLiteral("check of removing the 2 videos of %1 clips: %2 ms (%3)\n")
+                   .arg(count)
+                   .arg(ms(t), 0, 'f', 1)
+                   .arg(clean ? QStringLiteral("NOT REFUSED") : QStringLiteral("refused"));
+        sql.rollback();
     }
     file = fresh();
     {

@@ -43,6 +43,7 @@ private slots:
     void clipClauseBuilder();
     void filterSelectsRows();
     void nullClipArgumentKeepsFilter();
+    void filtersOfManyTeamsAndVideos();
 };
 
 void TstFilters::clauses_data()
@@ -66,24 +67,24 @@ void TstFilters::clauses_data()
                                 << "(heim = 7) OR (gast = 7)";
     QTest::newRow("home/guest null") << int(eEntitySpiel) << "heimGast" << none << 0 << none << 0 << "";
     QTest::newRow("season") << int(eEntityTermin) << "saison" << int(eEntitySaison) << 1 << none << 0
-                            << "(team = 7) OR (team = 9)";
+                            << "(team IN (7,9))";
     QTest::newRow("season without teams") << int(eEntityTermin) << "saison" << int(eEntitySaison) << 3 << none << 0
                                           << "1 = 2";
     QTest::newRow("season home/guest") << int(eEntitySpiel) << "saisonHeimGast" << int(eEntitySaison) << 1 << none
-                                       << 0 << "(heim = 7) OR (gast = 7) OR (heim = 9) OR (gast = 9)";
+                                       << 0 << "(heim IN (7,9) OR gast IN (7,9))";
     QTest::newRow("season home/guest without teams") << int(eEntitySpiel) << "saisonHeimGast" << int(eEntitySaison)
                                                      << 3 << none << 0 << "1 = 2";
     QTest::newRow("season + league") << int(eEntityTermin) << "saisonLiga" << int(eEntitySaison) << 1
-                                     << int(eEntityLiga) << 5 << "(team = 7)";
+                                     << int(eEntityLiga) << 5 << "(team IN (7))";
     QTest::newRow("season + club") << int(eEntityTermin) << "saisonVerein" << int(eEntitySaison) << 1
-                                   << int(eEntityVerein) << 3 << "(team = 9)";
+                                   << int(eEntityVerein) << 3 << "(team IN (9))";
     // no common team selects nothing, as the season alone does
     QTest::newRow("season + league, no team") << int(eEntityTermin) << "saisonLiga" << int(eEntitySaison) << 1
                                               << int(eEntityLiga) << 8 << "1 = 2";
     QTest::newRow("season + club, no team") << int(eEntityTermin) << "saisonVerein" << int(eEntitySaison) << 3
                                             << int(eEntityVerein) << 2 << "1 = 2";
     QTest::newRow("season + league home/guest") << int(eEntitySpiel) << "saisonLigaHeimGast" << int(eEntitySaison)
-                                                << 2 << int(eEntityLiga) << 5 << "(heim = 11) OR (gast = 11)";
+                                                << 2 << int(eEntityLiga) << 5 << "(heim IN (11) OR gast IN (11))";
     QTest::newRow("season + league home/guest, no team") << int(eEntitySpiel) << "saisonLigaHeimGast"
                                                          << int(eEntitySaison) << 2 << int(eEntityLiga) << 6
                                                          << "1 = 2";
@@ -96,17 +97,17 @@ void TstFilters::clauses_data()
     QTest::newRow("team refs club + league") << int(eEntityTeam) << "teamRefs" << 2 << 0 << 5 << -3
                                              << "(verein = 2) AND (liga = 5)";
     QTest::newRow("videos of team") << int(eEntityVideo) << "teamVideos" << int(eEntityTeam) << 7 << none << 0
-                                    << "(id = 12) OR (id = 14)";
+                                    << "(id IN (12,14))";
     QTest::newRow("videos of team, none") << int(eEntityVideo) << "teamVideos" << int(eEntityTeam) << 16 << none
                                           << 0 << "(1 = 2)";
     QTest::newRow("videos of season") << int(eEntityVideo) << "saisonVideos" << int(eEntitySaison) << 2 << none << 0
-                                      << "(id = 13)";
+                                      << "(id IN (13))";
     QTest::newRow("clips of situation under team") << int(eEntityClip) << "clip" << int(eEntitySituation) << 3
                                                    << int(eEntityTeam) << 7
-                                                   << "(situation = 3 OR situation2 = 3) AND ((video = 12) OR (video = 14))";
+                                                   << "(situation = 3 OR situation2 = 3) AND (video IN (12,14))";
     QTest::newRow("clips of playbook row, team in two videos") << int(eEntityClip) << "clip" << int(eEntityPlaybook) << 5
                                                       << int(eEntityTeam) << 11
-                                                      << "(playbook = 5 OR playbook2 = 5) AND ((video = 13) OR (video = 14))";
+                                                      << "(playbook = 5 OR playbook2 = 5) AND (video IN (13,14))";
     QTest::newRow("clips of player") << int(eEntityClip) << "clip" << int(eEntitySpieler) << 8 << int(eEntityTeam)
                                      << 9 << "(spieler = 8 OR spieler2 = 8 OR spieler3 = 8 OR spieler4 = 8)";
     QTest::newRow("clips of video under team") << int(eEntityClip) << "clip" << int(eEntityVideo) << 12
@@ -253,6 +254,68 @@ void TstFilters::nullClipArgumentKeepsFilter()
     QVERIFY(!clips->setClipFilter(nullptr, video));
     QVERIFY(!clips->setClipFilter(video, nullptr));
     QCOMPARE(clips->filter(), QStringLiteral("(video = 12)"));
+}
+
+// A season of 1,200 teams and a team in 1,200 videos: every filter built
+// from their ids still selects (SQLite refuses an expression of more than
+// 1,000 levels, which a chain of OR terms for each id became).
+void TstFilters::filtersOfManyTeamsAndVideos()
+{
+    QStringList statements = fixture();
+    QStringList teams;
+    QStringList videos;
+    for (int id = 100; id < 1300; ++id) {
+        teams << QStringLiteral("(%1, 4, 1, 8, 3)").arg(id);
+        videos << QStringLiteral("(%1, '01.03.2024', 100, 0, 3)").arg(id);
+    }
+    statements << QStringLiteral("INSERT INTO team (id, verein, mannschaft, liga, saison) VALUES ") + teams.join(',')
+               << QStringLiteral("INSERT INTO video (id, datum, heim, gast, saison) VALUES ") + videos.join(',')
+               << QStringLiteral("INSERT INTO spiel_termin (id, datum, heim, gast, saison) VALUES "
+                                 "(1, '01.03.2024', 7, 1299, 3)")
+               << QStringLiteral("INSERT INTO termin (id, datum, team) VALUES (1, '01.03.2024', 1299)")
+               << QStringLiteral("INSERT INTO clip (id, video, situation) VALUES (1, 1299, 3), (2, 12, 3)");
+    QString error;
+    auto db = openMemory(statements, &error);
+    QVERIFY2(db, qPrintable(error));
+    BX_DB_Entity *saison = db->getTableModel(eEntitySaison)->getEntity(3);
+    BX_DB_Entity *team = db->getTableModel(eEntityTeam)->getEntity(100);
+    BX_DB_Entity *situation = db->getTableModel(eEntitySituation)->getEntity(3);
+    QVERIFY(saison && team && situation);
+    auto shown = [](BX_DB_TableModel *model) {
+        model->fetchAllRows();
+        QStringList ids;
+        for (int row = 0; row < model->rowCount(); ++row)
+            ids << model->data(model->index(row, 0)).toString();
+        std::sort(ids.begin(), ids.end());
+        return ids.size() > 3 ? QStringList{QString::number(ids.size()) + QStringLiteral(" rows")} : ids;
+    };
+
+    BX_DB_TableModel *termine = db->getTableModel(eEntityTermin);
+    QVERIFY(termine->setSaisonFilter(saison));
+    QVERIFY2(!termine->lastError().isValid(), qPrintable(termine->lastError().text()));
+    QCOMPARE(shown(termine), QStringList{"1"});
+    QVERIFY(termine->setSaisonLigaFilter(saison, db->getTableModel(eEntityLiga)->getEntity(8)));
+    QCOMPARE(shown(termine), QStringList{"1"});
+
+    BX_DB_TableModel *spiele = db->getTableModel(eEntitySpiel);
+    QVERIFY(spiele->setSaisonHeimGastFilter(saison));
+    QVERIFY2(!spiele->lastError().isValid(), qPrintable(spiele->lastError().text()));
+    QCOMPARE(shown(spiele), QStringList{"1"});
+
+    QSet<int> ids;
+    for (int id = 100; id < 1300; ++id)
+        ids.insert(id);
+    BX_DB_TableModel *videoModel = db->getTableModel(eEntityVideo);
+    QVERIFY(videoModel->setTeamFilter(team, ids));
+    QVERIFY2(!videoModel->lastError().isValid(), qPrintable(videoModel->lastError().text()));
+    QCOMPARE(shown(videoModel), QStringList{"1200 rows"});
+    QVERIFY(videoModel->setSaisonFilter(saison, ids));
+    QCOMPARE(shown(videoModel), QStringList{"1200 rows"});
+
+    BX_DB_TableModel *clips = db->getTableModel(eEntityClip);
+    QVERIFY(clips->setClipFilter(situation, team));
+    QVERIFY2(!clips->lastError().isValid(), qPrintable(clips->lastError().text()));
+    QCOMPARE(shown(clips), QStringList{"1"});
 }
 
 BX_TEST_CLASS(TstFilters)

@@ -4,6 +4,7 @@
 #include "BX_DB_Entity.h"
 #include "BX_DB_EntitySammlung.h"
 #include "BX_DB_TableModel.h"
+#include "BX_DB_TableModelSituation.h"
 #include "BX_DataBase.h"
 #include "BX_TestDataBaseFixture.h"
 #include "BX_TestReferenceScan.h"
@@ -89,6 +90,14 @@ private slots:
     void refusedRemovalGoesThroughAfterItsReferences();
     void scopeChecksItsRemovalsAtCommit_data();
     void scopeChecksItsRemovalsAtCommit();
+    void refusalAtChunkEdges_data();
+    void refusalAtChunkEdges();
+    void referencesToOtherMissingRowsDoNotBlock_data();
+    void referencesToOtherMissingRowsDoNotBlock();
+    void removedPendingInsertRemovesNothing_data();
+    void removedPendingInsertRemovesNothing();
+    void manyRemovalsWithTheirReferencesInOneScope_data();
+    void manyRemovalsWithTheirReferencesInOneScope();
 
 private:
     // a fresh file with the world (and the extra rows) written into it
@@ -359,7 +368,8 @@ void TstRemovalScan::refusedRemovalGoesThroughAfterItsReferences()
 
 // Inside a scope the removals are checked when the scope commits, so the
 // referring rows may go after the row itself (as the views' accepts do);
-// a scope that leaves a reference rolls back whole.
+// a scope that leaves a reference rolls back whole, nested or not, and the
+// action can be done again once its references go with it.
 void TstRemovalScan::scopeChecksItsRemovalsAtCommit_data()
 {
     QTest::addColumn<bool>("clearReferences");
@@ -402,6 +412,249 @@ void TstRemovalScan::scopeChecksItsRemovalsAtCommit()
     QVERIFY(!termin->isRemoved());
     QVERIFY(!termine->isDirty());
     QCOMPARE(termine->getEntity(1), termin);
+
+    // the check is made where the outermost scope ends: a nested one that
+    // committed is rolled back with it (one message per user action: the
+    // next action comes after the event loop ran)
+    QCoreApplication::processEvents();
+    QVERIFY(db.beginTransaction());
+    QVERIFY(db.beginTransaction());
+    QVERIFY(termine->removeEntity(termin));
+    QVERIFY(termine->submitModel());
+    QVERIFY(db.commitTransaction());
+    QVERIFY(!db.commitTransaction());
+    QCOMPARE(messages.texts.size(), 2);
+    QCOMPARE(messages.texts.at(1), messages.texts.at(0));
+    QCOMPARE(dump(db.getSqlDatabase()), before);
+    QVERIFY(!termin->isRemoved());
+    QCOMPARE(termine->getEntity(1), termin);
+
+    // the same action with the attendance goes through afterwards
+    QVERIFY(db.beginTransaction());
+    QVERIFY(termine->removeEntity(termin));
+    QVERIFY(termine->submitModel());
+    QVERIFY(db.getTableModel(eEntityTerminSpieler)->removeReferringRows(termin));
+    QVERIFY(db.commitTransaction());
+    QCOMPARE(messages.texts.size(), 2);
+    QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM termin")), QStringList{"0"});
+    QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM termin_spieler")), QStringList{"0"});
+    QVERIFY(termin->isRemoved());
+    QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
+}
+
+// The ids are checked in chunks of 500: a reference to the last id of a
+// removal of 500, 501 or 1,001 rows refuses it as one to the first does.
+void TstRemovalScan::refusalAtChunkEdges_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("referred");
+    QTest::newRow("500, the last") << 500 << 500;
+    QTest::newRow("501, the last") << 501 << 501;
+    QTest::newRow("501, the first") << 501 << 1;
+    QTest::newRow("1001, the 501st") << 1001 << 501;
+    QTest::newRow("1001, the last") << 1001 << 1001;
+}
+
+void TstRemovalScan::refusalAtChunkEdges()
+{
+    QFETCH(int, count);
+    QFETCH(int, referred);
+    const QString file = BX_Test::tempDatabasePath();
+    {
+        BX_DataBase fresh(nullptr);
+        QVERIFY(fresh.initDataBase(file, true));
+    }
+    QStringList videos;
+    for (int id = 1; id <= count; ++id)
+        videos << QStringLiteral("(%1, '01.01.2024', 0, 0, 0)").arg(id);
+    QVERIFY(execOnFile(file, {QStringLiteral("INSERT INTO video (id, datum, heim, gast, saison) VALUES ")
+                                  + videos.join(QLatin1Char(',')),
+                              QStringLiteral("INSERT INTO clip (id, video, von, bis, bemerkung) VALUES "
+                                             "(1, %1, '00:00:01', '00:00:02', 'x')")
+                                  .arg(referred)}));
+    BX_DataBase db(nullptr);
+    QVERIFY(db.initDataBase(file, false));
+    BX_DB_TableModel *model = db.getTableModel(eEntityVideo);
+    BX_DB_Entity *video = model->getEntity(referred);
+    QVERIFY(video);
+
+    MessageCatcher messages;
+    QVERIFY(model->removeAllEntites());
+    QVERIFY(!model->submitModel());
+    QCOMPARE(messages.texts, QStringList{"Datenbankfehler: Entfernte Eintraege werden noch verwendet von:\n"
+                                         "- Video-Clips\nEs wurde nichts entfernt."});
+    QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM video")), QStringList{QString::number(count)});
+    QVERIFY(model->isDirty());
+    QVERIFY(video->isRemoved());
+
+    // the clip goes first: the same pending removal is written whole
+    QVERIFY(db.getTableModel(eEntityClip)->removeReferringRows(video));
+    QVERIFY(model->submitModel());
+    QCOMPARE(messages.texts.size(), 1);
+    QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM video")), QStringList{"0"});
+    QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM clip")), QStringList{"0"});
+    QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
+}
+
+// A damaged file whose rows already name missing rows: a removal whose own
+// rows nobody names goes through; the old faults stay as they were (no
+// removal here may guess what they meant).
+void TstRemovalScan::referencesToOtherMissingRowsDoNotBlock_data()
+{
+    removalLeavesNoReference_data();
+}
+
+void TstRemovalScan::referencesToOtherMissingRowsDoNotBlock()
+{
+    QFETCH(Removal, removal);
+    const QString file = BX_Test::tempDatabasePath();
+    {
+        BX_DataBase fresh(nullptr);
+        QVERIFY(fresh.initDataBase(file, true));
+    }
+    QVERIFY(execOnFile(file, world + QStringList{
+        QStringLiteral("INSERT INTO termin_spieler (id, termin, spieler, termin_status, bemerkung) "
+                       "VALUES (9, 95, 98, 1, '')"),
+        QStringLiteral("INSERT INTO spiel_spieler (id, spiel_termin, spieler, team) VALUES (9, 94, 98, 93)"),
+        QStringLiteral("INSERT INTO team_spieler (id, team, spieler, nummer, position, bemerkung) "
+                       "VALUES (9, 93, 98, 5, 1, '')")}));
+    const QStringList damage{"spiel_spieler.spiel_termin 9 -> 94", "spiel_spieler.spieler 9 -> 98",
+                             "spiel_spieler.team 9 -> 93",         "team_spieler.spieler 9 -> 98",
+                             "team_spieler.team 9 -> 93",          "termin_spieler.spieler 9 -> 98",
+                             "termin_spieler.termin 9 -> 95"};
+    BX_DataBase db(nullptr);
+    QVERIFY(db.initDataBase(file, false));
+    QStringList before = danglingReferences(db.getSqlDatabase());
+    before.sort();
+    QCOMPARE(before, damage);
+
+    MessageCatcher messages;
+    QVERIFY(removal(db));
+    QCOMPARE(messages.texts, QStringList());
+    QStringList after = danglingReferences(db.getSqlDatabase());
+    after.sort();
+    QCOMPARE(after, damage);
+}
+
+// A damaged file whose clip names situation 2, which is missing; the next
+// new situation gets id 2. Added and removed again before the submit, it
+// never reaches the file: the submit removes nothing, so the old fault
+// blocks neither it nor the other new row written with it.
+void TstRemovalScan::removedPendingInsertRemovesNothing_data()
+{
+    QTest::addColumn<bool>("inScope");
+    QTest::newRow("bare submit") << false;
+    QTest::newRow("inside an action") << true;
+}
+
+void TstRemovalScan::removedPendingInsertRemovesNothing()
+{
+    QFETCH(bool, inScope);
+    const QString file = BX_Test::tempDatabasePath();
+    {
+        BX_DataBase fresh(nullptr);
+        QVERIFY(fresh.initDataBase(file, true));
+    }
+    QVERIFY(execOnFile(file, world + QStringList{
+        QStringLiteral("INSERT INTO clip (id, video, von, bis, spieler, situation, playbook, bemerkung, spieler2, "
+                       "spieler3, spieler4, situation2, playbook2) VALUES "
+                       "(4, 1, '00:00:07', '00:00:08', 0, 2, 0, 'd', 0, 0, 0, 0, 0)")}));
+    BX_DataBase db(nullptr);
+    QVERIFY(db.initDataBase(file, false));
+    QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList{"clip.situation 4 -> 2"});
+    auto *situations = static_cast<BX_DB_TableModelSituation *>(db.getTableModel(eEntitySituation));
+    BX_DB_Entity *added = situations->insertSituation(BX_Util_String(QStringLiteral("Konter")));
+    QVERIFY(added);
+    QCOMPARE(added->id, 2);
+    QVERIFY(situations->insertSituation(BX_Util_String(QStringLiteral("Abwehr"))));
+    QVERIFY(situations->removeEntity(added));
+
+    MessageCatcher messages;
+    if (inScope)
+        QVERIFY(db.beginTransaction());
+    QVERIFY(situations->submitModel());
+    if (inScope)
+        QVERIFY(db.commitTransaction());
+    QCOMPARE(messages.texts, QStringList());
+    QCOMPARE(rows(db, QStringLiteral("SELECT id || ':' || name FROM situation ORDER BY id")),
+             (QStringList{"1:Ueberzahl", "3:Abwehr"}));
+    QVERIFY(!situations->isDirty());
+    QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList{"clip.situation 4 -> 2"});
+}
+
+// A team's 1,200 appointments with their attendance and the team itself go
+// in one action; the check at its end sees every removed id, in chunks, and
+// the same action without the attendance rolls back whole.
+void TstRemovalScan::manyRemovalsWithTheirReferencesInOneScope_data()
+{
+    QTest::addColumn<bool>("withAttendance");
+    QTest::newRow("with the attendance") << true;
+    QTest::newRow("attendance left") << false;
+}
+
+void TstRemovalScan::manyRemovalsWithTheirReferencesInOneScope()
+{
+    QFETCH(bool, withAttendance);
+    const QString file = BX_Test::tempDatabasePath();
+    {
+        BX_DataBase fresh(nullptr);
+        QVERIFY(fresh.initDataBase(file, true));
+    }
+    QStringList termine;
+    QStringList attendance;
+    for (int id = 1; id <= 1200; ++id) {
+        termine << QStringLiteral("(%1, '01.01.2024', 2, 1, 0)").arg(id);
+        attendance << QStringLiteral("(%1, %1, 1, 1, '')").arg(id);
+    }
+    QVERIFY(execOnFile(file, {QStringLiteral("INSERT INTO verein (id, name) VALUES (1, 'TV')"),
+                              QStringLiteral("INSERT INTO team (id, verein, mannschaft, liga, saison) VALUES "
+                                             "(2, 1, 0, 0, 0)"),
+                              QStringLiteral("INSERT INTO spieler (id, name) VALUES (1, 'Anna')"),
+                              QStringLiteral("INSERT INTO termin (id, datum, team, termin_art, saison) VALUES ")
+                                  + termine.join(QLatin1Char(',')),
+                              QStringLiteral("INSERT INTO termin_spieler (id, termin, spieler, termin_status, "
+                                             "bemerkung) VALUES ")
+                                  + attendance.join(QLatin1Char(','))}));
+    BX_DataBase db(nullptr);
+    QVERIFY(db.initDataBase(file, false));
+    BX_DB_TableModel *teams = db.getTableModel(eEntityTeam);
+    BX_DB_TableModel *termineModel = db.getTableModel(eEntityTermin);
+    BX_DB_TableModel *attendanceModel = db.getTableModel(eEntityTerminSpieler);
+    BX_DB_Entity *team = teams->getEntity(2);
+    BX_DB_Entity *termin = termineModel->getEntity(1200);
+    QVERIFY(team && termin);
+    const QString before = dump(db.getSqlDatabase());
+
+    MessageCatcher messages;
+    QVERIFY(db.beginTransaction());
+    // the appointments first: their rows are checked when the scope ends
+    termineModel->setEntityFilter(team);
+    QVERIFY(termineModel->removeAllEntites());
+    QVERIFY(termineModel->submitModel());
+    QVERIFY(teams->removeEntity(team));
+    QVERIFY(teams->submitModel());
+    if (withAttendance) {
+        attendanceModel->setFilter(QString());
+        QVERIFY(attendanceModel->removeAllEntites());
+        QVERIFY(attendanceModel->submitModel());
+    }
+    QCOMPARE(db.commitTransaction(), withAttendance);
+    QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
+    if (!withAttendance) {
+        QCOMPARE(messages.texts, QStringList{"Datenbankfehler: Entfernte Eintraege werden noch verwendet von:\n"
+                                             "- Termin-Spieler Daten\nEs wurde nichts entfernt."});
+        QCOMPARE(dump(db.getSqlDatabase()), before);
+        QVERIFY(!team->isRemoved());
+        QCOMPARE(teams->getEntity(2), team);
+        QVERIFY(termin && !termin->isRemoved());
+        QCOMPARE(termineModel->getEntity(1200), termin);
+        return;
+    }
+    QCOMPARE(messages.texts, QStringList());
+    QCOMPARE(rows(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM team) || '|' || (SELECT COUNT(*) FROM termin) "
+                                     "|| '|' || (SELECT COUNT(*) FROM termin_spieler)")),
+             QStringList{"0|0|0"});
+    QVERIFY(team->isRemoved());
 }
 
 BX_TEST_CLASS(TstRemovalScan)

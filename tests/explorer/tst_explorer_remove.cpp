@@ -526,6 +526,84 @@ private slots:
         QCOMPARE(removed.size(), 1);
         expectClean();
     }
+
+    // --- rows the cascade does not reach ---
+
+    // A damaged file: a game of two other teams holds a player row of the
+    // men. The cascade removes the men's own games only, so that row would
+    // name the gone team: the action is refused as a whole, with one message,
+    // and neither the tree nor the views hear of a removal.
+    void teamNamedByARowTheCascadeDoesNotReachStays()
+    {
+        f = std::make_unique<Fixture>();
+        QVERIFY(f->open());
+        QSqlQuery q(sql(*f));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO spiel_termin (id, datum, heim, gast, saison) VALUES "
+                                      "(900, '01.10.2025', %1, %2, %3)")
+                           .arg(f->ids.teamGegner1)
+                           .arg(f->ids.teamGegner2)
+                           .arg(f->ids.saisonNew)));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO spiel_spieler (id, spiel_termin, spieler, team) VALUES "
+                                      "(900, 900, 1, %1)")
+                           .arg(f->ids.teamHerren)));
+        f->make(eViewTeams, 0, 0);
+        f->expandGroups();
+        log.clear();
+        danglingBefore = BX_TestDb::danglingReferences(sql(*f));
+        const QStringList before = fileContent(*f);
+        const QStringList treeBefore = f->treeLines();
+        QSignalSpy removed(f->panel.get(), &BX_UI_WidgetExplorer::remove_entity);
+        QSignalSpy toast(f->db.get(), &BX_DataBase::showToast);
+        select(herren(), nullptr);
+        remove(eExplorerRemoveTeam, {"Ja", "Ok", "Ok"});
+        QCoreApplication::processEvents();
+
+        QCOMPARE(fileContent(*f), before);
+        QCOMPARE(f->treeLines(), treeBefore);
+        QCOMPARE(removed.size(), 0);
+        QCOMPARE(toast.size(), 0);
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(log.at(1).text, QStringLiteral("Datenbankfehler: Entfernte Eintraege werden noch verwendet von:\n"
+                                                "- Spiel-Statistik Daten\nEs wurde nichts entfernt."));
+        QVERIFY(!herren()->isRemoved());
+        QCOMPARE(f->db->getTableModel(eEntityTeamSpieler)->nEntities(herren()), 13);
+        expectClean();
+    }
+
+    // More appointments than one SQL expression takes terms: the team goes
+    // with all of them and their attendance in one action.
+    void teamWithManyAppointments()
+    {
+        f = std::make_unique<Fixture>();
+        QVERIFY(f->open());
+        QSqlDatabase db = sql(*f);
+        QVERIFY(db.transaction());
+        QSqlQuery q(db);
+        for (int id = 10001; id <= 11100; ++id) {
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO termin (id, datum, team, termin_art, saison) VALUES "
+                                          "(%1, '02.10.2025', %2, 1, %3)")
+                               .arg(id)
+                               .arg(f->ids.teamHerren)
+                               .arg(f->ids.saisonNew)));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO termin_spieler (id, termin, spieler, termin_status, "
+                                          "bemerkung) VALUES (%1, %1, 1, 1, '')")
+                               .arg(id)));
+        }
+        QVERIFY(db.commit());
+        f->make(eViewTeams, 0, 0);
+        f->expandGroups();
+        log.clear();
+        danglingBefore = BX_TestDb::danglingReferences(sql(*f));
+        QSignalSpy removed(f->panel.get(), &BX_UI_WidgetExplorer::remove_entity);
+        select(herren(), nullptr);
+        remove(eExplorerRemoveTeam, {"Ja"});
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(count(*f, QStringLiteral("SELECT COUNT(*) FROM termin WHERE team = %1").arg(f->ids.teamHerren)), 0);
+        QCOMPARE(count(*f, "SELECT COUNT(*) FROM termin_spieler WHERE id > 10000"), 0);
+        QCOMPARE(count(*f, QStringLiteral("SELECT COUNT(*) FROM team WHERE id = %1").arg(f->ids.teamHerren)), 0);
+        expectClean();
+    }
 };
 
 BX_TEST_CLASS(TstExplorerRemove)

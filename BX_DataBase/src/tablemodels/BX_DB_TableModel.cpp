@@ -619,10 +619,18 @@ bool BX_DB_TableModel::submitModel()
             dataBase->joinTransaction(this, false, QString());
             return false;
         }
-        bool ok = submitAll();
-        QString error = ok ? QString() : lastError().text();
+        // the rows of the removals that the file holds, read before they go
+        QList<int> storedRemovals;
+        QString error;
+        bool ok = removedIds.isEmpty() || storedAmong(removedIds, &storedRemovals, &error);
+        if (ok && !submitAll()) {
+            ok = false;
+            error = lastError().text();
+        }
         if (ok && !removedIds.isEmpty())
             ok = writeRemovalFollowUps(removedIds, &error);
+        if (ok)
+            scopeRemovedIds.unite(QSet<int>(storedRemovals.cbegin(), storedRemovals.cend()));
         dataBase->joinTransaction(this, ok, error);
         if (ok && !removedIds.isEmpty())
             removalFollowUpsWritten();
@@ -636,8 +644,10 @@ bool BX_DB_TableModel::submitModel()
     }
     const QList<PendingRow> pending = pendingRows();
     QString error;
-    if (!submitAll() || (!removedIds.isEmpty() && !writeRemovalFollowUps(removedIds, &error))
-        || (!removedIds.isEmpty() && !removalsLeaveNoReference(removedIds, &error))) {
+    QList<int> storedRemovals;
+    if ((!removedIds.isEmpty() && !storedAmong(removedIds, &storedRemovals, &error)) || !submitAll()
+        || (!removedIds.isEmpty() && !writeRemovalFollowUps(removedIds, &error))
+        || (!storedRemovals.isEmpty() && !removalsLeaveNoReference(storedRemovals, &error))) {
         if (error.isEmpty())
             error = lastError().text();
         db.rollback();
@@ -842,11 +852,13 @@ bool BX_DB_TableModel::revertModel()
 
 void BX_DB_TableModel::scopeCommitted()
 {
+    scopeRemovedIds.clear();
     retireParked();
 }
 
 void BX_DB_TableModel::scopeRolledBack()
 {
+    scopeRemovedIds.clear();
     revertRows();
 }
 

@@ -163,6 +163,9 @@ protected:
     QList<QString> headerLabels;
     QMap<int, BX_DB_Entity *> entities;
     QMap<int, BX_DB_Entity *> deletedEntities;
+    // the ids of stored rows this model's submits deleted inside the open
+    // scope, checked when it commits
+    QSet<int> scopeRemovedIds;
 
 private:
     // One pending edit of a row as the model holds it before a submit.
@@ -309,10 +312,16 @@ public:
     // tables (a failed statement refuses too). The caller clears or removes
     // the referring rows first, with the reference operations, in the same
     // transaction; submit never deletes rows the user was not asked about.
+    // The ids given are those of rows the file held before the removal was
+    // written (storedAmong): a removed pending insert never reached the
+    // file, and rows that already named its id are an old fault it leaves.
     bool removalsLeaveNoReference(const QList<int> &ids, QString *error) const;
     // the same for the rows this model removed inside the open scope; the
     // facade asks every model that took part before the scope commits
     bool scopeRemovalsLeaveNoReference(QString *error) const;
+    // the ids among these whose rows the file holds now; false (and *error)
+    // for a failed statement
+    bool storedAmong(const QList<int> &ids, QList<int> *stored, QString *error) const;
 
     // ===== row filters (BX_DB_TableModel_Filters.cpp) =====
     // Every clause is built from integer ids and the program's column names

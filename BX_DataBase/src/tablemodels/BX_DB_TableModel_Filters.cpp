@@ -23,6 +23,18 @@ bool isKind(const BX_DB_Entity *entity, eEntityType kind)
     return entity && entity->entityType == kind;
 }
 
+// "column IN (1,2,3)": SQLite refuses an expression more than 1,000 levels
+// deep, which a chain of OR terms becomes for a season of many teams or a
+// team of many videos; an IN list has no such limit
+QString inTerm(const QString &column, const QList<int> &ids)
+{
+    QStringList list;
+    list.reserve(ids.size());
+    for (int id : ids)
+        list << QString::number(id);
+    return QStringLiteral("%1 IN (%2)").arg(column, list.join(QLatin1Char(',')));
+}
+
 } // namespace
 
 // --- clause builders ------------------------------------------------------------------
@@ -43,20 +55,15 @@ QString BX_DB_TableModel::clauseTeams(const QList<int> &teamIds)
 {
     if (teamIds.isEmpty())
         return clauseNone();
-    QStringList terms;
-    for (int id : teamIds)
-        terms << clauseIdTerm(BX_Util_Global::tableTeam(), id);
-    return terms.join(QStringLiteral(" OR "));
+    return QLatin1Char('(') + inTerm(BX_Util_Global::tableTeam(), teamIds) + QLatin1Char(')');
 }
 
 QString BX_DB_TableModel::clauseHeimGastTeams(const QList<int> &teamIds)
 {
     if (teamIds.isEmpty())
         return clauseNone();
-    QStringList terms;
-    for (int id : teamIds)
-        terms << clauseHeimGastTerm(id);
-    return terms.join(QStringLiteral(" OR "));
+    return QStringLiteral("(%1 OR %2)")
+        .arg(inTerm(BX_Util_Global::columnHeim(), teamIds), inTerm(BX_Util_Global::columnGast(), teamIds));
 }
 
 QString BX_DB_TableModel::clauseTeamReferences(int verein, int mannschaft, int liga, int saison)
@@ -76,10 +83,7 @@ QString BX_DB_TableModel::clauseVideoIds(const QList<int> &videoIds)
 {
     if (videoIds.isEmpty())
         return clauseNoneBraced();
-    QStringList terms;
-    for (int id : videoIds)
-        terms << clauseIdTerm(BX_Util_Global::columnId(), id);
-    return terms.join(QStringLiteral(" OR "));
+    return QLatin1Char('(') + inTerm(BX_Util_Global::columnId(), videoIds) + QLatin1Char(')');
 }
 
 QString BX_DB_TableModel::clauseClips(eEntityType kind1, int id1, eEntityType kind2, int id2,
@@ -116,11 +120,7 @@ QString BX_DB_TableModel::clauseClips(eEntityType kind1, int id1, eEntityType ki
             return clauseNoneBraced();
         if (videosOfTeam.size() == 1)
             return pairTerm(a, b, id1) + QStringLiteral(" AND ") + clauseIdTerm(video, videosOfTeam.first());
-        QStringList terms;
-        for (int v : videosOfTeam)
-            terms << clauseIdTerm(video, v);
-        return pairTerm(a, b, id1) + QStringLiteral(" AND (") + terms.join(QStringLiteral(" OR ")) +
-               QLatin1Char(')');
+        return pairTerm(a, b, id1) + QStringLiteral(" AND (") + inTerm(video, videosOfTeam) + QLatin1Char(')');
     }
     if (kind1 == eEntitySpieler) {
         // every clip of the player, in any video: the team does not narrow it

@@ -5,6 +5,7 @@
 #include "BX_Util_Global.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -29,7 +30,6 @@ bool BX_DB_TableModel::removalsLeaveNoReference(const QList<int> &ids, QString *
 {
     using G = BX_Util_Global;
     const QSqlDatabase db = QSqlTableModel::database();
-    const QString table = QSqlTableModel::tableName();
     auto failed = [error](const QSqlQuery &query) {
         qWarning() << Q_FUNC_INFO << query.lastError().text();
         if (error)
@@ -41,26 +41,20 @@ bool BX_DB_TableModel::removalsLeaveNoReference(const QList<int> &ids, QString *
     // written is still there for its referrers
     QList<int> gone;
     {
-        QList<int> asked;
+        QList<int> stored;
+        QString failure;
+        if (!storedAmong(ids, &stored, &failure)) {
+            if (error)
+                *error = failure;
+            return false;
+        }
+        const QSet<int> still(stored.cbegin(), stored.cend());
         QSet<int> seen;
         for (int id : ids)
-            if (id != 0 && !seen.contains(id)) {
+            if (id != 0 && !still.contains(id) && !seen.contains(id)) {
                 seen.insert(id);
-                asked << id;
-            }
-        QSet<int> stored;
-        for (int start = 0; start < asked.size(); start += idChunk) {
-            QSqlQuery query(db);
-            query.setForwardOnly(true);
-            if (!query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (%3)")
-                                .arg(G::columnId(), table, idList(asked, start))))
-                return failed(query);
-            while (query.next())
-                stored.insert(query.value(0).toInt());
-        }
-        for (int id : std::as_const(asked))
-            if (!stored.contains(id))
                 gone << id;
+            }
     }
     if (gone.isEmpty())
         return true;
@@ -97,8 +91,34 @@ bool BX_DB_TableModel::removalsLeaveNoReference(const QList<int> &ids, QString *
 
 bool BX_DB_TableModel::scopeRemovalsLeaveNoReference(QString *error) const
 {
-    // inside a scope the entities of submitted removals stay parked until
-    // it commits
-    const QList<int> ids = deletedEntities.keys();
+    QList<int> ids(scopeRemovedIds.cbegin(), scopeRemovedIds.cend());
+    std::sort(ids.begin(), ids.end());
     return ids.isEmpty() || removalsLeaveNoReference(ids, error);
+}
+
+bool BX_DB_TableModel::storedAmong(const QList<int> &ids, QList<int> *stored, QString *error) const
+{
+    using G = BX_Util_Global;
+    stored->clear();
+    QList<int> asked;
+    QSet<int> seen;
+    for (int id : ids)
+        if (id != 0 && !seen.contains(id)) {
+            seen.insert(id);
+            asked << id;
+        }
+    for (int start = 0; start < asked.size(); start += idChunk) {
+        QSqlQuery query(QSqlTableModel::database());
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (%3)")
+                            .arg(G::columnId(), QSqlTableModel::tableName(), idList(asked, start)))) {
+            qWarning() << Q_FUNC_INFO << query.lastError().text();
+            if (error)
+                *error = query.lastError().text();
+            return false;
+        }
+        while (query.next())
+            stored->append(query.value(0).toInt());
+    }
+    return true;
 }
