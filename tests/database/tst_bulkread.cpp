@@ -8,6 +8,8 @@
 #include "BX_DB_TableModelVerein.h"
 #include "BX_DataBase.h"
 #include "BX_TestDataBaseFixture.h"
+#include "BX_TestGameFixture.h"
+#include "BX_DB_EntitySpiel.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 
@@ -26,6 +28,9 @@ private slots:
     void sameObjectsAsOneByOne();
     void rowsOfParents_data();
     void rowsOfParents();
+    void sameIdStoredTwice();
+    void pendingEditOfOtherGameSurvivesLoad_data();
+    void pendingEditOfOtherGameSurvivesLoad();
 };
 
 void TstBulkRead::sameObjectsAsOneByOne_data()
@@ -220,6 +225,111 @@ void TstBulkRead::rowsOfParents()
                                                  "code, team) VALUES (1, 1, 0, 7, 2, '', 1), (2, 2, 0, 8, 2, '', 1), "
                                                  "(3, 1, 0, 9, 2, '', 1), (4, 1, 0, 10, 2, '', 1)")}));
     }
+}
+
+void TstBulkRead::sameIdStoredTwice()
+{
+    // A foreign file whose game-player table has no key holds one row twice:
+    // it is still one row of the game, read once.
+    const QString file = BX_Test::tempDatabasePath();
+    {
+        BX_DataBase fresh(nullptr);
+        QVERIFY(fresh.initDataBase(file, true));
+    }
+    QVERIFY(execOnFile(
+        file, {QStringLiteral("DROP TABLE spiel_spieler"),
+               QStringLiteral("CREATE TABLE spiel_spieler (id int, spiel_termin int, spieler int, nummer int, "
+                              "spieler_typ int, code varchar(500), team int)"),
+               QStringLiteral("INSERT INTO team (id, verein, mannschaft, liga, saison) VALUES (1, 0, 0, 0, 0), "
+                              "(2, 0, 0, 0, 0)"),
+               QStringLiteral("INSERT INTO spieler (id, name) VALUES (5, 'Eva Noll')"),
+               QStringLiteral("INSERT INTO spiel_termin (id, datum, heim, gast, uhrzeit, saison, anwurf, spiel_art) "
+                              "VALUES (1, '05.01.2015', 1, 2, '18:00', 0, 0, 0)"),
+               QStringLiteral("INSERT INTO spiel_spieler (id, spiel_termin, spieler, nummer, spieler_typ, code, team) "
+                              "VALUES (1, 1, 0, 0, 0, '', 1), (2, 1, 0, 0, 0, '', 2), (3, 1, 5, 7, 2, '|0;', 1), "
+                              "(3, 1, 5, 7, 2, '|0;', 1)")}));
+    BX_DataBase db(nullptr);
+    QVERIFY(db.initDataBase(file, false));
+    BX_DB_TableModel *rows = db.getTableModel(eEntitySpielSpieler);
+    QList<int> ids;
+    for (BX_DB_Entity *entity : rows->getEntitiesOfParent(QStringLiteral("spiel_termin"), 1))
+        ids << entity->id;
+    QCOMPARE(ids, (QList<int>{1, 2, 3}));
+    ids.clear();
+    for (BX_DB_Entity *entity : rows->getAllEntities())
+        ids << entity->id;
+    QCOMPARE(ids, (QList<int>{1, 2, 3}));
+    auto *spiel = static_cast<BX_DB_EntitySpiel *>(db.getTableModel(eEntitySpiel)->getEntity(1));
+    QVERIFY(spiel->updateSpiel());
+    QCOMPARE(spiel->nSpieler(0), 1);
+    QCOMPARE(spiel->nSpieler(1), 0);
+}
+
+void TstBulkRead::pendingEditOfOtherGameSurvivesLoad_data()
+{
+    QTest::addColumn<bool>("storedSides"); // game 2 has its team rows in the file before it is loaded
+    QTest::newRow("game 2 with its team rows") << true;
+    QTest::newRow("game 2 without team rows") << false;
+}
+
+void TstBulkRead::pendingEditOfOtherGameSurvivesLoad()
+{
+    QFETCH(bool, storedSides);
+    const QString file = BX_Test::tempDatabasePath();
+    BX_TestGame::Fixture f;
+    QVERIFY(f.open(file));
+    BX_DB_TableModel *rows = f.db->getTableModel(eEntitySpielSpieler);
+    BX_DB_EntitySpiel *a = f.game(1);
+    BX_DB_EntitySpiel *b = f.game(2);
+    // game 1 gets its team rows 6 and 7 at its first load
+    QVERIFY(a->updateSpiel());
+    if (storedSides) {
+        QVERIFY(b->updateSpiel()); // team rows 8 (team 2) and 9 (team 1)
+        b->clear();
+    }
+    QVERIFY(!rows->isDirty());
+    const auto fileRows = [&]() {
+        QSqlQuery query(f.db->getSqlDatabase());
+        QStringList list;
+        if (!query.exec(QStringLiteral("SELECT id, spiel_termin, nummer, spieler_typ, team FROM spiel_spieler "
+                                       "ORDER BY id")))
+            return QStringList{query.lastError().text()};
+        while (query.next())
+            list << QStringLiteral("%1:%2:%3:%4:%5")
+                        .arg(query.value(0).toInt())
+                        .arg(query.value(1).toInt())
+                        .arg(query.value(2).toInt())
+                        .arg(query.value(3).toInt())
+                        .arg(query.value(4).toInt());
+        return list;
+    };
+    QStringList expected{"1:1:1:1:1", "2:1:7:2:1", "3:1:9:2:1", "4:1:12:1:2", "5:1:5:2:2", "6:1:0:0:1",
+                         "7:1:0:0:2"};
+    if (storedSides)
+        expected << "8:2:0:0:2" << "9:2:0:0:1";
+    QCOMPARE(fileRows(), expected);
+
+    // an unaccepted edit of game 1 ...
+    auto *bea = static_cast<BX_DB_EntitySpielSpieler *>(rows->getEntity(2));
+    QVERIFY(a->setSpielSpielerNummer(99, bea));
+    QVERIFY(rows->isDirty());
+    // ... stays pending while game 2 is loaded
+    QVERIFY(b->updateSpiel());
+    QVERIFY(b->get_Master(0) && b->get_Master(1));
+    QCOMPARE(b->get_Master(0)->intValue(6), 2);
+    QCOMPARE(b->get_Master(1)->intValue(6), 1);
+    QVERIFY(rows->isDirty());
+    QCOMPARE(bea->nummer(), 99);
+    QVERIFY(rows->getEntity(2) == bea);
+    QCOMPARE(fileRows(), expected);
+    // the accept writes exactly the edit made, and game 2's new team rows
+    QVERIFY(rows->submitModel());
+    expected[1] = QStringLiteral("2:1:99:2:1");
+    if (!storedSides)
+        expected << "8:2:0:0:2" << "9:2:0:0:1";
+    QCOMPARE(fileRows(), expected);
+    QCOMPARE(b->get_Master(0)->id, 8);
+    QCOMPARE(b->get_Master(1)->id, 9);
 }
 
 BX_TEST_CLASS(TstBulkRead)
