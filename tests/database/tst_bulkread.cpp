@@ -12,11 +12,27 @@
 #include "BX_DB_EntitySpiel.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
+#include "BX_Util_MessageBox.h"
 
 #include <QSqlQuery>
 #include <QTest>
 
 using namespace BX_TestDb;
+
+namespace {
+
+QStringList idNumbers(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    QStringList list;
+    if (!query.exec(QStringLiteral("SELECT id, nummer FROM spiel_spieler ORDER BY id")))
+        return {query.lastError().text()};
+    while (query.next())
+        list << QStringLiteral("%1:%2").arg(query.value(0).toInt()).arg(query.value(1).toInt());
+    return list;
+}
+
+}
 
 class TstBulkRead : public QObject
 {
@@ -31,6 +47,9 @@ private slots:
     void sameIdStoredTwice();
     void pendingEditOfOtherGameSurvivesLoad_data();
     void pendingEditOfOtherGameSurvivesLoad();
+    void readInsideRolledBackScope_data();
+    void readInsideRolledBackScope();
+    void otherFileOpened();
 };
 
 void TstBulkRead::sameObjectsAsOneByOne_data()
@@ -330,6 +349,96 @@ void TstBulkRead::pendingEditOfOtherGameSurvivesLoad()
     QCOMPARE(fileRows(), expected);
     QCOMPARE(b->get_Master(0)->id, 8);
     QCOMPARE(b->get_Master(1)->id, 9);
+}
+
+void TstBulkRead::readInsideRolledBackScope_data()
+{
+    QTest::addColumn<QString>("failing"); // the statement the file refuses at the end of the scope
+    QTest::newRow("rolled back by the caller") << "";
+    QTest::newRow("a refused update in the scope") << "UPDATE";
+}
+
+void TstBulkRead::readInsideRolledBackScope()
+{
+    QFETCH(QString, failing);
+    const QString file = BX_Test::tempDatabasePath();
+    {
+        BX_DataBase fresh(nullptr);
+        QVERIFY(fresh.initDataBase(file, true));
+    }
+    QVERIFY(execOnFile(file, {QStringLiteral("INSERT INTO spiel_spieler (id, spiel_termin, spieler, nummer, "
+                                             "spieler_typ, code, team) VALUES (1, 1, 0, 7, 2, '', 1), "
+                                             "(2, 1, 0, 8, 2, '', 1)")}));
+    BX_DataBase db(nullptr);
+    QVERIFY(db.initDataBase(file, false));
+    auto *model = qobject_cast<BX_DB_TableModelSpielSpieler *>(db.getTableModel(eEntitySpielSpieler));
+    BX_Util_MessageBox::setHandler([](const BX_Util_MessageBox::Request &) { return QMessageBox::Ok; });
+    QVERIFY(db.beginTransaction());
+    // a row added and one changed inside the scope, both read in bulk there
+    BX_DB_Entity *added = model->insertSpielSpieler(1, 0, 11, 2, BX_Util_String(), 1);
+    QVERIFY(added);
+    QVERIFY(model->submitModel());
+    BX_DB_Entity *two = model->getEntity(2);
+    model->setEntityFilter(nullptr);
+    QVERIFY(model->setNummer(static_cast<BX_DB_EntitySpielSpieler *>(two), 80));
+    if (!failing.isEmpty()) {
+        QSqlQuery trigger(db.getSqlDatabase());
+        QVERIFY(trigger.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON spiel_spieler "
+                                            "BEGIN SELECT RAISE(ABORT, 'no'); END")));
+    }
+    QList<BX_DB_Entity *> read = model->getEntitiesOfParent(QStringLiteral("spiel_termin"), 1);
+    QCOMPARE(read.size(), 3);
+    QVERIFY(read.contains(added) && read.contains(two));
+    if (failing.isEmpty()) {
+        QVERIFY(model->submitModel());
+        db.rollbackTransaction();
+    } else {
+        QVERIFY(!model->submitModel());
+        QVERIFY(!db.commitTransaction());
+    }
+    BX_Util_MessageBox::resetHandler();
+    // nothing in memory claims what the file does not hold
+    QVERIFY(added->isRemoved());
+    QCOMPARE(two->nummer(), 8);
+    read = model->getEntitiesOfParent(QStringLiteral("spiel_termin"), 1);
+    QStringList ids;
+    for (BX_DB_Entity *entity : std::as_const(read))
+        ids << QStringLiteral("%1:%2").arg(entity->id).arg(entity->nummer());
+    QCOMPARE(ids, (QStringList{"1:7", "2:8"}));
+    QVERIFY(read.at(1) == two);
+    ids.clear();
+    for (BX_DB_Entity *entity : model->getAllEntities())
+        ids << QString::number(entity->id);
+    QCOMPARE(ids, (QStringList{"1", "2"}));
+    QCOMPARE(idNumbers(db.getSqlDatabase()), (QStringList{"1:7", "2:8"}));
+}
+
+void TstBulkRead::otherFileOpened()
+{
+    QStringList files;
+    for (int f = 0; f < 2; ++f) {
+        files << BX_Test::tempDatabasePath();
+        BX_DataBase fresh(nullptr);
+        QVERIFY(fresh.initDataBase(files.last(), true));
+    }
+    QVERIFY(execOnFile(files.at(0), {QStringLiteral("INSERT INTO verein (id, name) VALUES (1, 'TV'), (2, 'SC')")}));
+    QVERIFY(execOnFile(files.at(1), {QStringLiteral("INSERT INTO verein (id, name) VALUES (2, 'VfL'), (3, 'HSG')")}));
+    BX_DataBase db(nullptr);
+    QVERIFY(db.initDataBase(files.at(0), false));
+    auto *verein = qobject_cast<BX_DB_TableModelVerein *>(db.getTableModel(eEntityVerein));
+    QCOMPARE(verein->getAllEntities().size(), 2);
+    QVERIFY(verein->setVerein(verein->getEntity(2), QStringLiteral("SC Nord"))); // left pending
+    QVERIFY(db.initDataBase(files.at(1), false));
+    BX_DB_TableModel *other = db.getTableModel(eEntityVerein);
+    QStringList names;
+    for (BX_DB_Entity *entity : other->getAllEntities())
+        names << QStringLiteral("%1:%2").arg(entity->id).arg(QString(entity->name()));
+    QCOMPARE(names, (QStringList{"2:VfL", "3:HSG"}));
+    names.clear();
+    for (BX_DB_Entity *entity : other->getEntities({1, 2}))
+        names << QStringLiteral("%1:%2").arg(entity->id).arg(QString(entity->name()));
+    QCOMPARE(names, (QStringList{"2:VfL"}));
+    QCOMPARE(idNames(db.getSqlDatabase(), QStringLiteral("verein")), (QStringList{"2:VfL", "3:HSG"}));
 }
 
 BX_TEST_CLASS(TstBulkRead)
