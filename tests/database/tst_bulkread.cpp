@@ -50,6 +50,7 @@ private slots:
     void readInsideRolledBackScope_data();
     void readInsideRolledBackScope();
     void otherFileOpened();
+    void loadedRowsOfRemovedGame();
 };
 
 void TstBulkRead::sameObjectsAsOneByOne_data()
@@ -439,6 +440,27 @@ void TstBulkRead::otherFileOpened()
         names << QStringLiteral("%1:%2").arg(entity->id).arg(QString(entity->name()));
     QCOMPARE(names, (QStringList{"2:VfL"}));
     QCOMPARE(idNames(db.getSqlDatabase(), QStringLiteral("verein")), (QStringList{"2:VfL", "3:HSG"}));
+}
+
+void TstBulkRead::loadedRowsOfRemovedGame()
+{
+    // the explorer removes a game's rows through the model under a filter of
+    // its own: the rows a load read in bulk are those very objects
+    BX_TestGame::Fixture f;
+    QVERIFY(f.open());
+    BX_DB_TableModel *rows = f.db->getTableModel(eEntitySpielSpieler);
+    BX_DB_EntitySpiel *spiel = f.game(1);
+    QVERIFY(spiel->updateSpiel());
+    QCOMPARE(spiel->nSpieler(0), 3);
+    BX_DB_EntitySpielSpieler *bea = spiel->get_SpielSpieler(1, 0);
+    QCOMPARE(bea->id, 2);
+    rows->setEntityFilter(spiel);
+    QVERIFY(rows->removeAllEntites());
+    QVERIFY(rows->submitModel());
+    QVERIFY(bea->isRemoved());
+    QVERIFY(spiel->get_Master(0)->isRemoved());
+    QVERIFY(rows->getEntitiesOfParent(QStringLiteral("spiel_termin"), 1).isEmpty());
+    QCOMPARE(f.stored(QStringLiteral("SELECT COUNT(*) FROM spiel_spieler")).toInt(), 0);
 }
 
 BX_TEST_CLASS(TstBulkRead)
