@@ -51,6 +51,7 @@ private slots:
     void readInsideRolledBackScope();
     void otherFileOpened();
     void loadedRowsOfRemovedGame();
+    void refusedTeamRowsAtLoad();
 };
 
 void TstBulkRead::sameObjectsAsOneByOne_data()
@@ -461,6 +462,36 @@ void TstBulkRead::loadedRowsOfRemovedGame()
     QVERIFY(spiel->get_Master(0)->isRemoved());
     QVERIFY(rows->getEntitiesOfParent(QStringLiteral("spiel_termin"), 1).isEmpty());
     QCOMPARE(f.stored(QStringLiteral("SELECT COUNT(*) FROM spiel_spieler")).toInt(), 0);
+}
+
+void TstBulkRead::refusedTeamRowsAtLoad()
+{
+    BX_TestGame::Fixture f;
+    QVERIFY(f.open(BX_Test::tempDatabasePath()));
+    BX_DB_TableModel *rows = f.db->getTableModel(eEntitySpielSpieler);
+    QVERIFY(f.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON spiel_spieler "
+                                  "BEGIN SELECT RAISE(ABORT, 'no'); END")));
+    QStringList shown;
+    BX_Util_MessageBox::setHandler([&shown](const BX_Util_MessageBox::Request &request) {
+        shown << request.text;
+        return int(QMessageBox::Ok);
+    });
+    BX_DB_EntitySpiel *spiel = f.game(2);
+    QVERIFY(!spiel->updateSpiel());
+    QVERIFY(!spiel->isLoaded());
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(f.stored(QStringLiteral("SELECT COUNT(*) FROM spiel_spieler WHERE spiel_termin = 2")).toInt(), 0);
+    // the refused rows wait for the next accept; a second load makes none again
+    QVERIFY(f.exec(QStringLiteral("DROP TRIGGER refuse")));
+    QVERIFY(spiel->updateSpiel());
+    QCOMPARE(spiel->get_Master(0)->id, 6);
+    QCOMPARE(spiel->get_Master(1)->id, 7);
+    QVERIFY(rows->getEntity(6) == spiel->get_Master(0));
+    QVERIFY(rows->submitModel());
+    BX_Util_MessageBox::resetHandler();
+    QCOMPARE(f.stored(QStringLiteral("SELECT group_concat(id || ':' || team, ' ') FROM spiel_spieler "
+                                     "WHERE spiel_termin = 2")).toString(),
+             QStringLiteral("6:2 7:1"));
 }
 
 BX_TEST_CLASS(TstBulkRead)
