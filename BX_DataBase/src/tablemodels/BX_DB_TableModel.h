@@ -240,9 +240,10 @@ private:
     // entities of the stored rows the clause selects (every row for an empty
     // one), made from the values only for ids not cached; false when the
     // statement failed; storedParents, when given, gets each row's stored
-    // value of the parent column
-    bool readStoredEntities(const QString &where, QList<BX_DB_Entity *> *read, int parentColumn = -1,
-                            QList<int> *storedParents = nullptr);
+    // value of the parent column. An id already in taken (read before in
+    // the same bulk read) is skipped; each id read is added.
+    bool readStoredEntities(const QString &where, QList<BX_DB_Entity *> *read, QSet<int> &taken,
+                            int parentColumn = -1, QList<int> *storedParents = nullptr);
     // the cached entities of the rows with pending inserts and edits
     QList<BX_DB_Entity *> pendingEntities() const;
 

@@ -19,8 +19,8 @@ constexpr int parentsPerStatement = 500;
 
 }
 
-bool BX_DB_TableModel::readStoredEntities(const QString &where, QList<BX_DB_Entity *> *read, int parentColumn,
-                                          QList<int> *storedParents)
+bool BX_DB_TableModel::readStoredEntities(const QString &where, QList<BX_DB_Entity *> *read, QSet<int> &taken,
+                                          int parentColumn, QList<int> *storedParents)
 {
     QSqlQuery query(QSqlTableModel::database());
     query.setForwardOnly(true);
@@ -37,6 +37,11 @@ bool BX_DB_TableModel::readStoredEntities(const QString &where, QList<BX_DB_Enti
         // a stored id that is no int id makes no entity (it would pose as another row)
         const int id = storedId(query.value(0));
         if (id == 0)
+            continue;
+        // a foreign table without a key may hold an id twice: still one row
+        const qsizetype before = taken.size();
+        taken.insert(id);
+        if (taken.size() == before)
             continue;
         // only a row not cached yet is turned into values
         BX_DB_Entity *entity = entities.value(id, nullptr);
@@ -91,6 +96,7 @@ QHash<int, QList<BX_DB_Entity *>> BX_DB_TableModel::getEntitiesOfParents(const Q
 
     QList<BX_DB_Entity *> stored;
     QList<int> storedParents;
+    QSet<int> taken;
     for (int start = 0; start < parents.size(); start += parentsPerStatement) {
         QStringList list;
         for (int i = start; i < parents.size() && i < start + parentsPerStatement; ++i)
@@ -98,7 +104,7 @@ QHash<int, QList<BX_DB_Entity *>> BX_DB_TableModel::getEntitiesOfParents(const Q
         const QString where = list.size() == 1
                                   ? QStringLiteral("%1 = %2").arg(column, list.first())
                                   : QStringLiteral("%1 IN (%2)").arg(column, list.join(QLatin1Char(',')));
-        readStoredEntities(where, &stored, columnIndex, &storedParents);
+        readStoredEntities(where, &stored, taken, columnIndex, &storedParents);
     }
     // The entity's values decide, since they carry the pending edits: the
     // stored rows that still name their parent come first, in stored order;
@@ -116,9 +122,8 @@ QHash<int, QList<BX_DB_Entity *>> BX_DB_TableModel::getEntitiesOfParents(const Q
             later.append(entity);
     }
     if (isDirty()) {
-        const QSet<BX_DB_Entity *> seen(stored.cbegin(), stored.cend());
         for (BX_DB_Entity *entity : pendingEntities())
-            if (!seen.contains(entity) && !entity->isRemoved())
+            if (!taken.contains(entity->id) && !entity->isRemoved())
                 later.append(entity);
     }
     for (BX_DB_Entity *entity : std::as_const(later)) {
@@ -138,11 +143,12 @@ QList<BX_DB_Entity *> BX_DB_TableModel::getAllEntities()
 {
     QList<BX_DB_Entity *> candidates;
     candidates.reserve(entities.size());
-    readStoredEntities(QString(), &candidates);
+    QSet<int> taken;
+    taken.reserve(entities.size());
+    readStoredEntities(QString(), &candidates, taken);
     if (isDirty()) {
-        QSet<BX_DB_Entity *> seen(candidates.cbegin(), candidates.cend());
         for (BX_DB_Entity *entity : pendingEntities())
-            if (!seen.contains(entity))
+            if (!taken.contains(entity->id))
                 candidates.append(entity);
     }
     QList<BX_DB_Entity *> result;
