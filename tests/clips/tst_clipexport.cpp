@@ -91,7 +91,7 @@ Readback readBack(const QString &path)
     return r;
 }
 
-// the braced-UUID folders in the temporary folder
+// the braced-UUID folders in the temporary folder (this test's own)
 QStringList exportFolders()
 {
     return QDir(QDir::tempPath()).entryList({QStringLiteral("{*}")}, QDir::Dirs | QDir::NoDotAndDotDot);
@@ -104,6 +104,17 @@ class TstClipExport : public QObject
     Q_OBJECT
 
 private slots:
+    // the export's temporary folders go to a folder of this test's own, so
+    // that exports of other programs running at the same time are not
+    // counted, and nothing this test leaves outlives it
+    void initTestCase()
+    {
+        systemTemp = qgetenv("TMPDIR");
+        const QString own = BX_Test::tempPath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(own));
+        qputenv("TMPDIR", QFile::encodeName(own));
+        QCOMPARE(QDir::tempPath(), own);
+    }
     void init()
     {
         BX_Test::clearSettings();
@@ -114,7 +125,14 @@ private slots:
         BX_Util_MessageBox::resetHandler();
         BX_Util_Dialogs::resetFileProvider();
     }
-    void cleanupTestCase() { BX_Util_Sizing::clearScreenOverride(); }
+    void cleanupTestCase()
+    {
+        BX_Util_Sizing::clearScreenOverride();
+        if (systemTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", systemTemp);
+    }
 
     void tableOfTheItems()
     {
@@ -203,13 +221,12 @@ private slots:
         QAbstractItemModel *model = dialog.findChild<QTableView *>("tableView")->model();
         // row 1 unchecked: its number is left out of the names
         dialog.on_tableViewItemClicked(model->index(1, 0));
-        const QStringList before = exportFolders();
         QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
 
         dialog.findChild<QPushButton *>("pushButtonExport")->click();
 
         QCOMPARE(toast.count(), 1);
-        QCOMPARE(exportFolders(), before);
+        QCOMPARE(exportFolders(), QStringList());
         const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
         if (python.isEmpty())
             QSKIP("python3 is not installed");
@@ -311,7 +328,6 @@ private slots:
         dialog.show();
         const QString path = BX_Test::tempPath(name);
         chooseFile(dialog, path);
-        const QStringList before = exportFolders();
         QList<BX_Util_MessageBox::Request> boxes;
         BX_Util_MessageBox::answerWith({QStringLiteral("Ja"), QStringLiteral("Ok")}, &boxes);
         QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
@@ -341,7 +357,7 @@ private slots:
         QCOMPARE(texts, expected);
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.isExporting());
-        QCOMPARE(exportFolders(), before);
+        QCOMPARE(exportFolders(), QStringList());
         if (name.endsWith(QLatin1String(".zip")))
             QVERIFY(!QFileInfo::exists(path));
         else
@@ -396,7 +412,6 @@ private slots:
         BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
         const QString path = BX_Test::tempPath(FETCHED(QString, name));
         chooseFile(dialog, path);
-        const QStringList before = exportFolders();
         QList<BX_Util_MessageBox::Request> boxes;
         BX_Util_MessageBox::answerWith({}, &boxes);
         QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
@@ -406,9 +421,12 @@ private slots:
         QCOMPARE(toast.count(), 0);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text, FETCHED(QString, message).arg(QDir::toNativeSeparators(path)));
-        QCOMPARE(exportFolders(), before);
+        QCOMPARE(exportFolders(), QStringList());
         QVERIFY(!dialog.isExporting());
     }
+
+private:
+    QByteArray systemTemp;
 };
 
 BX_TEST_CLASS(TstClipExport)
