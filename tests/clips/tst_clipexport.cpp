@@ -398,6 +398,75 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
+    // A file that is there but holds no video (damaged, or another kind of
+    // file) is no media: listed without rate and size, never exported, and
+    // the other clips go out as they would without it.
+    void foreignFileIsNoMedia_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("mp4") << "f.mp4" << 10;
+        QTest::newRow("zip") << "f.zip" << 0;
+    }
+    void foreignFileIsNoMedia()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, frames);
+        Export e;
+        QVERIFY(e.build());
+        auto *videos = e.w.model<BX_DB_TableModelVideo>(eEntityVideo);
+        videos->setFilename(static_cast<BX_DB_EntityVideo *>(e.w.videoBC),
+                            BX_Test::writeTempFile(QStringLiteral("kaputt.mp4"), "no video at all"));
+        QVERIFY(videos->submitModel());
+        auto *clips = e.w.model<BX_DB_TableModelClip>(eEntityClip);
+        auto t = [](int m, int s) { return BX_Util_Time(QTime(0, m, s)); };
+        const int broken = clips->addClip(e.w.videoBC->id, t(0, 1), t(0, 3), 0, 0, 0, "kaputt", 0, 0, 0, 0, 0, {})->id;
+        const int good = clips->addClip(e.w.videoAB->id, t(0, 2), t(0, 4), 0, 0, 0, "gut", 0, 0, 0, 0, 0, {})->id;
+        clips->select();
+        auto *sammlungen = e.w.model<BX_DB_TableModelSammlung>(eEntitySammlung);
+        auto *sammlung = sammlungen->addSammlung(BX_Util_String("Defekt"),
+                                                 BX_Util_String(QStringLiteral("%1,1.0;%2,1.0").arg(broken).arg(good)));
+        sammlungen->select();
+        BX_UI_Dialog_ExportClipsOpenCV dialog(sammlung, e.w.db.get(), nullptr);
+        dialog.show();
+        QAbstractItemModel *model = dialog.findChild<QTableView *>("tableView")->model();
+        QStringList rows;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells << model->index(r, c).data().toString();
+            rows << cells.join('|');
+        }
+        QCOMPARE(rows, (QStringList{"2000|kaputt|2 [s]|0.00|0/0", "1000|gut|2 [s]|5.00|64/48"}));
+        // the defaults are the good video's
+        QCOMPARE(dialog.findChild<QDoubleSpinBox *>("spinBoxFrameRate")->value(), 5.0);
+        const QString path = BX_Test::tempPath(name);
+        chooseFile(dialog, path);
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({}, &boxes);
+        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
+
+        dialog.findChild<QPushButton *>("pushButtonExport")->click();
+
+        QStringList texts;
+        for (const auto &box : boxes)
+            texts << box.text;
+        QCOMPARE(texts, QStringList());
+        QCOMPARE(toast.count(), 1);
+        QCOMPARE(exportFolders(), QStringList());
+        if (frames > 0) {
+            QCOMPARE(readBack(path).frames, frames);
+            return;
+        }
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed");
+        QProcess list;
+        list.start(python, {"-c", "import sys, zipfile; print('|'.join(zipfile.ZipFile(sys.argv[1]).namelist()))", path});
+        QVERIFY(list.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(list.readAllStandardOutput()).trimmed(), QStringLiteral("f_1.mp4"));
+    }
+
     void failuresAreReportedNotToasted_data()
     {
         QTest::addColumn<QString>("name");
