@@ -5,6 +5,9 @@
 // mp4) and into one file per segment (against the zip; also against the one
 // file, which spares ffmpeg a start per segment), with the codec, bit
 // rate and key frame distance of our own file as "ffprobe" reads it.
+// The figures count only when every file holds the frames it should: the
+// bench decodes our mp4, each member of our zip and each ffmpeg file with
+// "ffprobe" and stops with an error where a count or a size differs.
 // Goal: within 2x of ffmpeg.
 // Usage: bx_bench_clipexport [seconds of source video]   (default 60)
 #include "BX_DB_EntitySammlung.h"
@@ -17,6 +20,7 @@
 #include "BX_Util_MessageBox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
@@ -26,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <minizip/unzip.h>
 #include <sys/resource.h>
 
 #include <opencv2/imgproc.hpp>
@@ -70,6 +75,45 @@ Probe probe(const QString &ffprobe, const QString &file)
     return result;
 }
 
+// the frames "ffprobe" decodes from a file, and their size
+QString decoded(const QString &ffprobe, const QString &file)
+{
+    QProcess p;
+    p.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                      "stream=width,height,nb_read_frames", "-of", "csv=p=0", file});
+    p.waitForFinished(-1);
+    const QStringList v = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(',');
+    return v.size() == 3 ? QStringLiteral("%1 frames of %2x%3").arg(v[2], v[0], v[1]) : QStringLiteral("nothing");
+}
+
+// the members of a zip archive written into a folder, in the archive's order
+QStringList unpack(const QString &archive, const QString &folder)
+{
+    QStringList files;
+    QDir().mkpath(folder);
+    unzFile zip = unzOpen64(QFile::encodeName(archive).constData());
+    if (!zip)
+        return files;
+    for (int step = unzGoToFirstFile(zip); step == UNZ_OK; step = unzGoToNextFile(zip)) {
+        unz_file_info64 info;
+        char name[4096];
+        if (unzGetCurrentFileInfo64(zip, &info, name, sizeof(name), nullptr, 0, nullptr, 0) != UNZ_OK
+            || unzOpenCurrentFile(zip) != UNZ_OK)
+            break;
+        QFile file(folder + QLatin1Char('/') + QString::fromUtf8(name).section('/', -1));
+        if (!file.open(QIODevice::WriteOnly))
+            break;
+        char buffer[65536];
+        int read;
+        while ((read = unzReadCurrentFile(zip, buffer, sizeof(buffer))) > 0)
+            file.write(buffer, read);
+        unzCloseCurrentFile(zip);
+        files << file.fileName();
+    }
+    unzClose(zip);
+    return files;
+}
+
 void runFfmpeg(const QString &ffmpeg, const QStringList &args)
 {
     QProcess p;
@@ -101,6 +145,7 @@ struct Cost
 {
     double wall = 0.0;
     double cpu = 0.0;
+    bool failed = false;
     QString text() const
     {
         return QStringLiteral("%1 s (cpu %2 s)").arg(wall, 0, 'f', 2).arg(cpu, 0, 'f', 2);
@@ -129,6 +174,7 @@ QString ratio(const Cost &ours, const Cost &theirs)
     return QStringLiteral("%1x (cpu %2x)").arg(ours.wall / theirs.wall, 0, 'f', 2).arg(ours.cpu / theirs.cpu, 0, 'f', 2);
 }
 
+// the export's time; failed after a warning box or without the success toast
 Cost exportAs(BX_DataBase &db, BX_DB_EntitySammlung *sammlung, const QString &file)
 {
     BX_UI_Dialog_ExportClipsOpenCV dialog(sammlung, &db, nullptr);
@@ -139,7 +185,26 @@ Cost exportAs(BX_DataBase &db, BX_DB_EntitySammlung *sammlung, const QString &fi
     });
     dialog.findChild<QPushButton *>(QStringLiteral("pushButtonBrowse"))->click();
     auto *button = dialog.findChild<QPushButton *>(QStringLiteral("pushButtonExport"));
-    return measure(RUSAGE_SELF, [button] { button->click(); });
+    QList<BX_Util_MessageBox::Request> boxes;
+    BX_Util_MessageBox::answerWith({}, &boxes);
+    int toasts = 0;
+    const auto counter = QObject::connect(&db, &BX_DataBase::showToast, [&toasts] { ++toasts; });
+    Cost cost = measure(RUSAGE_SELF, [button] { button->click(); });
+    QObject::disconnect(counter);
+    if (toasts != 1 || !boxes.isEmpty()) {
+        out << "the export of " << file << " failed: " << (boxes.isEmpty() ? QString() : boxes.first().text) << "\n";
+        cost.failed = true;
+    }
+    return cost;
+}
+
+// every file holds what it should, or the figures are not comparable
+bool expect(const QString &what, const QString &got, const QString &wanted)
+{
+    if (got == wanted)
+        return true;
+    out << what << ": " << got << " where " << wanted << " were to be\n";
+    return false;
 }
 
 }
@@ -165,8 +230,6 @@ int main(int argc, char **argv)
     out << "writing " << seconds << " s of 1080p25 ...\n" << Qt::flush;
     if (!writeVideo(video, seconds * 25))
         return 1;
-    BX_Util_MessageBox::answerWith({});
-
     BX_DataBase db(nullptr);
     if (!db.initDataBase(dir.filePath(QStringLiteral("bench.bxdb")), true))
         return 1;
@@ -189,6 +252,8 @@ int main(int argc, char **argv)
 
     const Cost mp4 = exportAs(db, sammlung, dir.filePath(QStringLiteral("all.mp4")));
     const Cost zip = exportAs(db, sammlung, dir.filePath(QStringLiteral("all.zip")));
+    if (mp4.failed || zip.failed)
+        return 1;
     out << "20 clips of 2 s (1000 frames): mp4 " << mp4.text() << ", zip " << zip.text() << "\n";
 
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
@@ -228,6 +293,22 @@ int main(int argc, char **argv)
                                   << encode << dir.filePath(QStringLiteral("ff_%1.mp4").arg(i)));
     });
     out << "ffmpeg, first of 20 files: " << probe(ffprobe, dir.filePath(QStringLiteral("ff_0.mp4"))).text << "\n";
+
+    // the same frames on both sides, decoded back, at the source's size
+    const QString all = QStringLiteral("1000 frames of 1920x1080");
+    const QString each = QStringLiteral("50 frames of 1920x1080");
+    bool same = expect(QStringLiteral("our mp4"), decoded(ffprobe, dir.filePath(QStringLiteral("all.mp4"))), all)
+                && expect(QStringLiteral("ffmpeg's one file"), decoded(ffprobe, ffAll), all);
+    const QStringList members = unpack(dir.filePath(QStringLiteral("all.zip")), dir.filePath(QStringLiteral("zip")));
+    same = same && expect(QStringLiteral("members of our zip"), QString::number(members.size()), QStringLiteral("20"));
+    for (int i = 0; same && i < members.size(); ++i)
+        same = expect(QStringLiteral("our zip's %1").arg(QFileInfo(members[i]).fileName()), decoded(ffprobe, members[i]),
+                      each)
+               && expect(QStringLiteral("ffmpeg's ff_%1.mp4").arg(i),
+                         decoded(ffprobe, dir.filePath(QStringLiteral("ff_%1.mp4").arg(i))), each);
+    if (!same)
+        return 1;
+    out << "decoded back: both mp4 files " << all << ", each of the 20 files on both sides " << each << "\n";
 
     out << "ffmpeg re-encoding the same segments: one file " << ffOne.text() << ", 20 files " << ffEach.text() << "\n";
     out << "export/ffmpeg: mp4 " << ratio(mp4, ffOne) << ", zip " << ratio(zip, ffEach) << ", zip against the one file "

@@ -91,7 +91,7 @@ Readback readBack(const QString &path)
     return r;
 }
 
-// the braced-UUID folders in the temporary folder
+// the braced-UUID folders in the temporary folder (this test's own)
 QStringList exportFolders()
 {
     return QDir(QDir::tempPath()).entryList({QStringLiteral("{*}")}, QDir::Dirs | QDir::NoDotAndDotDot);
@@ -104,6 +104,17 @@ class TstClipExport : public QObject
     Q_OBJECT
 
 private slots:
+    // the export's temporary folders go to a folder of this test's own, so
+    // that exports of other programs running at the same time are not
+    // counted, and nothing this test leaves outlives it
+    void initTestCase()
+    {
+        systemTemp = qgetenv("TMPDIR");
+        const QString own = BX_Test::tempPath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(own));
+        qputenv("TMPDIR", QFile::encodeName(own));
+        QCOMPARE(QDir::tempPath(), own);
+    }
     void init()
     {
         BX_Test::clearSettings();
@@ -114,7 +125,14 @@ private slots:
         BX_Util_MessageBox::resetHandler();
         BX_Util_Dialogs::resetFileProvider();
     }
-    void cleanupTestCase() { BX_Util_Sizing::clearScreenOverride(); }
+    void cleanupTestCase()
+    {
+        BX_Util_Sizing::clearScreenOverride();
+        if (systemTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", systemTemp);
+    }
 
     void tableOfTheItems()
     {
@@ -203,13 +221,12 @@ private slots:
         QAbstractItemModel *model = dialog.findChild<QTableView *>("tableView")->model();
         // row 1 unchecked: its number is left out of the names
         dialog.on_tableViewItemClicked(model->index(1, 0));
-        const QStringList before = exportFolders();
         QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
 
         dialog.findChild<QPushButton *>("pushButtonExport")->click();
 
         QCOMPARE(toast.count(), 1);
-        QCOMPARE(exportFolders(), before);
+        QCOMPARE(exportFolders(), QStringList());
         const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
         if (python.isEmpty())
             QSKIP("python3 is not installed");
@@ -311,7 +328,6 @@ private slots:
         dialog.show();
         const QString path = BX_Test::tempPath(name);
         chooseFile(dialog, path);
-        const QStringList before = exportFolders();
         QList<BX_Util_MessageBox::Request> boxes;
         BX_Util_MessageBox::answerWith({QStringLiteral("Ja"), QStringLiteral("Ok")}, &boxes);
         QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
@@ -341,7 +357,7 @@ private slots:
         QCOMPARE(texts, expected);
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.isExporting());
-        QCOMPARE(exportFolders(), before);
+        QCOMPARE(exportFolders(), QStringList());
         if (name.endsWith(QLatin1String(".zip")))
             QVERIFY(!QFileInfo::exists(path));
         else
@@ -382,6 +398,75 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
+    // A file that is there but holds no video (damaged, or another kind of
+    // file) is no media: listed without rate and size, never exported, and
+    // the other clips go out as they would without it.
+    void foreignFileIsNoMedia_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("mp4") << "f.mp4" << 10;
+        QTest::newRow("zip") << "f.zip" << 0;
+    }
+    void foreignFileIsNoMedia()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, frames);
+        Export e;
+        QVERIFY(e.build());
+        auto *videos = e.w.model<BX_DB_TableModelVideo>(eEntityVideo);
+        videos->setFilename(static_cast<BX_DB_EntityVideo *>(e.w.videoBC),
+                            BX_Test::writeTempFile(QStringLiteral("kaputt.mp4"), "no video at all"));
+        QVERIFY(videos->submitModel());
+        auto *clips = e.w.model<BX_DB_TableModelClip>(eEntityClip);
+        auto t = [](int m, int s) { return BX_Util_Time(QTime(0, m, s)); };
+        const int broken = clips->addClip(e.w.videoBC->id, t(0, 1), t(0, 3), 0, 0, 0, "kaputt", 0, 0, 0, 0, 0, {})->id;
+        const int good = clips->addClip(e.w.videoAB->id, t(0, 2), t(0, 4), 0, 0, 0, "gut", 0, 0, 0, 0, 0, {})->id;
+        clips->select();
+        auto *sammlungen = e.w.model<BX_DB_TableModelSammlung>(eEntitySammlung);
+        auto *sammlung = sammlungen->addSammlung(BX_Util_String("Defekt"),
+                                                 BX_Util_String(QStringLiteral("%1,1.0;%2,1.0").arg(broken).arg(good)));
+        sammlungen->select();
+        BX_UI_Dialog_ExportClipsOpenCV dialog(sammlung, e.w.db.get(), nullptr);
+        dialog.show();
+        QAbstractItemModel *model = dialog.findChild<QTableView *>("tableView")->model();
+        QStringList rows;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells << model->index(r, c).data().toString();
+            rows << cells.join('|');
+        }
+        QCOMPARE(rows, (QStringList{"2000|kaputt|2 [s]|0.00|0/0", "1000|gut|2 [s]|5.00|64/48"}));
+        // the defaults are the good video's
+        QCOMPARE(dialog.findChild<QDoubleSpinBox *>("spinBoxFrameRate")->value(), 5.0);
+        const QString path = BX_Test::tempPath(name);
+        chooseFile(dialog, path);
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({}, &boxes);
+        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
+
+        dialog.findChild<QPushButton *>("pushButtonExport")->click();
+
+        QStringList texts;
+        for (const auto &box : boxes)
+            texts << box.text;
+        QCOMPARE(texts, QStringList());
+        QCOMPARE(toast.count(), 1);
+        QCOMPARE(exportFolders(), QStringList());
+        if (frames > 0) {
+            QCOMPARE(readBack(path).frames, frames);
+            return;
+        }
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed");
+        QProcess list;
+        list.start(python, {"-c", "import sys, zipfile; print('|'.join(zipfile.ZipFile(sys.argv[1]).namelist()))", path});
+        QVERIFY(list.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(list.readAllStandardOutput()).trimmed(), QStringLiteral("f_1.mp4"));
+    }
+
     void failuresAreReportedNotToasted_data()
     {
         QTest::addColumn<QString>("name");
@@ -396,7 +481,6 @@ private slots:
         BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
         const QString path = BX_Test::tempPath(FETCHED(QString, name));
         chooseFile(dialog, path);
-        const QStringList before = exportFolders();
         QList<BX_Util_MessageBox::Request> boxes;
         BX_Util_MessageBox::answerWith({}, &boxes);
         QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
@@ -406,9 +490,12 @@ private slots:
         QCOMPARE(toast.count(), 0);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text, FETCHED(QString, message).arg(QDir::toNativeSeparators(path)));
-        QCOMPARE(exportFolders(), before);
+        QCOMPARE(exportFolders(), QStringList());
         QVERIFY(!dialog.isExporting());
     }
+
+private:
+    QByteArray systemTemp;
 };
 
 BX_TEST_CLASS(TstClipExport)

@@ -19,6 +19,11 @@ BX_UI_Dialog_ExportClipsOpenCV_ExportVideo::BX_UI_Dialog_ExportClipsOpenCV_Expor
     // only a regular file is opened: a folder or a device is no video
     if (!name.isEmpty() && QFileInfo(name).isFile())
         media = std::make_unique<BX_DB_OpenCVMedia>(name);
+    // nor is a file the decoder cannot open (damaged, or of another kind):
+    // as media it would give a frame rate and size of 0, a writer that does
+    // not open, and no frames
+    if (media && !media->isValid())
+        media.reset();
 }
 
 BX_UI_Dialog_ExportClipsOpenCV_ExportVideo::~BX_UI_Dialog_ExportClipsOpenCV_ExportVideo() = default;
