@@ -2,11 +2,13 @@
 // written completely is reported and leaves no file behind.
 #include "BX_TestRegistry.h"
 #include "BX_UI_PrintOutput.h"
+#include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -84,6 +86,46 @@ private slots:
     }
 
     void oneWebAddress() { QCOMPARE(BX_UI_PrintOutput::webAddress(), QStringLiteral("www.brontex.invalid")); }
+
+    // Every PDF dialog starts in the folder of the last export; a file path
+    // stored by an earlier version names its folder.
+    void askPdfFileStartsInTheExportFolder_data()
+    {
+        QTest::addColumn<QString>("stored"); // relative to the temporary folder; "-" stores nothing
+        QTest::addColumn<QString>("startsIn");
+        QTest::newRow("nothing stored") << "-" << QDir::homePath();
+        QTest::newRow("a folder") << "alt" << dir.filePath(QStringLiteral("alt"));
+        QTest::newRow("an old file path") << "alt/plan.pdf" << dir.filePath(QStringLiteral("alt"));
+        QTest::newRow("a file that is gone") << "weg/plan.pdf" << dir.filePath(QStringLiteral("weg"));
+        QTest::newRow("a folder that is gone") << "weg" << dir.filePath(QStringLiteral("weg"));
+    }
+    void askPdfFileStartsInTheExportFolder()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, startsIn);
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("alt")));
+        QFile old(dir.filePath(QStringLiteral("alt/plan.pdf")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QSettings settings;
+        settings.remove(QStringLiteral("PdfExportDir"));
+        if (stored != QLatin1String("-"))
+            settings.setValue(QStringLiteral("PdfExportDir"), dir.filePath(stored));
+        settings.sync();
+        QStringList startedIn;
+        BX_Util_Dialogs::setFileProvider([&](const BX_Util_Dialogs::FileRequest &request, QString *) {
+            startedIn << request.directory;
+            return QStringList{dir.filePath(QStringLiteral("neu.pdf"))};
+        });
+        const QString chosen = BX_UI_PrintOutput::askPdfFile(nullptr, QStringLiteral("Export"));
+        BX_Util_Dialogs::resetFileProvider();
+        QCOMPARE(chosen, dir.filePath(QStringLiteral("neu.pdf")));
+        QCOMPARE(startedIn, QStringList{startsIn});
+        // the next export keeps its folder, not a file
+        BX_UI_PrintOutput::storeExportFolder(dir.filePath(QStringLiteral("alt")));
+        QCOMPARE(BX_UI_PrintOutput::exportFolder(), dir.filePath(QStringLiteral("alt")));
+        settings.remove(QStringLiteral("PdfExportDir"));
+    }
 };
 
 BX_TEST_CLASS(TstPrintOutput)

@@ -31,8 +31,6 @@
 
 namespace {
 
-const char *const exportDirKey = "PdfExportDir";
-
 QIcon iconFileCsv()
 {
     return QIcon(QPixmap(bitmapsDir().absolutePath() + QStringLiteral("/iconFile_csv.svg")));
@@ -187,17 +185,12 @@ void BX_UI_ViewWidget_Team::paintPrintout(ePrintout printout, QPagedPaintDevice 
 
 QString BX_UI_ViewWidget_Team::exportDir()
 {
-    const QString stored = QSettings().value(QLatin1String(exportDirKey), QDir::homePath()).toString();
-    // a file path stored by an earlier version names its folder
-    const QFileInfo info(stored);
-    if (stored.isEmpty())
-        return QDir::homePath();
-    return info.isDir() || (!info.exists() && info.suffix().isEmpty()) ? stored : info.absolutePath();
+    return BX_UI_PrintOutput::exportFolder();
 }
 
 void BX_UI_ViewWidget_Team::storeExportDir(const QString &folder)
 {
-    QSettings().setValue(QLatin1String(exportDirKey), folder);
+    BX_UI_PrintOutput::storeExportFolder(folder);
 }
 
 // --- PDF -----------------------------------------------------------------------------------

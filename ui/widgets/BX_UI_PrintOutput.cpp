@@ -33,10 +33,23 @@ void warnNotWritten(const QString &file)
 
 namespace BX_UI_PrintOutput {
 
+QString exportFolder()
+{
+    const QString stored = settings().value(pdfDirKey, QDir::homePath()).toString();
+    if (stored.isEmpty())
+        return QDir::homePath();
+    const QFileInfo info(stored);
+    return info.isDir() || (!info.exists() && info.suffix().isEmpty()) ? stored : info.absolutePath();
+}
+
+void storeExportFolder(const QString &folder)
+{
+    settings().setValue(pdfDirKey, folder);
+}
+
 QString askPdfFile(QWidget *parent, const QString &caption)
 {
-    const QString folder = settings().value(pdfDirKey, QDir::homePath()).toString();
-    return BX_Util_Dialogs::getSaveFileName(parent, caption, folder,
+    return BX_Util_Dialogs::getSaveFileName(parent, caption, exportFolder(),
                                             QObject::tr("PDF Datei (*.pdf);;Alle Dateien (*.*)"));
 }
 
@@ -65,8 +78,7 @@ bool writePdf(const QString &file, QPageLayout::Orientation orientation,
 
 void finishPdf(BX_DataBase *dataBase, const QString &file, const QString &toast)
 {
-    QSettings store = settings();
-    store.setValue(pdfDirKey, QFileInfo(file).absolutePath());
+    storeExportFolder(QFileInfo(file).absolutePath());
     if (dataBase)
         emit dataBase->showToast(toast);
     BX_Util_Dialogs::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));

@@ -16,6 +16,11 @@ class QWidget;
 
 namespace BX_UI_PrintOutput {
 
+// the folder of the last export ("PdfExportDir"); a file path stored by an
+// earlier version names its folder, nothing stored gives the home folder
+QString exportFolder();
+void storeExportFolder(const QString &folder);
+
 // the file a PDF goes to, asked in the folder of the last export; empty when
 // the user chose none
 QString askPdfFile(QWidget *parent, const QString &caption);
