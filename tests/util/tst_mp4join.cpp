@@ -1,0 +1,236 @@
+// Joining mp4 files of one encoder setting into one: the joined file read
+// back with OpenCV and with ffprobe (frames in order, size, duration, key
+// frames), and the parts it refuses without leaving a target behind.
+#include "BX_TestRegistry.h"
+#include "BX_TestSupport.h"
+#include "BX_Util_Mp4Join.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QtEndian>
+
+#include <opencv2/core.hpp>
+#include <opencv2/videoio.hpp>
+
+namespace {
+
+// frames first .. first+count-1, each one flat grey of value 24 + 7 * index:
+// steps the encoder keeps apart (it shifts them by a few levels)
+bool writePart(const QString &path, int first, int count, int width = 64, int height = 48, double fps = 25.0)
+{
+    cv::VideoWriter writer(path.toUtf8().toStdString(), cv::VideoWriter::fourcc('m', 'p', '4', 'v'), fps,
+                           cv::Size(width, height), true);
+    if (!writer.isOpened())
+        return false;
+    for (int i = first; i < first + count; ++i) {
+        const double grey = 24.0 + 7.0 * i;
+        writer.write(cv::Mat(height, width, CV_8UC3, cv::Scalar(grey, grey, grey)));
+    }
+    writer.release();
+    return true;
+}
+
+// the index every decoded frame encodes, in order
+QList<int> indicesOf(const QString &path, QSize *size = nullptr)
+{
+    QList<int> result;
+    cv::VideoCapture capture(path.toUtf8().toStdString());
+    cv::Mat frame;
+    while (capture.isOpened() && capture.read(frame)) {
+        if (size)
+            *size = QSize(frame.cols, frame.rows);
+        result << qRound((cv::mean(frame)[0] - 22.0) / 7.0);
+    }
+    return result;
+}
+
+QString ffprobe()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+}
+
+QString probe(const QStringList &arguments, QString *errors = nullptr)
+{
+    QProcess process;
+    process.start(ffprobe(), arguments);
+    if (!process.waitForFinished(30000))
+        return QString();
+    if (errors)
+        *errors = QString::fromUtf8(process.readAllStandardError()).trimmed();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// the numbers (from 0) of the key frames as ffprobe reads the packets
+QList<int> keyFramesOf(const QString &path)
+{
+    const QStringList flags = probe({"-v", "error", "-select_streams", "v:0", "-show_entries", "packet=flags", "-of",
+                                     "csv=p=0", path})
+                                  .split('\n', Qt::SkipEmptyParts);
+    QList<int> keys;
+    for (int i = 0; i < flags.size(); ++i)
+        if (flags.at(i).startsWith('K'))
+            keys << i;
+    return keys;
+}
+
+QList<int> range(int first, int count)
+{
+    QList<int> result;
+    for (int i = first; i < first + count; ++i)
+        result << i;
+    return result;
+}
+
+} // namespace
+
+class TstMp4Join : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        folder = BX_Test::tempPath(QStringLiteral("join %1").arg(++run));
+        QVERIFY(QDir().mkpath(folder));
+        parts = QStringList{folder + "/Teil ő 1.mp4", folder + "/Teil ő 2.mp4", folder + "/Teil ő 3.mp4"};
+        QVERIFY(writePart(parts[0], 0, 10));
+        QVERIFY(writePart(parts[1], 10, 15));
+        QVERIFY(writePart(parts[2], 25, 5));
+    }
+
+    void joinedFramesInOrder()
+    {
+        const QString target = folder + "/Gesamt Übung.mp4";
+        QString error;
+        QVERIFY2(BX_Util_Mp4Join::join(parts, target, &error), qPrintable(error));
+        QSize size;
+        QCOMPARE(indicesOf(target, &size), range(0, 30));
+        QCOMPARE(size, QSize(64, 48));
+        cv::VideoCapture capture(target.toUtf8().toStdString());
+        QCOMPARE(capture.get(cv::CAP_PROP_FRAME_COUNT), 30.0);
+        QCOMPARE(capture.get(cv::CAP_PROP_FPS), 25.0);
+        // only the parts and the target: no temporary file stays
+        QCOMPARE(QDir(folder).entryList(QDir::Files),
+                 (QStringList{"Gesamt Übung.mp4", "Teil ő 1.mp4", "Teil ő 2.mp4", "Teil ő 3.mp4"}));
+    }
+
+    void ffprobeReadsTheJoinedFile()
+    {
+        if (ffprobe().isEmpty())
+            QSKIP("ffprobe is not installed");
+        const QString target = folder + "/probe.mp4";
+        QVERIFY(BX_Util_Mp4Join::join(parts, target));
+        QString errors;
+        QCOMPARE(probe({"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                        "stream=codec_name,width,height,nb_frames,nb_read_frames,duration", "-of", "csv=p=0", target},
+                       &errors),
+                 QStringLiteral("mpeg4,64,48,1.200000,30,30"));
+        QCOMPARE(errors, QString());
+        QCOMPARE(probe({"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", target}),
+                 QStringLiteral("1.200000"));
+        // every part begins with a key frame; the joined file has the
+        // parts' key frames at their places
+        const QList<int> keys = keyFramesOf(target);
+        QVERIFY(keys.contains(0) && keys.contains(10) && keys.contains(25));
+        QList<int> expected = keyFramesOf(parts[0]);
+        for (int k : keyFramesOf(parts[1]))
+            expected << 10 + k;
+        for (int k : keyFramesOf(parts[2]))
+            expected << 25 + k;
+        QCOMPARE(keys, expected);
+    }
+
+    void partsAreRefused_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("other picture size") << "size" << "Teil ő 2.mp4 has another picture size than Teil ő 1.mp4";
+        QTest::newRow("other frame rate") << "rate" << "Teil ő 2.mp4 has another time scale than Teil ő 1.mp4";
+        QTest::newRow("truncated") << "truncate" << "Teil ő 2.mp4 is truncated";
+        QTest::newRow("chunk outside the data") << "offset" << "Teil ő 2.mp4 is damaged (chunk outside the media data)";
+        QTest::newRow("sample count") << "count" << "Teil ő 2.mp4 is damaged (stsz)";
+        QTest::newRow("no mp4") << "text" << "Teil ő 2.mp4 is truncated";
+    }
+    void partsAreRefused()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, error);
+        const QString second = parts[1];
+        if (damage == "size") {
+            QVERIFY(writePart(second, 10, 15, 80, 48));
+        } else if (damage == "rate") {
+            QVERIFY(writePart(second, 10, 15, 64, 48, 10.0));
+        } else if (damage == "text") {
+            QFile file(second);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("no video at all");
+        } else {
+            QFile file(second);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QByteArray bytes = file.readAll();
+            file.close();
+            if (damage == "truncate") {
+                bytes.truncate(bytes.size() / 2);
+            } else if (damage == "offset") {
+                const int at = bytes.indexOf("stco");
+                QVERIFY(at > 0);
+                // the first chunk begins past the end of the file
+                qToBigEndian(quint32(bytes.size()), bytes.data() + at + 12);
+            } else if (damage == "count") {
+                const int at = bytes.indexOf("stsz");
+                QVERIFY(at > 0);
+                qToBigEndian(quint32(0x7FFFFFFF), bytes.data() + at + 12);
+            }
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        }
+        const QString target = folder + "/refused.mp4";
+        QString message;
+        QVERIFY(!BX_Util_Mp4Join::join(parts, target, &message));
+        QCOMPARE(message, error);
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"Teil ő 1.mp4", "Teil ő 2.mp4", "Teil ő 3.mp4"}));
+    }
+
+    // a stop while copying leaves no target, and an earlier file of that
+    // name as it was
+    void stoppedJoinLeavesTheOldTarget()
+    {
+        const QString target = folder + "/stopped.mp4";
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QString message;
+        int calls = 0;
+        QVERIFY(!BX_Util_Mp4Join::join(parts, target, &message, [&](qint64 done, qint64 total) {
+            ++calls;
+            return done < total / 2;
+        }));
+        QCOMPARE(message, QStringLiteral("cancelled"));
+        QVERIFY(calls > 0);
+        QFile again(target);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 4);
+    }
+
+    void targetFolderMissing()
+    {
+        QString message;
+        const QString target = folder + "/missing/x.mp4";
+        QVERIFY(!BX_Util_Mp4Join::join(parts, target, &message));
+        QCOMPARE(message, QStringLiteral("%1 cannot be written").arg(target));
+    }
+
+private:
+    int run = 0;
+    QString folder;
+    QStringList parts;
+};
+
+BX_TEST_CLASS(TstMp4Join)
+#include "tst_mp4join.moc"
