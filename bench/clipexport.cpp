@@ -5,6 +5,9 @@
 // mp4) and into one file per segment (against the zip; also against the one
 // file, which spares ffmpeg a start per segment), with the codec, bit
 // rate and key frame distance of our own file as "ffprobe" reads it.
+// The export encodes its clips on a thread each (as many at a time as the
+// machine has cores), so its processor time is well above its wall-clock
+// time; both are printed, the goal is on wall-clock time.
 // The figures count only when every file holds the frames it should: the
 // bench decodes our mp4, each member of our zip and each ffmpeg file with
 // "ffprobe" and stops with an error where a count or a size differs.
@@ -311,7 +314,11 @@ int main(int argc, char **argv)
     out << "decoded back: both mp4 files " << all << ", each of the 20 files on both sides " << each << "\n";
 
     out << "ffmpeg re-encoding the same segments: one file " << ffOne.text() << ", 20 files " << ffEach.text() << "\n";
+    auto goal = [](const Cost &ours, const Cost &theirs) {
+        return ours.wall <= 2.0 * theirs.wall ? QStringLiteral("met") : QStringLiteral("missed");
+    };
     out << "export/ffmpeg: mp4 " << ratio(mp4, ffOne) << ", zip " << ratio(zip, ffEach) << ", zip against the one file "
-        << ratio(zip, ffOne) << "; goal: within 2x\n";
+        << ratio(zip, ffOne) << "; goal: within 2x in wall-clock time: mp4 " << goal(mp4, ffOne) << ", zip "
+        << goal(zip, ffEach) << "\n";
     return 0;
 }

@@ -73,6 +73,7 @@ struct Readback
 {
     int frames = 0;
     QSize size;
+    QList<int> greys;
 };
 
 Readback readBack(const QString &path)
@@ -87,6 +88,7 @@ Readback readBack(const QString &path)
             r.size = QSize(frame.cols, frame.rows);
         }
         ++r.frames;
+        r.greys << qRound(cv::mean(frame)[0]);
     }
     return r;
 }
@@ -206,6 +208,19 @@ private slots:
         const Readback r = readBack(path);
         QCOMPARE(r.frames, 10 + 15 + 5);
         QCOMPARE(r.size, QSize(128, 112));
+        // the clips' frames in the order of the rows: the video's frame n is
+        // grey 2n (white from 128 on), give or take the encoder's few levels
+        QList<int> expected;
+        for (int n = 10; n < 20; ++n)
+            expected << 2 * n;
+        for (int n = 50; n < 65; ++n)
+            expected << std::min(2 * n, 255);
+        for (int n = 1195; n < 1200; ++n)
+            expected << 255;
+        QCOMPARE(r.greys.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(qAbs(r.greys.at(i) - expected.at(i)) <= 6,
+                     qPrintable(QStringLiteral("frame %1: grey %2, not %3").arg(i).arg(r.greys.at(i)).arg(expected.at(i))));
         QVERIFY(!dialog.isExporting());
         QVERIFY(dialog.findChild<QPushButton *>("pushButtonCancel")->isHidden());
     }
@@ -332,8 +347,10 @@ private slots:
         BX_Util_MessageBox::answerWith({QStringLiteral("Ja"), QStringLiteral("Ok")}, &boxes);
         QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
         bool cancelShown = false;
-        dialog.onCheckpoint = [&](int frame) {
-            if (frame != 10)
+        int checks = 0;
+        // at the first check, made while the clips' threads run
+        dialog.onCheckpoint = [&](int) {
+            if (++checks != 1)
                 return;
             cancelShown = dialog.findChild<QPushButton *>("pushButtonCancel")->isVisible()
                 && dialog.findChild<QPushButton *>("pushButtonExport")->isHidden();
@@ -346,6 +363,7 @@ private slots:
         dialog.findChild<QPushButton *>("pushButtonExport")->click();
 
         QVERIFY(cancelShown);
+        QCOMPARE(checks, 1);
         QCOMPARE(toast.count(), 0);
         QStringList texts;
         for (const auto &box : boxes)

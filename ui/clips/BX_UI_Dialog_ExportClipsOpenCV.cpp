@@ -8,11 +8,13 @@
 #include "BX_MINIZIP_Wrapper.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_Util_Mp4Join.h"
 #include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
@@ -21,13 +23,21 @@
 #include <QLineEdit>
 #include <QMutexLocker>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableView>
+#include <QThread>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <QWaitCondition>
 
 #include <opencv2/videoio.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -40,6 +50,119 @@ int msOf(const BX_Util_Time &time)
 int mp4Code()
 {
     return cv::VideoWriter::fourcc('m', 'p', '4', 'v');
+}
+
+// what the pool's threads and the GUI thread share about one file
+struct EncodeWork
+{
+    QString source;
+    QByteArray file;
+    double fps = 0.0;
+    QSize size;
+    int first = 0;
+    int end = 0;
+    std::atomic<int> written{0};
+    std::atomic<bool> finished{false};
+    std::atomic<bool> failed{false};
+};
+
+// Threads that take the next file to write until none is left. Each keeps
+// a reader per video file for its next clips, and writes with a writer of
+// its own: OpenCV's writer encodes on one thread, so the clips are what is
+// spread over the cores.
+class EncodePool
+{
+public:
+    explicit EncodePool(std::vector<std::unique_ptr<EncodeWork>> &work) : work(work) {}
+    ~EncodePool() { stopAndWait(); }
+
+    void start(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            threads.push_back(QThread::create([this] { run(); }));
+            threads.back()->start();
+        }
+    }
+    void stopAndWait()
+    {
+        stop = true;
+        wait();
+    }
+    void wait()
+    {
+        for (QThread *thread : threads) {
+            thread->wait();
+            delete thread;
+        }
+        threads.clear();
+    }
+    bool stopped() const { return stop; }
+    // until a file is done or the time is up
+    void waitForChange(int ms)
+    {
+        QMutexLocker locker(&mutex);
+        if (!changed)
+            condition.wait(&mutex, ms);
+        changed = false;
+    }
+
+private:
+    void run()
+    {
+        std::map<QString, std::unique_ptr<BX_DB_OpenCVMedia>> readers;
+        for (;;) {
+            const int i = next.fetch_add(1);
+            if (stop || i >= int(work.size()))
+                return;
+            EncodeWork &w = *work[size_t(i)];
+            write(w, readers);
+            w.finished = true;
+            QMutexLocker locker(&mutex);
+            changed = true;
+            condition.wakeAll();
+        }
+    }
+
+    void write(EncodeWork &w, std::map<QString, std::unique_ptr<BX_DB_OpenCVMedia>> &readers)
+    {
+        cv::VideoWriter writer(w.file.toStdString(), mp4Code(), w.fps, cv::Size(w.size.width(), w.size.height()),
+                               true);
+        if (!writer.isOpened()) {
+            w.failed = true;
+            stop = true;
+            return;
+        }
+        if (w.first >= w.end)
+            return;
+        std::unique_ptr<BX_DB_OpenCVMedia> &reader = readers[w.source];
+        if (!reader)
+            reader = std::make_unique<BX_DB_OpenCVMedia>(w.source);
+        for (int n = w.first; n < w.end && !stop; ++n) {
+            cv::Mat &frame = reader->getFrame(n, w.size);
+            // past the end of the video file: nothing more to write
+            if (frame.empty())
+                break;
+            writer.write(frame);
+            ++w.written;
+        }
+    }
+
+    std::vector<std::unique_ptr<EncodeWork>> &work;
+    std::vector<QThread *> threads;
+    std::atomic<int> next{0};
+    std::atomic<bool> stop{false};
+    QMutex mutex;
+    QWaitCondition condition;
+    bool changed = false;
+};
+
+// a new folder of the export's own in the temporary folder
+QString newTempFolder()
+{
+    const QString folder = QStringLiteral("%1/%2").arg(QDir::tempPath(), QUuid::createUuid().toString());
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    return folder;
 }
 
 }
@@ -297,28 +420,79 @@ bool BX_UI_Dialog_ExportClipsOpenCV::cancelRequested()
     return cancel;
 }
 
-bool BX_UI_Dialog_ExportClipsOpenCV::writeClip(int row, cv::VideoWriter &writer, const QSize &size)
+QList<BX_UI_Dialog_ExportClipsOpenCV::Output>
+BX_UI_Dialog_ExportClipsOpenCV::checkedRows(const std::function<Output(int row)> &make) const
 {
-    BX_UI_Dialog_ExportClipsOpenCV_ExportClip *clip = model->getClip(row);
-    const int first = clip->video->getFrameNumber(msOf(clip->von));
-    const int end = clip->video->getFrameNumber(msOf(clip->bis));
-    for (int n = first; n < end; ++n) {
-        model->setProgress(row, (n - first) * 100 / (end - first));
-        if (n % 10 == 0) {
+    QList<Output> outputs;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        BX_UI_Dialog_ExportClipsOpenCV_ExportClip *clip = model->getClip(row);
+        if (clip->checked && clip->hasMedia())
+            outputs << make(row);
+    }
+    return outputs;
+}
+
+BX_UI_Dialog_ExportClipsOpenCV::eRun BX_UI_Dialog_ExportClipsOpenCV::encode(const QList<Output> &outputs,
+                                                                            QString *failed, QList<int> *written)
+{
+    std::vector<std::unique_ptr<EncodeWork>> work;
+    for (const Output &output : outputs) {
+        auto w = std::make_unique<EncodeWork>();
+        w->file = output.file.toUtf8();
+        w->fps = output.fps;
+        w->size = output.size;
+        if (output.row >= 0) {
+            BX_UI_Dialog_ExportClipsOpenCV_ExportClip *clip = model->getClip(output.row);
+            w->source = clip->video->fileName;
+            w->first = clip->video->getFrameNumber(msOf(clip->von));
+            w->end = clip->video->getFrameNumber(msOf(clip->bis));
+        }
+        work.push_back(std::move(w));
+    }
+    EncodePool pool(work);
+    pool.start(std::min(std::max(QThread::idealThreadCount(), 1), int(work.size())));
+    // a check at the start and one after each file done are there however
+    // fast the threads are; between them one each time the wait ends
+    bool starting = true;
+    int checked = 0;
+    for (;;) {
+        int frames = 0;
+        int finished = 0;
+        for (size_t i = 0; i < work.size(); ++i) {
+            const EncodeWork &w = *work[i];
+            const int n = w.written;
+            frames += n;
+            if (outputs.at(int(i)).row >= 0 && w.end > w.first)
+                model->setProgress(outputs.at(int(i)).row, n * 100 / (w.end - w.first));
+            if (w.finished)
+                ++finished;
+        }
+        int checks = (starting ? 1 : 0) + finished - checked;
+        starting = false;
+        checked = finished;
+        for (int c = 0; c < std::max(checks, 1); ++c) {
             repaint();
             QApplication::processEvents();
             if (onCheckpoint)
-                onCheckpoint(n);
-            if (cancelRequested())
-                return false;
+                onCheckpoint(frames);
+            if (cancelRequested()) {
+                pool.stopAndWait();
+                return eRun::Cancelled;
+            }
         }
-        cv::Mat &frame = clip->video->getFrame(n, size);
-        // past the end of the video file: nothing more to write
-        if (frame.empty())
+        if (finished == int(work.size()) || pool.stopped())
             break;
-        writer.write(frame);
+        pool.waitForChange(50);
     }
-    return true;
+    pool.wait();
+    for (size_t i = 0; i < work.size(); ++i) {
+        if (work[i]->failed) {
+            *failed = outputs.at(int(i)).file;
+            return eRun::Failed;
+        }
+        *written << work[i]->written;
+    }
+    return eRun::Done;
 }
 
 void BX_UI_Dialog_ExportClipsOpenCV::showWarning(const QString &text)
@@ -343,24 +517,66 @@ void BX_UI_Dialog_ExportClipsOpenCV::finishFailed(const QString &text)
 void BX_UI_Dialog_ExportClipsOpenCV::exportOpenCVVideoFile()
 {
     startExport();
-    const QSize size(spinBoxWidth->value(), spinBoxHeight->value());
-    cv::VideoWriter writer(fileName.toUtf8().toStdString(), mp4Code(), spinBoxFrameRate->value(),
-                           cv::Size(size.width(), size.height()), true);
-    if (!writer.isOpened()) {
-        finishFailed(tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(fileName)));
+    const QString cannotWrite =
+        tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(fileName));
+    // written under a temporary name beside the target and renamed when
+    // whole: a cancelled or failed export leaves no target behind
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        finishFailed(cannotWrite);
         return;
     }
-    for (int row = 0; row < model->rowCount(); ++row) {
-        BX_UI_Dialog_ExportClipsOpenCV_ExportClip *clip = model->getClip(row);
-        if (!clip->checked || !clip->hasMedia())
-            continue;
-        if (!writeClip(row, writer, size)) {
-            writer.release();
+    const QString folder = newTempFolder();
+    const QSize size(spinBoxWidth->value(), spinBoxHeight->value());
+    const double fps = spinBoxFrameRate->value();
+    // each clip is encoded into a part of its own with the same settings,
+    // and the parts are joined in the order of the rows
+    QList<Output> outputs = checkedRows([&](int row) {
+        return Output{row, QStringLiteral("%1/%2.mp4").arg(folder).arg(row), fps, size};
+    });
+    // without a clip the file is the writer's empty one
+    if (outputs.isEmpty())
+        outputs << Output{-1, folder + QStringLiteral("/empty.mp4"), fps, size};
+    QString failed;
+    QList<int> written;
+    const eRun run = encode(outputs, &failed, &written);
+    if (run != eRun::Done) {
+        QDir(folder).removeRecursively();
+        file.cancelWriting();
+        if (run == eRun::Cancelled)
             finishCancelled();
-            return;
-        }
+        else
+            finishFailed(cannotWrite);
+        return;
     }
-    writer.release();
+    QStringList parts;
+    for (int i = 0; i < outputs.size(); ++i)
+        if (written.at(i) > 0)
+            parts << outputs.at(i).file;
+    QString error;
+    bool joined = false;
+    if (parts.isEmpty()) {
+        // a file without frames has no track to join: it is taken as it is
+        QFile empty(outputs.first().file);
+        joined = empty.open(QIODevice::ReadOnly) && file.write(empty.readAll()) == empty.size();
+    } else {
+        joined = BX_Util_Mp4Join::join(parts, file, &error, [this](qint64, qint64) {
+            QApplication::processEvents();
+            return !cancelRequested();
+        });
+    }
+    QDir(folder).removeRecursively();
+    if (cancelRequested()) {
+        file.cancelWriting();
+        finishCancelled();
+        return;
+    }
+    if (!joined || !file.commit()) {
+        if (!error.isEmpty())
+            qWarning() << "joining the clips of" << fileName << "failed:" << error;
+        finishFailed(cannotWrite);
+        return;
+    }
     exporting = false;
     updateDialog();
     emit dataBase->showToast(tr("Video Sammlung erfolgreich exportiert."));
@@ -369,33 +585,35 @@ void BX_UI_Dialog_ExportClipsOpenCV::exportOpenCVVideoFile()
 void BX_UI_Dialog_ExportClipsOpenCV::exportOpenCVZipFile()
 {
     startExport();
-    const QString folder = QStringLiteral("%1/%2").arg(QDir::tempPath(), QUuid::createUuid().toString());
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
+    const QString folder = newTempFolder();
     const QString base = fileInfo.baseName();
-    for (int row = 0; row < model->rowCount(); ++row) {
+    // one file per clip at its video's own rate and size
+    const QList<Output> outputs = checkedRows([&](int row) {
         BX_UI_Dialog_ExportClipsOpenCV_ExportClip *clip = model->getClip(row);
-        if (!clip->checked || !clip->hasMedia())
-            continue;
-        const QString member = QStringLiteral("%1/%2_%3.mp4").arg(folder, base).arg(row);
-        const QSize size = clip->video->resolution();
-        cv::VideoWriter writer(member.toUtf8().toStdString(), mp4Code(), clip->video->fps(),
-                               cv::Size(size.width(), size.height()), true);
-        if (!writer.isOpened()) {
-            QDir(folder).removeRecursively();
-            finishFailed(tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(member)));
-            return;
-        }
-        if (!writeClip(row, writer, size)) {
-            writer.release();
-            QDir(folder).removeRecursively();
+        return Output{row, QStringLiteral("%1/%2_%3.mp4").arg(folder, base).arg(row), clip->video->fps(),
+                      clip->video->resolution()};
+    });
+    QString failed;
+    QList<int> written;
+    const eRun run = encode(outputs, &failed, &written);
+    if (run != eRun::Done) {
+        QDir(folder).removeRecursively();
+        if (run == eRun::Cancelled)
             finishCancelled();
-            return;
-        }
-        writer.release();
+        else
+            finishFailed(tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(failed)));
+        return;
     }
-    const bool zipped = BX_MINIZIP::Wrapper::recursiveZipFiles(fileName.toUtf8().constData(),
-                                                                folder.toUtf8().constData());
+    // the members in the order of the rows
+    QList<QByteArray> names;
+    for (const Output &output : outputs)
+        names << QFileInfo(output.file).fileName().toUtf8();
+    std::vector<const char *> members;
+    for (const QByteArray &name : std::as_const(names))
+        members.push_back(name.constData());
+    const bool zipped = BX_MINIZIP::Wrapper::zipFiles(fileName.toUtf8().constData(), folder.toUtf8().constData(),
+                                                      int(members.size()), members.data())
+        == 0;
     QDir(folder).removeRecursively();
     if (!zipped) {
         finishFailed(tr("Das Zip-Archiv %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(fileName)));

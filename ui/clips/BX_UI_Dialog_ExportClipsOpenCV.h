@@ -3,8 +3,9 @@
 // all checked clips one after another (at a frame rate and size the user
 // sets), or a zip archive of one mp4 file per clip at its video's own rate
 // and size. The table lists every item with a check mark, its duration and
-// its video's rate and size; the export runs on the GUI thread with a
-// progress bar per clip and can be cancelled.
+// its video's rate and size. The clips are encoded in parallel, each into a
+// file of its own (the parts of the one mp4 file are joined afterwards);
+// the GUI thread shows a progress bar per clip and takes a cancel.
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QFileInfo>
@@ -32,7 +33,6 @@ class QTableView;
 
 namespace cv {
 class Mat;
-class VideoWriter;
 }
 
 // one video file of the collection, opened once for all its clips
@@ -127,8 +127,10 @@ public:
     BX_UI_Dialog_ExportClipsOpenCV_ExportModel *getModel() const { return model; }
     QString getFileName() const { return fileName; }
 
-    // Called at every check for a cancel request while exporting (tests
-    // press Cancel or close the window there); does nothing by default.
+    // Called at every check for a cancel request while exporting, with the
+    // frames written so far (tests press Cancel or close the window there);
+    // does nothing by default. There is a check when the encoding starts and
+    // one after each clip is done, however fast it goes.
     std::function<void(int frame)> onCheckpoint;
 
 public slots:
@@ -150,8 +152,21 @@ private:
     void exportOpenCVVideoFile();
     void exportOpenCVZipFile();
     void startExport();
-    // the frames first..end-1 of a row into the writer; false when cancelled
-    bool writeClip(int row, cv::VideoWriter &writer, const QSize &size);
+    // one file the pool writes: the frames of a row (none for row -1)
+    struct Output
+    {
+        int row = -1;
+        QString file;
+        double fps = 0.0;
+        QSize size;
+    };
+    enum class eRun { Done, Cancelled, Failed };
+    // Writes every output on a pool of threads, each with its own readers
+    // and writer, while the GUI thread shows the progress and takes a
+    // cancel; `failed` gets the file whose writer did not open. The frame
+    // counts written go to `written`.
+    eRun encode(const QList<Output> &outputs, QString *failed, QList<int> *written);
+    QList<Output> checkedRows(const std::function<Output(int row)> &make) const;
     bool cancelRequested();
     void finishCancelled();
     void finishFailed(const QString &text);
