@@ -270,10 +270,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("members");
         QTest::addColumn<QStringList>("probed");
-        QTest::newRow("mp4") << "Probe ő.mp4" << QStringList() << QStringList{"mpeg4,128,112,30"};
+        QTest::newRow("mp4") << "Probe ő.mp4" << QStringList() << QStringList{"mpeg4,128,112,6.000000,30"};
         QTest::newRow("zip") << "Probe_ő.zip"
                              << QStringList{"Probe_ő_0.mp4", "Probe_ő_1.mp4", "Probe_ő_3.mp4"}
-                             << QStringList{"mpeg4,64,48,10", "mpeg4,64,48,15", "mpeg4,64,48,5"};
+                             << QStringList{"mpeg4,64,48,2.000000,10", "mpeg4,64,48,3.000000,15",
+                                            "mpeg4,64,48,1.000000,5"};
     }
     void ffprobeReadsTheExports()
     {
@@ -318,9 +319,11 @@ private slots:
         for (const QString &file : files) {
             QProcess probe;
             probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                                  "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0", file});
+                                  "stream=codec_name,width,height,duration,nb_read_frames", "-of", "csv=p=0", file});
             QVERIFY(probe.waitForFinished(30000));
             read << QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+            // and it finds nothing wrong with the file
+            QCOMPARE(QString::fromUtf8(probe.readAllStandardError()).trimmed(), QString());
         }
         QCOMPARE(read, probed);
     }
@@ -330,6 +333,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("byClosing");
         QTest::newRow("mp4 by the button") << "c.mp4" << false;
+        QTest::newRow("mp4 by closing") << "d.mp4" << true;
         QTest::newRow("zip by the button") << "c.zip" << false;
         QTest::newRow("zip by closing") << "d.zip" << true;
     }
@@ -376,10 +380,8 @@ private slots:
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.isExporting());
         QCOMPARE(exportFolders(), QStringList());
-        if (name.endsWith(QLatin1String(".zip")))
-            QVERIFY(!QFileInfo::exists(path));
-        else
-            QCOMPARE(readBack(path).frames, 0);
+        // neither the file nor a half-written one under another name
+        QCOMPARE(QDir(BX_Test::tempPath()).entryList({name + QLatin1Char('*')}, QDir::Files), QStringList());
     }
 
     void escapeAndCloseWhileExportingKeepTheDialog()
