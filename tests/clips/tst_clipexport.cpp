@@ -225,6 +225,61 @@ private slots:
         QVERIFY(dialog.findChild<QPushButton *>("pushButtonCancel")->isHidden());
     }
 
+    // Clips of two videos, one after the other: each thread reads the video
+    // of its clip, and the parts join in the order of the rows. The second
+    // video's frames are dark where the first one's are light.
+    void clipsOfTwoVideosInTheirOrder()
+    {
+        Export e;
+        QVERIFY(e.build());
+        const QString second = BX_Test::tempPath(QStringLiteral("zweites Video ő.avi"));
+        {
+            cv::VideoWriter writer(second.toUtf8().toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 5.0,
+                                   cv::Size(64, 48));
+            QVERIFY(writer.isOpened());
+            for (int i = 0; i < 100; ++i)
+                writer.write(cv::Mat(48, 64, CV_8UC3, cv::Scalar::all(250.0 - 2.0 * i)));
+        }
+        auto *videos = e.w.model<BX_DB_TableModelVideo>(eEntityVideo);
+        videos->setFilename(static_cast<BX_DB_EntityVideo *>(e.w.videoBC), second);
+        QVERIFY(videos->submitModel());
+        auto *clips = e.w.model<BX_DB_TableModelClip>(eEntityClip);
+        auto t = [](int m, int s) { return BX_Util_Time(QTime(0, m, s)); };
+        QStringList code;
+        // first video 0:02-0:03, second 0:02-0:03, first 0:10-0:11, second 0:10-0:11
+        for (BX_DB_Entity *video : {e.w.videoAB, e.w.videoBC, e.w.videoAB, e.w.videoBC})
+            code << QStringLiteral("%1,1.0").arg(
+                clips->addClip(video->id, t(0, code.size() < 2 ? 2 : 10), t(0, code.size() < 2 ? 3 : 11), 0, 0, 0, "",
+                               0, 0, 0, 0, 0, {})->id);
+        clips->select();
+        auto *sammlungen = e.w.model<BX_DB_TableModelSammlung>(eEntitySammlung);
+        auto *sammlung = sammlungen->addSammlung(BX_Util_String("Zwei"), BX_Util_String(code.join(';')));
+        sammlungen->select();
+        BX_UI_Dialog_ExportClipsOpenCV dialog(sammlung, e.w.db.get(), nullptr);
+        dialog.show();
+        const QString path = BX_Test::tempPath(QStringLiteral("zwei.mp4"));
+        chooseFile(dialog, path);
+        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
+
+        dialog.findChild<QPushButton *>("pushButtonExport")->click();
+
+        QCOMPARE(toast.count(), 1);
+        const Readback r = readBack(path);
+        QCOMPARE(r.frames, 20);
+        QList<int> expected;
+        for (int n = 10; n < 15; ++n)
+            expected << 2 * n;
+        for (int n = 10; n < 15; ++n)
+            expected << 250 - 2 * n;
+        for (int n = 50; n < 55; ++n)
+            expected << 2 * n;
+        for (int n = 50; n < 55; ++n)
+            expected << 250 - 2 * n;
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(qAbs(r.greys.at(i) - expected.at(i)) <= 6,
+                     qPrintable(QStringLiteral("frame %1: grey %2, not %3").arg(i).arg(r.greys.at(i)).arg(expected.at(i))));
+    }
+
     void zipHoldsOneFilePerClip()
     {
         Export e;

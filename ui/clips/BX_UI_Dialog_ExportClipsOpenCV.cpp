@@ -36,7 +36,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -67,9 +67,10 @@ struct EncodeWork
 };
 
 // Threads that take the next file to write until none is left. Each keeps
-// a reader per video file for its next clips, and writes with a writer of
-// its own: OpenCV's writer encodes on one thread, so the clips are what is
-// spread over the cores.
+// the reader of its last video for its next clip (one only: a reader holds
+// decoding threads and frames, and a collection may name many videos), and
+// writes with a writer of its own: OpenCV's writer encodes on one thread, so
+// the clips are what is spread over the cores.
 class EncodePool
 {
 public:
@@ -109,13 +110,13 @@ public:
 private:
     void run()
     {
-        std::map<QString, std::unique_ptr<BX_DB_OpenCVMedia>> readers;
+        Reader reader;
         for (;;) {
             const int i = next.fetch_add(1);
             if (stop || i >= int(work.size()))
                 return;
             EncodeWork &w = *work[size_t(i)];
-            write(w, readers);
+            write(w, reader);
             w.finished = true;
             QMutexLocker locker(&mutex);
             changed = true;
@@ -123,7 +124,13 @@ private:
         }
     }
 
-    void write(EncodeWork &w, std::map<QString, std::unique_ptr<BX_DB_OpenCVMedia>> &readers)
+    struct Reader
+    {
+        QString source;
+        std::unique_ptr<BX_DB_OpenCVMedia> media;
+    };
+
+    void write(EncodeWork &w, Reader &reader)
     {
         cv::VideoWriter writer(w.file.toStdString(), mp4Code(), w.fps, cv::Size(w.size.width(), w.size.height()),
                                true);
@@ -134,11 +141,13 @@ private:
         }
         if (w.first >= w.end)
             return;
-        std::unique_ptr<BX_DB_OpenCVMedia> &reader = readers[w.source];
-        if (!reader)
-            reader = std::make_unique<BX_DB_OpenCVMedia>(w.source);
+        if (!reader.media || reader.source != w.source) {
+            reader.media.reset();
+            reader.media = std::make_unique<BX_DB_OpenCVMedia>(w.source);
+            reader.source = w.source;
+        }
         for (int n = w.first; n < w.end && !stop; ++n) {
-            cv::Mat &frame = reader->getFrame(n, w.size);
+            cv::Mat &frame = reader.media->getFrame(n, w.size);
             // past the end of the video file: nothing more to write
             if (frame.empty())
                 break;
