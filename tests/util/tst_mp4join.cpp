@@ -143,6 +143,34 @@ private slots:
         QCOMPARE(keys, expected);
     }
 
+    // Past 4 GiB the chunk offsets need 64 bits: written to a device that
+    // already holds 5 GiB, the table is a co64 one pointing past them.
+    void offsetsPastFourGiB()
+    {
+        struct Far : QIODevice
+        {
+            QByteArray bytes;
+            qint64 pos() const override { return start + QIODevice::pos(); }
+            qint64 readData(char *, qint64) override { return -1; }
+            qint64 writeData(const char *data, qint64 size) override
+            {
+                bytes.append(data, size);
+                return size;
+            }
+            const qint64 start = qint64(5) << 30;
+        } far;
+        QVERIFY(far.open(QIODevice::WriteOnly));
+        QString error;
+        QVERIFY2(BX_Util_Mp4Join::join(parts, far, &error), qPrintable(error));
+        QVERIFY(!far.bytes.contains("stco"));
+        const int at = far.bytes.indexOf("co64");
+        QVERIFY(at > 0);
+        // one chunk per part; the first right after ftyp and the mdat header
+        QCOMPARE(qFromBigEndian<quint32>(far.bytes.constData() + at + 8), 3u);
+        const quint32 ftyp = qFromBigEndian<quint32>(far.bytes.constData());
+        QCOMPARE(qFromBigEndian<quint64>(far.bytes.constData() + at + 12), quint64(5) * (quint64(1) << 30) + ftyp + 8);
+    }
+
     void partsAreRefused_data()
     {
         QTest::addColumn<QString>("damage");
