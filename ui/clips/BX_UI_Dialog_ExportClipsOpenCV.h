@@ -161,11 +161,12 @@ private:
         QSize size;
     };
     enum class eRun { Done, Cancelled, Failed };
-    // Writes every output on a pool of threads, each with its own readers
+    // Writes every output on a pool of threads, each with its own reader
     // and writer, while the GUI thread shows the progress and takes a
     // cancel; `failed` gets the file whose writer did not open. The frame
     // counts written go to `written`.
     eRun encode(const QList<Output> &outputs, QString *failed, QList<int> *written);
+    // an output made for each checked row with media, in the order of the rows
     QList<Output> checkedRows(const std::function<Output(int row)> &make) const;
     bool cancelRequested();
     void finishCancelled();
