@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -567,6 +568,44 @@ private slots:
         QCOMPARE(boxes.first().text, FETCHED(QString, message).arg(QDir::toNativeSeparators(path)));
         QCOMPARE(exportFolders(), QStringList());
         QVERIFY(!dialog.isExporting());
+    }
+
+    // The clips' writers cannot open (their folder cannot be made: the
+    // temporary folder is a file): the error, no success, nothing left.
+    void writerThatDoesNotOpen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("mp4") << "w.mp4"
+                             << QRegularExpression::escape(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
+                                                               .arg(QDir::toNativeSeparators(BX_Test::tempPath("w.mp4"))));
+        QTest::newRow("zip") << "w.zip" << "Die Datei .*/w_[013]\\.mp4 konnte nicht geschrieben werden\\.";
+    }
+    void writerThatDoesNotOpen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        Export e;
+        QVERIFY(e.build());
+        BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
+        dialog.show();
+        const QString path = BX_Test::tempPath(name);
+        chooseFile(dialog, path);
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({}, &boxes);
+        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
+        const QByteArray own = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(BX_Test::writeTempFile(QStringLiteral("kein Ordner"), "a file")));
+
+        dialog.findChild<QPushButton *>("pushButtonExport")->click();
+
+        qputenv("TMPDIR", own);
+        QCOMPARE(toast.count(), 0);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(QRegularExpression(QLatin1Char('^') + message + QLatin1Char('$')).match(boxes.first().text).hasMatch(),
+                 qPrintable(boxes.first().text));
+        QVERIFY(!dialog.isExporting());
+        QCOMPARE(QDir(BX_Test::tempPath()).entryList({name + QLatin1Char('*')}, QDir::Files), QStringList());
     }
 
 private:
