@@ -535,8 +535,10 @@ private:
     {
         if (k.bytes == 0)
             return true;
+        // compared without adding to the offset: a damaged 64-bit offset
+        // plus the chunk's bytes would overflow
         for (const auto &range : p.mdats)
-            if (k.offset >= range.first && k.offset + k.bytes <= range.second)
+            if (k.offset >= range.first && k.offset <= range.second && k.bytes <= range.second - k.offset)
                 return true;
         return false;
     }

@@ -84,6 +84,38 @@ QList<int> range(int first, int count)
     return result;
 }
 
+// The part's 32-bit chunk offset table turned into a 64-bit one (the boxes
+// around it grown to match; the movie box is the file's last, so no offset
+// moves), with the first offset replaced when `first` is not 0.
+bool toWideOffsets(const QString &path, quint64 first = 0)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    file.close();
+    const int at = bytes.indexOf("stco");
+    if (at < 4 || bytes.lastIndexOf("moov") > at)
+        return false;
+    const quint32 count = qFromBigEndian<quint32>(bytes.constData() + at + 8);
+    QByteArray wide(16 + 8 * int(count), '\0');
+    qToBigEndian(quint32(wide.size()), wide.data());
+    wide.replace(4, 4, "co64");
+    qToBigEndian(count, wide.data() + 12);
+    for (quint32 i = 0; i < count; ++i) {
+        const quint64 offset = i == 0 && first ? first : qFromBigEndian<quint32>(bytes.constData() + at + 12 + 4 * i);
+        qToBigEndian(offset, wide.data() + 16 + 8 * i);
+    }
+    for (const char *outer : {"moov", "trak", "mdia", "minf", "stbl"}) {
+        const int box = bytes.indexOf(outer) - 4;
+        if (box < 0 || box > at)
+            return false;
+        qToBigEndian(qFromBigEndian<quint32>(bytes.constData() + box) + 4 * count, bytes.data() + box);
+    }
+    bytes.replace(at - 4, 16 + 4 * int(count), wide);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class TstMp4Join : public QObject
@@ -169,6 +201,34 @@ private slots:
         QCOMPARE(qFromBigEndian<quint32>(far.bytes.constData() + at + 8), 3u);
         const quint32 ftyp = qFromBigEndian<quint32>(far.bytes.constData());
         QCOMPARE(qFromBigEndian<quint64>(far.bytes.constData() + at + 12), quint64(5) * (quint64(1) << 30) + ftyp + 8);
+    }
+
+    // Parts with 64-bit chunk offsets are read as well; an offset that
+    // overflows when the chunk's bytes are added to it is no chunk inside
+    // the media data, and nothing is copied from it.
+    void wideOffsetsInParts_data()
+    {
+        QTest::addColumn<quint64>("first");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("sound") << quint64(0) << QString();
+        QTest::newRow("overflowing") << quint64(0x7FFFFFFFFFFFFFF0ull)
+                                     << "Teil ő 2.mp4 is damaged (chunk outside the media data)";
+        QTest::newRow("past 4 GiB") << (quint64(5) << 30) << "Teil ő 2.mp4 is damaged (chunk outside the media data)";
+    }
+    void wideOffsetsInParts()
+    {
+        QFETCH(quint64, first);
+        QFETCH(QString, error);
+        QVERIFY(toWideOffsets(parts[1], first));
+        const QString target = folder + "/wide.mp4";
+        QString message;
+        const bool joined = BX_Util_Mp4Join::join(parts, target, &message);
+        QCOMPARE(message, error);
+        QCOMPARE(joined, error.isEmpty());
+        if (joined)
+            QCOMPARE(indicesOf(target), range(0, 30));
+        else
+            QVERIFY(!QFileInfo::exists(target));
     }
 
     void partsAreRefused_data()
