@@ -116,6 +116,53 @@ bool toWideOffsets(const QString &path, quint64 first = 0)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// The part's movie, track and media headers turned into their version 1
+// (64-bit times and durations; the boxes around them grown to match).
+bool toVersion1(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    file.close();
+    struct Header
+    {
+        const char *type;
+        int between;
+        QList<const char *> outer;
+    };
+    const QList<Header> headers{{"mvhd", 4, {"moov"}}, {"tkhd", 8, {"moov", "trak"}}, {"mdhd", 4, {"moov", "trak", "mdia"}}};
+    for (const Header &h : headers) {
+        const int at = bytes.indexOf(h.type);
+        if (at < 4 || bytes.at(at + 4) != 0)
+            return false;
+        const char *p = bytes.constData() + at + 4;
+        QByteArray payload(4, '\0');
+        payload[0] = 1;
+        char wide[8];
+        qToBigEndian(quint64(qFromBigEndian<quint32>(p + 4)), wide);
+        payload.append(wide, 8);
+        qToBigEndian(quint64(qFromBigEndian<quint32>(p + 8)), wide);
+        payload.append(wide, 8);
+        payload.append(p + 12, h.between);
+        qToBigEndian(quint64(qFromBigEndian<quint32>(p + 12 + h.between)), wide);
+        payload.append(wide, 8);
+        const quint32 size = qFromBigEndian<quint32>(bytes.constData() + at - 4);
+        payload.append(p + 16 + h.between, int(size) - 8 - 16 - h.between);
+        QByteArray box(8, '\0');
+        qToBigEndian(quint32(payload.size() + 8), box.data());
+        box.replace(4, 4, h.type);
+        for (const char *outer : h.outer) {
+            const int o = bytes.indexOf(outer) - 4;
+            if (o < 0 || o > at)
+                return false;
+            qToBigEndian(qFromBigEndian<quint32>(bytes.constData() + o) + 12, bytes.data() + o);
+        }
+        bytes.replace(at - 4, int(size), box + payload);
+    }
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class TstMp4Join : public QObject
@@ -201,6 +248,41 @@ private slots:
         QCOMPARE(qFromBigEndian<quint32>(far.bytes.constData() + at + 8), 3u);
         const quint32 ftyp = qFromBigEndian<quint32>(far.bytes.constData());
         QCOMPARE(qFromBigEndian<quint64>(far.bytes.constData() + at + 12), quint64(5) * (quint64(1) << 30) + ftyp + 8);
+    }
+
+    // Headers of version 1 (64-bit durations) are read: the first part's
+    // version is kept, its durations those of the whole joined file.
+    void version1Headers()
+    {
+        for (const QString &part : std::as_const(parts))
+            QVERIFY(toVersion1(part));
+        QCOMPARE(indicesOf(parts[1]), range(10, 15));
+        const QString target = folder + "/v1.mp4";
+        QString error;
+        QVERIFY2(BX_Util_Mp4Join::join(parts, target, &error), qPrintable(error));
+        QCOMPARE(indicesOf(target), range(0, 30));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        // mdhd: version 1, time scale 12800, duration 30 frames of 512
+        const int at = bytes.indexOf("mdhd");
+        QVERIFY(at > 0);
+        QCOMPARE(int(bytes.at(at + 4)), 1);
+        QCOMPARE(qFromBigEndian<quint32>(bytes.constData() + at + 24), 12800u);
+        QCOMPARE(qFromBigEndian<quint64>(bytes.constData() + at + 28), quint64(30 * 512));
+        // mvhd: time scale 1000, 1.2 s
+        const int movie = bytes.indexOf("mvhd");
+        QCOMPARE(int(bytes.at(movie + 4)), 1);
+        QCOMPARE(qFromBigEndian<quint32>(bytes.constData() + movie + 24), 1000u);
+        QCOMPARE(qFromBigEndian<quint64>(bytes.constData() + movie + 28), quint64(1200));
+        if (!ffprobe().isEmpty()) {
+            QString errors;
+            QCOMPARE(probe({"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                            "stream=nb_read_frames,duration", "-of", "csv=p=0", target},
+                           &errors),
+                     QStringLiteral("1.200000,30"));
+            QCOMPARE(errors, QString());
+        }
     }
 
     // Parts with 64-bit chunk offsets are read as well; an offset that
