@@ -309,9 +309,12 @@ private:
         const int entry = version == 1 ? 20 : 12;
         if (version > 1 || quint64(elst->payloadSize() - 8) < quint64(count) * quint64(entry))
             return damaged("elst");
+        // an empty list has no entry to read
+        if (count != 1)
+            return fail(QStringLiteral("has an edit list other than the whole track"));
         const qint64 mediaTime = version == 1 ? qint64(be64(d + 16)) : qint64(qint32(be32(d + 12)));
         const quint32 rate = be32(d + 8 + entry - 4);
-        if (count != 1 || mediaTime != 0 || rate != 0x00010000u)
+        if (mediaTime != 0 || rate != 0x00010000u)
             return fail(QStringLiteral("has an edit list other than the whole track"));
         return true;
     }

@@ -323,6 +323,7 @@ private slots:
         QTest::newRow("chunk outside the data") << "offset" << "Teil ő 2.mp4 is damaged (chunk outside the media data)";
         QTest::newRow("sample count") << "count" << "Teil ő 2.mp4 is damaged (stsz)";
         QTest::newRow("no mp4") << "text" << "Teil ő 2.mp4 is truncated";
+        QTest::newRow("empty edit list") << "edits" << "Teil ő 2.mp4 has an edit list other than the whole track";
     }
     void partsAreRefused()
     {
@@ -353,6 +354,10 @@ private slots:
                 const int at = bytes.indexOf("stsz");
                 QVERIFY(at > 0);
                 qToBigEndian(quint32(0x7FFFFFFF), bytes.data() + at + 12);
+            } else if (damage == "edits") {
+                const int at = bytes.indexOf("elst");
+                QVERIFY(at > 0);
+                qToBigEndian(quint32(0), bytes.data() + at + 8);
             }
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(bytes);
