@@ -388,28 +388,42 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("byClosing");
-        QTest::newRow("mp4 by the button") << "c.mp4" << false;
-        QTest::newRow("mp4 by closing") << "d.mp4" << true;
-        QTest::newRow("zip by the button") << "c.zip" << false;
-        QTest::newRow("zip by closing") << "d.zip" << true;
+        QTest::addColumn<bool>("whileJoining");
+        QTest::addColumn<bool>("earlierFile");
+        QTest::newRow("mp4 by the button") << "c.mp4" << false << false << false;
+        QTest::newRow("mp4 by closing") << "d.mp4" << true << false << false;
+        QTest::newRow("zip by the button") << "c.zip" << false << false << false;
+        QTest::newRow("zip by closing") << "d.zip" << true << false << false;
+        QTest::newRow("mp4 over an earlier file") << "f.mp4" << false << false << true;
+        QTest::newRow("zip over an earlier file") << "f.zip" << true << false << true;
+        QTest::newRow("mp4 by the button while joining") << "j.mp4" << false << true << false;
+        QTest::newRow("mp4 by closing while joining, over an earlier file") << "k.mp4" << true << true << true;
     }
     void cancel()
     {
         QFETCH(QString, name);
         QFETCH(bool, byClosing);
+        QFETCH(bool, whileJoining);
+        QFETCH(bool, earlierFile);
         Export e;
         QVERIFY(e.build());
         BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
         dialog.show();
         const QString path = BX_Test::tempPath(name);
+        QFile::remove(path);
+        if (earlierFile)
+            BX_Test::writeTempFile(name, "earlier");
         chooseFile(dialog, path);
         QList<BX_Util_MessageBox::Request> boxes;
         BX_Util_MessageBox::answerWith({QStringLiteral("Ja"), QStringLiteral("Ok")}, &boxes);
         QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
         bool cancelShown = false;
         int checks = 0;
-        // at the first check, made while the clips' threads run
-        dialog.onCheckpoint = [&](int) {
+        // at the first check, made while the clips' threads run, or at the
+        // first one while the parts are joined (all 30 frames written)
+        dialog.onCheckpoint = [&](int frames) {
+            if (whileJoining && frames != -1)
+                return;
             if (++checks != 1)
                 return;
             cancelShown = dialog.findChild<QPushButton *>("pushButtonCancel")->isVisible()
@@ -436,8 +450,15 @@ private slots:
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.isExporting());
         QCOMPARE(exportFolders(), QStringList());
-        // neither the file nor a half-written one under another name
-        QCOMPARE(QDir(BX_Test::tempPath()).entryList({name + QLatin1Char('*')}, QDir::Files), QStringList());
+        // neither the file nor a half-written one under another name; an
+        // earlier file of that name as it was
+        QCOMPARE(QDir(BX_Test::tempPath()).entryList({name + QLatin1Char('*')}, QDir::Files),
+                 earlierFile ? QStringList{name} : QStringList());
+        if (earlierFile) {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::ReadOnly));
+            QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+        }
     }
 
     void escapeAndCloseWhileExportingKeepTheDialog()

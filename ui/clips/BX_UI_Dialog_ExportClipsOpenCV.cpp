@@ -571,6 +571,8 @@ void BX_UI_Dialog_ExportClipsOpenCV::exportOpenCVVideoFile()
     } else {
         joined = BX_Util_Mp4Join::join(parts, file, &error, [this](qint64, qint64) {
             QApplication::processEvents();
+            if (onCheckpoint)
+                onCheckpoint(-1);
             return !cancelRequested();
         });
     }

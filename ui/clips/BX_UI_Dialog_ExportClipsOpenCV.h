@@ -130,7 +130,8 @@ public:
     // Called at every check for a cancel request while exporting, with the
     // frames written so far (tests press Cancel or close the window there);
     // does nothing by default. There is a check when the encoding starts and
-    // one after each clip is done, however fast it goes.
+    // one after each clip is done, however fast it goes. While the parts of
+    // the one mp4 file are joined, each check passes -1.
     std::function<void(int frame)> onCheckpoint;
 
 public slots:
