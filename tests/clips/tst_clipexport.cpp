@@ -281,6 +281,99 @@ private slots:
                      qPrintable(QStringLiteral("frame %1: grey %2, not %3").arg(i).arg(r.greys.at(i)).arg(expected.at(i))));
     }
 
+    // Clips of a 5 fps 64x48 video and of a 10 fps 96x72 one: the one mp4
+    // file takes every frame at the rate and size set (5 fps, the smallest
+    // 100x100), so its parts join into one valid file; the zip keeps each
+    // video's own rate and size.
+    void videosOfOtherRatesAndSizes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("probed");
+        QTest::newRow("mp4") << "gemischt.mp4" << QStringList{"mpeg4,100,100,3.000000,15"};
+        QTest::newRow("zip") << "gemischt.zip"
+                             << QStringList{"mpeg4,64,48,1.000000,5", "mpeg4,96,72,1.000000,10"};
+    }
+    void videosOfOtherRatesAndSizes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, probed);
+        Export e;
+        QVERIFY(e.build());
+        const QString second = BX_Test::tempPath(QStringLiteral("schnelles Video.avi"));
+        {
+            cv::VideoWriter writer(second.toUtf8().toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 10.0,
+                                   cv::Size(96, 72));
+            QVERIFY(writer.isOpened());
+            for (int i = 0; i < 100; ++i)
+                writer.write(cv::Mat(72, 96, CV_8UC3, cv::Scalar::all(250.0 - 2.0 * i)));
+        }
+        auto *videos = e.w.model<BX_DB_TableModelVideo>(eEntityVideo);
+        videos->setFilename(static_cast<BX_DB_EntityVideo *>(e.w.videoBC), second);
+        QVERIFY(videos->submitModel());
+        auto *clips = e.w.model<BX_DB_TableModelClip>(eEntityClip);
+        auto t = [](int s) { return BX_Util_Time(QTime(0, 0, s)); };
+        const QString code = QStringLiteral("%1,1.0;%2,1.0")
+                                 .arg(clips->addClip(e.w.videoAB->id, t(2), t(3), 0, 0, 0, "", 0, 0, 0, 0, 0, {})->id)
+                                 .arg(clips->addClip(e.w.videoBC->id, t(2), t(3), 0, 0, 0, "", 0, 0, 0, 0, 0, {})->id);
+        clips->select();
+        auto *sammlungen = e.w.model<BX_DB_TableModelSammlung>(eEntitySammlung);
+        auto *sammlung = sammlungen->addSammlung(BX_Util_String("Gemischt"), BX_Util_String(code));
+        sammlungen->select();
+        BX_UI_Dialog_ExportClipsOpenCV dialog(sammlung, e.w.db.get(), nullptr);
+        dialog.show();
+        const QString path = BX_Test::tempPath(name);
+        chooseFile(dialog, path);
+        QCOMPARE(dialog.findChild<QDoubleSpinBox *>("spinBoxFrameRate")->value(), 5.0);
+        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({}, &boxes);
+
+        dialog.findChild<QPushButton *>("pushButtonExport")->click();
+
+        QCOMPARE(boxes.size(), 0);
+        QCOMPARE(toast.count(), 1);
+        QStringList files{path};
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (name.endsWith(QLatin1String(".zip"))) {
+            if (python.isEmpty())
+                QSKIP("python3 is not installed to unpack the zip");
+            const QString out = BX_Test::tempPath(QStringLiteral("gemischt"));
+            QProcess unpack;
+            unpack.start(python, {"-c", "import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])",
+                                  path, out});
+            QVERIFY(unpack.waitForFinished(30000));
+            QCOMPARE(unpack.exitCode(), 0);
+            files = QStringList{out + "/gemischt_0.mp4", out + "/gemischt_1.mp4"};
+            QCOMPARE(readBack(files[1]).size, QSize(96, 72));
+        } else {
+            // the first video's frames 10 to 14, then the second one's 20 to 29
+            const Readback r = readBack(path);
+            QCOMPARE(r.size, QSize(100, 100));
+            QList<int> expected;
+            for (int n = 10; n < 15; ++n)
+                expected << 2 * n;
+            for (int n = 20; n < 30; ++n)
+                expected << 250 - 2 * n;
+            QCOMPARE(r.greys.size(), expected.size());
+            for (int i = 0; i < expected.size(); ++i)
+                QVERIFY2(qAbs(r.greys.at(i) - expected.at(i)) <= 6,
+                         qPrintable(QStringLiteral("frame %1: grey %2, not %3").arg(i).arg(r.greys.at(i)).arg(expected.at(i))));
+        }
+        const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+        if (ffprobe.isEmpty())
+            QSKIP("ffprobe is not installed");
+        QStringList read;
+        for (const QString &file : std::as_const(files)) {
+            QProcess probe;
+            probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                  "stream=codec_name,width,height,duration,nb_read_frames", "-of", "csv=p=0", file});
+            QVERIFY(probe.waitForFinished(30000));
+            read << QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+            QCOMPARE(QString::fromUtf8(probe.readAllStandardError()).trimmed(), QString());
+        }
+        QCOMPARE(read, probed);
+    }
+
     void zipHoldsOneFilePerClip()
     {
         Export e;
