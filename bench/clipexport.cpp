@@ -5,9 +5,9 @@
 // mp4) and into one file per segment (against the zip; also against the one
 // file, which spares ffmpeg a start per segment), with the codec, bit
 // rate and key frame distance of our own file as "ffprobe" reads it.
-// The export encodes its clips on a thread each (as many at a time as the
-// machine has cores), so its processor time is well above its wall-clock
-// time; both are printed, the goal is on wall-clock time.
+// The export encodes its clips on a thread each (up to 4 at a time, fewer
+// on a machine of fewer cores), so its processor time is well above its
+// wall-clock time; both are printed, the goal is on wall-clock time.
 // The figures count only when every file holds the frames it should: the
 // bench decodes our mp4, each member of our zip and each ffmpeg file with
 // "ffprobe" and stops with an error where a count or a size differs.

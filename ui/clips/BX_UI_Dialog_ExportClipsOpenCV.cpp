@@ -47,6 +47,8 @@ int msOf(const BX_Util_Time &time)
     return t.isValid() ? t.hour() * 3600000 + t.minute() * 60000 + t.second() * 1000 + t.msec() : 0;
 }
 
+constexpr int maxEncodeThreads = 4;
+
 int mp4Code()
 {
     return cv::VideoWriter::fourcc('m', 'p', '4', 'v');
@@ -459,7 +461,9 @@ BX_UI_Dialog_ExportClipsOpenCV::eRun BX_UI_Dialog_ExportClipsOpenCV::encode(cons
         work.push_back(std::move(w));
     }
     EncodePool pool(work);
-    pool.start(std::min(std::max(QThread::idealThreadCount(), 1), int(work.size())));
+    // at most 4 threads: more gained little wall-clock time for much more
+    // processor time (each thread's reader decodes on threads of its own)
+    pool.start(std::min({std::max(QThread::idealThreadCount(), 1), maxEncodeThreads, int(work.size())}));
     // a check at the start and one after each file done are there however
     // fast the threads are; between them one each time the wait ends
     bool starting = true;
