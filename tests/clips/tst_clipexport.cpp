@@ -684,6 +684,49 @@ private slots:
         QVERIFY(!dialog.isExporting());
     }
 
+    // The parts cannot be read back while they are joined (cut short under
+    // the joiner): the error, no success, the earlier file of the name as it
+    // was, no half-written file and no temporary folder.
+    void joinThatFails()
+    {
+        Export e;
+        QVERIFY(e.build());
+        BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
+        dialog.show();
+        const QString path = BX_Test::writeTempFile(QStringLiteral("g.mp4"), "earlier");
+        chooseFile(dialog, path);
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({}, &boxes);
+        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
+        int cut = 0;
+        dialog.onCheckpoint = [&](int frames) {
+            if (frames != -1 || cut > 0)
+                return;
+            for (const QString &folder : exportFolders()) {
+                QDir parts(QDir::temp().filePath(folder));
+                for (const QString &part : parts.entryList({QStringLiteral("*.mp4")}, QDir::Files)) {
+                    QFile file(parts.filePath(part));
+                    if (file.open(QIODevice::ReadWrite) && file.resize(16))
+                        ++cut;
+                }
+            }
+        };
+
+        dialog.findChild<QPushButton *>("pushButtonExport")->click();
+
+        QCOMPARE(cut, 3);
+        QCOMPARE(toast.count(), 0);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text,
+                 QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path)));
+        QVERIFY(!dialog.isExporting());
+        QCOMPARE(exportFolders(), QStringList());
+        QCOMPARE(QDir(BX_Test::tempPath()).entryList({QStringLiteral("g.mp4*")}, QDir::Files), QStringList{"g.mp4"});
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    }
+
     // The clips' writers cannot open (their folder cannot be made: the
     // temporary folder is a file): the error, no success, nothing left.
     void writerThatDoesNotOpen_data()
