@@ -285,6 +285,54 @@ private slots:
         }
     }
 
+    // Durations past 32 bits (samples of 0xFFFFFFF0 ticks each): the joined
+    // file's headers and edit become version 1 with the whole duration, and
+    // the joined file is read again as a sound part.
+    void durationsPast32Bits()
+    {
+        for (const QString &part : std::as_const(parts)) {
+            QFile file(part);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QByteArray bytes = file.readAll();
+            const int at = bytes.indexOf("stts");
+            QVERIFY(at > 0);
+            QCOMPARE(qFromBigEndian<quint32>(bytes.constData() + at + 8), 1u);
+            qToBigEndian(quint32(0xFFFFFFF0u), bytes.data() + at + 16);
+            QVERIFY(file.seek(0));
+            QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        }
+        const QString target = folder + "/lang.mp4";
+        QString error;
+        QVERIFY2(BX_Util_Mp4Join::join(parts, target, &error), qPrintable(error));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const quint64 media = 30ull * 0xFFFFFFF0ull;
+        // in ms, rounded up: 128849018400 / 12.8
+        const quint64 movie = 10066329563ull;
+        const int mdhd = bytes.indexOf("mdhd");
+        QCOMPARE(int(bytes.at(mdhd + 4)), 1);
+        QCOMPARE(qFromBigEndian<quint64>(bytes.constData() + mdhd + 28), media);
+        const int mvhd = bytes.indexOf("mvhd");
+        QCOMPARE(int(bytes.at(mvhd + 4)), 1);
+        QCOMPARE(qFromBigEndian<quint64>(bytes.constData() + mvhd + 28), movie);
+        const int tkhd = bytes.indexOf("tkhd");
+        QCOMPARE(int(bytes.at(tkhd + 4)), 1);
+        QCOMPARE(qFromBigEndian<quint64>(bytes.constData() + tkhd + 32), movie);
+        const int elst = bytes.indexOf("elst");
+        QCOMPARE(int(bytes.at(elst + 4)), 1);
+        QCOMPARE(qFromBigEndian<quint32>(bytes.constData() + elst + 8), 1u);
+        QCOMPARE(qFromBigEndian<quint64>(bytes.constData() + elst + 12), movie);
+        QCOMPARE(qFromBigEndian<quint64>(bytes.constData() + elst + 20), quint64(0));
+        // one stts entry of all 30 samples
+        const int stts = bytes.indexOf("stts");
+        QCOMPARE(qFromBigEndian<quint32>(bytes.constData() + stts + 8), 1u);
+        QCOMPARE(qFromBigEndian<quint32>(bytes.constData() + stts + 12), 30u);
+        QCOMPARE(qFromBigEndian<quint32>(bytes.constData() + stts + 16), 0xFFFFFFF0u);
+        const QString again = folder + "/nochmal.mp4";
+        QVERIFY2(BX_Util_Mp4Join::join(QStringList{target, target}, again, &error), qPrintable(error));
+    }
+
     // Parts with 64-bit chunk offsets are read as well; an offset that
     // overflows when the chunk's bytes are added to it is no chunk inside
     // the media data, and nothing is copied from it.
