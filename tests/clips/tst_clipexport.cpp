@@ -58,6 +58,33 @@ struct Export
         sammlungen->select();
         return sammlung && sammlung->itemCount() == 4;
     }
+
+    // a clip of the first video (match.avi) or of the second one, in seconds
+    struct Cut
+    {
+        bool second;
+        int from;
+        int to;
+    };
+    // the second video's file set, and a collection of those clips in order
+    BX_DB_EntitySammlung *collection(const QString &name, const QString &secondFile, const QList<Cut> &cuts)
+    {
+        auto *videos = w.model<BX_DB_TableModelVideo>(eEntityVideo);
+        videos->setFilename(static_cast<BX_DB_EntityVideo *>(w.videoBC), secondFile);
+        if (!videos->submitModel())
+            return nullptr;
+        auto *clips = w.model<BX_DB_TableModelClip>(eEntityClip);
+        auto t = [](int s) { return BX_Util_Time(QTime(0, s / 60, s % 60)); };
+        QStringList code;
+        for (const Cut &cut : cuts)
+            code << QStringLiteral("%1,1.0").arg(clips->addClip((cut.second ? w.videoBC : w.videoAB)->id, t(cut.from),
+                                                                 t(cut.to), 0, 0, 0, "", 0, 0, 0, 0, 0, {})->id);
+        clips->select();
+        auto *sammlungen = w.model<BX_DB_TableModelSammlung>(eEntitySammlung);
+        auto *added = sammlungen->addSammlung(BX_Util_String(name), BX_Util_String(code.join(';')));
+        sammlungen->select();
+        return added;
+    }
 };
 
 // the file the save dialog returns
@@ -92,6 +119,48 @@ Readback readBack(const QString &path)
         r.greys << qRound(cv::mean(frame)[0]);
     }
     return r;
+}
+
+// the first frame whose grey is off the expected one by more than the
+// encoder's few levels, or whose count differs; empty when all match
+QString greysOff(const QList<int> &greys, const QList<int> &expected)
+{
+    if (greys.size() != expected.size())
+        return QStringLiteral("%1 frames, not %2").arg(greys.size()).arg(expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        if (qAbs(greys.at(i) - expected.at(i)) > 6)
+            return QStringLiteral("frame %1: grey %2, not %3").arg(i).arg(greys.at(i)).arg(expected.at(i));
+    return QString();
+}
+
+// a video of flat frames, frame i of grey 250 - 2i
+bool writeFallingGreys(const QString &path, double fps, const QSize &size, int count)
+{
+    cv::VideoWriter writer(path.toUtf8().toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), fps,
+                           cv::Size(size.width(), size.height()));
+    if (!writer.isOpened())
+        return false;
+    for (int i = 0; i < count; ++i)
+        writer.write(cv::Mat(size.height(), size.width(), CV_8UC3, cv::Scalar::all(250.0 - 2.0 * i)));
+    return true;
+}
+
+// "codec,width,height,duration,frames decoded" of each file as ffprobe
+// reads it; what ffprobe finds wrong goes to `errors`
+QStringList probeFiles(const QString &ffprobe, const QStringList &files, QStringList *errors)
+{
+    QStringList read;
+    for (const QString &file : files) {
+        QProcess probe;
+        probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                              "stream=codec_name,width,height,duration,nb_read_frames", "-of", "csv=p=0", file});
+        probe.waitForFinished(30000);
+        read << QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+        const QString error = QString::fromUtf8(probe.readAllStandardError()).trimmed();
+        if (!error.isEmpty())
+            *errors << error;
+    }
+    return read;
 }
 
 // the braced-UUID folders in the temporary folder (this test's own)
@@ -218,10 +287,7 @@ private slots:
             expected << std::min(2 * n, 255);
         for (int n = 1195; n < 1200; ++n)
             expected << 255;
-        QCOMPARE(r.greys.size(), expected.size());
-        for (int i = 0; i < expected.size(); ++i)
-            QVERIFY2(qAbs(r.greys.at(i) - expected.at(i)) <= 6,
-                     qPrintable(QStringLiteral("frame %1: grey %2, not %3").arg(i).arg(r.greys.at(i)).arg(expected.at(i))));
+        QCOMPARE(greysOff(r.greys, expected), QString());
         QVERIFY(!dialog.isExporting());
         QVERIFY(dialog.findChild<QPushButton *>("pushButtonCancel")->isHidden());
     }
@@ -234,28 +300,11 @@ private slots:
         Export e;
         QVERIFY(e.build());
         const QString second = BX_Test::tempPath(QStringLiteral("zweites Video ő.avi"));
-        {
-            cv::VideoWriter writer(second.toUtf8().toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 5.0,
-                                   cv::Size(64, 48));
-            QVERIFY(writer.isOpened());
-            for (int i = 0; i < 100; ++i)
-                writer.write(cv::Mat(48, 64, CV_8UC3, cv::Scalar::all(250.0 - 2.0 * i)));
-        }
-        auto *videos = e.w.model<BX_DB_TableModelVideo>(eEntityVideo);
-        videos->setFilename(static_cast<BX_DB_EntityVideo *>(e.w.videoBC), second);
-        QVERIFY(videos->submitModel());
-        auto *clips = e.w.model<BX_DB_TableModelClip>(eEntityClip);
-        auto t = [](int m, int s) { return BX_Util_Time(QTime(0, m, s)); };
-        QStringList code;
+        QVERIFY(writeFallingGreys(second, 5.0, QSize(64, 48), 100));
         // first video 0:02-0:03, second 0:02-0:03, first 0:10-0:11, second 0:10-0:11
-        for (BX_DB_Entity *video : {e.w.videoAB, e.w.videoBC, e.w.videoAB, e.w.videoBC})
-            code << QStringLiteral("%1,1.0").arg(
-                clips->addClip(video->id, t(0, code.size() < 2 ? 2 : 10), t(0, code.size() < 2 ? 3 : 11), 0, 0, 0, "",
-                               0, 0, 0, 0, 0, {})->id);
-        clips->select();
-        auto *sammlungen = e.w.model<BX_DB_TableModelSammlung>(eEntitySammlung);
-        auto *sammlung = sammlungen->addSammlung(BX_Util_String("Zwei"), BX_Util_String(code.join(';')));
-        sammlungen->select();
+        auto *sammlung = e.collection(QStringLiteral("Zwei"), second,
+                                      {{false, 2, 3}, {true, 2, 3}, {false, 10, 11}, {true, 10, 11}});
+        QVERIFY(sammlung);
         BX_UI_Dialog_ExportClipsOpenCV dialog(sammlung, e.w.db.get(), nullptr);
         dialog.show();
         const QString path = BX_Test::tempPath(QStringLiteral("zwei.mp4"));
@@ -276,9 +325,7 @@ private slots:
             expected << 2 * n;
         for (int n = 50; n < 55; ++n)
             expected << 250 - 2 * n;
-        for (int i = 0; i < expected.size(); ++i)
-            QVERIFY2(qAbs(r.greys.at(i) - expected.at(i)) <= 6,
-                     qPrintable(QStringLiteral("frame %1: grey %2, not %3").arg(i).arg(r.greys.at(i)).arg(expected.at(i))));
+        QCOMPARE(greysOff(r.greys, expected), QString());
     }
 
     // Clips of a 5 fps 64x48 video and of a 10 fps 96x72 one: the one mp4
@@ -300,25 +347,9 @@ private slots:
         Export e;
         QVERIFY(e.build());
         const QString second = BX_Test::tempPath(QStringLiteral("schnelles Video.avi"));
-        {
-            cv::VideoWriter writer(second.toUtf8().toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 10.0,
-                                   cv::Size(96, 72));
-            QVERIFY(writer.isOpened());
-            for (int i = 0; i < 100; ++i)
-                writer.write(cv::Mat(72, 96, CV_8UC3, cv::Scalar::all(250.0 - 2.0 * i)));
-        }
-        auto *videos = e.w.model<BX_DB_TableModelVideo>(eEntityVideo);
-        videos->setFilename(static_cast<BX_DB_EntityVideo *>(e.w.videoBC), second);
-        QVERIFY(videos->submitModel());
-        auto *clips = e.w.model<BX_DB_TableModelClip>(eEntityClip);
-        auto t = [](int s) { return BX_Util_Time(QTime(0, 0, s)); };
-        const QString code = QStringLiteral("%1,1.0;%2,1.0")
-                                 .arg(clips->addClip(e.w.videoAB->id, t(2), t(3), 0, 0, 0, "", 0, 0, 0, 0, 0, {})->id)
-                                 .arg(clips->addClip(e.w.videoBC->id, t(2), t(3), 0, 0, 0, "", 0, 0, 0, 0, 0, {})->id);
-        clips->select();
-        auto *sammlungen = e.w.model<BX_DB_TableModelSammlung>(eEntitySammlung);
-        auto *sammlung = sammlungen->addSammlung(BX_Util_String("Gemischt"), BX_Util_String(code));
-        sammlungen->select();
+        QVERIFY(writeFallingGreys(second, 10.0, QSize(96, 72), 100));
+        auto *sammlung = e.collection(QStringLiteral("Gemischt"), second, {{false, 2, 3}, {true, 2, 3}});
+        QVERIFY(sammlung);
         BX_UI_Dialog_ExportClipsOpenCV dialog(sammlung, e.w.db.get(), nullptr);
         dialog.show();
         const QString path = BX_Test::tempPath(name);
@@ -354,24 +385,14 @@ private slots:
                 expected << 2 * n;
             for (int n = 20; n < 30; ++n)
                 expected << 250 - 2 * n;
-            QCOMPARE(r.greys.size(), expected.size());
-            for (int i = 0; i < expected.size(); ++i)
-                QVERIFY2(qAbs(r.greys.at(i) - expected.at(i)) <= 6,
-                         qPrintable(QStringLiteral("frame %1: grey %2, not %3").arg(i).arg(r.greys.at(i)).arg(expected.at(i))));
+            QCOMPARE(greysOff(r.greys, expected), QString());
         }
         const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
         if (ffprobe.isEmpty())
             QSKIP("ffprobe is not installed");
-        QStringList read;
-        for (const QString &file : std::as_const(files)) {
-            QProcess probe;
-            probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                                  "stream=codec_name,width,height,duration,nb_read_frames", "-of", "csv=p=0", file});
-            QVERIFY(probe.waitForFinished(30000));
-            read << QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
-            QCOMPARE(QString::fromUtf8(probe.readAllStandardError()).trimmed(), QString());
-        }
-        QCOMPARE(read, probed);
+        QStringList errors;
+        QCOMPARE(probeFiles(ffprobe, files, &errors), probed);
+        QCOMPARE(errors, QStringList());
     }
 
     void zipHoldsOneFilePerClip()
@@ -464,17 +485,10 @@ private slots:
             for (const QString &member : members)
                 files << out + QLatin1Char('/') + member;
         }
-        QStringList read;
-        for (const QString &file : files) {
-            QProcess probe;
-            probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                                  "stream=codec_name,width,height,duration,nb_read_frames", "-of", "csv=p=0", file});
-            QVERIFY(probe.waitForFinished(30000));
-            read << QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
-            // and it finds nothing wrong with the file
-            QCOMPARE(QString::fromUtf8(probe.readAllStandardError()).trimmed(), QString());
-        }
-        QCOMPARE(read, probed);
+        QStringList errors;
+        QCOMPARE(probeFiles(ffprobe, files, &errors), probed);
+        // and it finds nothing wrong with the files
+        QCOMPARE(errors, QStringList());
     }
 
     void cancel_data()
