@@ -222,6 +222,60 @@ private slots:
         QCOMPARE(keys, expected);
     }
 
+    // Parts of noise are large enough for the writer to split them into
+    // chunks of different sample counts: the joined file holds every part's
+    // packets in order, byte for byte as large and with the same key flags.
+    void partsOfSeveralChunks()
+    {
+        QStringList noisy;
+        const QList<int> counts{60, 37, 45};
+        for (int i = 0; i < counts.size(); ++i) {
+            noisy << folder + QStringLiteral("/Rauschen %1.mp4").arg(i);
+            cv::VideoWriter writer(noisy.last().toUtf8().toStdString(), cv::VideoWriter::fourcc('m', 'p', '4', 'v'),
+                                   25.0, cv::Size(320, 240), true);
+            QVERIFY(writer.isOpened());
+            cv::RNG random(i + 1);
+            cv::Mat frame(240, 320, CV_8UC3);
+            for (int n = 0; n < counts.at(i); ++n) {
+                random.fill(frame, cv::RNG::UNIFORM, 0, 255);
+                writer.write(frame);
+            }
+        }
+        QFile first(noisy.first());
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        const QByteArray bytes = first.readAll();
+        // more than one chunk, of more than one sample count
+        QVERIFY(qFromBigEndian<quint32>(bytes.constData() + bytes.indexOf("stco") + 8) > 1);
+        QVERIFY(qFromBigEndian<quint32>(bytes.constData() + bytes.indexOf("stsc") + 8) > 1);
+        const QString target = folder + "/Rauschen.mp4";
+        QString error;
+        QVERIFY2(BX_Util_Mp4Join::join(noisy, target, &error), qPrintable(error));
+        cv::VideoCapture capture(target.toUtf8().toStdString());
+        int frames = 0;
+        cv::Mat frame;
+        while (capture.read(frame))
+            ++frames;
+        QCOMPARE(frames, 142);
+        if (ffprobe().isEmpty())
+            QSKIP("ffprobe is not installed");
+        auto packets = [](const QString &path) {
+            return probe({"-v", "error", "-select_streams", "v:0", "-show_entries", "packet=size,flags", "-of",
+                          "csv=p=0", path})
+                .split('\n', Qt::SkipEmptyParts);
+        };
+        QStringList expected;
+        for (const QString &part : std::as_const(noisy))
+            expected += packets(part);
+        QCOMPARE(expected.size(), 142);
+        QCOMPARE(packets(target), expected);
+        QString errors;
+        QCOMPARE(probe({"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                        "stream=width,height,nb_read_frames,duration", "-of", "csv=p=0", target},
+                       &errors),
+                 QStringLiteral("320,240,5.680000,142"));
+        QCOMPARE(errors, QString());
+    }
+
     // Past 4 GiB the chunk offsets need 64 bits: written to a device that
     // already holds 5 GiB, the table is a co64 one pointing past them.
     void offsetsPastFourGiB()
