@@ -568,8 +568,15 @@ private slots:
         }
     }
 
+    void escapeAndCloseWhileExportingKeepTheDialog_data()
+    {
+        QTest::addColumn<bool>("whileJoining");
+        QTest::newRow("while encoding") << false;
+        QTest::newRow("while joining") << true;
+    }
     void escapeAndCloseWhileExportingKeepTheDialog()
     {
+        QFETCH(bool, whileJoining);
         Export e;
         QVERIFY(e.build());
         BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
@@ -580,7 +587,9 @@ private slots:
         BX_Util_MessageBox::answerWith({QStringLiteral("Nein")}, &boxes);
         QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
         int checks = 0;
-        dialog.onCheckpoint = [&](int) {
+        dialog.onCheckpoint = [&](int frames) {
+            if (whileJoining && frames != -1)
+                return;
             ++checks;
             if (checks == 1)
                 QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -590,6 +599,7 @@ private slots:
 
         dialog.findChild<QPushButton *>("pushButtonExport")->click();
 
+        QVERIFY(checks >= 2);
         QVERIFY(dialog.isVisible());
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(toast.count(), 1);
