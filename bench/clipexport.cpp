@@ -78,13 +78,17 @@ Probe probe(const QString &ffprobe, const QString &file)
     return result;
 }
 
-// the frames "ffprobe" decodes from a file, and their size
+// the frames "ffprobe" decodes from a file, and their size; what it finds
+// wrong with the file instead, if anything
 QString decoded(const QString &ffprobe, const QString &file)
 {
     QProcess p;
     p.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
                       "stream=width,height,nb_read_frames", "-of", "csv=p=0", file});
     p.waitForFinished(-1);
+    const QString errors = QString::fromUtf8(p.readAllStandardError()).trimmed();
+    if (!errors.isEmpty())
+        return QStringLiteral("errors: %1").arg(errors);
     const QStringList v = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(',');
     return v.size() == 3 ? QStringLiteral("%1 frames of %2x%3").arg(v[2], v[0], v[1]) : QStringLiteral("nothing");
 }
