@@ -751,6 +751,43 @@ private slots:
         QCOMPARE(earlier.readAll(), QByteArray("earlier"));
     }
 
+    // A member is gone when the archive is packed (removed once every
+    // frame is written): the error, no success, the earlier file of the
+    // name as it was, no half-packed archive and no temporary folder.
+    void zipThatFails()
+    {
+        Export e;
+        QVERIFY(e.build());
+        BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
+        dialog.show();
+        const QString path = BX_Test::writeTempFile(QStringLiteral("h.zip"), "earlier");
+        chooseFile(dialog, path);
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({}, &boxes);
+        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
+        bool removed = false;
+        dialog.onCheckpoint = [&](int frames) {
+            if (frames != 30 || removed)
+                return;
+            for (const QString &folder : exportFolders())
+                removed = QFile::remove(QDir::temp().filePath(folder + QStringLiteral("/h_3.mp4"))) || removed;
+        };
+
+        dialog.findChild<QPushButton *>("pushButtonExport")->click();
+
+        QVERIFY(removed);
+        QCOMPARE(toast.count(), 0);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text,
+                 QStringLiteral("Das Zip-Archiv %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path)));
+        QVERIFY(!dialog.isExporting());
+        QCOMPARE(exportFolders(), QStringList());
+        QCOMPARE(QDir(BX_Test::tempPath()).entryList({QStringLiteral("h.zip*")}, QDir::Files), QStringList{"h.zip"});
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    }
+
     // The clips' writers cannot open (their folder cannot be made: the
     // temporary folder is a file): the error, no success, nothing left.
     void writerThatDoesNotOpen_data()

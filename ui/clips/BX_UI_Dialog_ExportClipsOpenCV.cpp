@@ -626,9 +626,23 @@ void BX_UI_Dialog_ExportClipsOpenCV::exportOpenCVZipFile()
     std::vector<const char *> members;
     for (const QByteArray &name : std::as_const(names))
         members.push_back(name.constData());
-    const bool zipped = BX_MINIZIP::Wrapper::zipFiles(fileName.toUtf8().constData(), folder.toUtf8().constData(),
-                                                      int(members.size()), members.data())
+    // packed beside the members and copied over the target when whole, as
+    // the mp4 file: a failed archive leaves no target behind and an earlier
+    // file of the name as it was
+    const QString packed = folder + QStringLiteral("/archive.zip");
+    bool zipped = BX_MINIZIP::Wrapper::zipFiles(packed.toUtf8().constData(), folder.toUtf8().constData(),
+                                                int(members.size()), members.data())
         == 0;
+    if (zipped) {
+        QFile archive(packed);
+        QSaveFile file(fileName);
+        zipped = archive.open(QIODevice::ReadOnly) && file.open(QIODevice::WriteOnly);
+        while (zipped && !archive.atEnd()) {
+            const QByteArray piece = archive.read(qint64(1) << 20);
+            zipped = !piece.isEmpty() && file.write(piece) == piece.size();
+        }
+        zipped = zipped && file.commit();
+    }
     QDir(folder).removeRecursively();
     if (!zipped) {
         finishFailed(tr("Das Zip-Archiv %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(fileName)));
