@@ -5,11 +5,10 @@
 #include "BX_DB_TableModel.h"
 
 #include "BX_DB_Entity.h"
+#include "BX_DB_RowReader.h"
 #include "BX_Util_Global.h"
 
 #include <QDebug>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -22,16 +21,15 @@ constexpr int parentsPerStatement = 500;
 bool BX_DB_TableModel::readStoredEntities(const QString &where, QList<BX_DB_Entity *> *read, QSet<int> &taken,
                                           int parentColumn, QList<int> *storedParents)
 {
-    QSqlQuery query(QSqlTableModel::database());
-    query.setForwardOnly(true);
     QString sql = QStringLiteral("SELECT * FROM %1").arg(QSqlTableModel::tableName());
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
-    if (!query.exec(sql)) {
-        qDebug() << Q_FUNC_INFO << query.lastError().text();
+    BX_DB_RowReader query(QSqlTableModel::database(), sql);
+    if (!query.isValid()) {
+        qDebug() << Q_FUNC_INFO << query.lastError();
         return false;
     }
-    const int columns = query.record().count();
+    const int columns = query.columnCount();
     QList<QVariant> values;
     while (query.next()) {
         // a stored id that is no int id makes no entity (it would pose as another row)
@@ -59,6 +57,10 @@ bool BX_DB_TableModel::readStoredEntities(const QString &where, QList<BX_DB_Enti
         read->append(entity);
         if (storedParents)
             storedParents->append(storedId(query.value(parentColumn)));
+    }
+    if (!query.isValid()) {
+        qDebug() << Q_FUNC_INFO << query.lastError();
+        return false;
     }
     return true;
 }
