@@ -3,6 +3,7 @@
 // kinds, states and related rows that the file may not have), the table
 // cells and rates, the team's own and opposing totals, and the shared models
 // left as they were found.
+#include "BX_DB_Action.h"
 #include "BX_DB_EntitySpiel.h"
 #include "BX_DB_EntitySpielSpieler.h"
 #include "BX_DB_EntitySpieler.h"
@@ -438,6 +439,7 @@ private slots:
     void forcedRecomputation();
     void teamAndPlayerUpdatesAgree();
     void playerGameCells();
+    void countedGamesStayUnloaded();
 
 private:
     BX_DB_Entity *entity(eEntityType kind, int id) const { return db->getTableModel(kind)->getEntity(id); }
@@ -722,5 +724,71 @@ void TstGameStatistics::playerGameCells()
 }
 
 BX_TEST_CLASS(TstStatistics)
+void TstGameStatistics::countedGamesStayUnloaded()
+{
+    // game 6: home team 1 with a goal of its team row and of Anna; the guest
+    // side has no team row yet
+    const auto rowCount = [this] {
+        QSqlQuery query(db->getSqlDatabase());
+        return query.exec(QStringLiteral("SELECT COUNT(*) FROM spiel_spieler")) && query.next()
+                   ? query.value(0).toInt()
+                   : -1;
+    };
+    for (const char *sql :
+         {"INSERT INTO spiel_termin (id, datum, heim, gast, uhrzeit, saison, anwurf, spiel_art) VALUES"
+          " (6, '05.04.2025', 1, 2, '18:00', 1, 0, 2)",
+          "INSERT INTO spiel_spieler (id, spiel_termin, spieler, nummer, spieler_typ, code, team) VALUES"
+          " (601, 6, 0, 0, 0, '|0;-1,-1,-1,-1,5,0,603,0,0,0', 1), (603, 6, 1, 7, 2, '|0;-1,-1,-1,-1,5,2,0,0,0,0', 1)"}) {
+        QSqlQuery query(db->getSqlDatabase());
+        QVERIFY2(query.exec(QString::fromLatin1(sql)), qPrintable(query.lastError().text()));
+    }
+    QVERIFY(db->getTableModel(eEntitySpiel)->select());
+    QVERIFY(db->getTableModel(eEntitySpielSpieler)->select());
+    QCOMPARE(rowCount(), 20);
+
+    bool alle = true;
+    QDate von, bis;
+    bool flags[6] = {true, true, true, true, true, true};
+    auto filter = everyKind();
+    BX_DB_EntityTeam *t1 = team(1);
+    t1->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(t1->teamAngTotals[2], 4);
+    QCOMPARE(t1->teamAngTotals[4], 1);
+    BX_DB_EntitySpieler *anna = spieler(1);
+    QCOMPARE(gameIds(anna->spiele), QStringLiteral("1 2 5 6")); // games 3 and 4 are of kinds that do not count
+    QCOMPARE(anna->spielAngTotals[2], 4);
+    // statistics keep no recording and write nothing: every game stays
+    // unloaded, its rows without actions, and no team row is made
+    for (int id : {1, 2, 5, 6}) {
+        auto *spiel = dynamic_cast<BX_DB_EntitySpiel *>(entity(eEntitySpiel, id));
+        QVERIFY(spiel);
+        QVERIFY(!spiel->isLoaded());
+    }
+    BX_DB_EntitySpielSpieler *annaIn6 = anna->spiele.last();
+    QCOMPARE(annaIn6->id, 603);
+    QCOMPARE(annaIn6->angTotals(2), 1);
+    QCOMPARE(annaIn6->nActions(0), 0);
+    QCOMPARE(rowCount(), 20);
+
+    // loaded in full, the game holds the same row objects with their actions
+    auto *game6 = dynamic_cast<BX_DB_EntitySpiel *>(entity(eEntitySpiel, 6));
+    QVERIFY(game6->updateSpiel());
+    QVERIFY(game6->isLoaded());
+    QCOMPARE(game6->get_SpielSpieler(0, 0), annaIn6);
+    QCOMPARE(annaIn6->nActions(0), 1);
+    QVERIFY(game6->get_Master(1)); // a load makes the missing team row
+    QCOMPARE(rowCount(), 21);
+    // a loaded game counts as it is in memory: an unsaved change of its team
+    // row's goal to a miss is not read over from the file
+    game6->get_Master(0)->getAction(0, 0)->action = eActionFehlwurf;
+    t1->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(t1->teamAngTotals[2], 3);
+    QCOMPARE(t1->teamAngTotals[4], 2);
+    QVERIFY(game6->isLoaded());
+    QCOMPARE(game6->get_Master(0)->getAction(0, 0)->action, int(eActionFehlwurf));
+    QCOMPARE(anna->spiele.last(), annaIn6);
+    QCOMPARE(anna->spielAngTotals[2], 4);
+}
+
 BX_TEST_CLASS(TstGameStatistics)
 #include "tst_statistics.moc"

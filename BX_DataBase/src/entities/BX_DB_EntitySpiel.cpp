@@ -84,6 +84,7 @@ void BX_DB_EntitySpiel::clear()
     players[1].clear();
     changed = false;
     loaded = false;
+    counted = false;
     statsValid = false;
 }
 
@@ -102,6 +103,11 @@ bool BX_DB_EntitySpiel::needsLoad() const
     return !loaded || hasDroppedRows();
 }
 
+bool BX_DB_EntitySpiel::needsCounts() const
+{
+    return !(loaded || counted) || hasDroppedRows();
+}
+
 bool BX_DB_EntitySpiel::updateSpiel()
 {
     if (!needsLoad())
@@ -109,7 +115,24 @@ bool BX_DB_EntitySpiel::updateSpiel()
     return loadSpiele(dataBase, {this});
 }
 
+bool BX_DB_EntitySpiel::updateCounts()
+{
+    if (!needsCounts())
+        return true;
+    return countSpiele(dataBase, {this});
+}
+
 bool BX_DB_EntitySpiel::loadSpiele(BX_DataBase *dataBase, const QList<BX_DB_EntitySpiel *> &games)
+{
+    return readSpiele(dataBase, games, false);
+}
+
+bool BX_DB_EntitySpiel::countSpiele(BX_DataBase *dataBase, const QList<BX_DB_EntitySpiel *> &games)
+{
+    return readSpiele(dataBase, games, true);
+}
+
+bool BX_DB_EntitySpiel::readSpiele(BX_DataBase *dataBase, const QList<BX_DB_EntitySpiel *> &games, bool countsOnly)
 {
     BX_DB_TableModel *rowsModel = dataBase ? dataBase->getTableModel(eEntitySpielSpieler) : nullptr;
     BX_DB_TableModel *teams = dataBase ? dataBase->getTableModel(eEntityTeam) : nullptr;
@@ -120,7 +143,7 @@ bool BX_DB_EntitySpiel::loadSpiele(BX_DataBase *dataBase, const QList<BX_DB_Enti
     QList<int> gameIds;
     QList<int> teamIds;
     for (BX_DB_EntitySpiel *spiel : games) {
-        if (!spiel || !spiel->needsLoad() || taken.contains(spiel))
+        if (!spiel || !(countsOnly ? spiel->needsCounts() : spiel->needsLoad()) || taken.contains(spiel))
             continue;
         taken.insert(spiel);
         toLoad.append(spiel);
@@ -145,13 +168,13 @@ bool BX_DB_EntitySpiel::loadSpiele(BX_DataBase *dataBase, const QList<BX_DB_Enti
         for (BX_DB_Entity *entity : rowsByGame.value(spiel->id))
             if (entity->entityType == eEntitySpielSpieler)
                 rows.append(static_cast<BX_DB_EntitySpielSpieler *>(entity));
-        if (!spiel->loadRows(rows))
+        if (!spiel->loadRows(rows, countsOnly))
             ok = false;
     }
     return ok;
 }
 
-bool BX_DB_EntitySpiel::loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows)
+bool BX_DB_EntitySpiel::loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows, bool countsOnly)
 {
     BX_DB_TableModel *rowsModel = model(eEntitySpielSpieler);
     if (!rowsModel)
@@ -187,13 +210,25 @@ bool BX_DB_EntitySpiel::loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows)
                     continue; // a surplus team row stays as stored
             }
             row->clear();
-            row->initCode();
+            if (countsOnly)
+                row->initCodeCounts();
+            else
+                row->initCode();
             master[side] = row; // of several, the last one wins
         } else if (typ == ePlayerTor || typ == ePlayerFeld) {
             row->clear();
-            row->initCode();
+            if (countsOnly)
+                row->initCodeCounts();
+            else
+                row->initCode();
             players[side].append(row);
         }
+    }
+    if (countsOnly) {
+        // a side without a team row counts as one without actions: nothing
+        // is written for statistics
+        counted = true;
+        return true;
     }
 
     bool created = false;

@@ -10,9 +10,10 @@
 
 namespace {
 
-// The game's own object of a player row once the game is loaded: the one
-// whose counters its evaluation keeps up to date. Null for a row the game
-// does not load (its team is neither side, or it is a side's team row).
+// The game's own object of a player row once the game is read (loaded, or
+// counted for statistics): the one whose counters its evaluation keeps up to
+// date. Null for a row the game does not read (its team is neither side, or
+// it is a side's team row).
 BX_DB_EntitySpielSpieler *loadedPlayerRow(const BX_DB_EntitySpiel *spiel, int rowId)
 {
     for (int side = 0; side <= 1; ++side) {
@@ -73,12 +74,13 @@ void BX_DB_EntitySpieler::updateSpiele(BX_DB_Entity *saison, BX_DB_Entity *team,
         selectedRows.append({row, spiel});
         selectedGames.append(spiel);
     }
-    BX_DB_EntitySpiel::loadSpiele(dataBase, selectedGames);
+    // for the counters alone: the games' actions are not kept
+    BX_DB_EntitySpiel::countSpiele(dataBase, selectedGames);
 
     for (const auto &[row, spiel] : std::as_const(selectedRows)) {
         if (neuBerechnen)
             spiel->setStatsDirty();
-        if (!spiel->updateSpiel())
+        if (!spiel->updateCounts())
             continue;
         spiel->updateAuswertung(filter);
         if (BX_DB_EntitySpielSpieler *loaded = loadedPlayerRow(spiel, row->id))
