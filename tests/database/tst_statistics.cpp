@@ -440,8 +440,19 @@ private slots:
     void teamAndPlayerUpdatesAgree();
     void playerGameCells();
     void countedGamesStayUnloaded();
+    void playerCountsHisRowsAlone();
 
 private:
+    // game 6: home team 1 with a goal of its team row and of Anna; the guest
+    // side has no team row yet
+    void addGameWithoutGuestRow();
+    int rowCount() const
+    {
+        QSqlQuery query(db->getSqlDatabase());
+        return query.exec(QStringLiteral("SELECT COUNT(*) FROM spiel_spieler")) && query.next()
+                   ? query.value(0).toInt()
+                   : -1;
+    }
     BX_DB_Entity *entity(eEntityType kind, int id) const { return db->getTableModel(kind)->getEntity(id); }
     BX_DB_EntityTeam *team(int id) const { return dynamic_cast<BX_DB_EntityTeam *>(entity(eEntityTeam, id)); }
     BX_DB_EntitySpieler *spieler(int id) const
@@ -724,16 +735,8 @@ void TstGameStatistics::playerGameCells()
 }
 
 BX_TEST_CLASS(TstStatistics)
-void TstGameStatistics::countedGamesStayUnloaded()
+void TstGameStatistics::addGameWithoutGuestRow()
 {
-    // game 6: home team 1 with a goal of its team row and of Anna; the guest
-    // side has no team row yet
-    const auto rowCount = [this] {
-        QSqlQuery query(db->getSqlDatabase());
-        return query.exec(QStringLiteral("SELECT COUNT(*) FROM spiel_spieler")) && query.next()
-                   ? query.value(0).toInt()
-                   : -1;
-    };
     for (const char *sql :
          {"INSERT INTO spiel_termin (id, datum, heim, gast, uhrzeit, saison, anwurf, spiel_art) VALUES"
           " (6, '05.04.2025', 1, 2, '18:00', 1, 0, 2)",
@@ -744,6 +747,12 @@ void TstGameStatistics::countedGamesStayUnloaded()
     }
     QVERIFY(db->getTableModel(eEntitySpiel)->select());
     QVERIFY(db->getTableModel(eEntitySpielSpieler)->select());
+    QCOMPARE(rowCount(), 20);
+}
+
+void TstGameStatistics::countedGamesStayUnloaded()
+{
+    addGameWithoutGuestRow();
     QCOMPARE(rowCount(), 20);
 
     bool alle = true;
@@ -788,6 +797,43 @@ void TstGameStatistics::countedGamesStayUnloaded()
     QCOMPARE(game6->get_Master(0)->getAction(0, 0)->action, int(eActionFehlwurf));
     QCOMPARE(anna->spiele.last(), annaIn6);
     QCOMPARE(anna->spielAngTotals[2], 4);
+}
+
+void TstGameStatistics::playerCountsHisRowsAlone()
+{
+    // A player's statistics on games nobody has read yet count his rows
+    // against the opposing team rows alone: the same figures and row objects
+    // as when the games are read whole, and the games stay untouched.
+    addGameWithoutGuestRow();
+    bool alle = true;
+    QDate von, bis;
+    bool flags[6] = {true, true, true, true, true, true};
+    auto filter = everyKind();
+    BX_DB_EntitySpieler *anna = spieler(1);
+    anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, &filter);
+    QCOMPARE(gameIds(anna->spiele), QStringLiteral("1 2 5 6"));
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("5 5 4 0 0 1 0 0 0"));
+    QCOMPARE(joined(anna->spielAbwTotals, 6), QStringLiteral("2 1 0 0 1 0"));
+    for (int id : {1, 2, 5, 6}) {
+        auto *spiel = dynamic_cast<BX_DB_EntitySpiel *>(entity(eEntitySpiel, id));
+        QVERIFY(spiel);
+        QVERIFY(!spiel->isLoaded());
+        QVERIFY(!spiel->isCounted());
+        QCOMPARE(spiel->nSpieler(0) + spiel->nSpieler(1), 0);
+    }
+    QCOMPARE(rowCount(), 20);
+    const QList<BX_DB_EntitySpielSpieler *> alone = anna->spiele;
+
+    // the team reads its games whole: Anna's table comes out the same, of
+    // the same row objects
+    team(1)->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(anna->spiele, alone);
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("5 5 4 0 0 1 0 0 0"));
+    QCOMPARE(joined(anna->spielAbwTotals, 6), QStringLiteral("2 1 0 0 1 0"));
+    // and on the counted games her own update takes them as they are
+    anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, &filter);
+    QCOMPARE(anna->spiele, alone);
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("5 5 4 0 0 1 0 0 0"));
 }
 
 BX_TEST_CLASS(TstGameStatistics)

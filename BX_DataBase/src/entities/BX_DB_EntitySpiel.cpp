@@ -174,23 +174,16 @@ bool BX_DB_EntitySpiel::readSpiele(BX_DataBase *dataBase, const QList<BX_DB_Enti
     return ok;
 }
 
-bool BX_DB_EntitySpiel::loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows, bool countsOnly)
+BX_DB_EntitySpiel::Sides BX_DB_EntitySpiel::sortRows(const QList<BX_DB_EntitySpielSpieler *> &rows) const
 {
-    BX_DB_TableModel *rowsModel = model(eEntitySpielSpieler);
-    if (!rowsModel)
-        return false;
-    clear();
-    // pending edits of the model are someone's unaccepted work: new team rows
-    // then wait for the same accept instead of submitting that work early
-    const bool modelWasClean = !rowsModel->isDirty();
-
     // Sides follow the team ids of the game's own columns, so a side whose
     // team row is gone still finds its rows again. A game of one team against
     // itself takes its first team row for home and its second for guest.
+    Sides sides;
     const int homeId = sideTeamId(0);
     const int guestId = sideTeamId(1);
     const bool sameTeam = homeId == guestId;
-    for (BX_DB_EntitySpielSpieler *row : std::as_const(rows)) {
+    for (BX_DB_EntitySpielSpieler *row : rows) {
         const int team = row->intValue(6);
         int side = -1;
         if (team == homeId)
@@ -202,27 +195,67 @@ bool BX_DB_EntitySpiel::loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows, 
         const int typ = row->typ();
         if (typ == ePlayerMaster) {
             if (sameTeam) {
-                if (!master[0])
+                if (!sides.master[0])
                     side = 0;
-                else if (!master[1])
+                else if (!sides.master[1])
                     side = 1;
                 else
                     continue; // a surplus team row stays as stored
             }
-            row->clear();
-            if (countsOnly)
-                row->initCodeCounts();
-            else
-                row->initCode();
-            master[side] = row; // of several, the last one wins
+            sides.master[side] = row; // of several, the last one wins
         } else if (typ == ePlayerTor || typ == ePlayerFeld) {
+            sides.players[side].append(row);
+        }
+    }
+    return sides;
+}
+
+bool BX_DB_EntitySpiel::countPlayerRow(BX_DB_EntitySpielSpieler *row, const QList<BX_DB_EntitySpielSpieler *> &teamRows,
+                                       const std::map<eAngriffType, bool> *filter) const
+{
+    if (!row || loaded || counted)
+        return false;
+    QList<BX_DB_EntitySpielSpieler *> rows = teamRows;
+    rows.append(row);
+    const Sides sides = sortRows(rows);
+    const int side = sides.players[0].contains(row) ? 0 : (sides.players[1].contains(row) ? 1 : -1);
+    if (side < 0)
+        return false;
+    BX_DB_EntitySpielSpieler *opponent = sides.master[1 - side];
+    row->clear();
+    row->initCodeCounts();
+    if (opponent) {
+        opponent->clear();
+        opponent->initCodeCounts();
+    }
+    row->initTotals(opponent, filter);
+    return true;
+}
+
+bool BX_DB_EntitySpiel::loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows, bool countsOnly)
+{
+    BX_DB_TableModel *rowsModel = model(eEntitySpielSpieler);
+    if (!rowsModel)
+        return false;
+    clear();
+    // pending edits of the model are someone's unaccepted work: new team rows
+    // then wait for the same accept instead of submitting that work early
+    const bool modelWasClean = !rowsModel->isDirty();
+
+    const Sides sides = sortRows(rows);
+    for (int side = 0; side < 2; ++side) {
+        QList<BX_DB_EntitySpielSpieler *> listed = sides.players[side];
+        if (sides.master[side])
+            listed.prepend(sides.master[side]);
+        for (BX_DB_EntitySpielSpieler *row : std::as_const(listed)) {
             row->clear();
             if (countsOnly)
                 row->initCodeCounts();
             else
                 row->initCode();
-            players[side].append(row);
         }
+        master[side] = sides.master[side];
+        players[side] = sides.players[side];
     }
     if (countsOnly) {
         // a side without a team row counts as one without actions: nothing

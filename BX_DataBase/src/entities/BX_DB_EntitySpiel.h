@@ -70,6 +70,15 @@ public:
     static bool countSpiele(BX_DataBase *dataBase, const QList<BX_DB_EntitySpiel *> &games);
     // countSpiele for this game alone
     bool updateCounts();
+    // For one player's statistics on a game that holds no rows yet (neither
+    // loaded nor counted): counts the player's row against the opposing team
+    // row that a load would take, from the stored codes of these two rows
+    // alone, and leaves the game as it is. teamRows: the game's team rows in
+    // stored order (other rows of the game do no harm). False when a load
+    // would not list the row as a player of a side.
+    bool countPlayerRow(BX_DB_EntitySpielSpieler *row, const QList<BX_DB_EntitySpielSpieler *> &teamRows,
+                        const std::map<eAngriffType, bool> *filter) const;
+    bool isCounted() const { return counted; }
     // brings every loaded row's counters up to date with the attack-kind filter
     bool updateAuswertung(const std::map<eAngriffType, bool> *filter);
     bool isLoaded() const { return loaded; }
@@ -123,6 +132,13 @@ private:
     bool hasDroppedRows() const;
     // not loaded yet, or a loaded row was dropped since
     bool needsLoad() const;
+    // the rows a load lists: each side's team row and players
+    struct Sides
+    {
+        BX_DB_EntitySpielSpieler *master[2] = {nullptr, nullptr};
+        QList<BX_DB_EntitySpielSpieler *> players[2];
+    };
+    Sides sortRows(const QList<BX_DB_EntitySpielSpieler *> &rows) const;
     // neither loaded nor counted, or a row of either was dropped since
     bool needsCounts() const;
     // the rows of the games that need it with one statement per 500 games,

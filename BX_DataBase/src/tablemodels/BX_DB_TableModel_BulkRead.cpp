@@ -78,7 +78,8 @@ QList<BX_DB_Entity *> BX_DB_TableModel::pendingEntities() const
 }
 
 QHash<int, QList<BX_DB_Entity *>> BX_DB_TableModel::getEntitiesOfParents(const QString &column,
-                                                                         const QList<int> &parentIds)
+                                                                         const QList<int> &parentIds,
+                                                                         const QString &storedCondition)
 {
     QHash<int, QList<BX_DB_Entity *>> result;
     // only a column the stored table has is named in the statement
@@ -103,9 +104,12 @@ QHash<int, QList<BX_DB_Entity *>> BX_DB_TableModel::getEntitiesOfParents(const Q
         QStringList list;
         for (int i = start; i < parents.size() && i < start + parentsPerStatement; ++i)
             list << QString::number(parents.at(i));
-        const QString where = list.size() == 1
-                                  ? QStringLiteral("%1 = %2").arg(column, list.first())
-                                  : QStringLiteral("%1 IN (%2)").arg(column, list.join(QLatin1Char(',')));
+        QString where = list.size() == 1 ? QStringLiteral("%1 = %2").arg(column, list.first())
+                                         : QStringLiteral("%1 IN (%2)").arg(column, list.join(QLatin1Char(',')));
+        // a pending edit may make a row meet the condition that its stored
+        // values do not
+        if (!storedCondition.isEmpty() && !isDirty())
+            where = QStringLiteral("(%1) AND (%2)").arg(where, storedCondition);
         readStoredEntities(where, &stored, taken, columnIndex, &storedParents);
     }
     // The entity's values decide, since they carry the pending edits: the
