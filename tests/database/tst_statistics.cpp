@@ -773,6 +773,21 @@ void TstGameStatistics::countedGamesStayUnloaded()
         QVERIFY(spiel);
         QVERIFY(!spiel->isLoaded());
     }
+    // a write-back of a counted game keeps every stored code
+    const auto codes = [this] {
+        QSqlQuery query(db->getSqlDatabase());
+        QStringList list;
+        if (query.exec(QStringLiteral("SELECT id, code FROM spiel_spieler ORDER BY id")))
+            while (query.next())
+                list << query.value(0).toString() + QLatin1Char('=') + query.value(1).toString();
+        return list;
+    };
+    const QStringList storedCodes = codes();
+    QCOMPARE(storedCodes.size(), 20);
+    QVERIFY(storedCodes.contains(QStringLiteral("603=|0;-1,-1,-1,-1,5,2,0,0,0,0")));
+    for (int id : {1, 2, 5, 6})
+        QVERIFY(dynamic_cast<BX_DB_EntitySpiel *>(entity(eEntitySpiel, id))->writeChangesToTables());
+    QCOMPARE(codes(), storedCodes);
     BX_DB_EntitySpielSpieler *annaIn6 = anna->spiele.last();
     QCOMPARE(annaIn6->id, 603);
     QCOMPARE(annaIn6->angTotals(2), 1);

@@ -403,7 +403,10 @@ bool BX_DB_EntitySpiel::writeChangesToTables()
         return false;
     // Only the rows this game loaded: rows of other teams were never read
     // and keep their stored codes; an unchanged code is not written again.
-    if (hasDroppedRows()) {
+    // A game read for its counters alone holds no recording: its rows have
+    // no actions, and their stored codes are all there is.
+    const QList<BX_DB_EntitySpielSpieler *> recorded = loaded ? allRows() : QList<BX_DB_EntitySpielSpieler *>();
+    if (loaded && hasDroppedRows()) {
         // Rows the recording was written into are gone (a pending team row
         // that a revert dropped): nothing could be stored. The game lets the
         // recording go, so the next load reads what the file holds.
@@ -414,7 +417,7 @@ bool BX_DB_EntitySpiel::writeChangesToTables()
         return false;
     }
     QList<QPair<BX_DB_EntitySpielSpieler *, QString>> codes;
-    for (BX_DB_EntitySpielSpieler *row : allRows()) {
+    for (BX_DB_EntitySpielSpieler *row : recorded) {
         QString code = row->writeCode();
         if (code != QString(row->code()))
             codes.append({row, std::move(code)});
