@@ -62,6 +62,14 @@ void TstRowReader::valuesAsTheQueryGivesThem_data()
                                              << QVariant(QString::fromUtf8("Tor \xF0\x9F\xA4\xBE"));
     QTest::newRow("inner NUL") << "'a' || char(0) || 'b'" << QVariant(QString::fromLatin1("a\0b", 3));
     QTest::newRow("empty text") << "''" << QVariant(QString(QLatin1String("")));
+    // a leading byte order mark is part of the stored text
+    QTest::newRow("leading byte order mark")
+        << "CAST(x'efbbbf41' AS TEXT)" << QVariant(QString(QChar(0xfeff)) + QLatin1Char('A'));
+    // a foreign file's damaged UTF-8 reads as the driver reads it
+    QTest::newRow("Latin-1 byte") << "CAST(x'4dfc6c6c6572' AS TEXT)"
+                                  << QVariant(QLatin1Char('M') + QString(QChar::ReplacementCharacter)
+                                              + QLatin1String("ller"));
+    QTest::newRow("cut-off sequence") << "CAST(x'41e282' AS TEXT)" << QVariant(QLatin1Char('A') + QString(QChar(0x82)));
     QTest::newRow("NULL") << "NULL" << QVariant(QMetaType::fromType<QString>());
     QTest::newRow("blob") << "x'00ff10'" << QVariant(QByteArray("\x00\xff\x10", 3));
 }

@@ -104,7 +104,16 @@ QVariant BX_DB_RowReader::value(int column) const
     }
     default: {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
+        const int bytes = sqlite3_column_bytes(statement, column);
+        QString value = QString::fromUtf8(text, bytes);
+        // Qt drops a leading byte order mark that belongs to the stored text,
+        // and reads damaged UTF-8 (a foreign file's) otherwise than SQLite:
+        // such a text is read as the driver reads it
+        if ((bytes >= 3 && qstrncmp(text, "\xEF\xBB\xBF", 3) == 0) || value.contains(QChar::ReplacementCharacter)) {
+            const auto *utf16 = static_cast<const QChar *>(sqlite3_column_text16(statement, column));
+            value = QString(utf16, sqlite3_column_bytes16(statement, column) / int(sizeof(QChar)));
+        }
+        return QVariant(value);
     }
     }
 }
