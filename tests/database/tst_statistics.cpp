@@ -12,6 +12,7 @@
 #include "BX_DB_EntityTerminSpieler.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
+#include "BX_TestDataBaseFixture.h"
 #include "BX_TestRegistry.h"
 #include "BX_Util_Global.h"
 
@@ -441,6 +442,7 @@ private slots:
     void playerGameCells();
     void countedGamesStayUnloaded();
     void playerCountsHisRowsAlone();
+    void countedGameThroughRefusedSaveAndDiscard();
 
 private:
     // game 6: home team 1 with a goal of its team row and of Anna; the guest
@@ -849,6 +851,67 @@ void TstGameStatistics::playerCountsHisRowsAlone()
     anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, &filter);
     QCOMPARE(anna->spiele, alone);
     QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("5 5 4 0 0 1 0 0 0"));
+}
+
+void TstGameStatistics::countedGameThroughRefusedSaveAndDiscard()
+{
+    const auto codes = [this] {
+        QSqlQuery query(db->getSqlDatabase());
+        QStringList list;
+        if (query.exec(QStringLiteral("SELECT id, code FROM spiel_spieler ORDER BY id")))
+            while (query.next())
+                list << query.value(0).toString() + QLatin1Char('=') + query.value(1).toString();
+        return list;
+    };
+    const auto exec = [this](const QString &sql) {
+        QSqlQuery query(db->getSqlDatabase());
+        return query.exec(sql);
+    };
+    const QStringList stored = codes();
+    bool alle = true;
+    QDate von, bis;
+    bool flags[6] = {true, true, true, true, true, true};
+    auto filter = everyKind();
+    BX_DB_EntityTeam *t1 = team(1);
+    BX_DB_EntitySpieler *anna = spieler(1);
+    t1->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(t1->teamAngTotals, 9), QStringLiteral("0 0 3 0 1 1 0 0 0"));
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("4 4 3 0 0 1 0 0 0"));
+    auto *game1 = dynamic_cast<BX_DB_EntitySpiel *>(entity(eEntitySpiel, 1));
+    QVERIFY(game1->isCounted());
+    // opened, edited, its save refused by the file
+    QVERIFY(game1->updateSpiel());
+    QVERIFY(game1->isLoaded());
+    BX_DB_EntitySpielSpieler *annaRow = game1->get_SpielSpieler(0, 0);
+    QCOMPARE(annaRow->id, 103);
+    QVERIFY(game1->setSpielerAngriffAction(0, 0, 0, annaRow, eActionFehlwurf, false));
+    QVERIFY(exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON spiel_spieler BEGIN SELECT RAISE(ABORT,'no'); END")));
+    {
+        BX_TestDb::MessageCatcher messages;
+        QVERIFY(!game1->writeChangesToTables());
+        QCOMPARE(messages.texts.size(), 1);
+    }
+    QCOMPARE(codes(), stored);
+    // statistics on the unsaved recording count it as it is in memory: the
+    // team's goal of game 1 is a miss now
+    t1->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(t1->teamAngTotals, 9), QStringLiteral("0 0 2 0 2 1 0 0 0"));
+    QCOMPARE(codes(), stored);
+    // discarded: the next statistics read the file again
+    game1->clear();
+    t1->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(t1->teamAngTotals, 9), QStringLiteral("0 0 3 0 1 1 0 0 0"));
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("4 4 3 0 0 1 0 0 0"));
+    anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("4 4 3 0 0 1 0 0 0"));
+    for (int id : {1, 2, 5}) {
+        auto *spiel = dynamic_cast<BX_DB_EntitySpiel *>(entity(eEntitySpiel, id));
+        BX_TestDb::MessageCatcher messages;
+        QVERIFY(spiel->writeChangesToTables());
+        QVERIFY(messages.texts.isEmpty());
+    }
+    QVERIFY(exec(QStringLiteral("DROP TRIGGER refuse")));
+    QCOMPARE(codes(), stored);
 }
 
 BX_TEST_CLASS(TstGameStatistics)
