@@ -19,6 +19,7 @@ private slots:
     void valuesAsTheQueryGivesThem_data();
     void valuesAsTheQueryGivesThem();
     void everyRowOnce();
+    void readGivenUpReleasesTheTable();
     void brokenStatement();
 
 private:
@@ -120,6 +121,20 @@ void TstRowReader::everyRowOnce()
     // no row after the last one, and the finished read holds no lock
     QVERIFY(!reader.next());
     QVERIFY(insert.exec(QStringLiteral("DROP TABLE t")));
+}
+
+void TstRowReader::readGivenUpReleasesTheTable()
+{
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("INSERT INTO t (id, v) VALUES (1, 'a'), (2, 'b')")));
+    {
+        BX_DB_RowReader reader(db, QStringLiteral("SELECT * FROM t"));
+        QVERIFY(reader.next());
+        // a statement still on a row keeps the table locked
+        QVERIFY(!query.exec(QStringLiteral("DROP TABLE t")));
+    }
+    // a read left before its last row holds nothing once it is gone
+    QVERIFY2(query.exec(QStringLiteral("DROP TABLE t")), qPrintable(query.lastError().text()));
 }
 
 void TstRowReader::brokenStatement()
