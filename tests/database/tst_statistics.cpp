@@ -443,6 +443,8 @@ private slots:
     void countedGamesStayUnloaded();
     void playerCountsHisRowsAlone();
     void countedGameThroughRefusedSaveAndDiscard();
+    void damagedTeamRowTypeCountsAlike_data();
+    void damagedTeamRowTypeCountsAlike();
 
 private:
     // game 6: home team 1 with a goal of its team row and of Anna; the guest
@@ -912,6 +914,38 @@ void TstGameStatistics::countedGameThroughRefusedSaveAndDiscard()
     }
     QVERIFY(exec(QStringLiteral("DROP TRIGGER refuse")));
     QCOMPARE(codes(), stored);
+}
+
+void TstGameStatistics::damagedTeamRowTypeCountsAlike_data()
+{
+    QTest::addColumn<QString>("stored");
+    // a type the program reads as 0 makes a team row, whichever way the
+    // games are read
+    QTest::newRow("NULL") << "NULL";
+    QTest::newRow("text") << "'x'";
+    QTest::newRow("zero") << "0";
+}
+
+void TstGameStatistics::damagedTeamRowTypeCountsAlike()
+{
+    // game 1's guest team row, whose goal Anna defended against
+    QFETCH(QString, stored);
+    QSqlQuery query(db->getSqlDatabase());
+    QVERIFY(query.exec(QStringLiteral("UPDATE spiel_spieler SET spieler_typ = %1 WHERE id = 102").arg(stored)));
+    QVERIFY(db->getTableModel(eEntitySpielSpieler)->select());
+    bool alle = true;
+    QDate von, bis;
+    bool flags[6] = {true, true, true, true, true, true};
+    auto filter = everyKind();
+    BX_DB_EntitySpieler *anna = spieler(1);
+    // her rows alone, then the games read whole: the same figures
+    anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("4 4 3 0 0 1 0 0 0"));
+    QCOMPARE(joined(anna->spielAbwTotals, 6), QStringLiteral("2 1 0 0 1 0"));
+    team(1)->updateSpiele(alle, von, bis, flags, true, &filter);
+    anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("4 4 3 0 0 1 0 0 0"));
+    QCOMPARE(joined(anna->spielAbwTotals, 6), QStringLiteral("2 1 0 0 1 0"));
 }
 
 BX_TEST_CLASS(TstGameStatistics)

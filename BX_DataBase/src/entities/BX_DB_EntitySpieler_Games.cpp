@@ -81,9 +81,15 @@ void BX_DB_EntitySpieler::updateSpiele(BX_DB_Entity *saison, BX_DB_Entity *team,
     for (const auto &[row, spiel] : std::as_const(selectedRows))
         if (!spiel->isLoaded() && !spiel->isCounted())
             bareGames.append(spiel->id);
+    // The stored players are left out, not the team rows picked: a type the
+    // program reads as a team row's (NULL, a damaged text) must come too. The
+    // rows read decide by their own values, as a load does.
     const QHash<int, QList<BX_DB_Entity *>> teamRowsByGame = model->getEntitiesOfParents(
         BX_Util_Global::tableSpielTermin(), bareGames,
-        QStringLiteral("%1 = %2").arg(BX_Util_Global::columnSpielerTyp()).arg(int(ePlayerMaster)));
+        QStringLiteral("%1 IS NOT %2 AND %1 IS NOT %3")
+            .arg(BX_Util_Global::columnSpielerTyp())
+            .arg(int(ePlayerTor))
+            .arg(int(ePlayerFeld)));
 
     for (const auto &[row, spiel] : std::as_const(selectedRows)) {
         if (!spiel->isLoaded() && !spiel->isCounted()) {
