@@ -443,6 +443,7 @@ private slots:
     void countedGamesStayUnloaded();
     void playerCountsHisRowsAlone();
     void countedGameThroughRefusedSaveAndDiscard();
+    void playerRowsAloneWithAttackKindsOff();
     void damagedTeamRowTypeCountsAlike_data();
     void damagedTeamRowTypeCountsAlike();
 
@@ -914,6 +915,25 @@ void TstGameStatistics::countedGameThroughRefusedSaveAndDiscard()
     }
     QVERIFY(exec(QStringLiteral("DROP TRIGGER refuse")));
     QCOMPARE(codes(), stored);
+}
+
+void TstGameStatistics::playerRowsAloneWithAttackKindsOff()
+{
+    // second waves do not count (Anna's goal of game 2; the opposing
+    // attacks she defended are all positional): her rows alone give the
+    // figures the games read whole give
+    bool alle = true;
+    QDate von, bis;
+    bool flags[6] = {true, true, true, true, true, true};
+    auto filter = everyKind();
+    filter[eAngriff2Welle] = false;
+    BX_DB_EntitySpieler *anna = spieler(1);
+    anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("4 4 2 0 0 1 0 0 0"));
+    QCOMPARE(joined(anna->spielAbwTotals, 6), QStringLiteral("2 1 0 0 1 0"));
+    team(1)->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("4 4 2 0 0 1 0 0 0"));
+    QCOMPARE(joined(anna->spielAbwTotals, 6), QStringLiteral("2 1 0 0 1 0"));
 }
 
 void TstGameStatistics::damagedTeamRowTypeCountsAlike_data()
