@@ -2,9 +2,10 @@
 // fully recorded games (every game recomputed) and a player with a long
 // attendance history, for growing numbers of games. The cold figures (the
 // first use right after opening the file) stand beside a bare read of the
-// rows they need: a forward-only query reading every value of the team's (or
-// player's) game rows, and of the squad's attendance rows with their
-// appointments.
+// rows they need: a forward-only query reading every value of the team's game
+// rows; of the player's own rows, his games and their team rows (what his
+// figures count against: the games' other rows are not read); and of the
+// squad's attendance rows with their appointments.
 //
 //   bx_bench_statistics [--indexes] [games ...]      (default: 100 300 1200)
 //
@@ -84,7 +85,7 @@ bool measureBare(const QString &file, const BX_Bench::StatisticsFixtureIds &ids,
                        .arg(ids.player),
                    &rows)
         + bareRead(db,
-                   QStringLiteral("SELECT * FROM spiel_spieler WHERE spiel_termin IN "
+                   QStringLiteral("SELECT * FROM spiel_spieler WHERE spieler_typ = 0 AND spiel_termin IN "
                                   "(SELECT spiel_termin FROM spiel_spieler WHERE spieler = %1)")
                        .arg(ids.player),
                    &rows);

@@ -45,6 +45,7 @@ private slots:
     void rowsOfParents_data();
     void rowsOfParents();
     void sameIdStoredTwice();
+    void storedConditionOnlyWithoutPendingEdits();
     void pendingEditOfOtherGameSurvivesLoad_data();
     void pendingEditOfOtherGameSurvivesLoad();
     void readInsideRolledBackScope_data();
@@ -246,6 +247,41 @@ void TstBulkRead::rowsOfParents()
                                                  "code, team) VALUES (1, 1, 0, 7, 2, '', 1), (2, 2, 0, 8, 2, '', 1), "
                                                  "(3, 1, 0, 9, 2, '', 1), (4, 1, 0, 10, 2, '', 1)")}));
     }
+}
+
+void TstBulkRead::storedConditionOnlyWithoutPendingEdits()
+{
+    const QString file = BX_Test::tempDatabasePath();
+    {
+        BX_DataBase fresh(nullptr);
+        QVERIFY(fresh.initDataBase(file, true));
+    }
+    QVERIFY(execOnFile(file, {QStringLiteral("INSERT INTO spiel_spieler (id, spiel_termin, spieler, nummer, spieler_typ, code, "
+                                             "team) VALUES (1, 1, 0, 7, 0, '', 1), (2, 1, 0, 8, 2, '', 1), "
+                                             "(3, 1, 0, 9, 0, '', 2), (4, 2, 0, 10, 0, '', 1)")}));
+    const auto ids = [](const QList<BX_DB_Entity *> &entities) {
+        QList<int> list;
+        for (const BX_DB_Entity *entity : entities)
+            list << entity->id;
+        return list;
+    };
+    BX_DataBase db(nullptr);
+    QVERIFY(db.initDataBase(file, false));
+    auto *model = qobject_cast<BX_DB_TableModelSpielSpieler *>(db.getTableModel(eEntitySpielSpieler));
+    QVERIFY(model);
+    const QString teamRows = QStringLiteral("spieler_typ = 0");
+    QCOMPARE(ids(model->getEntitiesOfParents(QStringLiteral("spiel_termin"), {1}, teamRows).value(1)),
+             QList<int>({1, 3}));
+    // with a pending edit the stored values may not tell: every row of the
+    // parent comes, the pending one with its edit, and the caller checks
+    model->setEntityFilter(nullptr);
+    auto *row2 = static_cast<BX_DB_EntitySpielSpieler *>(model->getEntity(2));
+    QVERIFY(model->setNummer(row2, 99));
+    QVERIFY(model->isDirty());
+    const QList<BX_DB_Entity *> all = model->getEntitiesOfParents(QStringLiteral("spiel_termin"), {1}, teamRows).value(1);
+    QCOMPARE(ids(all), QList<int>({1, 2, 3}));
+    QCOMPARE(all.at(1), row2);
+    QCOMPARE(row2->nummer(), 99);
 }
 
 void TstBulkRead::sameIdStoredTwice()

@@ -23,10 +23,13 @@ QString el(int half, const QString &code)
     return QStringLiteral("|%1;%2").arg(half).arg(code);
 }
 
-std::unique_ptr<BX_DB_EntitySpielSpieler> row(const QString &code, int typ = ePlayerFeld)
+std::unique_ptr<BX_DB_EntitySpielSpieler> row(const QString &code, int typ = ePlayerFeld, bool countsOnly = false)
 {
     auto r = std::make_unique<BX_DB_EntitySpielSpieler>(nullptr, 1, 1, 0, 0, typ, code, 1);
-    r->initCode();
+    if (countsOnly)
+        r->initCodeCounts();
+    else
+        r->initCode();
     return r;
 }
 
@@ -188,6 +191,12 @@ void TstSpielSpieler::totals_data()
     QTest::newRow("unknown stored kind not counted")
         << el(0, act(5, 3, 9)) + el(0, act(7, 3, 0)) << QString() << QList<int>()
         << QStringList{"T2=-", "T4=1 (1, 0)", "T0=2 (2, 0)"} << 1;
+    // a half the program does not know is skipped, a short element reads as
+    // an empty action, unreadable numbers as 0 and a broken element ends the list
+    QTest::newRow("damaged elements")
+        << el(0, act(5, 3)) + el(2, act(5, 3)) + QStringLiteral("|0;1,2,3") + QStringLiteral("|0;x,x,x,x,5,3,0,0,0,0")
+               + QStringLiteral("|1") + el(1, act(5, 3))
+        << QString() << QList<int>() << QStringList{"T0=2 (2, 0)", "T2=2 (2, 0)", "T15=2 (2, 0)"} << 2;
     QTest::newRow("opposing slot missing counts the defence")
         << el(0, act(0, 4, 0, 22)) + el(0, act(0, 4, 0, 21)) << el(0, act(5, 0, 1)) << QList<int>{1}
         << QStringList{"T20=-", "T23=1 (1, 0)", "T9=-"} << 0;
@@ -199,35 +208,55 @@ void TstSpielSpieler::totals()
     QFETCH(QString, opponent);
     QFETCH(QList<int>, off);
     QFETCH(QStringList, expected);
-    auto r = row(code);
-    std::unique_ptr<BX_DB_EntitySpielSpieler> opp;
-    if (!opponent.isEmpty())
-        opp = row(opponent, ePlayerMaster);
-    std::map<eAngriffType, bool> filter;
-    for (int k = 0; k < eAngriffCount; ++k)
-        filter[static_cast<eAngriffType>(k)] = !off.contains(k);
-    r->initTotals(opp.get(), &filter);
-    for (const QString &e : expected) {
-        const int eq = e.indexOf(QLatin1Char('='));
-        const QString key = e.left(eq);
-        const QString want = e.mid(eq + 1);
-        QString got;
-        if (key.startsWith(QLatin1Char('T')))
-            got = r->dataTotals(key.mid(1).toInt());
-        else if (key.startsWith(QLatin1Char('S')))
-            got = r->dataTotalSum(key.mid(1).toInt());
-        else if (key.endsWith(QLatin1Char('h')))
-            got = r->dataRates(key.mid(1, key.size() - 2).toInt(), true);
-        else
-            got = r->dataRates(key.mid(1).toInt(), false);
-        QVERIFY2(got == want, qPrintable(key + ": got '" + got + "', want '" + want + "'"));
+    // rows read with their actions, and rows read for the counters alone
+    // (statistics over many games), alone or beside one another, count alike
+    for (const auto &[ownCounts, opponentCounts] : {std::pair{false, false}, std::pair{true, true},
+                                                   std::pair{true, false}, std::pair{false, true}}) {
+        const QByteArray mode = QByteArray(ownCounts ? "counted" : "loaded") + " row, "
+                                + (opponentCounts ? "counted" : "loaded") + " opponent: ";
+        auto r = row(code, ePlayerFeld, ownCounts);
+        std::unique_ptr<BX_DB_EntitySpielSpieler> opp;
+        if (!opponent.isEmpty())
+            opp = row(opponent, ePlayerMaster, opponentCounts);
+        std::map<eAngriffType, bool> filter;
+        for (int k = 0; k < eAngriffCount; ++k)
+            filter[static_cast<eAngriffType>(k)] = !off.contains(k);
+        r->initTotals(opp.get(), &filter);
+        for (const QString &e : expected) {
+            const int eq = e.indexOf(QLatin1Char('='));
+            const QString key = e.left(eq);
+            const QString want = e.mid(eq + 1);
+            QString got;
+            if (key.startsWith(QLatin1Char('T')))
+                got = r->dataTotals(key.mid(1).toInt());
+            else if (key.startsWith(QLatin1Char('S')))
+                got = r->dataTotalSum(key.mid(1).toInt());
+            else if (key.endsWith(QLatin1Char('h')))
+                got = r->dataRates(key.mid(1, key.size() - 2).toInt(), true);
+            else
+                got = r->dataRates(key.mid(1).toInt(), false);
+            QVERIFY2(got == want, (mode + (key + ": got '" + got + "', want '" + want + "'").toUtf8()).constData());
+        }
+        // goals count every kind, filtered or not
+        QFETCH(int, goals);
+        QVERIFY2(r->nTore() == goals, mode.constData());
+        // recomputing gives the same counters (they start from zero)
+        const QString before = r->dataTotals(0) + r->dataTotals(2);
+        r->initTotals(opp.get(), &filter);
+        QCOMPARE(r->dataTotals(0) + r->dataTotals(2), before);
+        // a row read for its counters holds no actions; cleared and read
+        // again it has them
+        if (ownCounts) {
+            QCOMPARE(r->nActions(0) + r->nActions(1), 0);
+            QVERIFY(!r->getAction(0, 0));
+            r->clear();
+            QCOMPARE(r->dataTotals(0), QStringLiteral("-"));
+            r->initCode();
+            QVERIFY(r->nActions(0) > 0);
+            r->initTotals(opp.get(), &filter);
+            QCOMPARE(r->dataTotals(0) + r->dataTotals(2), before);
+        }
     }
-    // goals count every kind, filtered or not
-    QTEST(r->nTore(), "goals");
-    // recomputing gives the same counters (they start from zero)
-    const QString before = r->dataTotals(0) + r->dataTotals(2);
-    r->initTotals(opp.get(), &filter);
-    QCOMPARE(r->dataTotals(0) + r->dataTotals(2), before);
 }
 
 void TstSpielSpieler::evaluationColumns()

@@ -3,6 +3,7 @@
 // kinds, states and related rows that the file may not have), the table
 // cells and rates, the team's own and opposing totals, and the shared models
 // left as they were found.
+#include "BX_DB_Action.h"
 #include "BX_DB_EntitySpiel.h"
 #include "BX_DB_EntitySpielSpieler.h"
 #include "BX_DB_EntitySpieler.h"
@@ -11,6 +12,7 @@
 #include "BX_DB_EntityTerminSpieler.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
+#include "BX_TestDataBaseFixture.h"
 #include "BX_TestRegistry.h"
 #include "BX_Util_Global.h"
 
@@ -438,8 +440,24 @@ private slots:
     void forcedRecomputation();
     void teamAndPlayerUpdatesAgree();
     void playerGameCells();
+    void countedGamesStayUnloaded();
+    void playerCountsHisRowsAlone();
+    void countedGameThroughRefusedSaveAndDiscard();
+    void playerRowsAloneWithAttackKindsOff();
+    void damagedTeamRowTypeCountsAlike_data();
+    void damagedTeamRowTypeCountsAlike();
 
 private:
+    // game 6: home team 1 with a goal of its team row and of Anna; the guest
+    // side has no team row yet
+    void addGameWithoutGuestRow();
+    int rowCount() const
+    {
+        QSqlQuery query(db->getSqlDatabase());
+        return query.exec(QStringLiteral("SELECT COUNT(*) FROM spiel_spieler")) && query.next()
+                   ? query.value(0).toInt()
+                   : -1;
+    }
     BX_DB_Entity *entity(eEntityType kind, int id) const { return db->getTableModel(kind)->getEntity(id); }
     BX_DB_EntityTeam *team(int id) const { return dynamic_cast<BX_DB_EntityTeam *>(entity(eEntityTeam, id)); }
     BX_DB_EntitySpieler *spieler(int id) const
@@ -722,5 +740,233 @@ void TstGameStatistics::playerGameCells()
 }
 
 BX_TEST_CLASS(TstStatistics)
+void TstGameStatistics::addGameWithoutGuestRow()
+{
+    for (const char *sql :
+         {"INSERT INTO spiel_termin (id, datum, heim, gast, uhrzeit, saison, anwurf, spiel_art) VALUES"
+          " (6, '05.04.2025', 1, 2, '18:00', 1, 0, 2)",
+          "INSERT INTO spiel_spieler (id, spiel_termin, spieler, nummer, spieler_typ, code, team) VALUES"
+          " (601, 6, 0, 0, 0, '|0;-1,-1,-1,-1,5,0,603,0,0,0', 1), (603, 6, 1, 7, 2, '|0;-1,-1,-1,-1,5,2,0,0,0,0', 1)"}) {
+        QSqlQuery query(db->getSqlDatabase());
+        QVERIFY2(query.exec(QString::fromLatin1(sql)), qPrintable(query.lastError().text()));
+    }
+    QVERIFY(db->getTableModel(eEntitySpiel)->select());
+    QVERIFY(db->getTableModel(eEntitySpielSpieler)->select());
+    QCOMPARE(rowCount(), 20);
+}
+
+void TstGameStatistics::countedGamesStayUnloaded()
+{
+    addGameWithoutGuestRow();
+    QCOMPARE(rowCount(), 20);
+
+    bool alle = true;
+    QDate von, bis;
+    bool flags[6] = {true, true, true, true, true, true};
+    auto filter = everyKind();
+    BX_DB_EntityTeam *t1 = team(1);
+    t1->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(t1->teamAngTotals[2], 4);
+    QCOMPARE(t1->teamAngTotals[4], 1);
+    BX_DB_EntitySpieler *anna = spieler(1);
+    QCOMPARE(gameIds(anna->spiele), QStringLiteral("1 2 5 6")); // games 3 and 4 are of kinds that do not count
+    QCOMPARE(anna->spielAngTotals[2], 4);
+    // statistics keep no recording and write nothing: every game stays
+    // unloaded, its rows without actions, and no team row is made
+    for (int id : {1, 2, 5, 6}) {
+        auto *spiel = dynamic_cast<BX_DB_EntitySpiel *>(entity(eEntitySpiel, id));
+        QVERIFY(spiel);
+        QVERIFY(!spiel->isLoaded());
+    }
+    // a write-back of a counted game keeps every stored code
+    const auto codes = [this] {
+        QSqlQuery query(db->getSqlDatabase());
+        QStringList list;
+        if (query.exec(QStringLiteral("SELECT id, code FROM spiel_spieler ORDER BY id")))
+            while (query.next())
+                list << query.value(0).toString() + QLatin1Char('=') + query.value(1).toString();
+        return list;
+    };
+    const QStringList storedCodes = codes();
+    QCOMPARE(storedCodes.size(), 20);
+    QVERIFY(storedCodes.contains(QStringLiteral("603=|0;-1,-1,-1,-1,5,2,0,0,0,0")));
+    for (int id : {1, 2, 5, 6})
+        QVERIFY(dynamic_cast<BX_DB_EntitySpiel *>(entity(eEntitySpiel, id))->writeChangesToTables());
+    QCOMPARE(codes(), storedCodes);
+    BX_DB_EntitySpielSpieler *annaIn6 = anna->spiele.last();
+    QCOMPARE(annaIn6->id, 603);
+    QCOMPARE(annaIn6->angTotals(2), 1);
+    QCOMPARE(annaIn6->nActions(0), 0);
+    QCOMPARE(rowCount(), 20);
+
+    // loaded in full, the game holds the same row objects with their actions
+    auto *game6 = dynamic_cast<BX_DB_EntitySpiel *>(entity(eEntitySpiel, 6));
+    QVERIFY(game6->updateSpiel());
+    QVERIFY(game6->isLoaded());
+    QCOMPARE(game6->get_SpielSpieler(0, 0), annaIn6);
+    QCOMPARE(annaIn6->nActions(0), 1);
+    QVERIFY(game6->get_Master(1)); // a load makes the missing team row
+    QCOMPARE(rowCount(), 21);
+    // a loaded game counts as it is in memory: an unsaved change of its team
+    // row's goal to a miss is not read over from the file
+    game6->get_Master(0)->getAction(0, 0)->action = eActionFehlwurf;
+    t1->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(t1->teamAngTotals[2], 3);
+    QCOMPARE(t1->teamAngTotals[4], 2);
+    QVERIFY(game6->isLoaded());
+    QCOMPARE(game6->get_Master(0)->getAction(0, 0)->action, int(eActionFehlwurf));
+    QCOMPARE(anna->spiele.last(), annaIn6);
+    QCOMPARE(anna->spielAngTotals[2], 4);
+}
+
+void TstGameStatistics::playerCountsHisRowsAlone()
+{
+    // A player's statistics on games nobody has read yet count his rows
+    // against the opposing team rows alone: the same figures and row objects
+    // as when the games are read whole, and the games stay untouched.
+    addGameWithoutGuestRow();
+    bool alle = true;
+    QDate von, bis;
+    bool flags[6] = {true, true, true, true, true, true};
+    auto filter = everyKind();
+    BX_DB_EntitySpieler *anna = spieler(1);
+    anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, &filter);
+    QCOMPARE(gameIds(anna->spiele), QStringLiteral("1 2 5 6"));
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("5 5 4 0 0 1 0 0 0"));
+    QCOMPARE(joined(anna->spielAbwTotals, 6), QStringLiteral("2 1 0 0 1 0"));
+    for (int id : {1, 2, 5, 6}) {
+        auto *spiel = dynamic_cast<BX_DB_EntitySpiel *>(entity(eEntitySpiel, id));
+        QVERIFY(spiel);
+        QVERIFY(!spiel->isLoaded());
+        QVERIFY(!spiel->isCounted());
+        QCOMPARE(spiel->nSpieler(0) + spiel->nSpieler(1), 0);
+    }
+    QCOMPARE(rowCount(), 20);
+    const QList<BX_DB_EntitySpielSpieler *> alone = anna->spiele;
+
+    // the team reads its games whole: Anna's table comes out the same, of
+    // the same row objects
+    team(1)->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(anna->spiele, alone);
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("5 5 4 0 0 1 0 0 0"));
+    QCOMPARE(joined(anna->spielAbwTotals, 6), QStringLiteral("2 1 0 0 1 0"));
+    // and on the counted games her own update takes them as they are
+    anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, &filter);
+    QCOMPARE(anna->spiele, alone);
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("5 5 4 0 0 1 0 0 0"));
+}
+
+void TstGameStatistics::countedGameThroughRefusedSaveAndDiscard()
+{
+    const auto codes = [this] {
+        QSqlQuery query(db->getSqlDatabase());
+        QStringList list;
+        if (query.exec(QStringLiteral("SELECT id, code FROM spiel_spieler ORDER BY id")))
+            while (query.next())
+                list << query.value(0).toString() + QLatin1Char('=') + query.value(1).toString();
+        return list;
+    };
+    const auto exec = [this](const QString &sql) {
+        QSqlQuery query(db->getSqlDatabase());
+        return query.exec(sql);
+    };
+    const QStringList stored = codes();
+    bool alle = true;
+    QDate von, bis;
+    bool flags[6] = {true, true, true, true, true, true};
+    auto filter = everyKind();
+    BX_DB_EntityTeam *t1 = team(1);
+    BX_DB_EntitySpieler *anna = spieler(1);
+    t1->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(t1->teamAngTotals, 9), QStringLiteral("0 0 3 0 1 1 0 0 0"));
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("4 4 3 0 0 1 0 0 0"));
+    auto *game1 = dynamic_cast<BX_DB_EntitySpiel *>(entity(eEntitySpiel, 1));
+    QVERIFY(game1->isCounted());
+    // opened, edited, its save refused by the file
+    QVERIFY(game1->updateSpiel());
+    QVERIFY(game1->isLoaded());
+    BX_DB_EntitySpielSpieler *annaRow = game1->get_SpielSpieler(0, 0);
+    QCOMPARE(annaRow->id, 103);
+    QVERIFY(game1->setSpielerAngriffAction(0, 0, 0, annaRow, eActionFehlwurf, false));
+    QVERIFY(exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON spiel_spieler BEGIN SELECT RAISE(ABORT,'no'); END")));
+    {
+        BX_TestDb::MessageCatcher messages;
+        QVERIFY(!game1->writeChangesToTables());
+        QCOMPARE(messages.texts.size(), 1);
+    }
+    QCOMPARE(codes(), stored);
+    // statistics on the unsaved recording count it as it is in memory: the
+    // team's goal of game 1 is a miss now
+    t1->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(t1->teamAngTotals, 9), QStringLiteral("0 0 2 0 2 1 0 0 0"));
+    QCOMPARE(codes(), stored);
+    // discarded: the next statistics read the file again
+    game1->clear();
+    t1->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(t1->teamAngTotals, 9), QStringLiteral("0 0 3 0 1 1 0 0 0"));
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("4 4 3 0 0 1 0 0 0"));
+    anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("4 4 3 0 0 1 0 0 0"));
+    for (int id : {1, 2, 5}) {
+        auto *spiel = dynamic_cast<BX_DB_EntitySpiel *>(entity(eEntitySpiel, id));
+        BX_TestDb::MessageCatcher messages;
+        QVERIFY(spiel->writeChangesToTables());
+        QVERIFY(messages.texts.isEmpty());
+    }
+    QVERIFY(exec(QStringLiteral("DROP TRIGGER refuse")));
+    QCOMPARE(codes(), stored);
+}
+
+void TstGameStatistics::playerRowsAloneWithAttackKindsOff()
+{
+    // second waves do not count (Anna's goal of game 2; the opposing
+    // attacks she defended are all positional): her rows alone give the
+    // figures the games read whole give
+    bool alle = true;
+    QDate von, bis;
+    bool flags[6] = {true, true, true, true, true, true};
+    auto filter = everyKind();
+    filter[eAngriff2Welle] = false;
+    BX_DB_EntitySpieler *anna = spieler(1);
+    anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("4 4 2 0 0 1 0 0 0"));
+    QCOMPARE(joined(anna->spielAbwTotals, 6), QStringLiteral("2 1 0 0 1 0"));
+    team(1)->updateSpiele(alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("4 4 2 0 0 1 0 0 0"));
+    QCOMPARE(joined(anna->spielAbwTotals, 6), QStringLiteral("2 1 0 0 1 0"));
+}
+
+void TstGameStatistics::damagedTeamRowTypeCountsAlike_data()
+{
+    QTest::addColumn<QString>("stored");
+    // a type the program reads as 0 makes a team row, whichever way the
+    // games are read
+    QTest::newRow("NULL") << "NULL";
+    QTest::newRow("text") << "'x'";
+    QTest::newRow("zero") << "0";
+}
+
+void TstGameStatistics::damagedTeamRowTypeCountsAlike()
+{
+    // game 1's guest team row, whose goal Anna defended against
+    QFETCH(QString, stored);
+    QSqlQuery query(db->getSqlDatabase());
+    QVERIFY(query.exec(QStringLiteral("UPDATE spiel_spieler SET spieler_typ = %1 WHERE id = 102").arg(stored)));
+    QVERIFY(db->getTableModel(eEntitySpielSpieler)->select());
+    bool alle = true;
+    QDate von, bis;
+    bool flags[6] = {true, true, true, true, true, true};
+    auto filter = everyKind();
+    BX_DB_EntitySpieler *anna = spieler(1);
+    // her rows alone, then the games read whole: the same figures
+    anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("4 4 3 0 0 1 0 0 0"));
+    QCOMPARE(joined(anna->spielAbwTotals, 6), QStringLiteral("2 1 0 0 1 0"));
+    team(1)->updateSpiele(alle, von, bis, flags, true, &filter);
+    anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, &filter);
+    QCOMPARE(joined(anna->spielAngTotals, 9), QStringLiteral("4 4 3 0 0 1 0 0 0"));
+    QCOMPARE(joined(anna->spielAbwTotals, 6), QStringLiteral("2 1 0 0 1 0"));
+}
+
 BX_TEST_CLASS(TstGameStatistics)
 #include "tst_statistics.moc"

@@ -84,6 +84,7 @@ void BX_DB_EntitySpiel::clear()
     players[1].clear();
     changed = false;
     loaded = false;
+    counted = false;
     statsValid = false;
 }
 
@@ -102,6 +103,11 @@ bool BX_DB_EntitySpiel::needsLoad() const
     return !loaded || hasDroppedRows();
 }
 
+bool BX_DB_EntitySpiel::needsCounts() const
+{
+    return !(loaded || counted) || hasDroppedRows();
+}
+
 bool BX_DB_EntitySpiel::updateSpiel()
 {
     if (!needsLoad())
@@ -109,7 +115,24 @@ bool BX_DB_EntitySpiel::updateSpiel()
     return loadSpiele(dataBase, {this});
 }
 
+bool BX_DB_EntitySpiel::updateCounts()
+{
+    if (!needsCounts())
+        return true;
+    return countSpiele(dataBase, {this});
+}
+
 bool BX_DB_EntitySpiel::loadSpiele(BX_DataBase *dataBase, const QList<BX_DB_EntitySpiel *> &games)
+{
+    return readSpiele(dataBase, games, false);
+}
+
+bool BX_DB_EntitySpiel::countSpiele(BX_DataBase *dataBase, const QList<BX_DB_EntitySpiel *> &games)
+{
+    return readSpiele(dataBase, games, true);
+}
+
+bool BX_DB_EntitySpiel::readSpiele(BX_DataBase *dataBase, const QList<BX_DB_EntitySpiel *> &games, bool countsOnly)
 {
     BX_DB_TableModel *rowsModel = dataBase ? dataBase->getTableModel(eEntitySpielSpieler) : nullptr;
     BX_DB_TableModel *teams = dataBase ? dataBase->getTableModel(eEntityTeam) : nullptr;
@@ -120,7 +143,7 @@ bool BX_DB_EntitySpiel::loadSpiele(BX_DataBase *dataBase, const QList<BX_DB_Enti
     QList<int> gameIds;
     QList<int> teamIds;
     for (BX_DB_EntitySpiel *spiel : games) {
-        if (!spiel || !spiel->needsLoad() || taken.contains(spiel))
+        if (!spiel || !(countsOnly ? spiel->needsCounts() : spiel->needsLoad()) || taken.contains(spiel))
             continue;
         taken.insert(spiel);
         toLoad.append(spiel);
@@ -145,29 +168,22 @@ bool BX_DB_EntitySpiel::loadSpiele(BX_DataBase *dataBase, const QList<BX_DB_Enti
         for (BX_DB_Entity *entity : rowsByGame.value(spiel->id))
             if (entity->entityType == eEntitySpielSpieler)
                 rows.append(static_cast<BX_DB_EntitySpielSpieler *>(entity));
-        if (!spiel->loadRows(rows))
+        if (!spiel->loadRows(rows, countsOnly))
             ok = false;
     }
     return ok;
 }
 
-bool BX_DB_EntitySpiel::loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows)
+BX_DB_EntitySpiel::Sides BX_DB_EntitySpiel::sortRows(const QList<BX_DB_EntitySpielSpieler *> &rows) const
 {
-    BX_DB_TableModel *rowsModel = model(eEntitySpielSpieler);
-    if (!rowsModel)
-        return false;
-    clear();
-    // pending edits of the model are someone's unaccepted work: new team rows
-    // then wait for the same accept instead of submitting that work early
-    const bool modelWasClean = !rowsModel->isDirty();
-
     // Sides follow the team ids of the game's own columns, so a side whose
     // team row is gone still finds its rows again. A game of one team against
     // itself takes its first team row for home and its second for guest.
+    Sides sides;
     const int homeId = sideTeamId(0);
     const int guestId = sideTeamId(1);
     const bool sameTeam = homeId == guestId;
-    for (BX_DB_EntitySpielSpieler *row : std::as_const(rows)) {
+    for (BX_DB_EntitySpielSpieler *row : rows) {
         const int team = row->intValue(6);
         int side = -1;
         if (team == homeId)
@@ -179,21 +195,73 @@ bool BX_DB_EntitySpiel::loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows)
         const int typ = row->typ();
         if (typ == ePlayerMaster) {
             if (sameTeam) {
-                if (!master[0])
+                if (!sides.master[0])
                     side = 0;
-                else if (!master[1])
+                else if (!sides.master[1])
                     side = 1;
                 else
                     continue; // a surplus team row stays as stored
             }
-            row->clear();
-            row->initCode();
-            master[side] = row; // of several, the last one wins
+            sides.master[side] = row; // of several, the last one wins
         } else if (typ == ePlayerTor || typ == ePlayerFeld) {
-            row->clear();
-            row->initCode();
-            players[side].append(row);
+            sides.players[side].append(row);
         }
+    }
+    return sides;
+}
+
+bool BX_DB_EntitySpiel::countPlayerRow(BX_DB_EntitySpielSpieler *row, const QList<BX_DB_EntitySpielSpieler *> &teamRows,
+                                       const std::map<eAngriffType, bool> *filter) const
+{
+    if (!row || loaded || counted)
+        return false;
+    QList<BX_DB_EntitySpielSpieler *> rows = teamRows;
+    rows.append(row);
+    const Sides sides = sortRows(rows);
+    const int side = sides.players[0].contains(row) ? 0 : (sides.players[1].contains(row) ? 1 : -1);
+    if (side < 0)
+        return false;
+    BX_DB_EntitySpielSpieler *opponent = sides.master[1 - side];
+    row->clear();
+    row->initCodeCounts();
+    if (opponent) {
+        opponent->clear();
+        opponent->initCodeCounts();
+    }
+    row->initTotals(opponent, filter);
+    return true;
+}
+
+bool BX_DB_EntitySpiel::loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows, bool countsOnly)
+{
+    BX_DB_TableModel *rowsModel = model(eEntitySpielSpieler);
+    if (!rowsModel)
+        return false;
+    clear();
+    // pending edits of the model are someone's unaccepted work: new team rows
+    // then wait for the same accept instead of submitting that work early
+    const bool modelWasClean = !rowsModel->isDirty();
+
+    const Sides sides = sortRows(rows);
+    for (int side = 0; side < 2; ++side) {
+        QList<BX_DB_EntitySpielSpieler *> listed = sides.players[side];
+        if (sides.master[side])
+            listed.prepend(sides.master[side]);
+        for (BX_DB_EntitySpielSpieler *row : std::as_const(listed)) {
+            row->clear();
+            if (countsOnly)
+                row->initCodeCounts();
+            else
+                row->initCode();
+        }
+        master[side] = sides.master[side];
+        players[side] = sides.players[side];
+    }
+    if (countsOnly) {
+        // a side without a team row counts as one without actions: nothing
+        // is written for statistics
+        counted = true;
+        return true;
     }
 
     bool created = false;
@@ -335,7 +403,10 @@ bool BX_DB_EntitySpiel::writeChangesToTables()
         return false;
     // Only the rows this game loaded: rows of other teams were never read
     // and keep their stored codes; an unchanged code is not written again.
-    if (hasDroppedRows()) {
+    // A game read for its counters alone holds no recording: its rows have
+    // no actions, and their stored codes are all there is.
+    const QList<BX_DB_EntitySpielSpieler *> recorded = loaded ? allRows() : QList<BX_DB_EntitySpielSpieler *>();
+    if (loaded && hasDroppedRows()) {
         // Rows the recording was written into are gone (a pending team row
         // that a revert dropped): nothing could be stored. The game lets the
         // recording go, so the next load reads what the file holds.
@@ -346,7 +417,7 @@ bool BX_DB_EntitySpiel::writeChangesToTables()
         return false;
     }
     QList<QPair<BX_DB_EntitySpielSpieler *, QString>> codes;
-    for (BX_DB_EntitySpielSpieler *row : allRows()) {
+    for (BX_DB_EntitySpielSpieler *row : recorded) {
         QString code = row->writeCode();
         if (code != QString(row->code()))
             codes.append({row, std::move(code)});

@@ -62,6 +62,23 @@ public:
     // yet are read with one statement per 500 games instead of one per game;
     // false when a game failed to load
     static bool loadSpiele(BX_DataBase *dataBase, const QList<BX_DB_EntitySpiel *> &games);
+    // For statistics: the sides and counters of many games as updateSpiel
+    // and updateAuswertung give them, one statement per 500 games, but a game
+    // not loaded yet keeps of its recording only what the counters need (its
+    // rows have no actions and no team row is created for a side without
+    // one). Such a game stays unloaded: updateSpiel loads it in full.
+    static bool countSpiele(BX_DataBase *dataBase, const QList<BX_DB_EntitySpiel *> &games);
+    // countSpiele for this game alone
+    bool updateCounts();
+    // For one player's statistics on a game that holds no rows yet (neither
+    // loaded nor counted): counts the player's row against the opposing team
+    // row that a load would take, from the stored codes of these two rows
+    // alone, and leaves the game as it is. teamRows: the game's team rows in
+    // stored order (other rows of the game do no harm). False when a load
+    // would not list the row as a player of a side.
+    bool countPlayerRow(BX_DB_EntitySpielSpieler *row, const QList<BX_DB_EntitySpielSpieler *> &teamRows,
+                        const std::map<eAngriffType, bool> *filter) const;
+    bool isCounted() const { return counted; }
     // brings every loaded row's counters up to date with the attack-kind filter
     bool updateAuswertung(const std::map<eAngriffType, bool> *filter);
     bool isLoaded() const { return loaded; }
@@ -115,9 +132,21 @@ private:
     bool hasDroppedRows() const;
     // not loaded yet, or a loaded row was dropped since
     bool needsLoad() const;
+    // the rows a load lists: each side's team row and players
+    struct Sides
+    {
+        BX_DB_EntitySpielSpieler *master[2] = {nullptr, nullptr};
+        QList<BX_DB_EntitySpielSpieler *> players[2];
+    };
+    Sides sortRows(const QList<BX_DB_EntitySpielSpieler *> &rows) const;
+    // neither loaded nor counted, or a row of either was dropped since
+    bool needsCounts() const;
+    // the rows of the games that need it with one statement per 500 games,
+    // each game then loaded or counted
+    static bool readSpiele(BX_DataBase *dataBase, const QList<BX_DB_EntitySpiel *> &games, bool countsOnly);
     // loads the recording from the game's rows (in stored order, pending
-    // ones after them)
-    bool loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows);
+    // ones after them); countsOnly keeps what the counters need alone
+    bool loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows, bool countsOnly = false);
     // the facade's models of persons, squad rows and game-player rows
     BX_DB_TableModel *model(eEntityType type) const;
     BX_DB_Entity *sideTeam(int side) const;
@@ -149,6 +178,8 @@ private:
     QList<BX_DB_EntitySpielSpieler *> players[2];
     bool changed = false;
     bool loaded = false;
+    // the rows were read for the counters alone (countSpiele)
+    bool counted = false;
     bool statsValid = false;
 
     mutable RelatedCache heimCache;

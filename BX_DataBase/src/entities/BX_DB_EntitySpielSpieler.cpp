@@ -24,8 +24,10 @@ BX_DB_EntitySpielSpieler::~BX_DB_EntitySpielSpieler()
 void BX_DB_EntitySpielSpieler::clear()
 {
     feldStatus = 0;
-    for (int h = 0; h < nHalves; ++h)
+    for (int h = 0; h < nHalves; ++h) {
         actions[h].clear();
+        countsOnly[h] = std::vector<SlotCounts>();
+    }
     actionBlocks.clear();
     resetCounters();
 }
@@ -36,33 +38,20 @@ BX_DB_Action *BX_DB_EntitySpielSpieler::newActions(int count)
     return actionBlocks.back().get();
 }
 
-void BX_DB_EntitySpielSpieler::initCode()
+namespace {
+
+// Calls element(half, action code, elements ahead) for every element of a
+// stored action list, in order. The text before the first "|" is no
+// element, a broken element ends the list, and an element of a half the
+// program does not know is skipped. Elements are found by a plain walk over
+// the characters: they are a few dozen characters each, where a general
+// search per separator cost more than the walk.
+template<typename Element>
+void forEachElement(QStringView all, Element &&element)
 {
-    BX_DB_TableModel *model = dataBase ? dataBase->getTableModel(eEntitySpielSpieler) : nullptr;
-    const QString text = code();
-    const QStringView all(text);
-    // The actions come from blocks sized to the elements still ahead, at
-    // most a bounded number at a time, so a damaged code of many bars costs
-    // no more than its elements really read.
-    const qsizetype maxBlock = 1024;
     qsizetype ahead = all.count(QLatin1Char('|'));
-    if (ahead == 0)
-        return;
-    // A recorded row holds as many slots in either half: each list gets its
-    // share of the elements ahead (an uneven split grows the longer one), not
-    // room for all of them, which left half of every list untouched memory.
-    const qsizetype share = qMin((ahead + 1) / 2, maxBlock);
-    for (int h = 0; h < nHalves; ++h)
-        actions[h].reserve(actions[h].size() + share);
-    BX_DB_Action *block = nullptr;
-    qsizetype blockSize = 0;
-    qsizetype used = 0;
-    // Elements are found by a plain walk over the characters: they are a few
-    // dozen characters each, where a general search per separator cost more
-    // than the walk.
     const char16_t *const data = all.utf16();
     const qsizetype size = all.size();
-    // the text before the first "|" is no element
     qsizetype bar = all.indexOf(QLatin1Char('|'));
     while (bar >= 0) {
         const qsizetype start = bar + 1;
@@ -75,16 +64,43 @@ void BX_DB_EntitySpielSpieler::initCode()
         while (semicolon < end && data[semicolon] != u';')
             ++semicolon;
         if (semicolon == end)
-            break; // a broken element ends the list
+            break;
         // an unreadable number reads as 0, as everywhere in stored codes
         const int half = BX_DB_Action::readNumber(QStringView(data + start, semicolon - start));
-        if (!validHalf(half))
-            continue; // a half the program does not know: skipped, never an index
+        if (half < 0 || half >= BX_DB_EntitySpielSpieler::nHalves)
+            continue; // never an index
         // pieces after the second are ignored
         qsizetype codeEnd = semicolon + 1;
         while (codeEnd < end && data[codeEnd] != u';')
             ++codeEnd;
-        const QStringView actionCode(data + semicolon + 1, codeEnd - semicolon - 1);
+        element(half, QStringView(data + semicolon + 1, codeEnd - semicolon - 1), ahead);
+    }
+}
+
+}
+
+void BX_DB_EntitySpielSpieler::initCode()
+{
+    BX_DB_TableModel *model = dataBase ? dataBase->getTableModel(eEntitySpielSpieler) : nullptr;
+    const QString text = code();
+    const QStringView all(text);
+    // The actions come from blocks sized to the elements still ahead, at
+    // most a bounded number at a time, so a damaged code of many bars costs
+    // no more than its elements really read.
+    const qsizetype maxBlock = 1024;
+    const qsizetype elements = all.count(QLatin1Char('|'));
+    if (elements == 0)
+        return;
+    // A recorded row holds as many slots in either half: each list gets its
+    // share of the elements ahead (an uneven split grows the longer one), not
+    // room for all of them, which left half of every list untouched memory.
+    const qsizetype share = qMin((elements + 1) / 2, maxBlock);
+    for (int h = 0; h < nHalves; ++h)
+        actions[h].reserve(actions[h].size() + share);
+    BX_DB_Action *block = nullptr;
+    qsizetype blockSize = 0;
+    qsizetype used = 0;
+    forEachElement(all, [&](int half, QStringView actionCode, qsizetype ahead) {
         if (used == blockSize) {
             blockSize = qMin(ahead + 1, maxBlock);
             block = newActions(int(blockSize));
@@ -93,7 +109,25 @@ void BX_DB_EntitySpielSpieler::initCode()
         BX_DB_Action *action = block + used++;
         action->initCode(actionCode, model);
         actions[half].append(action);
-    }
+    });
+}
+
+void BX_DB_EntitySpielSpieler::initCodeCounts()
+{
+    const QString text = code();
+    const QStringView all(text);
+    const qsizetype elements = all.count(QLatin1Char('|'));
+    if (elements == 0)
+        return;
+    for (int h = 0; h < nHalves; ++h)
+        countsOnly[h].reserve(countsOnly[h].size() + qMin((elements + 1) / 2, qsizetype(1024)));
+    forEachElement(all, [&](int half, QStringView actionCode, qsizetype) {
+        // read as a loaded action is read, from a fresh one; the rows it
+        // names do not count, so they are not looked up
+        BX_DB_Action action;
+        action.initCode(actionCode, nullptr);
+        countsOnly[half].push_back(slotCounts(action));
+    });
 }
 
 BX_Util_String BX_DB_EntitySpielSpieler::writeCode() const

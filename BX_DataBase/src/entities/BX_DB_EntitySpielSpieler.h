@@ -52,6 +52,11 @@ public:
     void clear();
     // appends the actions of the code column to the two halves
     void initCode();
+    // Reads the code column for the counters alone: per slot what
+    // initTotals needs, without keeping the actions (statistics over many
+    // games held 1.7 million of them). The row then has no actions until it
+    // is cleared and read with initCode.
+    void initCodeCounts();
     // "|half;action code" for every slot of half 0, then of half 1
     BX_Util_String writeCode() const;
     int nActions(int half) const;
@@ -86,8 +91,26 @@ public:
 
     int feldStatus = 0;
 
+    // What the counters take of one slot: the counter classes of its attack
+    // entry and defence action (-1 for none), its attack kind (-1 for one
+    // outside the enumeration) and whether the status is attack or defence.
+    struct SlotCounts
+    {
+        qint8 ang = -1;
+        qint8 opp = -1;
+        qint8 abw = -1;
+        qint8 kind = -1;
+        bool attacking = false;
+        bool defending = false;
+    };
+    static SlotCounts slotCounts(const BX_DB_Action &action);
+
 private:
     static bool validHalf(int half) { return half >= 0 && half < nHalves; }
+    // the counted slots of a half: its actions, or what initCodeCounts kept of them
+    int countedSlots(int half) const;
+    // false for a slot the half does not have
+    bool slotCountsAt(int half, int index, SlotCounts *counts) const;
     // the count that a totals number selects in one half
     int totalsCount(int half, int number) const;
     // numerator and denominator of a rate in one half
@@ -105,6 +128,8 @@ private:
     // an action dropped from a list earlier stays valid for whoever still
     // points at it.
     std::vector<std::unique_ptr<BX_DB_Action[]>> actionBlocks;
+    // the slots read by initCodeCounts; empty while the actions are loaded
+    std::vector<SlotCounts> countsOnly[nHalves];
     int angCounters[nHalves][nAngCounters] = {};
     int oppCounters[nHalves][nOppCounters] = {};
     int abwCounters[nHalves][nAbwCounters] = {};

@@ -6,17 +6,29 @@
 
 namespace {
 
-bool selected(const std::map<eAngriffType, bool> *filter, int kind)
+// which attack kinds count, looked up once per evaluation instead of once per slot
+struct KindFilter
 {
-    if (!filter)
-        return true;
+    explicit KindFilter(const std::map<eAngriffType, bool> *filter)
+    {
+        for (int kind = 0; kind < eAngriffCount; ++kind) {
+            if (!filter) {
+                counts[kind] = true;
+                continue;
+            }
+            const auto it = filter->find(static_cast<eAngriffType>(kind));
+            counts[kind] = it != filter->end() && it->second;
+        }
+        countsAny = !filter;
+    }
     // stored kinds are untrusted: one outside the enumeration never becomes
-    // an eAngriffType, and one the filter does not know is not counted
-    if (kind < 0 || kind >= eAngriffCount)
-        return false;
-    const auto it = filter->find(static_cast<eAngriffType>(kind));
-    return it != filter->end() && it->second;
-}
+    // an eAngriffType, and one the filter does not know is not counted; without
+    // a filter every kind counts
+    bool selected(int kind) const { return kind >= 0 ? counts[kind] : countsAny; }
+
+    bool counts[eAngriffCount] = {};
+    bool countsAny = false;
+};
 
 // attack counter of an attack entry, -1 for none
 int angIndex(int action)
@@ -89,36 +101,65 @@ void BX_DB_EntitySpielSpieler::resetCounters()
     }
 }
 
+BX_DB_EntitySpielSpieler::SlotCounts BX_DB_EntitySpielSpieler::slotCounts(const BX_DB_Action &action)
+{
+    SlotCounts counts;
+    counts.ang = qint8(angIndex(action.action));
+    counts.opp = qint8(oppIndex(action.action));
+    counts.abw = qint8(abwIndex(action.abwehr));
+    counts.kind = action.angriff >= 0 && action.angriff < eAngriffCount ? qint8(action.angriff) : qint8(-1);
+    counts.attacking = BX_Util_Global::isAngriff(action.status);
+    counts.defending = BX_Util_Global::isAbwehr(action.status);
+    return counts;
+}
+
+int BX_DB_EntitySpielSpieler::countedSlots(int half) const
+{
+    if (!validHalf(half))
+        return 0;
+    return int(actions[half].isEmpty() ? countsOnly[half].size() : actions[half].size());
+}
+
+bool BX_DB_EntitySpielSpieler::slotCountsAt(int half, int index, SlotCounts *counts) const
+{
+    if (!validHalf(half) || index < 0)
+        return false;
+    if (!actions[half].isEmpty()) {
+        if (index >= actions[half].size())
+            return false;
+        *counts = slotCounts(*actions[half].at(index));
+        return true;
+    }
+    if (index >= qsizetype(countsOnly[half].size()))
+        return false;
+    *counts = countsOnly[half][index];
+    return true;
+}
+
 void BX_DB_EntitySpielSpieler::initTotals(const BX_DB_EntitySpielSpieler *opponent,
                                           const std::map<eAngriffType, bool> *filter)
 {
     resetCounters();
+    const KindFilter kinds(filter);
     for (int h = 0; h < nHalves; ++h) {
-        for (int i = 0; i < actions[h].size(); ++i) {
-            const BX_DB_Action *a = actions[h].at(i);
-            const BX_DB_Action *o = opponent ? opponent->getAction(h, i) : nullptr;
-            const bool counted = selected(filter, a->angriff);
-            const bool opponentCounted = o ? selected(filter, o->angriff) : true;
-            const bool inDefence = BX_Util_Global::isAbwehr(a->status);
-            if (BX_Util_Global::isAngriff(a->status))
+        const int n = countedSlots(h);
+        for (int i = 0; i < n; ++i) {
+            SlotCounts a;
+            slotCountsAt(h, i, &a);
+            SlotCounts o;
+            const bool hasOpponent = opponent && opponent->slotCountsAt(h, i, &o);
+            const bool counted = kinds.selected(a.kind);
+            const bool opponentCounted = hasOpponent ? kinds.selected(o.kind) : true;
+            if (a.attacking)
                 ++angCounters[h][0];
-            if (inDefence)
+            if (a.defending)
                 ++angCounters[h][1];
-            if (counted) {
-                const int k = angIndex(a->action);
-                if (k >= 0)
-                    ++angCounters[h][k];
-            }
-            if (o && inDefence && opponentCounted) {
-                const int k = oppIndex(o->action);
-                if (k >= 0)
-                    ++oppCounters[h][k];
-            }
-            if (opponentCounted) {
-                const int k = abwIndex(a->abwehr);
-                if (k >= 0)
-                    ++abwCounters[h][k];
-            }
+            if (counted && a.ang >= 0)
+                ++angCounters[h][a.ang];
+            if (hasOpponent && a.defending && opponentCounted && o.opp >= 0)
+                ++oppCounters[h][o.opp];
+            if (opponentCounted && a.abw >= 0)
+                ++abwCounters[h][a.abw];
         }
     }
 }
@@ -155,11 +196,16 @@ int BX_DB_EntitySpielSpieler::abwehrTotals(int k) const
 
 int BX_DB_EntitySpielSpieler::nTore() const
 {
+    // goals and 7 m goals: the entries whose attack counters are 2 and 5
     int goals = 0;
-    for (int h = 0; h < nHalves; ++h)
-        for (const BX_DB_Action *a : actions[h])
-            if (a->action == eActionTor || a->action == eAction7m)
+    for (int h = 0; h < nHalves; ++h) {
+        const int n = countedSlots(h);
+        for (int i = 0; i < n; ++i) {
+            SlotCounts slot;
+            if (slotCountsAt(h, i, &slot) && (slot.ang == 2 || slot.ang == 5))
                 ++goals;
+        }
+    }
     return goals;
 }
 

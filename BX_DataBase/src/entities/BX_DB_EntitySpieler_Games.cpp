@@ -7,12 +7,14 @@
 #include "BX_DB_EntityTeam.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
+#include "BX_Util_Global.h"
 
 namespace {
 
-// The game's own object of a player row once the game is loaded: the one
-// whose counters its evaluation keeps up to date. Null for a row the game
-// does not load (its team is neither side, or it is a side's team row).
+// The game's own object of a player row once the game is read (loaded, or
+// counted for statistics): the one whose counters its evaluation keeps up to
+// date. Null for a row the game does not read (its team is neither side, or
+// it is a side's team row).
 BX_DB_EntitySpielSpieler *loadedPlayerRow(const BX_DB_EntitySpiel *spiel, int rowId)
 {
     for (int side = 0; side <= 1; ++side) {
@@ -55,9 +57,8 @@ void BX_DB_EntitySpieler::updateSpiele(BX_DB_Entity *saison, BX_DB_Entity *team,
         games->getEntities(gameIds);
     }
     QList<QPair<BX_DB_Entity *, BX_DB_EntitySpiel *>> selectedRows;
-    QList<BX_DB_EntitySpiel *> selectedGames;
     for (BX_DB_Entity *row : playerRows) {
-        if (row->isRemoved())
+        if (row->isRemoved() || row->entityType != eEntitySpielSpieler)
             continue;
         // a row whose game is gone has nothing to count
         auto *spiel = dynamic_cast<BX_DB_EntitySpiel *>(row->getSpiel());
@@ -71,14 +72,39 @@ void BX_DB_EntitySpieler::updateSpiele(BX_DB_Entity *saison, BX_DB_Entity *team,
         if (!selected || !BX_DB_EntityTeam::spielCounts(spiel, alle, von, bis, artFlags))
             continue;
         selectedRows.append({row, spiel});
-        selectedGames.append(spiel);
     }
-    BX_DB_EntitySpiel::loadSpiele(dataBase, selectedGames);
+    // A game that holds no rows yet needs no more than the player's row and
+    // the team rows: the opposing one is what his row counts against. Read
+    // with one statement per 500 games, not the whole recordings (26 rows a
+    // game). Games loaded or counted already are evaluated as they are.
+    QList<int> bareGames;
+    for (const auto &[row, spiel] : std::as_const(selectedRows))
+        if (!spiel->isLoaded() && !spiel->isCounted())
+            bareGames.append(spiel->id);
+    // The stored players are left out, not the team rows picked: a type the
+    // program reads as a team row's (NULL, a damaged text) must come too. The
+    // rows read decide by their own values, as a load does.
+    const QHash<int, QList<BX_DB_Entity *>> teamRowsByGame = model->getEntitiesOfParents(
+        BX_Util_Global::tableSpielTermin(), bareGames,
+        QStringLiteral("%1 IS NOT %2 AND %1 IS NOT %3")
+            .arg(BX_Util_Global::columnSpielerTyp())
+            .arg(int(ePlayerTor))
+            .arg(int(ePlayerFeld)));
 
     for (const auto &[row, spiel] : std::as_const(selectedRows)) {
+        if (!spiel->isLoaded() && !spiel->isCounted()) {
+            QList<BX_DB_EntitySpielSpieler *> teamRows;
+            for (BX_DB_Entity *entity : teamRowsByGame.value(spiel->id))
+                if (entity->entityType == eEntitySpielSpieler)
+                    teamRows.append(static_cast<BX_DB_EntitySpielSpieler *>(entity));
+            auto *own = static_cast<BX_DB_EntitySpielSpieler *>(row);
+            if (spiel->countPlayerRow(own, teamRows, filter))
+                rows.append(own);
+            continue;
+        }
         if (neuBerechnen)
             spiel->setStatsDirty();
-        if (!spiel->updateSpiel())
+        if (!spiel->updateCounts())
             continue;
         spiel->updateAuswertung(filter);
         if (BX_DB_EntitySpielSpieler *loaded = loadedPlayerRow(spiel, row->id))

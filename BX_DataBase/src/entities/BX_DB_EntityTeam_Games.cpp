@@ -36,11 +36,13 @@ void BX_DB_EntityTeam::updateSpiele(bool &alle, QDate &von, QDate &bis, bool *ar
         for (BX_DB_EntitySpiel *spiel : std::as_const(counted))
             spiel->setStatsDirty();
     }
-    // the rows of every game not loaded yet in one read, not one per game
-    BX_DB_EntitySpiel::loadSpiele(dataBase, counted);
+    // the rows of every game not read yet in one read, not one per game;
+    // for the counters alone, so that a team's 1,200 games do not hold their
+    // 1.7 million actions
+    BX_DB_EntitySpiel::countSpiele(dataBase, counted);
     QHash<int, QList<BX_DB_EntitySpielSpieler *>> rowsOfPerson;
     for (BX_DB_EntitySpiel *spiel : std::as_const(counted)) {
-        if (!spiel->updateSpiel())
+        if (!spiel->updateCounts())
             continue;
         spiel->updateAuswertung(filter);
         for (int side = 0; side <= 1; ++side) {
@@ -51,15 +53,14 @@ void BX_DB_EntityTeam::updateSpiele(bool &alle, QDate &von, QDate &bis, bool *ar
                     rowsOfPerson[person].append(row);
             }
         }
-        // only counted games add to the totals
+        // only counted games add to the totals; a side without a team row
+        // (counted games do not make one) has nothing to add
         const int own = BX_DB_EntitySpiel::ownSide(spiel, this);
         const BX_DB_EntitySpielSpieler *ownRow = spiel->get_Master(own);
         const BX_DB_EntitySpielSpieler *otherRow = spiel->get_Master(1 - own);
-        if (!ownRow || !otherRow)
-            continue;
         for (int j = 0; j < 9; ++j) {
-            teamAngTotals[j] += ownRow->angTotals(j);
-            gegnerAngTotals[j] += otherRow->angTotals(j);
+            teamAngTotals[j] += ownRow ? ownRow->angTotals(j) : 0;
+            gegnerAngTotals[j] += otherRow ? otherRow->angTotals(j) : 0;
         }
     }
     for (BX_DB_EntityTeamSpieler *row : std::as_const(teamSpieler)) {

@@ -73,8 +73,12 @@ public:
     // their values decide: a row whose pending edit names another parent
     // leaves; rows moved to the parent by a pending edit and pending inserts
     // naming it come along after the stored rows. Rows pending removal are
-    // left out.
-    QHash<int, QList<BX_DB_Entity *>> getEntitiesOfParents(const QString &column, const QList<int> &parentIds);
+    // left out. storedCondition (a fixed SQL condition, never user text)
+    // narrows the stored rows read while the model has no pending edits;
+    // with pending edits it is not applied, so callers still check the
+    // entities' values.
+    QHash<int, QList<BX_DB_Entity *>> getEntitiesOfParents(const QString &column, const QList<int> &parentIds,
+                                                           const QString &storedCondition = QString());
     QList<BX_DB_Entity *> getEntitiesOfParent(const QString &column, int parentId);
     // every row of the table as its live entity, with one statement, in the
     // stored order, the pending inserts after them; rows pending removal

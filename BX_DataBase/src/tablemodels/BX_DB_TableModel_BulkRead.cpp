@@ -5,11 +5,10 @@
 #include "BX_DB_TableModel.h"
 
 #include "BX_DB_Entity.h"
+#include "BX_DB_RowReader.h"
 #include "BX_Util_Global.h"
 
 #include <QDebug>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -22,16 +21,15 @@ constexpr int parentsPerStatement = 500;
 bool BX_DB_TableModel::readStoredEntities(const QString &where, QList<BX_DB_Entity *> *read, QSet<int> &taken,
                                           int parentColumn, QList<int> *storedParents)
 {
-    QSqlQuery query(QSqlTableModel::database());
-    query.setForwardOnly(true);
     QString sql = QStringLiteral("SELECT * FROM %1").arg(QSqlTableModel::tableName());
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
-    if (!query.exec(sql)) {
-        qDebug() << Q_FUNC_INFO << query.lastError().text();
+    BX_DB_RowReader query(QSqlTableModel::database(), sql);
+    if (!query.isValid()) {
+        qDebug() << Q_FUNC_INFO << query.lastError();
         return false;
     }
-    const int columns = query.record().count();
+    const int columns = query.columnCount();
     QList<QVariant> values;
     while (query.next()) {
         // a stored id that is no int id makes no entity (it would pose as another row)
@@ -60,6 +58,10 @@ bool BX_DB_TableModel::readStoredEntities(const QString &where, QList<BX_DB_Enti
         if (storedParents)
             storedParents->append(storedId(query.value(parentColumn)));
     }
+    if (!query.isValid()) {
+        qDebug() << Q_FUNC_INFO << query.lastError();
+        return false;
+    }
     return true;
 }
 
@@ -76,7 +78,8 @@ QList<BX_DB_Entity *> BX_DB_TableModel::pendingEntities() const
 }
 
 QHash<int, QList<BX_DB_Entity *>> BX_DB_TableModel::getEntitiesOfParents(const QString &column,
-                                                                         const QList<int> &parentIds)
+                                                                         const QList<int> &parentIds,
+                                                                         const QString &storedCondition)
 {
     QHash<int, QList<BX_DB_Entity *>> result;
     // only a column the stored table has is named in the statement
@@ -101,9 +104,12 @@ QHash<int, QList<BX_DB_Entity *>> BX_DB_TableModel::getEntitiesOfParents(const Q
         QStringList list;
         for (int i = start; i < parents.size() && i < start + parentsPerStatement; ++i)
             list << QString::number(parents.at(i));
-        const QString where = list.size() == 1
-                                  ? QStringLiteral("%1 = %2").arg(column, list.first())
-                                  : QStringLiteral("%1 IN (%2)").arg(column, list.join(QLatin1Char(',')));
+        QString where = list.size() == 1 ? QStringLiteral("%1 = %2").arg(column, list.first())
+                                         : QStringLiteral("%1 IN (%2)").arg(column, list.join(QLatin1Char(',')));
+        // a pending edit may make a row meet the condition that its stored
+        // values do not
+        if (!storedCondition.isEmpty() && !isDirty())
+            where = QStringLiteral("(%1) AND (%2)").arg(where, storedCondition);
         readStoredEntities(where, &stored, taken, columnIndex, &storedParents);
     }
     // The entity's values decide, since they carry the pending edits: the
