@@ -708,81 +708,61 @@ private slots:
         QVERIFY(!dialog.isExporting());
     }
 
-    // The parts cannot be read back while they are joined (cut short under
-    // the joiner): the error, no success, the earlier file of the name as it
-    // was, no half-written file and no temporary folder.
-    void joinThatFails()
+    // A step after the last frame fails: the parts cannot be read back while
+    // they are joined (cut short under the joiner), or a zip member is gone
+    // when the archive is packed (removed once every frame is written). Either
+    // way: the error, no success, the earlier file of the name as it was, no
+    // half-written file and no temporary folder.
+    void exportThatFailsAfterEncoding_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("join") << "g.mp4" << "Die Datei %1 konnte nicht geschrieben werden.";
+        QTest::newRow("zip") << "h.zip" << "Das Zip-Archiv %1 konnte nicht geschrieben werden.";
+    }
+
+    void exportThatFailsAfterEncoding()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const bool zip = name.endsWith(QStringLiteral(".zip"));
         Export e;
         QVERIFY(e.build());
         BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
         dialog.show();
-        const QString path = BX_Test::writeTempFile(QStringLiteral("g.mp4"), "earlier");
+        const QString path = BX_Test::writeTempFile(name, "earlier");
         chooseFile(dialog, path);
         QList<BX_Util_MessageBox::Request> boxes;
         BX_Util_MessageBox::answerWith({}, &boxes);
         QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
-        int cut = 0;
+        int damaged = 0;
         dialog.onCheckpoint = [&](int frames) {
-            if (frames != -1 || cut > 0)
+            // the join reports -1; the last of the three clips ends at frame 30
+            if (frames != (zip ? 30 : -1) || damaged > 0)
                 return;
             for (const QString &folder : exportFolders()) {
                 QDir parts(QDir::temp().filePath(folder));
+                if (zip) {
+                    damaged += QFile::remove(parts.filePath(QStringLiteral("h_3.mp4"))) ? 1 : 0;
+                    continue;
+                }
                 for (const QString &part : parts.entryList({QStringLiteral("*.mp4")}, QDir::Files)) {
                     QFile file(parts.filePath(part));
                     if (file.open(QIODevice::ReadWrite) && file.resize(16))
-                        ++cut;
+                        ++damaged;
                 }
             }
         };
 
         dialog.findChild<QPushButton *>("pushButtonExport")->click();
 
-        QCOMPARE(cut, 3);
+        QCOMPARE(damaged, zip ? 1 : 3);
         QCOMPARE(toast.count(), 0);
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first().text,
-                 QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(boxes.first().text, message.arg(QDir::toNativeSeparators(path)));
         QVERIFY(!dialog.isExporting());
         QCOMPARE(exportFolders(), QStringList());
-        QCOMPARE(QDir(BX_Test::tempPath()).entryList({QStringLiteral("g.mp4*")}, QDir::Files), QStringList{"g.mp4"});
-        QFile earlier(path);
-        QVERIFY(earlier.open(QIODevice::ReadOnly));
-        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
-    }
-
-    // A member is gone when the archive is packed (removed once every
-    // frame is written): the error, no success, the earlier file of the
-    // name as it was, no half-packed archive and no temporary folder.
-    void zipThatFails()
-    {
-        Export e;
-        QVERIFY(e.build());
-        BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
-        dialog.show();
-        const QString path = BX_Test::writeTempFile(QStringLiteral("h.zip"), "earlier");
-        chooseFile(dialog, path);
-        QList<BX_Util_MessageBox::Request> boxes;
-        BX_Util_MessageBox::answerWith({}, &boxes);
-        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
-        bool removed = false;
-        dialog.onCheckpoint = [&](int frames) {
-            if (frames != 30 || removed)
-                return;
-            for (const QString &folder : exportFolders())
-                removed = QFile::remove(QDir::temp().filePath(folder + QStringLiteral("/h_3.mp4"))) || removed;
-        };
-
-        dialog.findChild<QPushButton *>("pushButtonExport")->click();
-
-        QVERIFY(removed);
-        QCOMPARE(toast.count(), 0);
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first().text,
-                 QStringLiteral("Das Zip-Archiv %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path)));
-        QVERIFY(!dialog.isExporting());
-        QCOMPARE(exportFolders(), QStringList());
-        QCOMPARE(QDir(BX_Test::tempPath()).entryList({QStringLiteral("h.zip*")}, QDir::Files), QStringList{"h.zip"});
+        QCOMPARE(QDir(BX_Test::tempPath()).entryList({name + QLatin1Char('*')}, QDir::Files), QStringList{name});
         QFile earlier(path);
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier"));
