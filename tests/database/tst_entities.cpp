@@ -296,50 +296,50 @@ void TstEntityRows::valueConstructorsStoreTheStoredForms()
 {
     BX_DB_EntityTermin termin(nullptr, 3, BX_Util_Date(QDate(2015, 1, 5)), 1, 2, BX_Util_Time(QTime(18, 0)),
                               BX_Util_Time(QTime()), BX_Util_String("Halle"), BX_Util_String("mit Ball"), 4);
-    QCOMPARE(termin.values,
+    QCOMPARE(termin.rowValues(),
              (QList<QVariant>{3, "05.01.2015", 1, 2, "18:00", "", "Halle", "mit Ball", 4}));
     QCOMPARE(int(termin.entityType), int(eEntityTermin));
 
     BX_DB_EntityVideo video(nullptr, 2, BX_Util_Date(QDate()), 1, 2, BX_Util_String("a.mp4"), BX_Util_String(),
                             3, BX_Util_String("http://v"));
-    QCOMPARE(video.values.at(1).toString(), QString()); // an invalid date is stored as the empty text
-    QCOMPARE(video.values.size(), 8);
+    QCOMPARE(video.rowValues().at(1).toString(), QString()); // an invalid date is stored as the empty text
+    QCOMPARE(video.rowValues().size(), 8);
 
     BX_DB_EntitySpiel spiel(nullptr, 5, BX_Util_Date(QDate(2020, 2, 29)), 1, 2, BX_Util_Time(QTime(9, 5)), 3, 1, 2);
-    QCOMPARE(spiel.values, (QList<QVariant>{5, "29.02.2020", 1, 2, "09:05", 3, 1, 2}));
+    QCOMPARE(spiel.rowValues(), (QList<QVariant>{5, "29.02.2020", 1, 2, "09:05", 3, 1, 2}));
 
     BX_DB_EntitySpieler spieler(nullptr, 6, BX_Util_String("Bea"), 180, 70, BX_Util_Date(QDate(2001, 12, 24)),
                                 BX_Util_String("rechts"));
-    QCOMPARE(spieler.values, (QList<QVariant>{6, "Bea", 180, 70, "24.12.2001", "rechts"}));
+    QCOMPARE(spieler.rowValues(), (QList<QVariant>{6, "Bea", 180, 70, "24.12.2001", "rechts"}));
 
     BX_DB_EntityTeamSpieler squad(nullptr, 7, 1, 6, 10, 247, QStringLiteral("neu"));
-    QCOMPARE(squad.values, (QList<QVariant>{7, 1, 6, 10, 247, "neu"}));
+    QCOMPARE(squad.rowValues(), (QList<QVariant>{7, 1, 6, 10, 247, "neu"}));
     BX_DB_EntityTerminSpieler attendance(nullptr, 8, 3, 6, 1, QStringLiteral("ok"));
-    QCOMPARE(attendance.values, (QList<QVariant>{8, 3, 6, 1, "ok"}));
+    QCOMPARE(attendance.rowValues(), (QList<QVariant>{8, 3, 6, 1, "ok"}));
     BX_DB_EntitySpielSpieler gp(nullptr, 9, 5, 6, 10, 2, QStringLiteral("|0;x"), 1);
-    QCOMPARE(gp.values, (QList<QVariant>{9, 5, 6, 10, 2, "|0;x", 1}));
+    QCOMPARE(gp.rowValues(), (QList<QVariant>{9, 5, 6, 10, 2, "|0;x", 1}));
     BX_DB_EntityTeam team(nullptr, 10, 1, 2, 3, 4);
-    QCOMPARE(team.values, (QList<QVariant>{10, 1, 2, 3, 4}));
+    QCOMPARE(team.rowValues(), (QList<QVariant>{10, 1, 2, 3, 4}));
     BX_DB_EntityALH alh(nullptr, 11, BX_Util_String("Kreuzen"), 2, BX_Util_String("c"));
-    QCOMPARE(alh.values, (QList<QVariant>{11, "Kreuzen", 2, "c"}));
+    QCOMPARE(alh.rowValues(), (QList<QVariant>{11, "Kreuzen", 2, "c"}));
     BX_DB_EntityPlaybook pb(nullptr, 12, 1, 11);
-    QCOMPARE(pb.values, (QList<QVariant>{12, 1, 11}));
+    QCOMPARE(pb.rowValues(), (QList<QVariant>{12, 1, 11}));
     BX_DB_EntityWebBrowser web(nullptr, 13, BX_Util_String("L"), BX_Util_String("http://l"), 1);
-    QCOMPARE(web.values, (QList<QVariant>{13, "L", "http://l", 1}));
+    QCOMPARE(web.rowValues(), (QList<QVariant>{13, "L", "http://l", 1}));
     BX_DB_EntitySammlung sammlung(nullptr, 14, BX_Util_String("S"), BX_Util_String("1,1.0"));
-    QCOMPARE(sammlung.values, (QList<QVariant>{14, "S", "1,1.0"}));
+    QCOMPARE(sammlung.rowValues(), (QList<QVariant>{14, "S", "1,1.0"}));
     BX_DB_EntityLiga liga(nullptr, 15, BX_Util_String("Oberliga"));
-    QCOMPARE(liga.values, (QList<QVariant>{15, "Oberliga"}));
+    QCOMPARE(liga.rowValues(), (QList<QVariant>{15, "Oberliga"}));
     BX_DB_EntityTerminArt art(nullptr, 16, BX_Util_String("Training"));
-    QCOMPARE(art.values, (QList<QVariant>{16, "Training"}));
+    QCOMPARE(art.rowValues(), (QList<QVariant>{16, "Training"}));
 
     BX_DB_EntityClip clip(nullptr, 17, 2, BX_Util_Time(QTime(0, 1, 5)), BX_Util_Time(QTime(0, 2, 0)), 3, 4, 5,
                           BX_Util_String("Konter"), 6, 7, 8, 9, 10, QList<QString>{"0.5|a", "0.7|b"});
-    QCOMPARE(clip.values.size(), 13);
+    QCOMPARE(clip.rowValues().size(), 13);
     QCOMPARE(QString(clip.bemerkung()), QStringLiteral("Konter"));
     QCOMPARE(clip.getSnapshotCodes(), (QList<QString>{"0.5|a", "0.7|b"}));
     QCOMPARE(QString(clip.durationString()), QStringLiteral("0:01:05 - 0:02:00"));
-    QCOMPARE(clip.values.at(12).toInt(), 10);
+    QCOMPARE(clip.rowValues().at(12).toInt(), 10);
 }
 
 void TstEntityRows::settersReplaceOneValue()
@@ -354,7 +354,7 @@ void TstEntityRows::settersReplaceOneValue()
     termin.setOrt(BX_Util_String("Aula"));
     termin.setBemerkung(BX_Util_String("neu"));
     termin.setSaison(8);
-    QCOMPARE(termin.values, (QList<QVariant>{3, "", 9, 5, "07:05", "", "Aula", "neu", 8}));
+    QCOMPARE(termin.rowValues(), (QList<QVariant>{3, "", 9, 5, "07:05", "", "Aula", "neu", 8}));
 
     BX_DB_EntitySpieler spieler(nullptr, 6, BX_Util_String("Bea"), 180, 70, BX_Util_Date(QDate()), BX_Util_String());
     spieler.setName(BX_Util_String("Cara"));
@@ -362,7 +362,7 @@ void TstEntityRows::settersReplaceOneValue()
     spieler.setGewicht(66);
     spieler.setDatum(BX_Util_Date(QDate(2000, 3, 1)));
     spieler.setBemerkung(BX_Util_String("x"));
-    QCOMPARE(spieler.values, (QList<QVariant>{6, "Cara", 175, 66, "01.03.2000", "x"}));
+    QCOMPARE(spieler.rowValues(), (QList<QVariant>{6, "Cara", 175, 66, "01.03.2000", "x"}));
 
     BX_DB_EntityVideo video(nullptr, 2, BX_Util_Date(QDate()), 1, 2, BX_Util_String(), BX_Util_String(), 3,
                             BX_Util_String());
@@ -373,14 +373,14 @@ void TstEntityRows::settersReplaceOneValue()
     video.setBemerkung(BX_Util_String("b"));
     video.setSaison(6);
     video.setUrl(BX_Util_String("u"));
-    QCOMPARE(video.values, (QList<QVariant>{2, "05.01.2015", 4, 5, "f", "b", 6, "u"}));
+    QCOMPARE(video.rowValues(), (QList<QVariant>{2, "05.01.2015", 4, 5, "f", "b", 6, "u"}));
 
     BX_DB_EntityTerminSpieler attendance(nullptr, 8, 3, 6, 1, QString());
     attendance.setTermin(4);
     attendance.setSpieler(7);
     attendance.setStatus(2);
     attendance.setBemerkung(QStringLiteral("r"));
-    QCOMPARE(attendance.values, (QList<QVariant>{8, 4, 7, 2, "r"}));
+    QCOMPARE(attendance.rowValues(), (QList<QVariant>{8, 4, 7, 2, "r"}));
 
     BX_DB_EntityClip clip(nullptr, 17, 2, BX_Util_Time(QTime(0, 1, 5)), BX_Util_Time(QTime(0, 2, 0)), 0, 0, 0,
                           BX_Util_String(), 0, 0, 0, 0, 0, {});
@@ -391,7 +391,7 @@ void TstEntityRows::settersReplaceOneValue()
     QCOMPARE(clip.von().time, QTime(1, 2, 3));
     QCOMPARE(clip.bis().time, QTime(1, 2, 9));
     QCOMPARE(QString(clip.durationString()), QStringLiteral("1:02:03 - 1:02:09"));
-    QCOMPARE(clip.values.at(1).toInt(), 3);
+    QCOMPARE(clip.rowValues().at(1).toInt(), 3);
     QCOMPARE(QString(clip.bemerkung()), QStringLiteral("Tor"));
 }
 
@@ -402,12 +402,12 @@ void TstEntityRows::settersPadShortRows()
     Entity e = make(eEntityTermin, {3, "05.01.2015"});
     auto *termin = static_cast<BX_DB_EntityTermin *>(e.get());
     termin->setSaison(4);
-    QCOMPARE(termin->values.size(), 9);
-    QCOMPARE(termin->values.at(8).toInt(), 4);
+    QCOMPARE(termin->rowValues().size(), 9);
+    QCOMPARE(termin->rowValues().at(8).toInt(), 4);
     QCOMPARE(QString(termin->ort()), QString());
     QVERIFY(!termin->von().isValid());
     termin->setValue(-1, 5); // ignored
-    QCOMPARE(termin->values.size(), 9);
+    QCOMPARE(termin->rowValues().size(), 9);
 }
 
 void TstEntityRows::revertReplacesValues()
@@ -464,19 +464,19 @@ void TstEntityRows::clipReferenceSetterKeepsEqualValues()
     Entity e = make(eEntityClip, {1, 2, "00:00:01", "00:00:02", 4, 0, 0, "R"});
     auto *clip = static_cast<BX_DB_EntityClip *>(e.get());
     clip->setSpieler1Heim(4);
-    QCOMPARE(clip->values.size(), 8);
+    QCOMPARE(clip->rowValues().size(), 8);
     clip->setSpieler1Heim(5);
-    QCOMPARE(clip->values.at(4).toInt(), 5);
+    QCOMPARE(clip->rowValues().at(4).toInt(), 5);
     clip->setALHGast(3); // beyond the short row: padded
-    QCOMPARE(clip->values.size(), 13);
-    QCOMPARE(clip->values.at(12).toInt(), 3);
+    QCOMPARE(clip->rowValues().size(), 13);
+    QCOMPARE(clip->rowValues().at(12).toInt(), 3);
     clip->setSituationHeim(2);
     clip->setALHHeim(6);
     clip->setSpieler2Heim(7);
     clip->setSpieler1Gast(8);
     clip->setSpieler2Gast(9);
     clip->setSituationGast(10);
-    QCOMPARE(clip->values.mid(4), (QList<QVariant>{5, 2, 6, "R", 7, 8, 9, 10, 3}));
+    QCOMPARE(clip->rowValues().mid(4), (QList<QVariant>{5, 2, 6, "R", 7, 8, 9, 10, 3}));
 }
 
 void TstEntityRows::squadTextsWithoutRows_data()

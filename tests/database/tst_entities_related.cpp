@@ -331,7 +331,7 @@ void TstEntityRelated::relatedFollowsChangedIds()
     e->setValue(column, newValue);
     check(secondId);
     // a row cut short before the column has no related entity
-    e->values = e->values.mid(0, column);
+    e->revertEntity(e->rowValues().mid(0, column));
     QVERIFY(get(e) == nullptr);
 }
 
@@ -339,7 +339,7 @@ void TstEntityRelated::revertedValuesAreFollowed()
 {
     BX_DB_Entity *video = entity(eEntityVideo, 1);
     QCOMPARE(video->getSaison()->id, 1);
-    QList<QVariant> restored = video->values;
+    QList<QVariant> restored = video->rowValues();
     restored[6] = 2;
     video->revertEntity(restored);
     QCOMPARE(video->getSaison()->id, 2);

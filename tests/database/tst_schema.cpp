@@ -298,7 +298,7 @@ void TstSchema::oldLayoutGainsColumns()
     // an existing clip reads no entity in the added reference columns
     BX_DB_Entity *clip = db.getTableModel(eEntityClip)->getEntity(1);
     QVERIFY(clip);
-    QCOMPARE(clip->values.size(), 13);
+    QCOMPARE(clip->rowValues().size(), 13);
     QCOMPARE(clip->intValue(12), 0);
 }
 

@@ -125,7 +125,7 @@ void TstSpielerModel::lookup()
         QCOMPARE(QString(found->name()), typed);
         QCOMPARE(found->groesse(), 0);
         QCOMPARE(found->gewicht(), 0);
-        QCOMPARE(found->values.at(4).toString(), QString());
+        QCOMPARE(found->rowValues().at(4).toString(), QString());
         QCOMPARE(QString(found->bemerkung()), QString());
         QCOMPARE(model->rowCount(), rowsBefore + 1);
         QVERIFY(model->submitModel());
@@ -249,7 +249,7 @@ void TstSpielerModel::sets()
     else if (op == "all")
         ok = model->setSpieler(player, allName, 170, 60, QDate(2005, 4, 3), QStringLiteral("x"));
     QCOMPARE(ok, result);
-    QCOMPARE(joined(player->values), row);
+    QCOMPARE(joined(player->rowValues()), row);
     if (!result) {
         QCOMPARE(log.size(), 1);
         QCOMPARE(log.at(0).text, QStringLiteral("Der Spieler wurde unter dem aktuellen Filter nicht gefunden. "

@@ -170,9 +170,9 @@ void TstSpielModels::idsAndStoredForms()
     QCOMPARE(storedRow(*db, table, 8), first);
     QCOMPARE(storedRow(*db, table, 9), second);
     QCOMPARE(storedRow(*db, table, 10), added);
-    QCOMPARE(joined(e1->values), first);
-    QCOMPARE(joined(e2->values), second);
-    QCOMPARE(joined(e3->values), added);
+    QCOMPARE(joined(e1->rowValues()), first);
+    QCOMPARE(joined(e2->rowValues()), second);
+    QCOMPARE(joined(e3->rowValues()), added);
     // one object per row: the cache hands out the entity the insert returned
     QCOMPARE(model->getEntity(8), e1);
     QCOMPARE(model->getEntity(10), e3);
@@ -234,10 +234,10 @@ void TstSpielModels::spielSets()
     // pending: the entity and the model show it, the file not yet
     QCOMPARE(storedRow(*db, QStringLiteral("spiel_termin"), 1), before);
     if (column < 0) {
-        QCOMPARE(joined(spiel->values), stored);
+        QCOMPARE(joined(spiel->rowValues()), stored);
         QCOMPARE(modelRow(m, 1), stored);
     } else {
-        QCOMPARE(spiel->values.at(column).toString(), stored);
+        QCOMPARE(spiel->rowValues().at(column).toString(), stored);
         QCOMPARE(m->index(m->rowOfId(1), column).data(Qt::EditRole).toString(), stored);
     }
     QVERIFY(m->submitModel());
@@ -304,7 +304,7 @@ void TstSpielModels::codeRoundTrip()
     QCOMPARE(storedRow(*db, QStringLiteral("spiel_spieler"), master->id), QStringLiteral("1|1|0|0|0||4"));
     const QString code = QStringLiteral("2;5,0,1,0,0,0,0,0,0,0;7,6,1,2,0,100,200,300,400,0");
     QVERIFY(rows->setCode(master, code));
-    QCOMPARE(master->values.at(5).toString(), code);
+    QCOMPARE(master->rowValues().at(5).toString(), code);
     QVERIFY(rows->submitModel());
     rows->select();
     QCOMPARE(modelRow(rows, master->id), QStringLiteral("1|1|0|0|0|%1|4").arg(code));
@@ -443,9 +443,9 @@ void TstSpielModels::rowsReadAsEntities()
     for (int row = 0; row < model->rowCount(); ++row) {
         BX_DB_Entity *entity = model->getRecord(row);
         QVERIFY(entity);
-        QCOMPARE(joined(entity->values), modelRow(model, entity->id));
+        QCOMPARE(joined(entity->rowValues()), modelRow(model, entity->id));
         if (entity->id <= 700 && entity->id != 650)
-            QCOMPARE(joined(entity->values), storedRow(*db, QStringLiteral("termin"), entity->id));
+            QCOMPARE(joined(entity->rowValues()), storedRow(*db, QStringLiteral("termin"), entity->id));
     }
     if (edited)
         QCOMPARE(QString(edited->ort()), QStringLiteral("Geaendert"));

@@ -207,7 +207,7 @@ void TstStoredForms::setOutsideFilter()
     BX_DB_TableModel *model = db->getTableModel(static_cast<eEntityType>(kind));
     BX_DB_Entity *entity = model->getEntity(1);
     QVERIFY(entity);
-    const QList<QVariant> before = entity->values;
+    const QList<QVariant> before = entity->rowValues();
     auto set = [&](BX_DB_Entity *e) {
         switch (kind) {
         case eEntityALH:
@@ -231,12 +231,12 @@ void TstStoredForms::setOutsideFilter()
     QCOMPARE(boxes.texts, QStringList{text});
     QVERIFY(!set(nullptr));
     QCOMPARE(boxes.texts.size(), 1);
-    QCOMPARE(entity->values, before);
+    QCOMPARE(entity->rowValues(), before);
     QVERIFY(!model->isDirty());
     // with the row under the filter the same call succeeds
     model->setEntityFilter(nullptr);
     QVERIFY(set(entity));
-    QVERIFY(entity->values != before);
+    QVERIFY(entity->rowValues() != before);
     QVERIFY(model->submitModel());
     QCOMPARE(boxes.texts.size(), 1);
 }
@@ -257,7 +257,7 @@ void TstStoredForms::setsReachEntity()
     auto *alhs = static_cast<BX_DB_TableModelALH *>(db->getTableModel(eEntityALH));
     auto *alh = static_cast<BX_DB_EntityALH *>(alhs->getEntity(1));
     QVERIFY(alhs->setALH(alh, "Kreuzen", 4, "neu"));
-    QCOMPARE(alh->values, (QList<QVariant>{1, "Kreuzen", 4, "neu"}));
+    QCOMPARE(alh->rowValues(), (QList<QVariant>{1, "Kreuzen", 4, "neu"}));
     QVERIFY(videos->submitModel());
     QVERIFY(alhs->submitModel());
     QCOMPARE(oneRow(*db, "SELECT * FROM video WHERE id = 1"), QStringLiteral("1|05.03.2024|7|8|f|b|2|u"));

@@ -413,7 +413,7 @@ void TstTableModel::submitChangesReportsResult()
     BX_DB_TableModel *verein = db->getTableModel(eEntityVerein);
     BX_DB_Entity *tv = verein->getEntity(1);
     QVERIFY(tv);
-    tv->values[1] = QStringLiteral("TV Nord");
+    tv->setValue(1, QStringLiteral("TV Nord"));
     MessageCatcher messages;
     QCOMPARE(verein->submitChanges(tv), result);
     QCOMPARE(messages.texts.size(), result ? 0 : 1);

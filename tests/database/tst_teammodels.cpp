@@ -81,7 +81,7 @@ void TstTeamModels::teamSetOutsideFilter()
     auto *teams = static_cast<BX_DB_TableModelTeam *>(db->getTableModel(eEntityTeam));
     auto *team = static_cast<BX_DB_EntityTeam *>(teams->getEntity(1));
     QVERIFY(teams->setTeam(team, 6, 7, 8, 9));
-    QCOMPARE(joined(team->values), QStringLiteral("1|6|7|8|9"));
+    QCOMPARE(joined(team->rowValues()), QStringLiteral("1|6|7|8|9"));
     QVERIFY(teams->submitModel());
     QCOMPARE(storedRow(*db, QStringLiteral("team"), 1), QStringLiteral("1|6|7|8|9"));
     teams->setFilter(QStringLiteral("(verein = 5)"));
@@ -91,7 +91,7 @@ void TstTeamModels::teamSetOutsideFilter()
     QCOMPARE(log.size(), 1);
     QCOMPARE(log.at(0).text, QStringLiteral("Das Team wurde unter dem aktuellen Filter nicht gefunden. "
                                             "Aenderungen wurden nicht uebernommen."));
-    QCOMPARE(joined(team->values), QStringLiteral("1|6|7|8|9"));
+    QCOMPARE(joined(team->rowValues()), QStringLiteral("1|6|7|8|9"));
 }
 
 // Team 1 and team 2; player 5 ("Max Muster"). existing: where a squad row of
@@ -166,7 +166,7 @@ void TstTeamModels::duplicate()
     }
     QVERIFY(added);
     QVERIFY(toasts.isEmpty());
-    QCOMPARE(joined(added->values), QStringLiteral("%1|1|5|11|13|b").arg(added->id));
+    QCOMPARE(joined(added->rowValues()), QStringLiteral("%1|1|5|11|13|b").arg(added->id));
     QVERIFY(squad->submitModel());
     QCOMPARE(storedCount(*db, QStringLiteral("team_spieler"), QStringLiteral("team = 1 AND spieler = 5")), 1);
     // the player lookup created nobody
@@ -276,7 +276,7 @@ void TstTeamModels::squadSets()
     else if (op == "all")
         ok = squad->setTeamSpieler(entry, 3, 4, 2, 257, QStringLiteral("x"));
     QCOMPARE(ok, result);
-    QCOMPARE(joined(entry->values), row);
+    QCOMPARE(joined(entry->rowValues()), row);
     if (!result) {
         QCOMPARE(log.size(), 1);
         QCOMPARE(log.at(0).text, QStringLiteral("Der Team-Spieler wurde unter dem aktuellen Filter nicht gefunden. "

@@ -137,7 +137,7 @@ void TstTerminModels::byName()
     }
     QVERIFY(added);
     QVERIFY(log.isEmpty());
-    QCOMPARE(joined(added->values), QStringLiteral("%1|1|5|3|spaet").arg(added->id));
+    QCOMPARE(joined(added->rowValues()), QStringLiteral("%1|1|5|3|spaet").arg(added->id));
     QVERIFY(model->submitModel());
     QCOMPARE(storedCount(*db, QStringLiteral("termin_spieler"), QStringLiteral("termin = 1 AND spieler = 5")), 1);
 }
@@ -214,7 +214,7 @@ void TstTerminModels::terminSets()
         ok = model->setTermin(termin, QDate(2025, 2, 2), 2, 3, QTime(10, 0), QTime(11, 0), QStringLiteral("Ort"),
                               QStringLiteral("x"), 4);
     QCOMPARE(ok, result);
-    QCOMPARE(joined(termin->values), row);
+    QCOMPARE(joined(termin->rowValues()), row);
     if (!result) {
         QCOMPARE(log.size(), 1);
         QCOMPARE(log.at(0).text, QStringLiteral("Der Termin wurde unter dem aktuellen Filter nicht gefunden. "
@@ -266,7 +266,7 @@ void TstTerminModels::attendanceSets()
     else if (op == "all")
         ok = model->setTerminSpieler(entry, 3, 7, 2, QStringLiteral("x"));
     QCOMPARE(ok, result);
-    QCOMPARE(joined(entry->values), row);
+    QCOMPARE(joined(entry->rowValues()), row);
     if (!result) {
         QCOMPARE(log.size(), 1);
         QCOMPARE(log.at(0).text, QStringLiteral("Der Termin-Spieler wurde unter dem aktuellen Filter nicht gefunden. "

@@ -44,38 +44,73 @@ void BX_DB_Action::resetEntry()
     x1 = y1 = x2 = y2 = -1;
 }
 
-void BX_DB_Action::initCode(QStringView code, BX_DB_TableModel *model)
+namespace {
+
+// The first ten comma-separated parts, empty ones kept; later ones ignored.
+// The parts are found by a plain walk over the characters: a game's load
+// reads millions of these short codes, and a general search per comma cost
+// more than the numbers themselves. With countedOnly the parts the counters
+// do not take (positions, rows) are found but not read.
+template<typename View, bool countedOnly, typename Char>
+int readParts(const Char *data, qsizetype size, int (&values)[10])
 {
-    // the first ten comma-separated parts, empty ones kept; later ones
-    // ignored. The parts are found by a plain walk over the characters: a
-    // game's load reads millions of these short codes, and a general search
-    // per comma cost more than the numbers themselves.
-    int values[10];
     int count = 0;
-    const char16_t *const data = code.utf16();
-    const qsizetype size = code.size();
     qsizetype from = 0;
     while (count < 10) {
         qsizetype at = from;
-        while (at < size && data[at] != u',')
+        while (at < size && data[at] != Char(','))
             ++at;
-        values[count++] = readNumber(QStringView(data + from, at - from));
+        const bool counted = count == 4 || count == 5 || count == 8 || count == 9;
+        values[count++] = !countedOnly || counted ? BX_DB_Action::readNumber(View(data + from, at - from)) : 0;
         if (at == size)
             break;
         from = at + 1;
     }
+    return count;
+}
+
+// A code of fewer than eight parts leaves the action as it was.
+template<typename View, bool countedOnly = false, typename Char>
+void readCode(BX_DB_Action &action, const Char *data, qsizetype size, BX_DB_TableModel *model)
+{
+    int values[10];
+    const int count = readParts<View, countedOnly>(data, size, values);
     if (count < 8)
         return;
-    x1 = values[0];
-    y1 = values[1];
-    x2 = values[2];
-    y2 = values[3];
-    action = values[4];
-    status = values[5];
-    spieler = row(model, values[6]);
-    assist = row(model, values[7]);
-    abwehr = count >= 9 ? values[8] : 0;
-    angriff = count >= 10 ? values[9] : 0;
+    if (!countedOnly) {
+        action.x1 = values[0];
+        action.y1 = values[1];
+        action.x2 = values[2];
+        action.y2 = values[3];
+        action.spieler = row(model, values[6]);
+        action.assist = row(model, values[7]);
+    }
+    action.action = values[4];
+    action.status = values[5];
+    action.abwehr = count >= 9 ? values[8] : 0;
+    action.angriff = count >= 10 ? values[9] : 0;
+}
+
+}
+
+void BX_DB_Action::initCountedCode(QStringView code)
+{
+    readCode<QStringView, true>(*this, code.utf16(), code.size(), nullptr);
+}
+
+void BX_DB_Action::initCountedCode(QLatin1StringView code)
+{
+    readCode<QLatin1StringView, true>(*this, code.data(), code.size(), nullptr);
+}
+
+void BX_DB_Action::initCode(QStringView code, BX_DB_TableModel *model)
+{
+    readCode<QStringView>(*this, code.utf16(), code.size(), model);
+}
+
+void BX_DB_Action::initCode(QLatin1StringView code, BX_DB_TableModel *model)
+{
+    readCode<QLatin1StringView>(*this, code.data(), code.size(), model);
 }
 
 int BX_DB_Action::rowId(const BX_DB_EntitySpielSpieler *row)

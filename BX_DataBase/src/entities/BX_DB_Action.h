@@ -25,6 +25,13 @@ public:
     // looked up in the game-player model and give null when no row has them.
     void initCode(const QString &code, BX_DB_TableModel *model) { initCode(QStringView(code), model); }
     void initCode(QStringView code, BX_DB_TableModel *model);
+    // the same for a code of ASCII characters as stored (SQLite's UTF-8)
+    void initCode(QLatin1StringView code, BX_DB_TableModel *model);
+    // Reads what the counters take of a code (entry, status, defence action
+    // and attack kind) as initCode reads them; positions and rows stay as
+    // they were.
+    void initCountedCode(QStringView code);
+    void initCountedCode(QLatin1StringView code);
     // "x1,y1,x2,y2,action,status,spieler,assist,abwehr,angriff"
     QString writeCode() const;
     // appends the action code to a text (a game's write-back builds long
@@ -57,24 +64,34 @@ public:
     // a number of a stored code: unreadable ones read as 0
     static int readNumber(QStringView part)
     {
-        // The usual part is a short run of digits, perhaps after a minus:
-        // read straight from the characters (a game's load reads millions
-        // of them); anything else takes the general conversion.
-        const qsizetype size = part.size();
-        const bool negative = size > 0 && part.at(0) == QLatin1Char('-');
+        int value = 0;
+        return readDigits(part.utf16(), part.size(), &value) ? value : readOtherNumber(part);
+    }
+    static int readNumber(QLatin1StringView part)
+    {
+        int value = 0;
+        // the general conversion is the one of the text's characters
+        return readDigits(part.data(), part.size(), &value) ? value : readOtherNumber(QString(part));
+    }
+    // The usual part is a short run of digits, perhaps after a minus: read
+    // straight from the characters (a game's load reads millions of them);
+    // false for anything else, which takes the general conversion.
+    template<typename Char>
+    static bool readDigits(const Char *data, qsizetype size, int *result)
+    {
+        const bool negative = size > 0 && data[0] == Char('-');
         qsizetype i = negative ? 1 : 0;
-        if (i < size && size - i <= 9) {
-            int value = 0;
-            for (; i < size; ++i) {
-                const char16_t c = part.at(i).unicode();
-                if (c < u'0' || c > u'9')
-                    break;
-                value = value * 10 + (c - u'0');
-            }
-            if (i == size)
-                return negative ? -value : value;
+        if (i >= size || size - i > 9)
+            return false;
+        int value = 0;
+        for (; i < size; ++i) {
+            const Char c = data[i];
+            if (c < Char('0') || c > Char('9'))
+                return false;
+            value = value * 10 + int(c - Char('0'));
         }
-        return readOtherNumber(part);
+        *result = negative ? -value : value;
+        return true;
     }
 
     // the general conversion of a part that is no plain run of digits

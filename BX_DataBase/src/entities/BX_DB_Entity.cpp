@@ -28,8 +28,10 @@
 #include "BX_DB_TableModel.h"
 #include "BX_Util_Global.h"
 
+#include <QDebug>
+
 BX_DB_Entity::BX_DB_Entity(BX_DataBase *dataBase, int id, eEntityType entityType, const QList<QVariant> &values)
-    : id(id), entityType(entityType), values(values), dataBase(dataBase)
+    : id(id), entityType(entityType), dataBase(dataBase), values(values)
 {
 }
 
@@ -67,21 +69,22 @@ BX_DB_Entity *BX_DB_Entity::createEntity(BX_DataBase *dataBase, int id, eEntityT
 void BX_DB_Entity::revertEntity(const QList<QVariant> &newValues)
 {
     values = newValues;
+    deferredColumn = -1;
 }
 
 BX_Util_String BX_DB_Entity::stringValue(int column) const
 {
-    return hasValue(column) ? BX_Util_String(values.at(column).toString()) : BX_Util_String();
+    return hasValue(column) ? BX_Util_String(valueAt(column).toString()) : BX_Util_String();
 }
 
 BX_Util_Date BX_DB_Entity::dateValue(int column) const
 {
-    return hasValue(column) ? BX_Util_Date(values.at(column).toString()) : BX_Util_Date(QDate());
+    return hasValue(column) ? BX_Util_Date(valueAt(column).toString()) : BX_Util_Date(QDate());
 }
 
 BX_Util_Time BX_DB_Entity::timeValue(int column) const
 {
-    return hasValue(column) ? BX_Util_Time(values.at(column).toString()) : BX_Util_Time(QTime());
+    return hasValue(column) ? BX_Util_Time(valueAt(column).toString()) : BX_Util_Time(QTime());
 }
 
 void BX_DB_Entity::setValue(int column, const QVariant &newValue)
@@ -91,6 +94,50 @@ void BX_DB_Entity::setValue(int column, const QVariant &newValue)
     while (values.size() <= column)
         values.append(QVariant());
     values[column] = newValue;
+    if (column == deferredColumn)
+        deferredColumn = -1;
+}
+
+const QList<QVariant> &BX_DB_Entity::rowValues() const
+{
+    if (hasValue(deferredColumn))
+        readDeferredValue();
+    return values;
+}
+
+void BX_DB_Entity::deferValue(int column)
+{
+    // one column at a time; a row too short for it has nothing to defer
+    if (!hasValue(column) || (deferredColumn >= 0 && deferredColumn != column))
+        return;
+    // a row made for it already holds no value there (and is not copied again)
+    if (!values.at(column).isNull())
+        values[column] = QVariant();
+    deferredColumn = column;
+}
+
+void BX_DB_Entity::takeDeferredValue(const QVariant &stored)
+{
+    if (!hasValue(deferredColumn))
+        return;
+    values[deferredColumn] = stored;
+    deferredColumn = -1;
+}
+
+void BX_DB_Entity::readDeferredValue() const
+{
+    BX_DB_TableModel *model = dataBase ? dataBase->getTableModel(entityType) : nullptr;
+    bool ok = false;
+    const QVariant stored = model ? model->storedValue(id, deferredColumn, &ok) : QVariant();
+    if (!ok) {
+        // The row cannot be read (an I/O error, a file gone): this access
+        // gets an empty value and the next one tries again. The value stays
+        // deferred, so a write of the row leaves the stored one alone.
+        qWarning() << Q_FUNC_INFO << "row" << id << "of kind" << int(entityType) << "could not be read";
+        return;
+    }
+    values[deferredColumn] = stored;
+    deferredColumn = -1;
 }
 
 BX_Util_String BX_DB_Entity::nameOrDash(const BX_DB_Entity *entity)
@@ -107,7 +154,7 @@ BX_DB_Entity *BX_DB_Entity::related(int column, eEntityType kind, RelatedCache &
 {
     if (!hasValue(column))
         return nullptr;
-    const int refId = BX_DB_TableModel::storedId(values.at(column));
+    const int refId = BX_DB_TableModel::storedId(valueAt(column));
     if (refId == 0)
         return nullptr;
     // The cached entity stays alive as long as the database is open (the table

@@ -74,14 +74,27 @@ public:
 
     // --- bounds-checked access to the row values ---
     bool hasValue(int column) const { return column >= 0 && column < values.size(); }
-    QVariant value(int column) const { return hasValue(column) ? values.at(column) : QVariant(); }
-    int intValue(int column) const { return hasValue(column) ? values.at(column).toInt() : 0; }
+    QVariant value(int column) const { return hasValue(column) ? valueAt(column) : QVariant(); }
+    int intValue(int column) const { return hasValue(column) ? valueAt(column).toInt() : 0; }
     BX_Util_String stringValue(int column) const;
     BX_Util_Date dateValue(int column) const;  // stored "dd.MM.yyyy"
     BX_Util_Time timeValue(int column) const;  // stored "hh:mm" (or Qt's text form)
     // Replaces one row value; a short row is first padded with empty values.
     // Negative columns are ignored.
     void setValue(int column, const QVariant &newValue);
+    // Every row value, in table order.
+    const QList<QVariant> &rowValues() const;
+
+    // A value left in the file until it is first asked for: the long action
+    // codes of games read for their counters alone, which would otherwise
+    // hold a hundred megabytes nobody reads. The entity then reads it with
+    // one statement of its own; a bulk read that meets the row hands it in
+    // instead. Only a row as stored is deferred: an edit, a revert or a
+    // value handed in ends it.
+    void deferValue(int column);
+    bool isDeferred(int column) const { return column >= 0 && column == deferredColumn; }
+    int deferredAt() const { return deferredColumn; } // -1 for none
+    void takeDeferredValue(const QVariant &stored);
 
     // Set by the table model while the entity's row is removed but not yet
     // discarded; a removed row is no related entity of anything.
@@ -95,10 +108,14 @@ public:
 
     int id;
     eEntityType entityType;
-    QList<QVariant> values;
     BX_DataBase *dataBase;
 
 protected:
+    // The row values. A kind whose values may be deferred reads them through
+    // value() and the typed getters alone. Mutable: a deferred value is read
+    // when a const getter first asks.
+    mutable QList<QVariant> values;
+
     // One cached related entity per referencing column.
     struct RelatedCache
     {
@@ -119,5 +136,14 @@ protected:
     eLanguageType currentLanguage() const;
 
 private:
+    const QVariant &valueAt(int column) const
+    {
+        if (column == deferredColumn)
+            readDeferredValue();
+        return values.at(column);
+    }
+    void readDeferredValue() const;
+
+    mutable int deferredColumn = -1;
     bool removed = false;
 };

@@ -2,6 +2,8 @@
 
 #include "BX_DB_Action.h"
 #include "BX_DB_EntitySpielSpieler.h"
+#include "BX_DB_RowReader.h"
+#include "BX_DB_SpielCodeCounter.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
@@ -11,6 +13,8 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <optional>
 
 BX_DB_EntitySpiel::BX_DB_EntitySpiel(BX_DataBase *dataBase, int id, const QList<QVariant> &values)
     : BX_DB_Entity(dataBase, id, eEntitySpiel, values)
@@ -160,15 +164,41 @@ bool BX_DB_EntitySpiel::readSpiele(BX_DataBase *dataBase, const QList<BX_DB_Enti
     // points the model at it first.
     if (teams)
         teams->getEntities(teamIds);
-    const QHash<int, QList<BX_DB_Entity *>> rowsByGame =
-        rowsModel->getEntitiesOfParents(BX_Util_Global::tableSpielTermin(), gameIds);
+    // Counted alone, the rows leave their codes in the file: each code is
+    // counted from SQLite's own text as the row is read, never held (the
+    // codes of a team's 1,200 games are a hundred megabytes). A load reads
+    // them whole, and so hands a deferred code back to its row.
+    QHash<BX_DB_EntitySpielSpieler *, BX_DB_EntitySpielSpieler::StoredCounts> storedCounts;
+    std::optional<BX_DB_SpielCodeCounter> counter;
+    if (countsOnly) {
+        // a recorded game has two team rows and up to 32 players
+        storedCounts.reserve(gameIds.size() * 34);
+        counter.emplace(BX_DB_SpielCodeCounter::defaultWorkers(), &storedCounts);
+    }
+    BX_DB_TableModel::DeferredColumn deferredCode;
+    deferredCode.column = BX_DB_EntitySpielSpieler::codeColumn;
+    deferredCode.read = [&storedCounts, &counter](BX_DB_Entity *entity, const BX_DB_RowReader &row) {
+        if (entity->entityType != eEntitySpielSpieler)
+            return;
+        auto *spielSpieler = static_cast<BX_DB_EntitySpielSpieler *>(entity);
+        QByteArrayView utf8;
+        if (row.utf8Text(BX_DB_EntitySpielSpieler::codeColumn, &utf8) && counter->add(spielSpieler, utf8))
+            return;
+        // any other text (or no text) as the row's value would read
+        const QString text = row.value(BX_DB_EntitySpielSpieler::codeColumn).toString();
+        storedCounts.emplace(spielSpieler, BX_DB_EntitySpielSpieler::countsOfCode(QStringView(text)));
+    };
+    const QHash<int, QList<BX_DB_Entity *>> rowsByGame = rowsModel->getEntitiesOfParents(
+        BX_Util_Global::tableSpielTermin(), gameIds, QString(), countsOnly ? &deferredCode : nullptr);
+    if (counter)
+        counter->finish();
     bool ok = true;
     for (BX_DB_EntitySpiel *spiel : std::as_const(toLoad)) {
         QList<BX_DB_EntitySpielSpieler *> rows;
         for (BX_DB_Entity *entity : rowsByGame.value(spiel->id))
             if (entity->entityType == eEntitySpielSpieler)
                 rows.append(static_cast<BX_DB_EntitySpielSpieler *>(entity));
-        if (!spiel->loadRows(rows, countsOnly))
+        if (!spiel->loadRows(rows, countsOnly, &storedCounts))
             ok = false;
     }
     return ok;
@@ -232,7 +262,8 @@ bool BX_DB_EntitySpiel::countPlayerRow(BX_DB_EntitySpielSpieler *row, const QLis
     return true;
 }
 
-bool BX_DB_EntitySpiel::loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows, bool countsOnly)
+bool BX_DB_EntitySpiel::loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows, bool countsOnly,
+                                 QHash<BX_DB_EntitySpielSpieler *, BX_DB_EntitySpielSpieler::StoredCounts> *storedCounts)
 {
     BX_DB_TableModel *rowsModel = model(eEntitySpielSpieler);
     if (!rowsModel)
@@ -249,10 +280,12 @@ bool BX_DB_EntitySpiel::loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows, 
             listed.prepend(sides.master[side]);
         for (BX_DB_EntitySpielSpieler *row : std::as_const(listed)) {
             row->clear();
-            if (countsOnly)
-                row->initCodeCounts();
-            else
+            if (!countsOnly)
                 row->initCode();
+            else if (storedCounts && storedCounts->contains(row))
+                row->setCodeCounts(storedCounts->take(row));
+            else
+                row->initCodeCounts();
         }
         master[side] = sides.master[side];
         players[side] = sides.players[side];

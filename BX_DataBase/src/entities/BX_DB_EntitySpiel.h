@@ -10,7 +10,9 @@
 // adding, editing and removing players are pending edits of the table models
 // that the games view submits on accept.
 #include "BX_DB_Entity.h"
+#include "BX_DB_EntitySpielSpieler.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -145,8 +147,11 @@ private:
     // each game then loaded or counted
     static bool readSpiele(BX_DataBase *dataBase, const QList<BX_DB_EntitySpiel *> &games, bool countsOnly);
     // loads the recording from the game's rows (in stored order, pending
-    // ones after them); countsOnly keeps what the counters need alone
-    bool loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows, bool countsOnly = false);
+    // ones after them); countsOnly keeps what the counters need alone, and
+    // a row in storedCounts (counted as it was read) takes its counters
+    // from there instead of counting its code again
+    bool loadRows(const QList<BX_DB_EntitySpielSpieler *> &rows, bool countsOnly = false,
+                  QHash<BX_DB_EntitySpielSpieler *, BX_DB_EntitySpielSpieler::StoredCounts> *storedCounts = nullptr);
     // the facade's models of persons, squad rows and game-player rows
     BX_DB_TableModel *model(eEntityType type) const;
     BX_DB_Entity *sideTeam(int side) const;

@@ -4,6 +4,9 @@
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
 
+#include <algorithm>
+#include <cstring>
+
 
 BX_DB_EntitySpielSpieler::BX_DB_EntitySpielSpieler(BX_DataBase *dataBase, int id, const QList<QVariant> &values)
     : BX_DB_Entity(dataBase, id, eEntitySpielSpieler, values)
@@ -46,35 +49,79 @@ namespace {
 // program does not know is skipped. Elements are found by a plain walk over
 // the characters: they are a few dozen characters each, where a general
 // search per separator cost more than the walk.
-template<typename Element>
-void forEachElement(QStringView all, Element &&element)
+template<typename View, typename Char, typename Element>
+void forEachElement(const Char *data, qsizetype size, qsizetype elements, Element &&element)
 {
-    qsizetype ahead = all.count(QLatin1Char('|'));
-    const char16_t *const data = all.utf16();
-    const qsizetype size = all.size();
-    qsizetype bar = all.indexOf(QLatin1Char('|'));
+    qsizetype ahead = elements; // the bars of the text
+    qsizetype bar = std::find(data, data + size, Char('|')) - data;
+    if (bar == size)
+        bar = -1;
     while (bar >= 0) {
         const qsizetype start = bar + 1;
         qsizetype end = start;
-        while (end < size && data[end] != u'|')
+        while (end < size && data[end] != Char('|'))
             ++end;
         bar = end < size ? end : -1;
         --ahead;
         qsizetype semicolon = start;
-        while (semicolon < end && data[semicolon] != u';')
+        while (semicolon < end && data[semicolon] != Char(';'))
             ++semicolon;
         if (semicolon == end)
             break;
         // an unreadable number reads as 0, as everywhere in stored codes
-        const int half = BX_DB_Action::readNumber(QStringView(data + start, semicolon - start));
+        const int half = BX_DB_Action::readNumber(View(data + start, semicolon - start));
         if (half < 0 || half >= BX_DB_EntitySpielSpieler::nHalves)
             continue; // never an index
         // pieces after the second are ignored
         qsizetype codeEnd = semicolon + 1;
-        while (codeEnd < end && data[codeEnd] != u';')
+        while (codeEnd < end && data[codeEnd] != Char(';'))
             ++codeEnd;
-        element(half, QStringView(data + semicolon + 1, codeEnd - semicolon - 1), ahead);
+        element(half, View(data + semicolon + 1, codeEnd - semicolon - 1), ahead);
     }
+}
+
+
+// The bars of a UTF-8 text, and whether it is ASCII alone: one pass, eight
+// bytes at a time (the codes of a team's games are 50 megabytes).
+bool countAsciiBars(const char *data, qsizetype size, qsizetype *bars)
+{
+    constexpr quint64 low7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr quint64 bar = 0x7C7C7C7C7C7C7C7CULL; // '|' in every byte
+    quint64 any = 0;
+    qsizetype count = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        memcpy(&word, data + i, sizeof word);
+        any |= word;
+        // 0x80 in exactly the bytes that are '|', summed into the top byte
+        const quint64 x = word ^ bar;
+        const quint64 zero = ~(((x & low7) + low7) | x | low7);
+        count += qsizetype(((zero >> 7) * 0x0101010101010101ULL) >> 56);
+    }
+    for (; i < size; ++i) {
+        any |= static_cast<unsigned char>(data[i]);
+        count += data[i] == '|';
+    }
+    *bars = count;
+    return (any & 0x8080808080808080ULL) == 0;
+}
+
+template<typename View, typename Char>
+BX_DB_EntitySpielSpieler::StoredCounts countsOf(const Char *data, qsizetype size, qsizetype elements)
+{
+    BX_DB_EntitySpielSpieler::StoredCounts counts;
+    if (elements == 0)
+        return counts;
+    for (auto &half : counts.halves)
+        half.reserve(size_t(qMin((elements + 1) / 2, qsizetype(1024))));
+    forEachElement<View>(data, size, elements, [&](int half, View actionCode, qsizetype) {
+        // read as a loaded action is read, from a fresh one
+        BX_DB_Action action;
+        action.initCountedCode(actionCode);
+        counts.halves[half].push_back(BX_DB_EntitySpielSpieler::slotCounts(action));
+    });
+    return counts;
 }
 
 }
@@ -100,7 +147,7 @@ void BX_DB_EntitySpielSpieler::initCode()
     BX_DB_Action *block = nullptr;
     qsizetype blockSize = 0;
     qsizetype used = 0;
-    forEachElement(all, [&](int half, QStringView actionCode, qsizetype ahead) {
+    forEachElement<QStringView>(all.utf16(), all.size(), elements, [&](int half, QStringView actionCode, qsizetype ahead) {
         if (used == blockSize) {
             blockSize = qMin(ahead + 1, maxBlock);
             block = newActions(int(blockSize));
@@ -115,19 +162,37 @@ void BX_DB_EntitySpielSpieler::initCode()
 void BX_DB_EntitySpielSpieler::initCodeCounts()
 {
     const QString text = code();
-    const QStringView all(text);
-    const qsizetype elements = all.count(QLatin1Char('|'));
-    if (elements == 0)
-        return;
-    for (int h = 0; h < nHalves; ++h)
-        countsOnly[h].reserve(countsOnly[h].size() + qMin((elements + 1) / 2, qsizetype(1024)));
-    forEachElement(all, [&](int half, QStringView actionCode, qsizetype) {
-        // read as a loaded action is read, from a fresh one; the rows it
-        // names do not count, so they are not looked up
-        BX_DB_Action action;
-        action.initCode(actionCode, nullptr);
-        countsOnly[half].push_back(slotCounts(action));
-    });
+    setCodeCounts(countsOfCode(QStringView(text)));
+}
+
+BX_DB_EntitySpielSpieler::StoredCounts BX_DB_EntitySpielSpieler::countsOfCode(QStringView storedCode)
+{
+    return countsOf<QStringView>(storedCode.utf16(), storedCode.size(), storedCode.count(QLatin1Char('|')));
+}
+
+bool BX_DB_EntitySpielSpieler::isAsciiCode(QByteArrayView utf8Code)
+{
+    qsizetype elements = 0;
+    return countAsciiBars(utf8Code.data(), utf8Code.size(), &elements);
+}
+
+bool BX_DB_EntitySpielSpieler::countsOfAsciiCode(QByteArrayView utf8Code, StoredCounts *counts)
+{
+    qsizetype elements = 0;
+    if (!countAsciiBars(utf8Code.data(), utf8Code.size(), &elements))
+        return false;
+    *counts = countsOf<QLatin1StringView>(utf8Code.data(), utf8Code.size(), elements);
+    return true;
+}
+
+void BX_DB_EntitySpielSpieler::setCodeCounts(StoredCounts &&counts)
+{
+    for (int h = 0; h < nHalves; ++h) {
+        if (countsOnly[h].empty())
+            countsOnly[h] = std::move(counts.halves[h]);
+        else
+            countsOnly[h].insert(countsOnly[h].end(), counts.halves[h].cbegin(), counts.halves[h].cend());
+    }
 }
 
 BX_Util_String BX_DB_EntitySpielSpieler::writeCode() const

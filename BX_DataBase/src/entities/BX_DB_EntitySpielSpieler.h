@@ -11,6 +11,7 @@
 // that does not exist.
 #include "BX_DB_Entity.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -24,6 +25,7 @@ class BX_DB_EntitySpielSpieler : public BX_DB_Entity
 {
 public:
     static constexpr int nHalves = 2;
+    static constexpr int codeColumn = 5;
     static constexpr int nAngCounters = 9;
     static constexpr int nOppCounters = 6;
     static constexpr int nAbwCounters = 8;
@@ -37,14 +39,14 @@ public:
     BX_DB_Entity *getSpieler() const override { return related(2, eEntitySpieler, spielerCache); }
     int nummer() const override { return intValue(3); }
     int typ() const override { return intValue(4); }
-    BX_Util_String code() const override { return stringValue(5); }
+    BX_Util_String code() const override { return stringValue(codeColumn); }
     BX_DB_Entity *getTeam() const override { return related(6, eEntityTeam, teamCache); }
 
     void setSpiel(int spiel) { setValue(1, spiel); }
     void setSpieler(int spieler) { setValue(2, spieler); }
     void setNummer(int nummer) { setValue(3, nummer); }
     void setTyp(int typ) { setValue(4, typ); }
-    void setCode(const BX_Util_String &code) { setValue(5, QString(code)); }
+    void setCode(const BX_Util_String &code) { setValue(codeColumn, QString(code)); }
     void setTeam(int team) { setValue(6, team); }
 
     // --- the action lists ---
@@ -57,6 +59,17 @@ public:
     // games held 1.7 million of them). The row then has no actions until it
     // is cleared and read with initCode.
     void initCodeCounts();
+    // What initCodeCounts keeps of a code, made from a stored code that was
+    // never held as the row's value (a bulk read hands in SQLite's own
+    // text), and given to the row in place of initCodeCounts.
+    struct SlotCounts;
+    struct StoredCounts;
+    static StoredCounts countsOfCode(QStringView storedCode);
+    // false (and nothing counted) unless the UTF-8 text is ASCII alone,
+    // which then reads as its characters
+    static bool countsOfAsciiCode(QByteArrayView utf8Code, StoredCounts *counts);
+    static bool isAsciiCode(QByteArrayView utf8Code);
+    void setCodeCounts(StoredCounts &&counts);
     // "|half;action code" for every slot of half 0, then of half 1
     BX_Util_String writeCode() const;
     int nActions(int half) const;
@@ -104,6 +117,10 @@ public:
         bool defending = false;
     };
     static SlotCounts slotCounts(const BX_DB_Action &action);
+    struct StoredCounts
+    {
+        std::vector<SlotCounts> halves[nHalves];
+    };
 
 private:
     static bool validHalf(int half) { return half >= 0 && half < nHalves; }

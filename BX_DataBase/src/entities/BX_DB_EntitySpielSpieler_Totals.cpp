@@ -142,12 +142,18 @@ void BX_DB_EntitySpielSpieler::initTotals(const BX_DB_EntitySpielSpieler *oppone
     resetCounters();
     const KindFilter kinds(filter);
     for (int h = 0; h < nHalves; ++h) {
+        // the slots straight from either list: statistics evaluate 1.7
+        // million of them for a team's games
         const int n = countedSlots(h);
+        const int opponentSlots = opponent ? opponent->countedSlots(h) : 0;
+        const bool ownCounted = actions[h].isEmpty();
+        const bool opponentCountedOnly = opponent && opponent->actions[h].isEmpty();
         for (int i = 0; i < n; ++i) {
-            SlotCounts a;
-            slotCountsAt(h, i, &a);
+            const SlotCounts a = ownCounted ? countsOnly[h][size_t(i)] : slotCounts(*actions[h].at(i));
             SlotCounts o;
-            const bool hasOpponent = opponent && opponent->slotCountsAt(h, i, &o);
+            const bool hasOpponent = i < opponentSlots;
+            if (hasOpponent)
+                o = opponentCountedOnly ? opponent->countsOnly[h][size_t(i)] : slotCounts(*opponent->actions[h].at(i));
             const bool counted = kinds.selected(a.kind);
             const bool opponentCounted = hasOpponent ? kinds.selected(o.kind) : true;
             if (a.attacking)

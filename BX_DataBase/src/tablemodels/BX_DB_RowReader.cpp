@@ -117,3 +117,16 @@ QVariant BX_DB_RowReader::value(int column) const
     }
     }
 }
+
+bool BX_DB_RowReader::utf8Text(int column, QByteArrayView *text) const
+{
+    if (!statement || !onRow || column < 0 || column >= columns
+        || sqlite3_column_type(statement, column) != SQLITE_TEXT)
+        return false;
+    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    const int bytes = sqlite3_column_bytes(statement, column);
+    if (!data && bytes > 0)
+        return false; // out of memory
+    *text = QByteArrayView(data, bytes);
+    return true;
+}

@@ -8,6 +8,7 @@
 // the driver then copies: for the long action codes of a game's rows that
 // was most of a bulk read. Here a text is made once from SQLite's own UTF-8.
 // Any other connection reads through QSqlQuery.
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -34,6 +35,10 @@ public:
     bool next();
     // the value of a column of the current row; empty outside 0..columnCount()-1
     QVariant value(int column) const;
+    // A text of the current row as SQLite's own UTF-8, straight from its
+    // buffer (valid until the next row); false for any other value, and on
+    // another driver. An ASCII text reads as value() reads it.
+    bool utf8Text(int column, QByteArrayView *text) const;
 
 private:
     sqlite3_stmt *statement = nullptr;

@@ -437,6 +437,8 @@ void BX_DB_TableModel::parkEntity(BX_DB_Entity *entity)
 {
     if (!entity)
         return;
+    // a row on its way out of the file keeps every value it had
+    entity->rowValues();
     const int id = entity->id;
     if (entities.value(id, nullptr) == entity)
         entities.insert(id, nullptr);
@@ -449,8 +451,10 @@ void BX_DB_TableModel::parkEntity(BX_DB_Entity *entity)
 
 void BX_DB_TableModel::retire(BX_DB_Entity *entity)
 {
-    if (entity && !graveyard.contains(entity))
+    if (entity && !graveyard.contains(entity)) {
+        entity->rowValues();
         graveyard.append(entity);
+    }
 }
 
 void BX_DB_TableModel::retireParked()
@@ -588,8 +592,12 @@ bool BX_DB_TableModel::submitChanges(BX_DB_Entity *entity)
     const int row = rowOfId(entity->id);
     if (row < 0)
         return false;
-    for (int column = 1; column < entity->values.size() && column < columnCount(); ++column)
-        setData(index(row, column), entity->values.at(column), Qt::EditRole);
+    const QList<QVariant> &values = entity->rowValues();
+    for (int column = 1; column < values.size() && column < columnCount(); ++column) {
+        // a value that could not be read is the stored one unchanged
+        if (!entity->isDeferred(column))
+            setData(index(row, column), values.at(column), Qt::EditRole);
+    }
     return submitModel();
 }
 

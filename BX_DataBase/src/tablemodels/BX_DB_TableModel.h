@@ -27,6 +27,7 @@
 
 class BX_DataBase;
 class BX_DB_Entity;
+class BX_DB_RowReader;
 
 class BX_DB_TableModel : public QSqlTableModel
 {
@@ -77,8 +78,21 @@ public:
     // narrows the stored rows read while the model has no pending edits;
     // with pending edits it is not applied, so callers still check the
     // entities' values.
+    // deferred, when given, leaves one column of the rows it makes in the
+    // file (see BX_DB_Entity::deferValue) and hands each row whose value is
+    // deferred to its reader.
+    struct DeferredColumn
+    {
+        int column = -1;
+        // the row's entity and the reader on its row
+        std::function<void(BX_DB_Entity *, const BX_DB_RowReader &)> read;
+    };
     QHash<int, QList<BX_DB_Entity *>> getEntitiesOfParents(const QString &column, const QList<int> &parentIds,
-                                                           const QString &storedCondition = QString());
+                                                           const QString &storedCondition = QString(),
+                                                           const DeferredColumn *deferred = nullptr);
+    // The stored value of one column of a row, read with a statement of its
+    // own (a value left deferred); ok false when no stored row could be read.
+    QVariant storedValue(int id, int column, bool *ok) const;
     QList<BX_DB_Entity *> getEntitiesOfParent(const QString &column, int parentId);
     // every row of the table as its live entity, with one statement, in the
     // stored order, the pending inserts after them; rows pending removal
@@ -246,8 +260,11 @@ private:
     // statement failed; storedParents, when given, gets each row's stored
     // value of the parent column. An id already in taken (read before in
     // the same bulk read) is skipped; each id read is added.
+    // A cached entity with a deferred value gets it from the row, unless
+    // deferred names that column: then the row goes to its reader.
     bool readStoredEntities(const QString &where, QList<BX_DB_Entity *> *read, QSet<int> &taken,
-                            int parentColumn = -1, QList<int> *storedParents = nullptr);
+                            int parentColumn = -1, QList<int> *storedParents = nullptr,
+                            const DeferredColumn *deferred = nullptr);
     // the cached entities of the rows with pending inserts and edits
     QList<BX_DB_Entity *> pendingEntities() const;
 

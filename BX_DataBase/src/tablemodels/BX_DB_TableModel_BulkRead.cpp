@@ -9,6 +9,7 @@
 #include "BX_Util_Global.h"
 
 #include <QDebug>
+#include <QSqlDriver>
 #include <QSqlRecord>
 
 namespace {
@@ -19,7 +20,8 @@ constexpr int parentsPerStatement = 500;
 }
 
 bool BX_DB_TableModel::readStoredEntities(const QString &where, QList<BX_DB_Entity *> *read, QSet<int> &taken,
-                                          int parentColumn, QList<int> *storedParents)
+                                          int parentColumn, QList<int> *storedParents,
+                                          const DeferredColumn *deferred)
 {
     QString sql = QStringLiteral("SELECT * FROM %1").arg(QSqlTableModel::tableName());
     if (!where.isEmpty())
@@ -30,6 +32,8 @@ bool BX_DB_TableModel::readStoredEntities(const QString &where, QList<BX_DB_Enti
         return false;
     }
     const int columns = query.columnCount();
+    // the id is never deferred: it is what the value is read again by
+    const int deferredColumn = deferred && deferred->column > 0 && deferred->column < columns ? deferred->column : -1;
     QList<QVariant> values;
     while (query.next()) {
         // a stored id that is no int id makes no entity (it would pose as another row)
@@ -49,11 +53,18 @@ bool BX_DB_TableModel::readStoredEntities(const QString &where, QList<BX_DB_Enti
             values.clear();
             values.reserve(columns);
             for (int c = 0; c < columns; ++c)
-                values.append(query.value(c));
+                values.append(c == deferredColumn ? QVariant() : query.value(c));
             entity = cacheEntity(BX_DB_Entity::createEntity(dataBase, id, entityType, values));
+            if (entity && deferredColumn >= 0)
+                entity->deferValue(deferredColumn);
+        } else if (entity->deferredAt() >= 0 && entity->deferredAt() != deferredColumn) {
+            // the stored value the entity left in the file is on this row
+            entity->takeDeferredValue(query.value(entity->deferredAt()));
         }
         if (!entity)
             continue;
+        if (deferredColumn >= 0 && entity->isDeferred(deferredColumn) && deferred->read)
+            deferred->read(entity, query);
         read->append(entity);
         if (storedParents)
             storedParents->append(storedId(query.value(parentColumn)));
@@ -79,7 +90,8 @@ QList<BX_DB_Entity *> BX_DB_TableModel::pendingEntities() const
 
 QHash<int, QList<BX_DB_Entity *>> BX_DB_TableModel::getEntitiesOfParents(const QString &column,
                                                                          const QList<int> &parentIds,
-                                                                         const QString &storedCondition)
+                                                                         const QString &storedCondition,
+                                                                         const DeferredColumn *deferred)
 {
     QHash<int, QList<BX_DB_Entity *>> result;
     // only a column the stored table has is named in the statement
@@ -110,7 +122,7 @@ QHash<int, QList<BX_DB_Entity *>> BX_DB_TableModel::getEntitiesOfParents(const Q
         // values do not
         if (!storedCondition.isEmpty() && !isDirty())
             where = QStringLiteral("(%1) AND (%2)").arg(where, storedCondition);
-        readStoredEntities(where, &stored, taken, columnIndex, &storedParents);
+        readStoredEntities(where, &stored, taken, columnIndex, &storedParents, deferred);
     }
     // The entity's values decide, since they carry the pending edits: the
     // stored rows that still name their parent come first, in stored order;
@@ -121,7 +133,7 @@ QHash<int, QList<BX_DB_Entity *>> BX_DB_TableModel::getEntitiesOfParents(const Q
         BX_DB_Entity *entity = stored.at(i);
         if (entity->isRemoved())
             continue;
-        const int parent = storedId(entity->values.value(columnIndex));
+        const int parent = storedId(entity->value(columnIndex));
         if (parent == storedParents.at(i))
             result[parent].append(entity);
         else
@@ -133,7 +145,7 @@ QHash<int, QList<BX_DB_Entity *>> BX_DB_TableModel::getEntitiesOfParents(const Q
                 later.append(entity);
     }
     for (BX_DB_Entity *entity : std::as_const(later)) {
-        const int parent = storedId(entity->values.value(columnIndex));
+        const int parent = storedId(entity->value(columnIndex));
         if (asked.contains(parent))
             result[parent].append(entity);
     }
@@ -163,4 +175,26 @@ QList<BX_DB_Entity *> BX_DB_TableModel::getAllEntities()
         if (!entity->isRemoved())
             result.append(entity);
     return result;
+}
+
+QVariant BX_DB_TableModel::storedValue(int id, int column, bool *ok) const
+{
+    *ok = false;
+    const QSqlRecord fields = record();
+    if (column < 0 || column >= fields.count())
+        return QVariant();
+    // the column's name comes from the table itself, the id is an int
+    const QSqlDatabase sql = QSqlTableModel::database();
+    const QString name = sql.driver() ? sql.driver()->escapeIdentifier(fields.fieldName(column), QSqlDriver::FieldName)
+                                      : fields.fieldName(column);
+    BX_DB_RowReader query(sql, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4")
+                                   .arg(name, QSqlTableModel::tableName(), BX_Util_Global::columnId())
+                                   .arg(id));
+    if (!query.next()) {
+        if (!query.isValid())
+            qDebug() << Q_FUNC_INFO << query.lastError();
+        return QVariant();
+    }
+    *ok = true;
+    return query.value(0);
 }

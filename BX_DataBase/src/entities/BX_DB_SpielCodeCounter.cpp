@@ -1,0 +1,95 @@
+#include "BX_DB_SpielCodeCounter.h"
+
+#include <QThread>
+#include <QThreadPool>
+
+namespace {
+
+// Bytes of codes per worker's turn: large enough that handing over costs
+// little beside the counting, small enough that the few buffers in use
+// stay warm instead of growing the heap.
+constexpr qsizetype chunkBytes = 256 * 1024;
+
+}
+
+BX_DB_SpielCodeCounter::BX_DB_SpielCodeCounter(int workers, QHash<BX_DB_EntitySpielSpieler *, Counts> *counted)
+    : pool(std::make_unique<QThreadPool>()), maxRunning(qMax(1, workers)), results(counted)
+{
+    pool->setMaxThreadCount(maxRunning);
+}
+
+BX_DB_SpielCodeCounter::~BX_DB_SpielCodeCounter()
+{
+    // a worker may still be reading a chunk that is about to go
+    for (Running &r : running)
+        if (r.done.valid())
+            r.done.wait();
+    pool->waitForDone();
+}
+
+int BX_DB_SpielCodeCounter::defaultWorkers()
+{
+    return qMax(1, QThread::idealThreadCount() - 1);
+}
+
+bool BX_DB_SpielCodeCounter::add(BX_DB_EntitySpielSpieler *row, QByteArrayView utf8Code)
+{
+    if (!BX_DB_EntitySpielSpieler::isAsciiCode(utf8Code))
+        return false;
+    if (!current) {
+        if (spare.empty()) {
+            current = std::make_unique<Chunk>();
+            current->bytes.reserve(chunkBytes);
+        } else {
+            current = std::move(spare.back());
+            spare.pop_back();
+        }
+    }
+    current->codes.push_back({row, current->bytes.size(), utf8Code.size()});
+    current->bytes.append(utf8Code.data(), utf8Code.size());
+    if (current->bytes.size() >= chunkBytes)
+        submit();
+    return true;
+}
+
+void BX_DB_SpielCodeCounter::submit()
+{
+    if (!current || current->codes.empty())
+        return;
+    if (int(running.size()) >= maxRunning)
+        collectOldest();
+    Chunk *chunk = current.get();
+    auto task = std::make_shared<std::packaged_task<void()>>([chunk] {
+        chunk->counts.resize(chunk->codes.size());
+        for (size_t i = 0; i < chunk->codes.size(); ++i) {
+            const Chunk::Code &code = chunk->codes[i];
+            // checked to be ASCII when it was taken
+            BX_DB_EntitySpielSpieler::countsOfAsciiCode(
+                QByteArrayView(chunk->bytes.constData() + code.offset, code.size), &chunk->counts[i]);
+        }
+    });
+    Running r;
+    r.done = task->get_future();
+    r.chunk = std::move(current);
+    running.push_back(std::move(r));
+    pool->start([task] { (*task)(); });
+}
+
+void BX_DB_SpielCodeCounter::collectOldest()
+{
+    Running r = std::move(running.front());
+    running.pop_front();
+    r.done.get(); // a worker's failure (out of memory) is this thread's
+    Chunk &chunk = *r.chunk;
+    for (size_t i = 0; i < chunk.codes.size(); ++i)
+        results->emplace(chunk.codes[i].row, std::move(chunk.counts[i]));
+    chunk.clear();
+    spare.push_back(std::move(r.chunk));
+}
+
+void BX_DB_SpielCodeCounter::finish()
+{
+    submit();
+    while (!running.empty())
+        collectOldest();
+}
