@@ -1,0 +1,344 @@
+// Games read for their counters alone leave their rows' action codes in the
+// file and count them as the rows are read, on worker threads. These tests
+// hold that path to the one of a full load: the same figures for every form
+// a stored code can take, the stored code handed back whenever the row is
+// asked for it (by a later load, a removal, an edit), and an unreadable row
+// that leaves nothing empty in its place.
+#include "BX_DB_EntitySpiel.h"
+#include "BX_DB_EntitySpielSpieler.h"
+#include "BX_DB_EntitySpieler.h"
+#include "BX_DB_EntityTeam.h"
+#include "BX_DB_SpielCodeCounter.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DB_TableModelSpielSpieler.h"
+#include "BX_DataBase.h"
+#include "BX_TestRegistry.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int code = BX_DB_EntitySpielSpieler::codeColumn;
+
+// Team 1 against team 2 in two games. Row 103 is Anna's in game 1, row 104
+// Bea's; 102 is the guest team row her defence counts against.
+const QStringList rows = {
+    "INSERT INTO verein (id, name) VALUES (1, 'HSG'), (2, 'TV')",
+    "INSERT INTO mannschaft (id, name) VALUES (1, 'Herren')",
+    "INSERT INTO liga (id, name) VALUES (1, 'Oberliga')",
+    "INSERT INTO saison (id, name) VALUES (1, '24/25')",
+    "INSERT INTO team (id, verein, mannschaft, liga, saison) VALUES (1, 1, 1, 1, 1), (2, 2, 1, 1, 1)",
+    "INSERT INTO spieler (id, name, groesse, gewicht, datum, bemerkung) VALUES (1, 'Anna', 0, 0, '', ''),"
+    " (2, 'Bea', 0, 0, '', ''), (3, 'Cara', 0, 0, '', '')",
+    "INSERT INTO team_spieler (id, team, spieler, nummer, position, bemerkung) VALUES (1, 1, 1, 7, 0, ''),"
+    " (2, 1, 2, 9, 0, ''), (3, 2, 3, 3, 0, '')",
+    "INSERT INTO spiel_termin (id, datum, heim, gast, uhrzeit, saison, anwurf, spiel_art) VALUES"
+    " (1, '01.03.2025', 1, 2, '18:00', 1, 0, 2), (2, '08.03.2025', 2, 1, '18:00', 1, 0, 2)",
+    "INSERT INTO spiel_spieler (id, spiel_termin, spieler, nummer, spieler_typ, code, team) VALUES"
+    " (101, 1, 0, 0, 0, '|0;-1,-1,-1,-1,5,0,103,104,0,0|0;-1,-1,-1,-1,7,0,104,0,0,1|1;-1,-1,-1,-1,8,0,103,0,0,0', 1),"
+    " (102, 1, 0, 0, 0, '|0;-1,-1,-1,-1,7,0,105,0,0,0|0;-1,-1,-1,-1,5,0,105,0,0,0|1;-1,-1,-1,-1,11,0,105,0,0,0', 2),"
+    " (103, 1, 1, 7, 2, '|0;-1,-1,-1,-1,5,2,0,0,0,0|0;-1,-1,-1,-1,0,4,0,0,0,1|1;-1,-1,-1,-1,8,2,0,0,0,0', 1),"
+    " (104, 1, 2, 9, 2, '|0;-1,-1,-1,-1,6,2,0,0,0,0|0;-1,-1,-1,-1,7,3,0,0,0,1|1;-1,-1,-1,-1,0,0,0,0,0,0', 1),"
+    " (105, 1, 3, 3, 2, '|0;-1,-1,-1,-1,7,2,0,0,0,0|0;-1,-1,-1,-1,5,2,0,0,0,0|1;-1,-1,-1,-1,11,2,0,0,0,0', 2),"
+    " (201, 2, 0, 0, 0, '|0;-1,-1,-1,-1,5,0,0,0,0,0', 2),"
+    " (202, 2, 0, 0, 0, '|0;-1,-1,-1,-1,5,0,203,0,0,2', 1),"
+    " (203, 2, 1, 7, 2, '|0;-1,-1,-1,-1,5,2,0,0,0,2', 1)",
+};
+
+QString joined(const int *values, int n)
+{
+    QStringList list;
+    for (int i = 0; i < n; ++i)
+        list << QString::number(values[i]);
+    return list.join(QLatin1Char(' '));
+}
+
+// every counter a team's statistics show: its own and opposing totals and
+// each squad player's
+QString figures(BX_DB_EntityTeam *team, const QList<BX_DB_EntitySpieler *> &players)
+{
+    QStringList parts{joined(team->teamAngTotals, 9), joined(team->gegnerAngTotals, 9)};
+    for (BX_DB_EntitySpieler *player : players)
+        parts << joined(player->spielAngTotals, 9) + QLatin1Char('/') + joined(player->spielAbwTotals, 6)
+                     + QLatin1Char('/') + QString::number(player->spiele.size());
+    return parts.join(QLatin1String(" | "));
+}
+
+QString describe(const BX_DB_EntitySpielSpieler::StoredCounts &counts)
+{
+    QStringList list;
+    for (int h = 0; h < BX_DB_EntitySpielSpieler::nHalves; ++h)
+        for (const auto &slot : counts.halves[h])
+            list << QStringLiteral("%1:%2,%3,%4,%5,%6,%7")
+                        .arg(h)
+                        .arg(slot.ang)
+                        .arg(slot.opp)
+                        .arg(slot.abw)
+                        .arg(slot.kind)
+                        .arg(slot.attacking)
+                        .arg(slot.defending);
+    return list.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TstCountedCodes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void countedLikeLoaded_data();
+    void countedLikeLoaded();
+    void loadHandsTheCodesBack();
+    void unreadableRowKeepsNothingEmpty();
+    void removedRowKeepsItsCode();
+    void editsKeepTheStoredCode();
+    void workersCountLikeOneThread();
+
+private:
+    BX_DB_Entity *entity(eEntityType kind, int id) const { return db->getTableModel(kind)->getEntity(id); }
+    BX_DB_EntitySpielSpieler *row(int id) const
+    {
+        return dynamic_cast<BX_DB_EntitySpielSpieler *>(entity(eEntitySpielSpieler, id));
+    }
+    BX_DB_EntitySpiel *game(int id) const { return dynamic_cast<BX_DB_EntitySpiel *>(entity(eEntitySpiel, id)); }
+    BX_DB_TableModelSpielSpieler *gameRows() const
+    {
+        return qobject_cast<BX_DB_TableModelSpielSpieler *>(db->getTableModel(eEntitySpielSpieler));
+    }
+    BX_DB_EntityTeam *team() const { return dynamic_cast<BX_DB_EntityTeam *>(entity(eEntityTeam, 1)); }
+    QList<BX_DB_EntitySpieler *> players() const
+    {
+        return {dynamic_cast<BX_DB_EntitySpieler *>(entity(eEntitySpieler, 1)),
+                dynamic_cast<BX_DB_EntitySpieler *>(entity(eEntitySpieler, 2))};
+    }
+    // the team's statistics over both games
+    QString countTeam()
+    {
+        bool alle = true;
+        QDate von, bis;
+        bool flags[6] = {true, true, true, true, true, true};
+        std::map<eAngriffType, bool> filter;
+        for (int kind = 0; kind < eAngriffCount; ++kind)
+            filter[static_cast<eAngriffType>(kind)] = true;
+        team()->updateSpiele(alle, von, bis, flags, true, &filter);
+        return figures(team(), players());
+    }
+    QVariant stored(int id, const QString &column = QStringLiteral("code")) const
+    {
+        QSqlQuery query(db->getSqlDatabase());
+        if (!query.exec(QStringLiteral("SELECT %1 FROM spiel_spieler WHERE id = %2").arg(column).arg(id))
+            || !query.next())
+            return QVariant();
+        return query.value(0);
+    }
+    bool exec(const QString &sql) const
+    {
+        QSqlQuery query(db->getSqlDatabase());
+        const bool ok = query.exec(sql);
+        if (!ok)
+            qWarning() << sql << query.lastError().text();
+        return ok;
+    }
+    std::unique_ptr<BX_DataBase> db;
+};
+
+void TstCountedCodes::init()
+{
+    db = std::make_unique<BX_DataBase>(nullptr);
+    QVERIFY(db->initDataBase(QStringLiteral(":memory:"), true));
+    for (const QString &sql : rows)
+        QVERIFY(exec(sql));
+    for (int kind = 0; kind <= 20; ++kind)
+        QVERIFY(db->getTableModel(static_cast<eEntityType>(kind))->select());
+}
+
+void TstCountedCodes::cleanup()
+{
+    db.reset();
+}
+
+void TstCountedCodes::countedLikeLoaded_data()
+{
+    QTest::addColumn<QString>("storedSql"); // Anna's code in game 1, as an SQL expression
+    const QString element = QStringLiteral("|0;-1,-1,-1,-1,5,2,0,0,0,0");
+    QTest::newRow("plain") << QStringLiteral("'%1|1;-1,-1,-1,-1,8,2,0,0,0,0'").arg(element);
+    // Qt drops a leading byte order mark that SQLite keeps; the counters
+    // take the text as a row's value has it
+    QTest::newRow("byte order mark") << QStringLiteral("char(65279) || '%1'").arg(element);
+    QTest::newRow("digit of another script") << QStringLiteral("'|0;-1,-1,-1,-1,' || char(1637) || ',2,0,0,0,0%1'")
+                                                    .arg(element);
+    QTest::newRow("damaged UTF-8")
+        << QStringLiteral("CAST(X'7C303B2D312C2D312C2D312C2D312C352C322C302C302C302C30FF' AS TEXT) || '%1'")
+               .arg(element);
+    QTest::newRow("NULL") << QStringLiteral("NULL");
+    QTest::newRow("integer") << QStringLiteral("5");
+    QTest::newRow("blob") << QStringLiteral("X'7C303B2D312C2D312C2D312C2D312C352C322C302C302C302C30'");
+    QTest::newRow("signs and spaces") << QStringLiteral("'|0;-1,-1,-1,-1,+5,2,0,0,0,0|0; -1,-1,-1,-1, 5 ,2,0,0,0,0'");
+    QTest::newRow("broken elements") << QStringLiteral("'junk|0;1,2,3|7;-1,-1,-1,-1,5,2,0,0,0,0|x;5|1'");
+    QTest::newRow("halves of many slots")
+        << QStringLiteral("replace(hex(zeroblob(1500)), '00', '%1') || replace(hex(zeroblob(1300)), '00', "
+                          "'|1;-1,-1,-1,-1,8,2,0,0,0,1')")
+               .arg(element);
+}
+
+void TstCountedCodes::countedLikeLoaded()
+{
+    QFETCH(QString, storedSql);
+    QVERIFY(exec(QStringLiteral("UPDATE spiel_spieler SET code = %1 WHERE id = 103").arg(storedSql)));
+    QVERIFY(db->getTableModel(eEntitySpielSpieler)->select());
+    const QString counted = countTeam();
+    BX_DB_EntitySpielSpieler *anna = row(103);
+    QVERIFY(game(1)->isCounted());
+    QVERIFY(anna->isDeferred(code)); // the code stayed in the file
+    // asked for, the row reads it as any read of the row would
+    QCOMPARE(anna->code(), stored(103).toString());
+    QVERIFY(!anna->isDeferred(code));
+
+    // read whole, the games give the same figures
+    QVERIFY(game(1)->updateSpiel());
+    QVERIFY(game(2)->updateSpiel());
+    QVERIFY(game(1)->isLoaded());
+    QCOMPARE(countTeam(), counted);
+}
+
+void TstCountedCodes::loadHandsTheCodesBack()
+{
+    const QString counted = countTeam();
+    for (int id : {101, 102, 103, 104, 105, 201, 202, 203})
+        QVERIFY2(row(id)->isDeferred(code), qPrintable(QString::number(id)));
+    // counted again, nothing is read back into the rows
+    QCOMPARE(countTeam(), counted);
+    QVERIFY(row(103)->isDeferred(code));
+
+    // a game's load reads its rows' codes with its rows: none is left
+    // deferred, each is the stored one, and its actions are read from it
+    QVERIFY(game(1)->updateSpiel());
+    for (int id : {101, 102, 103, 104, 105}) {
+        QVERIFY2(!row(id)->isDeferred(code), qPrintable(QString::number(id)));
+        QCOMPARE(row(id)->code(), stored(id).toString());
+    }
+    QCOMPARE(row(103)->nActions(0), 2);
+    QCOMPARE(row(103)->nActions(1), 1);
+    QVERIFY(row(201)->isDeferred(code)); // game 2 was not loaded
+    // the whole table read at once hands back the rest
+    QVERIFY(!db->getTableModel(eEntitySpielSpieler)->getAllEntities().isEmpty());
+    QVERIFY(!row(201)->isDeferred(code));
+    QCOMPARE(countTeam(), counted);
+}
+
+void TstCountedCodes::unreadableRowKeepsNothingEmpty()
+{
+    countTeam();
+    BX_DB_EntitySpielSpieler *bea = row(104);
+    QVERIFY(bea->isDeferred(code));
+    const QString code104 = stored(104).toString();
+    // gone from the file behind the program's back: the row reads empty,
+    // keeps no empty code and tries again at the next read
+    QVERIFY(exec(QStringLiteral("DELETE FROM spiel_spieler WHERE id = 104")));
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read")));
+        QCOMPARE(bea->code(), QString());
+    }
+    QVERIFY(bea->isDeferred(code));
+    QVERIFY(exec(QStringLiteral("INSERT INTO spiel_spieler (id, spiel_termin, spieler, nummer, spieler_typ, code, "
+                                "team) VALUES (104, 1, 2, 9, 2, '%1', 1)")
+                     .arg(code104)));
+    QCOMPARE(bea->code(), code104);
+    QVERIFY(!bea->isDeferred(code));
+}
+
+void TstCountedCodes::removedRowKeepsItsCode()
+{
+    countTeam();
+    BX_DB_EntitySpielSpieler *anna = row(103);
+    QVERIFY(anna->isDeferred(code));
+    const QString code103 = stored(103).toString();
+    BX_DB_TableModel *model = db->getTableModel(eEntitySpielSpieler);
+    QVERIFY(model->removeEntity(anna));
+    QVERIFY(model->submitModel());
+    QVERIFY(!stored(103).isValid());
+    // the object outlives its row and still holds what the row held
+    QVERIFY(!anna->isDeferred(code));
+    QCOMPARE(anna->code(), code103);
+}
+
+void TstCountedCodes::editsKeepTheStoredCode()
+{
+    countTeam();
+    BX_DB_EntitySpielSpieler *anna = row(103);
+    const QString code103 = stored(103).toString();
+    // a new shirt number through the game, and the whole row written back
+    QVERIFY(gameRows()->setNummer(anna, 11));
+    QVERIFY(db->getTableModel(eEntitySpielSpieler)->submitModel());
+    QCOMPARE(stored(103, QStringLiteral("nummer")).toInt(), 11);
+    QCOMPARE(stored(103).toString(), code103);
+    anna->setValue(3, 12);
+    QVERIFY(db->getTableModel(eEntitySpielSpieler)->submitChanges(anna));
+    QCOMPARE(stored(103, QStringLiteral("nummer")).toInt(), 12);
+    QCOMPARE(stored(103).toString(), code103);
+    // a new code ends the deferral with the code written
+    BX_DB_EntitySpielSpieler *bea = row(104);
+    QVERIFY(bea->isDeferred(code));
+    QVERIFY(gameRows()->setCode(bea, QStringLiteral("|0;-1,-1,-1,-1,5,2,0,0,0,0")));
+    QVERIFY(db->getTableModel(eEntitySpielSpieler)->submitModel());
+    QVERIFY(!bea->isDeferred(code));
+    QCOMPARE(bea->code(), QStringLiteral("|0;-1,-1,-1,-1,5,2,0,0,0,0"));
+    QCOMPARE(stored(104).toString(), bea->code());
+}
+
+void TstCountedCodes::workersCountLikeOneThread()
+{
+    // codes of every kind, more of them than one worker's turn takes, one
+    // longer than a turn by itself, and some that are not ASCII, which the
+    // counter leaves to the caller
+    QRandomGenerator random(29);
+    const QStringList parts{QStringLiteral("5"), QStringLiteral("-1"), QStringLiteral("8"), QStringLiteral("12"),
+                            QStringLiteral("x"), QString(), QStringLiteral("+3"), QStringLiteral("0")};
+    QList<QByteArray> codes;
+    for (int i = 0; i < 1200; ++i) {
+        QString text;
+        const int elements = i == 7 ? 12000 : int(random.bounded(80));
+        for (int e = 0; e < elements; ++e) {
+            text += QStringLiteral("|%1;").arg(random.bounded(3));
+            for (int p = 0; p < 10; ++p)
+                text += (p ? QStringLiteral(",") : QString()) + parts.at(random.bounded(int(parts.size())));
+        }
+        if (i % 97 == 3)
+            text += QChar(0x0665); // a digit of another script
+        codes << text.toUtf8();
+    }
+    QList<std::shared_ptr<BX_DB_EntitySpielSpieler>> owners;
+    QHash<BX_DB_EntitySpielSpieler *, BX_DB_SpielCodeCounter::Counts> counted;
+    QList<int> declined;
+    {
+        BX_DB_SpielCodeCounter counter(3, &counted);
+        for (int i = 0; i < codes.size(); ++i) {
+            owners << std::make_shared<BX_DB_EntitySpielSpieler>(nullptr, i, QList<QVariant>{i, 1, 0, 0, 2, QVariant(), 1});
+            if (!counter.add(owners.last().get(), QByteArrayView(codes.at(i))))
+                declined << i;
+        }
+        counter.finish();
+    }
+    QCOMPARE(declined.size(), 13);
+    QCOMPARE(counted.size(), codes.size() - declined.size());
+    for (int i = 0; i < codes.size(); ++i) {
+        if (declined.contains(i)) {
+            QVERIFY(!counted.contains(owners.at(i).get()));
+            continue;
+        }
+        const QString expected = describe(BX_DB_EntitySpielSpieler::countsOfCode(QString::fromUtf8(codes.at(i))));
+        QCOMPARE(describe(counted.value(owners.at(i).get())), expected);
+    }
+}
+
+BX_TEST_CLASS(TstCountedCodes)
+#include "tst_countedcodes.moc"
