@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -102,6 +103,7 @@ private slots:
     void removedRowKeepsItsCode();
     void editsKeepTheStoredCode();
     void workersCountLikeOneThread();
+    void manyGamesOnManyProcessors();
 
 private:
     BX_DB_Entity *entity(eEntityType kind, int id) const { return db->getTableModel(kind)->getEntity(id); }
@@ -121,7 +123,8 @@ private:
                 dynamic_cast<BX_DB_EntitySpieler *>(entity(eEntitySpieler, 2))};
     }
     // the team's statistics over both games
-    QString countTeam()
+    QString countTeam() { return countTeam(team(), players()); }
+    static QString countTeam(BX_DB_EntityTeam *team, const QList<BX_DB_EntitySpieler *> &players)
     {
         bool alle = true;
         QDate von, bis;
@@ -129,8 +132,8 @@ private:
         std::map<eAngriffType, bool> filter;
         for (int kind = 0; kind < eAngriffCount; ++kind)
             filter[static_cast<eAngriffType>(kind)] = true;
-        team()->updateSpiele(alle, von, bis, flags, true, &filter);
-        return figures(team(), players());
+        team->updateSpiele(alle, von, bis, flags, true, &filter);
+        return figures(team, players);
     }
     QVariant stored(int id, const QString &column = QStringLiteral("code")) const
     {
@@ -338,6 +341,93 @@ void TstCountedCodes::workersCountLikeOneThread()
         const QString expected = describe(BX_DB_EntitySpielSpieler::countsOfCode(QString::fromUtf8(codes.at(i))));
         QCOMPARE(describe(counted.value(owners.at(i).get())), expected);
     }
+}
+
+void TstCountedCodes::manyGamesOnManyProcessors()
+{
+    // 300 games of random recordings: counted on one processor, and then on
+    // four (the codes counted by three workers, the games evaluated on four
+    // threads), read cold and loaded, the figures are the same
+    db.reset(); // one database open at a time
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("many.bxdb"));
+    {
+        BX_DataBase maker(nullptr);
+        QVERIFY(maker.initDataBase(file, true));
+        QSqlDatabase sql = maker.getSqlDatabase();
+        QVERIFY(sql.transaction());
+        for (const QString &statement : rows.mid(0, 7)) {
+            QSqlQuery query(sql);
+            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+        }
+        QRandomGenerator random(1200);
+        QSqlQuery game(sql);
+        QVERIFY(game.prepare(QStringLiteral("INSERT INTO spiel_termin (id, datum, heim, gast, uhrzeit, saison, "
+                                            "anwurf, spiel_art) VALUES (?, '01.03.2025', ?, ?, '18:00', 1, 0, 2)")));
+        QSqlQuery player(sql);
+        QVERIFY(player.prepare(QStringLiteral("INSERT INTO spiel_spieler (id, spiel_termin, spieler, nummer, "
+                                              "spieler_typ, code, team) VALUES (?, ?, ?, ?, ?, ?, ?)")));
+        for (int g = 1; g <= 300; ++g) {
+            const int home = g % 3 ? 1 : 2;
+            game.addBindValue(g);
+            game.addBindValue(home);
+            game.addBindValue(3 - home);
+            QVERIFY(game.exec());
+            const int slotCount = 10 + int(random.bounded(40));
+            // each side's team row; Anna, Bea, a keeper nobody knows of team
+            // 1; Cara and a player nobody knows of team 2
+            struct Listed
+            {
+                int person, team, typ;
+            };
+            const QList<Listed> listed{{0, 1, 0}, {0, 2, 0}, {1, 1, 2}, {2, 1, 2}, {8, 1, 1}, {3, 2, 2}, {9, 2, 2}};
+            for (const Listed &entry : listed) {
+                const int id = g * 10 + int(&entry - listed.constData());
+                QString text;
+                for (int half = 0; half < 2; ++half)
+                    for (int i = 0; i < slotCount; ++i)
+                        text += QStringLiteral("|%1;-1,-1,-1,-1,%2,%3,0,0,%4,%5")
+                                    .arg(half)
+                                    .arg(random.bounded(22))
+                                    .arg(random.bounded(5))
+                                    .arg(random.bounded(30))
+                                    .arg(random.bounded(6));
+                player.addBindValue(id);
+                player.addBindValue(g);
+                player.addBindValue(entry.person);
+                player.addBindValue(entry.person ? 10 + entry.person : 0);
+                player.addBindValue(entry.typ);
+                player.addBindValue(text);
+                player.addBindValue(entry.team);
+                QVERIFY2(player.exec(), qPrintable(player.lastError().text()));
+            }
+        }
+        QVERIFY(sql.commit());
+    }
+    const auto figuresOf = [&file](int processors, bool load) {
+        BX_DB_EntitySpiel::processors = processors;
+        BX_DataBase base(nullptr);
+        if (!base.initDataBase(file, false))
+            return QStringLiteral("cannot open");
+        const auto get = [&base](eEntityType kind, int id) { return base.getTableModel(kind)->getEntity(id); };
+        auto *team = dynamic_cast<BX_DB_EntityTeam *>(get(eEntityTeam, 1));
+        const QList<BX_DB_EntitySpieler *> people{dynamic_cast<BX_DB_EntitySpieler *>(get(eEntitySpieler, 1)),
+                                                  dynamic_cast<BX_DB_EntitySpieler *>(get(eEntitySpieler, 2))};
+        if (load) {
+            for (int g = 1; g <= 300; ++g)
+                if (!dynamic_cast<BX_DB_EntitySpiel *>(get(eEntitySpiel, g))->updateSpiel())
+                    return QStringLiteral("cannot load");
+        }
+        return countTeam(team, people);
+    };
+    const QString one = figuresOf(1, false);
+    const QString four = figuresOf(4, false);
+    const QString loaded = figuresOf(4, true);
+    BX_DB_EntitySpiel::processors = 0;
+    QCOMPARE(four, one);
+    QCOMPARE(loaded, one);
+    // every game counted
+    QVERIFY2(one.endsWith(QStringLiteral("/300")), qPrintable(one));
 }
 
 BX_TEST_CLASS(TstCountedCodes)

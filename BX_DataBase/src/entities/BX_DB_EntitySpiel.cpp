@@ -11,10 +11,14 @@
 
 #include <QDebug>
 #include <QSet>
+#include <QThread>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <optional>
+#include <thread>
+
+int BX_DB_EntitySpiel::processors = 0;
 
 BX_DB_EntitySpiel::BX_DB_EntitySpiel(BX_DataBase *dataBase, int id, const QList<QVariant> &values)
     : BX_DB_Entity(dataBase, id, eEntitySpiel, values)
@@ -173,7 +177,8 @@ bool BX_DB_EntitySpiel::readSpiele(BX_DataBase *dataBase, const QList<BX_DB_Enti
     if (countsOnly) {
         // a recorded game has two team rows and up to 32 players
         storedCounts.reserve(gameIds.size() * 34);
-        counter.emplace(BX_DB_SpielCodeCounter::defaultWorkers(), &storedCounts);
+        // the reading thread and the workers share the processors
+        counter.emplace(qMax(1, (processors > 0 ? processors : QThread::idealThreadCount()) - 1), &storedCounts);
     }
     BX_DB_TableModel::DeferredColumn deferredCode;
     deferredCode.column = BX_DB_EntitySpielSpieler::codeColumn;
@@ -347,6 +352,51 @@ bool BX_DB_EntitySpiel::updateAuswertung(const std::map<eAngriffType, bool> *fil
         row->initTotals(master[0], filter);
     statsValid = true;
     return true;
+}
+
+void BX_DB_EntitySpiel::updateAuswertungen(const QList<BX_DB_EntitySpiel *> &games,
+                                           const std::map<eAngriffType, bool> *filter)
+{
+    QList<BX_DB_EntitySpiel *> stale;
+    for (BX_DB_EntitySpiel *spiel : games)
+        if (spiel && !spiel->statsValid)
+            stale.append(spiel);
+    const int threads = qMin(processors > 0 ? processors : QThread::idealThreadCount(), int(stale.size() / 64));
+    bool apart = threads > 1;
+    if (apart) {
+        // a row a pending edit moved to another game can stand in both
+        QSet<const BX_DB_EntitySpielSpieler *> seen;
+        seen.reserve(stale.size() * 28);
+        for (const BX_DB_EntitySpiel *spiel : std::as_const(stale)) {
+            for (const BX_DB_EntitySpielSpieler *row : spiel->allRows()) {
+                const qsizetype before = seen.size();
+                seen.insert(row);
+                if (seen.size() == before) {
+                    apart = false;
+                    break;
+                }
+            }
+            if (!apart)
+                break;
+        }
+    }
+    if (!apart) {
+        for (BX_DB_EntitySpiel *spiel : std::as_const(stale))
+            spiel->updateAuswertung(filter);
+        return;
+    }
+    // each thread a slice of the games; this thread takes the first one
+    const auto slice = [&stale, filter, threads](int part) {
+        for (qsizetype i = part; i < stale.size(); i += threads)
+            stale.at(i)->updateAuswertung(filter);
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(size_t(threads - 1));
+    for (int part = 1; part < threads; ++part)
+        workers.emplace_back(slice, part);
+    slice(0);
+    for (std::thread &worker : workers)
+        worker.join();
 }
 
 // --- the sides -----------------------------------------------------------------------

@@ -83,6 +83,14 @@ public:
     bool isCounted() const { return counted; }
     // brings every loaded row's counters up to date with the attack-kind filter
     bool updateAuswertung(const std::map<eAngriffType, bool> *filter);
+    // updateAuswertung for many games, spread over the processors when no
+    // row object is part of two of them (each game's evaluation then writes
+    // its own rows alone)
+    static void updateAuswertungen(const QList<BX_DB_EntitySpiel *> &games,
+                                   const std::map<eAngriffType, bool> *filter);
+    // the processors statistics read and evaluate games on; 0 for all of
+    // them (a test pins it)
+    static int processors;
     bool isLoaded() const { return loaded; }
     bool isChanged() const { return changed; }
     bool isStatsValid() const { return statsValid; }

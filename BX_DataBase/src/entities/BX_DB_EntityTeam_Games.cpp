@@ -40,11 +40,13 @@ void BX_DB_EntityTeam::updateSpiele(bool &alle, QDate &von, QDate &bis, bool *ar
     // for the counters alone, so that a team's 1,200 games do not hold their
     // 1.7 million actions
     BX_DB_EntitySpiel::countSpiele(dataBase, counted);
+    QList<BX_DB_EntitySpiel *> read;
+    for (BX_DB_EntitySpiel *spiel : std::as_const(counted))
+        if (spiel->updateCounts())
+            read.append(spiel);
+    BX_DB_EntitySpiel::updateAuswertungen(read, filter);
     QHash<int, QList<BX_DB_EntitySpielSpieler *>> rowsOfPerson;
-    for (BX_DB_EntitySpiel *spiel : std::as_const(counted)) {
-        if (!spiel->updateCounts())
-            continue;
-        spiel->updateAuswertung(filter);
+    for (BX_DB_EntitySpiel *spiel : std::as_const(read)) {
         for (int side = 0; side <= 1; ++side) {
             for (int i = 0; i < spiel->nSpieler(side); ++i) {
                 BX_DB_EntitySpielSpieler *row = spiel->get_SpielSpieler(i, side);

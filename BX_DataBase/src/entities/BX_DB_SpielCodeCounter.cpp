@@ -1,6 +1,5 @@
 #include "BX_DB_SpielCodeCounter.h"
 
-#include <QThread>
 #include <QThreadPool>
 
 namespace {
@@ -25,11 +24,6 @@ BX_DB_SpielCodeCounter::~BX_DB_SpielCodeCounter()
         if (r.done.valid())
             r.done.wait();
     pool->waitForDone();
-}
-
-int BX_DB_SpielCodeCounter::defaultWorkers()
-{
-    return qMax(1, QThread::idealThreadCount() - 1);
 }
 
 bool BX_DB_SpielCodeCounter::add(BX_DB_EntitySpielSpieler *row, QByteArrayView utf8Code)

@@ -40,10 +40,6 @@ public:
     // waits for every worker
     void finish();
 
-    // the workers a counter is given on this machine: the processors besides
-    // the reading thread's, at least one
-    static int defaultWorkers();
-
 private:
     struct Chunk
     {
