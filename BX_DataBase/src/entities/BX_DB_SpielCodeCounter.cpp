@@ -12,9 +12,8 @@ constexpr qsizetype chunkBytes = 256 * 1024;
 }
 
 BX_DB_SpielCodeCounter::BX_DB_SpielCodeCounter(int workers, QHash<BX_DB_EntitySpielSpieler *, Counts> *counted)
-    : pool(std::make_unique<QThreadPool>()), maxRunning(qMax(1, workers)), results(counted)
+    : maxRunning(qMax(1, workers)), results(counted)
 {
-    pool->setMaxThreadCount(maxRunning);
 }
 
 BX_DB_SpielCodeCounter::~BX_DB_SpielCodeCounter()
@@ -23,7 +22,26 @@ BX_DB_SpielCodeCounter::~BX_DB_SpielCodeCounter()
     for (Running &r : running)
         if (r.done.valid())
             r.done.wait();
-    pool->waitForDone();
+    if (pool)
+        pool->waitForDone();
+}
+
+void BX_DB_SpielCodeCounter::count(Chunk *chunk)
+{
+    chunk->counts.resize(chunk->codes.size());
+    for (size_t i = 0; i < chunk->codes.size(); ++i) {
+        const Chunk::Code &code = chunk->codes[i];
+        // checked to be ASCII when it was taken
+        BX_DB_EntitySpielSpieler::countsOfAsciiCode(QByteArrayView(chunk->bytes.constData() + code.offset, code.size),
+                                                    &chunk->counts[i]);
+    }
+}
+
+void BX_DB_SpielCodeCounter::keep(Chunk *chunk)
+{
+    for (size_t i = 0; i < chunk->codes.size(); ++i)
+        results->emplace(chunk->codes[i].row, std::move(chunk->counts[i]));
+    chunk->clear();
 }
 
 bool BX_DB_SpielCodeCounter::add(BX_DB_EntitySpielSpieler *row, QByteArrayView utf8Code)
@@ -52,16 +70,12 @@ void BX_DB_SpielCodeCounter::submit()
         return;
     if (int(running.size()) >= maxRunning)
         collectOldest();
+    if (!pool) {
+        pool = std::make_unique<QThreadPool>();
+        pool->setMaxThreadCount(maxRunning);
+    }
     Chunk *chunk = current.get();
-    auto task = std::make_shared<std::packaged_task<void()>>([chunk] {
-        chunk->counts.resize(chunk->codes.size());
-        for (size_t i = 0; i < chunk->codes.size(); ++i) {
-            const Chunk::Code &code = chunk->codes[i];
-            // checked to be ASCII when it was taken
-            BX_DB_EntitySpielSpieler::countsOfAsciiCode(
-                QByteArrayView(chunk->bytes.constData() + code.offset, code.size), &chunk->counts[i]);
-        }
-    });
+    auto task = std::make_shared<std::packaged_task<void()>>([chunk] { count(chunk); });
     Running r;
     r.done = task->get_future();
     r.chunk = std::move(current);
@@ -74,15 +88,18 @@ void BX_DB_SpielCodeCounter::collectOldest()
     Running r = std::move(running.front());
     running.pop_front();
     r.done.get(); // a worker's failure (out of memory) is this thread's
-    Chunk &chunk = *r.chunk;
-    for (size_t i = 0; i < chunk.codes.size(); ++i)
-        results->emplace(chunk.codes[i].row, std::move(chunk.counts[i]));
-    chunk.clear();
+    keep(r.chunk.get());
     spare.push_back(std::move(r.chunk));
 }
 
 void BX_DB_SpielCodeCounter::finish()
 {
+    // a few codes (one game's) are counted here: no thread for them
+    if (running.empty() && current) {
+        count(current.get());
+        keep(current.get());
+        return;
+    }
     submit();
     while (!running.empty())
         collectOldest();

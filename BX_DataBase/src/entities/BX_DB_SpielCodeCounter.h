@@ -37,7 +37,7 @@ public:
     // counted; false, and nothing taken, for a code that is not ASCII alone,
     // which the caller counts from its text.
     bool add(BX_DB_EntitySpielSpieler *row, QByteArrayView utf8Code);
-    // waits for every worker
+    // waits for every worker (a read of a few codes counts them here)
     void finish();
 
 private:
@@ -65,6 +65,10 @@ private:
         std::future<void> done;
     };
 
+    // the counters of a chunk's codes, on whichever thread has it
+    static void count(Chunk *chunk);
+    // the counters of a counted chunk into the results; the chunk emptied
+    void keep(Chunk *chunk);
     void submit();
     // waits for the oldest running chunk, keeps its counters, recycles it
     void collectOldest();
