@@ -111,6 +111,7 @@ private slots:
     void revertedRemovalKeepsTheCode();
     void playerCountsDeferredRows();
     void pendingCodeIsCounted();
+    void failedReadCountsNoGame();
 
 private:
     BX_DB_Entity *entity(eEntityType kind, int id) const { return db->getTableModel(kind)->getEntity(id); }
@@ -559,6 +560,29 @@ void TstCountedCodes::pendingCodeIsCounted()
     QVERIFY(row(104)->isDeferred(code));
     // one goal fewer, and her defence of the first half gone
     QCOMPARE(pending.section(QLatin1String(" | "), 2, 2), QStringLiteral("3 3 1 0 0 1 0 0 0/1 1 0 0 1 0/2"));
+}
+
+void TstCountedCodes::failedReadCountsNoGame()
+{
+    const QString whole = countTeam();
+    game(1)->clear();
+    game(2)->clear();
+    // the read of game 2's rows stops at Anna's row 203 with an error
+    QVERIFY(exec(QStringLiteral("ALTER TABLE spiel_spieler ADD COLUMN broken AS "
+                                "(CASE WHEN id = 203 THEN abs(-9223372036854775807 - 1) ELSE 0 END) VIRTUAL")));
+    QVERIFY(!game(2)->updateCounts());
+    QVERIFY(!game(2)->isCounted());
+    QVERIFY(!game(2)->updateSpiel());
+    QVERIFY(!game(2)->isLoaded());
+    // the statistics take game 1 alone, not part of game 2
+    const QString withoutGame2 = countTeam();
+    QVERIFY(game(1)->isCounted());
+    QVERIFY(!game(2)->isCounted());
+    QCOMPARE(withoutGame2.section(QLatin1String(" | "), 2, 2), QStringLiteral("2 3 1 0 0 1 0 0 0/1 1 0 0 1 0/1"));
+    // readable again, the next ask reads it whole
+    QVERIFY(exec(QStringLiteral("ALTER TABLE spiel_spieler DROP COLUMN broken")));
+    QCOMPARE(countTeam(), whole);
+    QVERIFY(game(2)->isCounted());
 }
 
 BX_TEST_CLASS(TstCountedCodes)
