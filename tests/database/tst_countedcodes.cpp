@@ -566,14 +566,18 @@ void TstCountedCodes::failedReadCountsNoGame()
 {
     const QString whole = countTeam();
     game(1)->clear();
-    game(2)->clear();
+    QVERIFY(game(2)->isCounted());
     // the read of game 2's rows stops at Anna's row 203 with an error
     QVERIFY(exec(QStringLiteral("ALTER TABLE spiel_spieler ADD COLUMN broken AS "
                                 "(CASE WHEN id = 203 THEN abs(-9223372036854775807 - 1) ELSE 0 END) VIRTUAL")));
-    QVERIFY(!game(2)->updateCounts());
-    QVERIFY(!game(2)->isCounted());
+    // the counted game is not taken for loaded, nor kept as counted
     QVERIFY(!game(2)->updateSpiel());
     QVERIFY(!game(2)->isLoaded());
+    QVERIFY(!game(2)->isCounted());
+    QCOMPARE(game(2)->nSpieler(0) + game(2)->nSpieler(1), 0);
+    QVERIFY(!game(2)->get_Master(0));
+    QVERIFY(!game(2)->updateCounts());
+    QVERIFY(!game(2)->isCounted());
     // the statistics take game 1 alone, not part of game 2
     const QString withoutGame2 = countTeam();
     QVERIFY(game(1)->isCounted());

@@ -200,9 +200,13 @@ bool BX_DB_EntitySpiel::readSpiele(BX_DataBase *dataBase, const QList<BX_DB_Enti
         counter->finish();
     // A read that stopped midway (a damaged file) lacks rows of some game:
     // none is taken as read, so no figures come from part of a recording
-    // and the next ask reads again.
-    if (!read)
+    // and nothing is recorded into it; a game counted before lets its
+    // counters go, as a failed load does, and the next ask reads again.
+    if (!read) {
+        for (BX_DB_EntitySpiel *spiel : std::as_const(toLoad))
+            spiel->clear();
         return false;
+    }
     bool ok = true;
     for (BX_DB_EntitySpiel *spiel : std::as_const(toLoad)) {
         QList<BX_DB_EntitySpielSpieler *> rows;
