@@ -112,6 +112,7 @@ private slots:
     void playerCountsDeferredRows();
     void pendingCodeIsCounted();
     void failedReadCountsNoGame();
+    void failedReadCountsNoPlayerGame();
 
 private:
     BX_DB_Entity *entity(eEntityType kind, int id) const { return db->getTableModel(kind)->getEntity(id); }
@@ -587,6 +588,26 @@ void TstCountedCodes::failedReadCountsNoGame()
     QVERIFY(exec(QStringLiteral("ALTER TABLE spiel_spieler DROP COLUMN broken")));
     QCOMPARE(countTeam(), whole);
     QVERIFY(game(2)->isCounted());
+}
+
+void TstCountedCodes::failedReadCountsNoPlayerGame()
+{
+    auto *anna = dynamic_cast<BX_DB_EntitySpieler *>(entity(eEntitySpieler, 1));
+    const auto annaFigures = [anna] {
+        bool alle = true;
+        QDate von, bis;
+        bool flags[6] = {true, true, true, true, true, true};
+        anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, nullptr);
+        return joined(anna->spielAngTotals, 9) + QLatin1Char('/') + joined(anna->spielAbwTotals, 6)
+               + QLatin1Char('/') + QString::number(anna->spiele.size());
+    };
+    // the read of the team rows stops at game 2's guest row with an error:
+    // her row of game 2 is not counted against nothing
+    QVERIFY(exec(QStringLiteral("ALTER TABLE spiel_spieler ADD COLUMN broken AS "
+                                "(CASE WHEN id = 201 THEN abs(-9223372036854775807 - 1) ELSE 0 END) VIRTUAL")));
+    QCOMPARE(annaFigures(), QStringLiteral("2 3 1 0 0 1 0 0 0/1 1 0 0 1 0/1"));
+    QVERIFY(exec(QStringLiteral("ALTER TABLE spiel_spieler DROP COLUMN broken")));
+    QCOMPARE(annaFigures(), QStringLiteral("3 4 2 0 0 1 0 0 0/2 1 0 0 1 0/2"));
 }
 
 BX_TEST_CLASS(TstCountedCodes)
