@@ -13,6 +13,7 @@
 #include "BX_DB_TableModelSpielSpieler.h"
 #include "BX_DataBase.h"
 #include "BX_TestRegistry.h"
+#include "BX_Util_MessageBox.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -104,6 +105,14 @@ private slots:
     void editsKeepTheStoredCode();
     void workersCountLikeOneThread();
     void manyGamesOnManyProcessors();
+    void clearedGamesCountAgain();
+    void refusedWriteBackKeepsTheCodes();
+    void rolledBackScopeKeepsTheCodes();
+    void revertedRemovalKeepsTheCode();
+    void playerCountsDeferredRows();
+    void pendingCodeIsCounted();
+    void failedReadCountsNoGame();
+    void failedReadCountsNoPlayerGame();
 
 private:
     BX_DB_Entity *entity(eEntityType kind, int id) const { return db->getTableModel(kind)->getEntity(id); }
@@ -428,6 +437,177 @@ void TstCountedCodes::manyGamesOnManyProcessors()
     QCOMPARE(loaded, one);
     // every game counted
     QVERIFY2(one.endsWith(QStringLiteral("/300")), qPrintable(one));
+}
+
+void TstCountedCodes::clearedGamesCountAgain()
+{
+    const QString counted = countTeam();
+    // a game let go after counting leaves its rows as they were read
+    game(1)->clear();
+    game(2)->clear();
+    QVERIFY(!game(1)->isCounted());
+    QVERIFY(row(103)->isDeferred(code));
+    QCOMPARE(countTeam(), counted);
+    QVERIFY(game(1)->isCounted());
+    QVERIFY(row(103)->isDeferred(code));
+}
+
+void TstCountedCodes::refusedWriteBackKeepsTheCodes()
+{
+    countTeam();
+    BX_DB_EntitySpiel *spiel = game(1);
+    QVERIFY(spiel->updateSpiel());
+    QStringList before;
+    for (int id : {101, 102, 103, 104, 105})
+        before << stored(id).toString();
+    const int slot = spiel->nActions(0);
+    QVERIFY(spiel->setSpielerAngriffAction(0, slot, 0, row(103), eActionTor, false));
+    QVERIFY(exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON spiel_spieler "
+                                "BEGIN SELECT RAISE(ABORT, 'no'); END")));
+    QList<BX_Util_MessageBox::Request> boxes;
+    BX_Util_MessageBox::answerWith({QStringLiteral("Ok")}, &boxes);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no")));
+    QVERIFY(!spiel->writeChangesToTables());
+    BX_Util_MessageBox::resetHandler();
+    QCOMPARE(boxes.size(), 1);
+    QStringList after;
+    for (int id : {101, 102, 103, 104, 105})
+        after << stored(id).toString();
+    QCOMPARE(after, before);
+    QVERIFY(spiel->isChanged());
+    // the retry writes the goal into the new slot of every row of game 1
+    QVERIFY(exec(QStringLiteral("DROP TRIGGER refuse")));
+    QVERIFY(spiel->writeChangesToTables());
+    QVERIFY(!spiel->isChanged());
+    QCOMPARE(stored(103).toString(), QStringLiteral("|0;-1,-1,-1,-1,5,2,0,0,0,0|0;-1,-1,-1,-1,0,4,0,0,0,1"
+                                                    "|0;-1,-1,-1,-1,5,0,0,0,0,0|1;-1,-1,-1,-1,8,2,0,0,0,0"));
+    QCOMPARE(stored(104).toString(), QStringLiteral("|0;-1,-1,-1,-1,6,2,0,0,0,0|0;-1,-1,-1,-1,7,3,0,0,0,1"
+                                                    "|0;-1,-1,-1,-1,0,0,0,0,0,0|1;-1,-1,-1,-1,0,0,0,0,0,0"));
+}
+
+void TstCountedCodes::rolledBackScopeKeepsTheCodes()
+{
+    const QString counted = countTeam();
+    BX_DB_EntitySpielSpieler *anna = row(103);
+    const QString code103 = stored(103).toString();
+    QVERIFY(db->beginTransaction());
+    QVERIFY(gameRows()->setNummer(anna, 11));
+    QVERIFY(db->getTableModel(eEntitySpielSpieler)->submitModel());
+    QVERIFY(db->getTableModel(eEntitySpielSpieler)->removeEntity(row(104)));
+    QVERIFY(db->getTableModel(eEntitySpielSpieler)->submitModel());
+    db->rollbackTransaction();
+    QCOMPARE(stored(103, QStringLiteral("nummer")).toInt(), 7);
+    QCOMPARE(stored(103).toString(), code103);
+    QCOMPARE(anna->nummer(), 7);
+    QCOMPARE(anna->code(), code103);
+    QVERIFY(!row(104)->isRemoved());
+    QCOMPARE(row(104)->code(), stored(104).toString());
+    game(1)->clear();
+    game(2)->clear();
+    QCOMPARE(countTeam(), counted);
+}
+
+void TstCountedCodes::revertedRemovalKeepsTheCode()
+{
+    const QString counted = countTeam();
+    BX_DB_TableModel *model = db->getTableModel(eEntitySpielSpieler);
+    BX_DB_EntitySpielSpieler *bea = row(104);
+    const QString code104 = stored(104).toString();
+    QVERIFY(model->removeEntity(bea));
+    QVERIFY(model->revertModel());
+    QVERIFY(!bea->isRemoved());
+    QCOMPARE(row(104), bea);
+    QCOMPARE(bea->code(), code104);
+    QVERIFY(model->submitModel());
+    QCOMPARE(stored(104).toString(), code104);
+    game(1)->clear();
+    game(2)->clear();
+    QCOMPARE(countTeam(), counted);
+}
+
+void TstCountedCodes::playerCountsDeferredRows()
+{
+    auto playerFigures = [this]() {
+        auto *anna = dynamic_cast<BX_DB_EntitySpieler *>(entity(eEntitySpieler, 1));
+        bool alle = true;
+        QDate von, bis;
+        bool flags[6] = {true, true, true, true, true, true};
+        anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, nullptr);
+        return joined(anna->spielAngTotals, 9) + QLatin1Char('/') + joined(anna->spielAbwTotals, 6)
+               + QLatin1Char('/') + QString::number(anna->spiele.size());
+    };
+    const QString fresh = playerFigures();
+    cleanup();
+    init();
+    countTeam();
+    QVERIFY(row(103)->isDeferred(code));
+    QCOMPARE(playerFigures(), fresh); // from the counted games
+    game(1)->clear();
+    game(2)->clear();
+    QCOMPARE(playerFigures(), fresh); // from her deferred rows alone
+}
+
+void TstCountedCodes::pendingCodeIsCounted()
+{
+    // Anna as stored: two goals and a 7m in three attacks, four defences
+    QCOMPARE(countTeam().section(QLatin1String(" | "), 2, 2), QStringLiteral("3 4 2 0 0 1 0 0 0/2 1 0 0 1 0/2"));
+    // Anna's goal of the first half taken back, not yet written
+    QVERIFY(gameRows()->setCode(row(103), QStringLiteral("|0;-1,-1,-1,-1,0,2,0,0,0,0|1;-1,-1,-1,-1,8,2,0,0,0,0")));
+    game(1)->clear();
+    game(2)->clear();
+    const QString pending = countTeam();
+    QVERIFY(!row(103)->isDeferred(code));
+    QVERIFY(row(104)->isDeferred(code));
+    // one goal fewer, and her defence of the first half gone
+    QCOMPARE(pending.section(QLatin1String(" | "), 2, 2), QStringLiteral("3 3 1 0 0 1 0 0 0/1 1 0 0 1 0/2"));
+}
+
+void TstCountedCodes::failedReadCountsNoGame()
+{
+    const QString whole = countTeam();
+    game(1)->clear();
+    QVERIFY(game(2)->isCounted());
+    // the read of game 2's rows stops at Anna's row 203 with an error
+    QVERIFY(exec(QStringLiteral("ALTER TABLE spiel_spieler ADD COLUMN broken AS "
+                                "(CASE WHEN id = 203 THEN abs(-9223372036854775807 - 1) ELSE 0 END) VIRTUAL")));
+    // the counted game is not taken for loaded, nor kept as counted
+    QVERIFY(!game(2)->updateSpiel());
+    QVERIFY(!game(2)->isLoaded());
+    QVERIFY(!game(2)->isCounted());
+    QCOMPARE(game(2)->nSpieler(0) + game(2)->nSpieler(1), 0);
+    QVERIFY(!game(2)->get_Master(0));
+    QVERIFY(!game(2)->updateCounts());
+    QVERIFY(!game(2)->isCounted());
+    // the statistics take game 1 alone, not part of game 2
+    const QString withoutGame2 = countTeam();
+    QVERIFY(game(1)->isCounted());
+    QVERIFY(!game(2)->isCounted());
+    QCOMPARE(withoutGame2.section(QLatin1String(" | "), 2, 2), QStringLiteral("2 3 1 0 0 1 0 0 0/1 1 0 0 1 0/1"));
+    // readable again, the next ask reads it whole
+    QVERIFY(exec(QStringLiteral("ALTER TABLE spiel_spieler DROP COLUMN broken")));
+    QCOMPARE(countTeam(), whole);
+    QVERIFY(game(2)->isCounted());
+}
+
+void TstCountedCodes::failedReadCountsNoPlayerGame()
+{
+    auto *anna = dynamic_cast<BX_DB_EntitySpieler *>(entity(eEntitySpieler, 1));
+    const auto annaFigures = [anna] {
+        bool alle = true;
+        QDate von, bis;
+        bool flags[6] = {true, true, true, true, true, true};
+        anna->updateSpiele(nullptr, nullptr, alle, von, bis, flags, true, nullptr);
+        return joined(anna->spielAngTotals, 9) + QLatin1Char('/') + joined(anna->spielAbwTotals, 6)
+               + QLatin1Char('/') + QString::number(anna->spiele.size());
+    };
+    // the read of the team rows stops at game 2's guest row with an error:
+    // her row of game 2 is not counted against nothing
+    QVERIFY(exec(QStringLiteral("ALTER TABLE spiel_spieler ADD COLUMN broken AS "
+                                "(CASE WHEN id = 201 THEN abs(-9223372036854775807 - 1) ELSE 0 END) VIRTUAL")));
+    QCOMPARE(annaFigures(), QStringLiteral("2 3 1 0 0 1 0 0 0/1 1 0 0 1 0/1"));
+    QVERIFY(exec(QStringLiteral("ALTER TABLE spiel_spieler DROP COLUMN broken")));
+    QCOMPARE(annaFigures(), QStringLiteral("3 4 2 0 0 1 0 0 0/2 1 0 0 1 0/2"));
 }
 
 BX_TEST_CLASS(TstCountedCodes)

@@ -193,10 +193,20 @@ bool BX_DB_EntitySpiel::readSpiele(BX_DataBase *dataBase, const QList<BX_DB_Enti
         const QString text = row.value(BX_DB_EntitySpielSpieler::codeColumn).toString();
         storedCounts.emplace(spielSpieler, BX_DB_EntitySpielSpieler::countsOfCode(QStringView(text)));
     };
+    bool read = true;
     const QHash<int, QList<BX_DB_Entity *>> rowsByGame = rowsModel->getEntitiesOfParents(
-        BX_Util_Global::tableSpielTermin(), gameIds, QString(), countsOnly ? &deferredCode : nullptr);
+        BX_Util_Global::tableSpielTermin(), gameIds, QString(), countsOnly ? &deferredCode : nullptr, &read);
     if (counter)
         counter->finish();
+    // A read that stopped midway (a damaged file) lacks rows of some game:
+    // none is taken as read, so no figures come from part of a recording
+    // and nothing is recorded into it; a game counted before lets its
+    // counters go, as a failed load does, and the next ask reads again.
+    if (!read) {
+        for (BX_DB_EntitySpiel *spiel : std::as_const(toLoad))
+            spiel->clear();
+        return false;
+    }
     bool ok = true;
     for (BX_DB_EntitySpiel *spiel : std::as_const(toLoad)) {
         QList<BX_DB_EntitySpielSpieler *> rows;

@@ -84,15 +84,20 @@ void BX_DB_EntitySpieler::updateSpiele(BX_DB_Entity *saison, BX_DB_Entity *team,
     // The stored players are left out, not the team rows picked: a type the
     // program reads as a team row's (NULL, a damaged text) must come too. The
     // rows read decide by their own values, as a load does.
+    bool teamRowsRead = true;
     const QHash<int, QList<BX_DB_Entity *>> teamRowsByGame = model->getEntitiesOfParents(
         BX_Util_Global::tableSpielTermin(), bareGames,
         QStringLiteral("%1 IS NOT %2 AND %1 IS NOT %3")
             .arg(BX_Util_Global::columnSpielerTyp())
             .arg(int(ePlayerTor))
-            .arg(int(ePlayerFeld)));
+            .arg(int(ePlayerFeld)),
+        nullptr, &teamRowsRead);
 
     for (const auto &[row, spiel] : std::as_const(selectedRows)) {
-        if (!spiel->isLoaded() && !spiel->isCounted()) {
+        // A read that stopped midway may lack a game's opposing team row:
+        // his row is not counted against nothing, each game is then read
+        // whole on its own, and one that cannot be read is left out.
+        if (teamRowsRead && !spiel->isLoaded() && !spiel->isCounted()) {
             QList<BX_DB_EntitySpielSpieler *> teamRows;
             for (BX_DB_Entity *entity : teamRowsByGame.value(spiel->id))
                 if (entity->entityType == eEntitySpielSpieler)

@@ -80,7 +80,8 @@ public:
     // entities' values.
     // deferred, when given, leaves one column of the rows it makes in the
     // file (see BX_DB_Entity::deferValue) and hands each row whose value is
-    // deferred to its reader.
+    // deferred to its reader. ok, when given, is false once a statement
+    // failed: the rows then are only those read before.
     struct DeferredColumn
     {
         int column = -1;
@@ -89,7 +90,8 @@ public:
     };
     QHash<int, QList<BX_DB_Entity *>> getEntitiesOfParents(const QString &column, const QList<int> &parentIds,
                                                            const QString &storedCondition = QString(),
-                                                           const DeferredColumn *deferred = nullptr);
+                                                           const DeferredColumn *deferred = nullptr,
+                                                           bool *ok = nullptr);
     // The stored value of one column of a row, read with a statement of its
     // own (a value left deferred); ok false when no stored row could be read.
     QVariant storedValue(int id, int column, bool *ok) const;

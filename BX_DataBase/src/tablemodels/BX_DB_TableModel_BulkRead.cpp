@@ -91,8 +91,11 @@ QList<BX_DB_Entity *> BX_DB_TableModel::pendingEntities() const
 QHash<int, QList<BX_DB_Entity *>> BX_DB_TableModel::getEntitiesOfParents(const QString &column,
                                                                          const QList<int> &parentIds,
                                                                          const QString &storedCondition,
-                                                                         const DeferredColumn *deferred)
+                                                                         const DeferredColumn *deferred,
+                                                                         bool *ok)
 {
+    if (ok)
+        *ok = true;
     QHash<int, QList<BX_DB_Entity *>> result;
     // only a column the stored table has is named in the statement
     const int columnIndex = record().indexOf(column);
@@ -122,7 +125,8 @@ QHash<int, QList<BX_DB_Entity *>> BX_DB_TableModel::getEntitiesOfParents(const Q
         // values do not
         if (!storedCondition.isEmpty() && !isDirty())
             where = QStringLiteral("(%1) AND (%2)").arg(where, storedCondition);
-        readStoredEntities(where, &stored, taken, columnIndex, &storedParents, deferred);
+        if (!readStoredEntities(where, &stored, taken, columnIndex, &storedParents, deferred) && ok)
+            *ok = false;
     }
     // The entity's values decide, since they carry the pending edits: the
     // stored rows that still name their parent come first, in stored order;
