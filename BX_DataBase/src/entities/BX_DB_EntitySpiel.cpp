@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 
 #include <optional>
+#include <system_error>
 #include <thread>
 
 int BX_DB_EntitySpiel::processors = 0;
@@ -402,8 +403,16 @@ void BX_DB_EntitySpiel::updateAuswertungen(const QList<BX_DB_EntitySpiel *> &gam
     };
     std::vector<std::thread> workers;
     workers.reserve(size_t(threads - 1));
-    for (int part = 1; part < threads; ++part)
-        workers.emplace_back(slice, part);
+    int part = 1;
+    for (; part < threads; ++part) {
+        try {
+            workers.emplace_back(slice, part);
+        } catch (const std::system_error &) {
+            break; // no thread to be had: the slices left are this thread's
+        }
+    }
+    for (int own = part; own < threads; ++own)
+        slice(own);
     slice(0);
     for (std::thread &worker : workers)
         worker.join();
