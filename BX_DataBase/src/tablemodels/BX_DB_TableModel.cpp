@@ -795,7 +795,7 @@ void BX_DB_TableModel::revertRows()
     revertAll();
     select();
     fetchAllRows();
-    QMap<int, BX_DB_Entity *> newCache;
+    QHash<int, BX_DB_Entity *> newCache;
     for (int row = 0; row < rowCount(); ++row) {
         BX_DB_Entity *entity = getRecordFromDeleted(row);
         if (!entity)

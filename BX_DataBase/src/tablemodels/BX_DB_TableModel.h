@@ -181,7 +181,9 @@ protected:
     BX_DataBase *dataBase = nullptr;
     eEntityType entityType = eEntityNone;
     QList<QString> headerLabels;
-    QMap<int, BX_DB_Entity *> entities;
+    // by id; nothing walks it in id order (a team's games put 30,000 rows
+    // into it at once, which a hash takes faster than a sorted map)
+    QHash<int, BX_DB_Entity *> entities;
     QMap<int, BX_DB_Entity *> deletedEntities;
     // the ids of stored rows this model's submits deleted inside the open
     // scope, checked when it commits
