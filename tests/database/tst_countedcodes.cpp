@@ -197,6 +197,8 @@ private slots:
     void manyGamesOnManyProcessors();
     void gamesEvaluatedWhenThreadsCannotStart_data();
     void gamesEvaluatedWhenThreadsCannotStart();
+    void codesCountedWhenThreadsCannotStart_data();
+    void codesCountedWhenThreadsCannotStart();
     void clearedGamesCountAgain();
     void refusedWriteBackKeepsTheCodes();
     void rolledBackScopeKeepsTheCodes();
@@ -595,6 +597,54 @@ void TstCountedCodes::gamesEvaluatedWhenThreadsCannotStart()
         QVERIFY2(spiel->isStatsValid(), qPrintable(QString::number(spiel->id)));
     // the team's figures taken from these evaluations, none made again
     QCOMPARE(countTeam(team, people, false), one);
+#endif
+}
+
+void TstCountedCodes::codesCountedWhenThreadsCannotStart_data()
+{
+    QTest::addColumn<int>("spare");
+    QTest::newRow("no thread starts") << 0;
+    QTest::newRow("one at a time starts") << 1;
+}
+
+void TstCountedCodes::codesCountedWhenThreadsCannotStart()
+{
+    // 300 games read cold for their counters, the codes to be counted by
+    // three workers, when the system gives no thread or only one: the
+    // statistics come, with the figures of one processor
+#if !defined(Q_OS_LINUX) || defined(__SANITIZE_ADDRESS__)
+    QSKIP("needs the address space limit of Linux, without a sanitizer");
+#else
+    QFETCH(int, spare);
+    db.reset(); // one database open at a time
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("many.bxdb"));
+    writeManyGames(file);
+    if (QTest::currentTestFailed())
+        return;
+    const auto figuresOf = [&file, spare](int processors, bool *effective) {
+        BX_DB_EntitySpiel::processors = processors;
+        BX_DataBase base(nullptr);
+        if (!base.initDataBase(file, false))
+            return QStringLiteral("cannot open");
+        const auto get = [&base](eEntityType kind, int id) { return base.getTableModel(kind)->getEntity(id); };
+        auto *team = dynamic_cast<BX_DB_EntityTeam *>(get(eEntityTeam, 1));
+        const QList<BX_DB_EntitySpieler *> people{dynamic_cast<BX_DB_EntitySpieler *>(get(eEntitySpieler, 1)),
+                                                  dynamic_cast<BX_DB_EntitySpieler *>(get(eEntitySpieler, 2))};
+        if (!effective)
+            return countTeam(team, people);
+        ThreadShortage shortage(spare);
+        *effective = shortage.isEffective();
+        return *effective ? countTeam(team, people) : QString();
+    };
+    const QString one = figuresOf(1, nullptr);
+    bool effective = false;
+    const QString four = figuresOf(4, &effective);
+    BX_DB_EntitySpiel::processors = 0;
+    if (!effective)
+        QSKIP("threads start here whatever the address space");
+    QVERIFY2(one.endsWith(QStringLiteral("/300")), qPrintable(one));
+    QCOMPARE(four, one);
 #endif
 }
 

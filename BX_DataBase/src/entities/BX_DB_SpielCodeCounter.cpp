@@ -1,6 +1,6 @@
 #include "BX_DB_SpielCodeCounter.h"
 
-#include <QThreadPool>
+#include <system_error>
 
 namespace {
 
@@ -20,10 +20,8 @@ BX_DB_SpielCodeCounter::~BX_DB_SpielCodeCounter()
 {
     // a worker may still be reading a chunk that is about to go
     for (Running &r : running)
-        if (r.done.valid())
-            r.done.wait();
-    if (pool)
-        pool->waitForDone();
+        if (r.worker.joinable())
+            r.worker.join();
 }
 
 void BX_DB_SpielCodeCounter::count(Chunk *chunk)
@@ -70,23 +68,29 @@ void BX_DB_SpielCodeCounter::submit()
         return;
     if (int(running.size()) >= maxRunning)
         collectOldest();
-    if (!pool) {
-        pool = std::make_unique<QThreadPool>();
-        pool->setMaxThreadCount(maxRunning);
-    }
     Chunk *chunk = current.get();
     auto task = std::make_shared<std::packaged_task<void()>>([chunk] { count(chunk); });
     Running r;
     r.done = task->get_future();
     r.chunk = std::move(current);
+    // A thread of its own per chunk (a chunk is far more counting than a
+    // thread costs to start), so that a thread the system refuses is known
+    // at once: a pool would leave the chunk queued for a thread that never
+    // runs, and wait for it forever.
+    try {
+        r.worker = std::thread([task] { (*task)(); });
+    } catch (const std::system_error &) {
+        (*task)(); // no thread to be had: counted here
+    }
     running.push_back(std::move(r));
-    pool->start([task] { (*task)(); });
 }
 
 void BX_DB_SpielCodeCounter::collectOldest()
 {
     Running r = std::move(running.front());
     running.pop_front();
+    if (r.worker.joinable())
+        r.worker.join();
     r.done.get(); // a worker's failure (out of memory) is this thread's
     keep(r.chunk.get());
     spare.push_back(std::move(r.chunk));

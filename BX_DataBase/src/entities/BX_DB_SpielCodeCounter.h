@@ -15,9 +15,8 @@
 #include <deque>
 #include <future>
 #include <memory>
+#include <thread>
 #include <vector>
-
-class QThreadPool;
 
 class BX_DB_SpielCodeCounter
 {
@@ -63,6 +62,8 @@ private:
     {
         std::unique_ptr<Chunk> chunk;
         std::future<void> done;
+        // none when no thread could be had and the chunk was counted here
+        std::thread worker;
     };
 
     // the counters of a chunk's codes, on whichever thread has it
@@ -73,7 +74,6 @@ private:
     // waits for the oldest running chunk, keeps its counters, recycles it
     void collectOldest();
 
-    std::unique_ptr<QThreadPool> pool;
     int maxRunning;
     std::unique_ptr<Chunk> current;
     std::deque<Running> running;
