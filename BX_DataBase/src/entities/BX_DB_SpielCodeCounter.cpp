@@ -18,10 +18,31 @@ BX_DB_SpielCodeCounter::BX_DB_SpielCodeCounter(int workers, QHash<BX_DB_EntitySp
 
 BX_DB_SpielCodeCounter::~BX_DB_SpielCodeCounter()
 {
-    // a worker may still be reading a chunk that is about to go
-    for (Running &r : running)
-        if (r.worker.joinable())
-            r.worker.join();
+    // a worker may still be reading a chunk that is about to go; the
+    // workers finish what is queued before they stop
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        stopping = true;
+    }
+    queued.notify_all();
+    for (std::thread &worker : workers)
+        worker.join();
+}
+
+void BX_DB_SpielCodeCounter::work()
+{
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::unique_lock<std::mutex> lock(queueMutex);
+            queued.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (queue.empty())
+                return;
+            task = std::move(queue.front());
+            queue.pop_front();
+        }
+        task();
+    }
 }
 
 void BX_DB_SpielCodeCounter::count(Chunk *chunk)
@@ -73,24 +94,28 @@ void BX_DB_SpielCodeCounter::submit()
     Running r;
     r.done = task->get_future();
     r.chunk = std::move(current);
-    // A thread of its own per chunk (a chunk is far more counting than a
-    // thread costs to start), so that a thread the system refuses is known
-    // at once: a pool would leave the chunk queued for a thread that never
-    // runs, and wait for it forever.
-    try {
-        r.worker = std::thread([task] { (*task)(); });
-    } catch (const std::system_error &) {
-        (*task)(); // no thread to be had: counted here
-    }
     running.push_back(std::move(r));
+    if (int(workers.size()) < maxRunning) {
+        try {
+            workers.emplace_back([this] { work(); });
+        } catch (const std::system_error &) {
+            if (workers.empty()) {
+                (*task)(); // no thread to be had: counted here
+                return;
+            }
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        queue.push_back([task] { (*task)(); });
+    }
+    queued.notify_one();
 }
 
 void BX_DB_SpielCodeCounter::collectOldest()
 {
     Running r = std::move(running.front());
     running.pop_front();
-    if (r.worker.joinable())
-        r.worker.join();
     r.done.get(); // a worker's failure (out of memory) is this thread's
     keep(r.chunk.get());
     spare.push_back(std::move(r.chunk));

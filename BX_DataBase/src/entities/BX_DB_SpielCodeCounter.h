@@ -12,9 +12,12 @@
 #include <QByteArrayView>
 #include <QHash>
 
+#include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -62,8 +65,6 @@ private:
     {
         std::unique_ptr<Chunk> chunk;
         std::future<void> done;
-        // none when no thread could be had and the chunk was counted here
-        std::thread worker;
     };
 
     // the counters of a chunk's codes, on whichever thread has it
@@ -73,8 +74,19 @@ private:
     void submit();
     // waits for the oldest running chunk, keeps its counters, recycles it
     void collectOldest();
+    // a worker's loop: the queued chunks' counting until stopped
+    void work();
 
     int maxRunning;
+    // Workers of our own rather than a pool: a thread the system refuses is
+    // known at once (a pool leaves the task queued for a thread that never
+    // runs, and waits for it forever), and the chunks are then counted by
+    // the workers there are, or here when there is none.
+    std::vector<std::thread> workers;
+    std::deque<std::function<void()>> queue;
+    std::mutex queueMutex;
+    std::condition_variable queued;
+    bool stopping = false;
     std::unique_ptr<Chunk> current;
     std::deque<Running> running;
     std::vector<std::unique_ptr<Chunk>> spare;
