@@ -22,7 +22,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#if defined(Q_OS_LINUX)
+#include <QFile>
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -88,6 +98,86 @@ QString describe(const BX_DB_EntitySpielSpieler::StoredCounts &counts)
     return list.join(QLatin1Char(' '));
 }
 
+#if defined(Q_OS_LINUX)
+// The process's address space held to what it uses now plus a little, so that
+// no stack for another thread can be mapped; the stacks the C library keeps of
+// ended threads are held by threads that wait, all but `spare` of them. While
+// it lives, exactly `spare` threads can start.
+class ThreadShortage
+{
+public:
+    explicit ThreadShortage(int spare)
+    {
+        // stacks of threads that ended, for the spare threads to take
+        for (int i = 0; i < spare; ++i)
+            std::thread([] {}).join();
+        if (getrlimit(RLIMIT_AS, &old) != 0)
+            return;
+        rlimit tight = old;
+        tight.rlim_cur = addressSpace() + 4 * 1024 * 1024;
+        if (tight.rlim_cur > old.rlim_max || setrlimit(RLIMIT_AS, &tight) != 0)
+            return;
+        limited = true;
+        while (held.size() < 64) {
+            try {
+                const int index = int(held.size());
+                held.emplace_back([this, index] {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    wake.wait(lock, [this, index] { return released > index; });
+                });
+            } catch (const std::system_error &) {
+                break;
+            }
+        }
+        // the cached stacks go back, one each, for the spare threads
+        if (held.size() >= size_t(spare) && held.size() < 64) {
+            release(spare);
+            for (int i = 0; i < spare; ++i)
+                held.at(size_t(i)).join();
+            effective = true;
+        }
+    }
+    ~ThreadShortage()
+    {
+        if (limited)
+            setrlimit(RLIMIT_AS, &old);
+        release(int(held.size()));
+        for (std::thread &thread : held)
+            if (thread.joinable())
+                thread.join();
+    }
+    // false where the limit does not keep threads from starting
+    bool isEffective() const { return effective; }
+
+private:
+    static rlim_t addressSpace()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmSize:"))
+                return rlim_t(line.mid(7).trimmed().split(' ').first().toULongLong()) * 1024;
+        return 0;
+    }
+    void release(int count)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            released = qMax(released, count);
+        }
+        wake.notify_all();
+    }
+    rlimit old{};
+    bool limited = false;
+    bool effective = false;
+    std::vector<std::thread> held;
+    std::mutex mutex;
+    std::condition_variable wake;
+    int released = 0;
+};
+#endif
+
 } // namespace
 
 class TstCountedCodes : public QObject
@@ -105,6 +195,10 @@ private slots:
     void editsKeepTheStoredCode();
     void workersCountLikeOneThread();
     void manyGamesOnManyProcessors();
+    void gamesEvaluatedWhenThreadsCannotStart_data();
+    void gamesEvaluatedWhenThreadsCannotStart();
+    void codesCountedWhenThreadsCannotStart_data();
+    void codesCountedWhenThreadsCannotStart();
     void clearedGamesCountAgain();
     void refusedWriteBackKeepsTheCodes();
     void rolledBackScopeKeepsTheCodes();
@@ -133,7 +227,8 @@ private:
     }
     // the team's statistics over both games
     QString countTeam() { return countTeam(team(), players()); }
-    static QString countTeam(BX_DB_EntityTeam *team, const QList<BX_DB_EntitySpieler *> &players)
+    // again: every game evaluated anew; otherwise the evaluations the games hold
+    static QString countTeam(BX_DB_EntityTeam *team, const QList<BX_DB_EntitySpieler *> &players, bool again = true)
     {
         bool alle = true;
         QDate von, bis;
@@ -141,7 +236,7 @@ private:
         std::map<eAngriffType, bool> filter;
         for (int kind = 0; kind < eAngriffCount; ++kind)
             filter[static_cast<eAngriffType>(kind)] = true;
-        team->updateSpiele(alle, von, bis, flags, true, &filter);
+        team->updateSpiele(alle, von, bis, flags, again, &filter);
         return figures(team, players);
     }
     QVariant stored(int id, const QString &column = QStringLiteral("code")) const
@@ -160,6 +255,7 @@ private:
             qWarning() << sql << query.lastError().text();
         return ok;
     }
+    void writeManyGames(const QString &file);
     std::unique_ptr<BX_DataBase> db;
 };
 
@@ -352,6 +448,62 @@ void TstCountedCodes::workersCountLikeOneThread()
     }
 }
 
+// 300 games of random recordings of team 1 against team 2
+void TstCountedCodes::writeManyGames(const QString &file)
+{
+    BX_DataBase maker(nullptr);
+    QVERIFY(maker.initDataBase(file, true));
+    QSqlDatabase sql = maker.getSqlDatabase();
+    QVERIFY(sql.transaction());
+    for (const QString &statement : rows.mid(0, 7)) {
+        QSqlQuery query(sql);
+        QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+    }
+    QRandomGenerator random(1200);
+    QSqlQuery game(sql);
+    QVERIFY(game.prepare(QStringLiteral("INSERT INTO spiel_termin (id, datum, heim, gast, uhrzeit, saison, "
+                                        "anwurf, spiel_art) VALUES (?, '01.03.2025', ?, ?, '18:00', 1, 0, 2)")));
+    QSqlQuery player(sql);
+    QVERIFY(player.prepare(QStringLiteral("INSERT INTO spiel_spieler (id, spiel_termin, spieler, nummer, "
+                                          "spieler_typ, code, team) VALUES (?, ?, ?, ?, ?, ?, ?)")));
+    for (int g = 1; g <= 300; ++g) {
+        const int home = g % 3 ? 1 : 2;
+        game.addBindValue(g);
+        game.addBindValue(home);
+        game.addBindValue(3 - home);
+        QVERIFY(game.exec());
+        const int slotCount = 10 + int(random.bounded(40));
+        // each side's team row; Anna, Bea, a keeper nobody knows of team
+        // 1; Cara and a player nobody knows of team 2
+        struct Listed
+        {
+            int person, team, typ;
+        };
+        const QList<Listed> listed{{0, 1, 0}, {0, 2, 0}, {1, 1, 2}, {2, 1, 2}, {8, 1, 1}, {3, 2, 2}, {9, 2, 2}};
+        for (const Listed &entry : listed) {
+            const int id = g * 10 + int(&entry - listed.constData());
+            QString text;
+            for (int half = 0; half < 2; ++half)
+                for (int i = 0; i < slotCount; ++i)
+                    text += QStringLiteral("|%1;-1,-1,-1,-1,%2,%3,0,0,%4,%5")
+                                .arg(half)
+                                .arg(random.bounded(22))
+                                .arg(random.bounded(5))
+                                .arg(random.bounded(30))
+                                .arg(random.bounded(6));
+            player.addBindValue(id);
+            player.addBindValue(g);
+            player.addBindValue(entry.person);
+            player.addBindValue(entry.person ? 10 + entry.person : 0);
+            player.addBindValue(entry.typ);
+            player.addBindValue(text);
+            player.addBindValue(entry.team);
+            QVERIFY2(player.exec(), qPrintable(player.lastError().text()));
+        }
+    }
+    QVERIFY(sql.commit());
+}
+
 void TstCountedCodes::manyGamesOnManyProcessors()
 {
     // 300 games of random recordings: counted on one processor, and then on
@@ -360,59 +512,9 @@ void TstCountedCodes::manyGamesOnManyProcessors()
     db.reset(); // one database open at a time
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("many.bxdb"));
-    {
-        BX_DataBase maker(nullptr);
-        QVERIFY(maker.initDataBase(file, true));
-        QSqlDatabase sql = maker.getSqlDatabase();
-        QVERIFY(sql.transaction());
-        for (const QString &statement : rows.mid(0, 7)) {
-            QSqlQuery query(sql);
-            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
-        }
-        QRandomGenerator random(1200);
-        QSqlQuery game(sql);
-        QVERIFY(game.prepare(QStringLiteral("INSERT INTO spiel_termin (id, datum, heim, gast, uhrzeit, saison, "
-                                            "anwurf, spiel_art) VALUES (?, '01.03.2025', ?, ?, '18:00', 1, 0, 2)")));
-        QSqlQuery player(sql);
-        QVERIFY(player.prepare(QStringLiteral("INSERT INTO spiel_spieler (id, spiel_termin, spieler, nummer, "
-                                              "spieler_typ, code, team) VALUES (?, ?, ?, ?, ?, ?, ?)")));
-        for (int g = 1; g <= 300; ++g) {
-            const int home = g % 3 ? 1 : 2;
-            game.addBindValue(g);
-            game.addBindValue(home);
-            game.addBindValue(3 - home);
-            QVERIFY(game.exec());
-            const int slotCount = 10 + int(random.bounded(40));
-            // each side's team row; Anna, Bea, a keeper nobody knows of team
-            // 1; Cara and a player nobody knows of team 2
-            struct Listed
-            {
-                int person, team, typ;
-            };
-            const QList<Listed> listed{{0, 1, 0}, {0, 2, 0}, {1, 1, 2}, {2, 1, 2}, {8, 1, 1}, {3, 2, 2}, {9, 2, 2}};
-            for (const Listed &entry : listed) {
-                const int id = g * 10 + int(&entry - listed.constData());
-                QString text;
-                for (int half = 0; half < 2; ++half)
-                    for (int i = 0; i < slotCount; ++i)
-                        text += QStringLiteral("|%1;-1,-1,-1,-1,%2,%3,0,0,%4,%5")
-                                    .arg(half)
-                                    .arg(random.bounded(22))
-                                    .arg(random.bounded(5))
-                                    .arg(random.bounded(30))
-                                    .arg(random.bounded(6));
-                player.addBindValue(id);
-                player.addBindValue(g);
-                player.addBindValue(entry.person);
-                player.addBindValue(entry.person ? 10 + entry.person : 0);
-                player.addBindValue(entry.typ);
-                player.addBindValue(text);
-                player.addBindValue(entry.team);
-                QVERIFY2(player.exec(), qPrintable(player.lastError().text()));
-            }
-        }
-        QVERIFY(sql.commit());
-    }
+    writeManyGames(file);
+    if (QTest::currentTestFailed())
+        return;
     const auto figuresOf = [&file](int processors, bool load) {
         BX_DB_EntitySpiel::processors = processors;
         BX_DataBase base(nullptr);
@@ -437,6 +539,113 @@ void TstCountedCodes::manyGamesOnManyProcessors()
     QCOMPARE(loaded, one);
     // every game counted
     QVERIFY2(one.endsWith(QStringLiteral("/300")), qPrintable(one));
+}
+
+void TstCountedCodes::gamesEvaluatedWhenThreadsCannotStart_data()
+{
+    QTest::addColumn<int>("spare");
+    QTest::newRow("no thread starts") << 0;
+    QTest::newRow("one of three starts") << 1;
+}
+
+void TstCountedCodes::gamesEvaluatedWhenThreadsCannotStart()
+{
+    // 300 games to be evaluated on four threads when the system gives no
+    // thread, or only one: every game is evaluated all the same, on the
+    // calling thread, and the figures are those of one processor
+#if !defined(Q_OS_LINUX) || defined(__SANITIZE_ADDRESS__)
+    QSKIP("needs the address space limit of Linux, without a sanitizer");
+#else
+    QFETCH(int, spare);
+    db.reset(); // one database open at a time
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("many.bxdb"));
+    writeManyGames(file);
+    if (QTest::currentTestFailed())
+        return;
+    BX_DataBase base(nullptr);
+    QVERIFY(base.initDataBase(file, false));
+    const auto get = [&base](eEntityType kind, int id) { return base.getTableModel(kind)->getEntity(id); };
+    auto *team = dynamic_cast<BX_DB_EntityTeam *>(get(eEntityTeam, 1));
+    const QList<BX_DB_EntitySpieler *> people{dynamic_cast<BX_DB_EntitySpieler *>(get(eEntitySpieler, 1)),
+                                              dynamic_cast<BX_DB_EntitySpieler *>(get(eEntitySpieler, 2))};
+    BX_DB_EntitySpiel::processors = 1;
+    const QString one = countTeam(team, people);
+    QVERIFY2(one.endsWith(QStringLiteral("/300")), qPrintable(one));
+    QList<BX_DB_EntitySpiel *> games;
+    for (int g = 1; g <= 300; ++g) {
+        auto *spiel = dynamic_cast<BX_DB_EntitySpiel *>(get(eEntitySpiel, g));
+        QVERIFY(spiel && spiel->isStatsValid());
+        spiel->setStatsDirty();
+        games << spiel;
+    }
+    std::map<eAngriffType, bool> filter;
+    for (int kind = 0; kind < eAngriffCount; ++kind)
+        filter[static_cast<eAngriffType>(kind)] = true;
+    BX_DB_EntitySpiel::processors = 4;
+    bool effective = false;
+    {
+        ThreadShortage shortage(spare);
+        effective = shortage.isEffective();
+        if (effective)
+            BX_DB_EntitySpiel::updateAuswertungen(games, &filter);
+    }
+    BX_DB_EntitySpiel::processors = 0;
+    if (!effective)
+        QSKIP("threads start here whatever the address space");
+    for (const BX_DB_EntitySpiel *spiel : std::as_const(games))
+        QVERIFY2(spiel->isStatsValid(), qPrintable(QString::number(spiel->id)));
+    // the team's figures taken from these evaluations, none made again
+    QCOMPARE(countTeam(team, people, false), one);
+#endif
+}
+
+void TstCountedCodes::codesCountedWhenThreadsCannotStart_data()
+{
+    QTest::addColumn<int>("spare");
+    QTest::newRow("no thread starts") << 0;
+    QTest::newRow("one at a time starts") << 1;
+}
+
+void TstCountedCodes::codesCountedWhenThreadsCannotStart()
+{
+    // 300 games read cold for their counters, the codes to be counted by
+    // three workers, when the system gives no thread or only one: the
+    // statistics come, with the figures of one processor
+#if !defined(Q_OS_LINUX) || defined(__SANITIZE_ADDRESS__)
+    QSKIP("needs the address space limit of Linux, without a sanitizer");
+#else
+    QFETCH(int, spare);
+    db.reset(); // one database open at a time
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("many.bxdb"));
+    writeManyGames(file);
+    if (QTest::currentTestFailed())
+        return;
+    const auto figuresOf = [&file, spare](int processors, bool *effective) {
+        BX_DB_EntitySpiel::processors = processors;
+        BX_DataBase base(nullptr);
+        if (!base.initDataBase(file, false))
+            return QStringLiteral("cannot open");
+        const auto get = [&base](eEntityType kind, int id) { return base.getTableModel(kind)->getEntity(id); };
+        auto *team = dynamic_cast<BX_DB_EntityTeam *>(get(eEntityTeam, 1));
+        const QList<BX_DB_EntitySpieler *> people{dynamic_cast<BX_DB_EntitySpieler *>(get(eEntitySpieler, 1)),
+                                                  dynamic_cast<BX_DB_EntitySpieler *>(get(eEntitySpieler, 2))};
+        if (!effective)
+            return countTeam(team, people);
+        ThreadShortage shortage(spare);
+        *effective = shortage.isEffective();
+        return *effective ? countTeam(team, people) : QString();
+    };
+    const QString one = figuresOf(1, nullptr);
+    bool effective = false;
+    const QString four = figuresOf(4, &effective);
+    BX_DB_EntitySpiel::processors = 0;
+    if (!effective)
+        QSKIP("threads start here whatever the address space");
+    QVERIFY2(one.endsWith(QStringLiteral("/300")), qPrintable(one));
+    QCOMPARE(four, one);
+#endif
 }
 
 void TstCountedCodes::clearedGamesCountAgain()

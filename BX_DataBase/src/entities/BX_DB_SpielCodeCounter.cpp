@@ -1,6 +1,6 @@
 #include "BX_DB_SpielCodeCounter.h"
 
-#include <QThreadPool>
+#include <system_error>
 
 namespace {
 
@@ -18,12 +18,31 @@ BX_DB_SpielCodeCounter::BX_DB_SpielCodeCounter(int workers, QHash<BX_DB_EntitySp
 
 BX_DB_SpielCodeCounter::~BX_DB_SpielCodeCounter()
 {
-    // a worker may still be reading a chunk that is about to go
-    for (Running &r : running)
-        if (r.done.valid())
-            r.done.wait();
-    if (pool)
-        pool->waitForDone();
+    // a worker may still be reading a chunk that is about to go; the
+    // workers finish what is queued before they stop
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        stopping = true;
+    }
+    queued.notify_all();
+    for (std::thread &worker : workers)
+        worker.join();
+}
+
+void BX_DB_SpielCodeCounter::work()
+{
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::unique_lock<std::mutex> lock(queueMutex);
+            queued.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (queue.empty())
+                return;
+            task = std::move(queue.front());
+            queue.pop_front();
+        }
+        task();
+    }
 }
 
 void BX_DB_SpielCodeCounter::count(Chunk *chunk)
@@ -70,17 +89,27 @@ void BX_DB_SpielCodeCounter::submit()
         return;
     if (int(running.size()) >= maxRunning)
         collectOldest();
-    if (!pool) {
-        pool = std::make_unique<QThreadPool>();
-        pool->setMaxThreadCount(maxRunning);
-    }
     Chunk *chunk = current.get();
     auto task = std::make_shared<std::packaged_task<void()>>([chunk] { count(chunk); });
     Running r;
     r.done = task->get_future();
     r.chunk = std::move(current);
     running.push_back(std::move(r));
-    pool->start([task] { (*task)(); });
+    if (int(workers.size()) < maxRunning) {
+        try {
+            workers.emplace_back([this] { work(); });
+        } catch (const std::system_error &) {
+            if (workers.empty()) {
+                (*task)(); // no thread to be had: counted here
+                return;
+            }
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        queue.push_back([task] { (*task)(); });
+    }
+    queued.notify_one();
 }
 
 void BX_DB_SpielCodeCounter::collectOldest()

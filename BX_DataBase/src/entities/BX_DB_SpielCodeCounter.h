@@ -12,12 +12,14 @@
 #include <QByteArrayView>
 #include <QHash>
 
+#include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
-
-class QThreadPool;
 
 class BX_DB_SpielCodeCounter
 {
@@ -72,9 +74,19 @@ private:
     void submit();
     // waits for the oldest running chunk, keeps its counters, recycles it
     void collectOldest();
+    // a worker's loop: the queued chunks' counting until stopped
+    void work();
 
-    std::unique_ptr<QThreadPool> pool;
     int maxRunning;
+    // Workers of our own rather than a pool: a thread the system refuses is
+    // known at once (a pool leaves the task queued for a thread that never
+    // runs, and waits for it forever), and the chunks are then counted by
+    // the workers there are, or here when there is none.
+    std::vector<std::thread> workers;
+    std::deque<std::function<void()>> queue;
+    std::mutex queueMutex;
+    std::condition_variable queued;
+    bool stopping = false;
     std::unique_ptr<Chunk> current;
     std::deque<Running> running;
     std::vector<std::unique_ptr<Chunk>> spare;
