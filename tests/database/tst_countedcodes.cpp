@@ -114,7 +114,10 @@ public:
         if (getrlimit(RLIMIT_AS, &old) != 0)
             return;
         rlimit tight = old;
-        tight.rlim_cur = addressSpace() + 4 * 1024 * 1024;
+        // room for the reads and counting under test, but not for one more
+        // thread's stack (8 MB by default; a system of smaller stacks lets
+        // threads start, and the test skips)
+        tight.rlim_cur = addressSpace() + 6 * 1024 * 1024;
         if (tight.rlim_cur > old.rlim_max || setrlimit(RLIMIT_AS, &tight) != 0)
             return;
         limited = true;
