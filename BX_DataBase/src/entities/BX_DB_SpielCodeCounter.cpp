@@ -35,7 +35,9 @@ void BX_DB_SpielCodeCounter::work()
         std::function<void()> task;
         {
             std::unique_lock<std::mutex> lock(queueMutex);
+            ++idle;
             queued.wait(lock, [this] { return stopping || !queue.empty(); });
+            --idle;
             if (queue.empty())
                 return;
             task = std::move(queue.front());
@@ -95,7 +97,14 @@ void BX_DB_SpielCodeCounter::submit()
     r.done = task->get_future();
     r.chunk = std::move(current);
     running.push_back(std::move(r));
-    if (int(workers.size()) < maxRunning) {
+    // another worker only while those there are all have a chunk: each
+    // thread started costs its stack and heap on this thread's time
+    bool another = false;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        another = int(workers.size()) < maxRunning && queue.size() >= size_t(idle);
+    }
+    if (another) {
         try {
             workers.emplace_back([this] { work(); });
         } catch (const std::system_error &) {

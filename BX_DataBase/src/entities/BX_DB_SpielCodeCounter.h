@@ -87,6 +87,7 @@ private:
     std::mutex queueMutex;
     std::condition_variable queued;
     bool stopping = false;
+    int idle = 0; // workers waiting for a chunk
     std::unique_ptr<Chunk> current;
     std::deque<Running> running;
     std::vector<std::unique_ptr<Chunk>> spare;
