@@ -231,6 +231,23 @@ private:
     // the team's statistics over both games
     QString countTeam() { return countTeam(team(), players()); }
     // again: every game evaluated anew; otherwise the evaluations the games hold
+    // the team and its two players of a file of writeManyGames
+    static std::pair<BX_DB_EntityTeam *, QList<BX_DB_EntitySpieler *>> teamAndPlayers(BX_DataBase &base)
+    {
+        const auto get = [&base](eEntityType kind, int id) { return base.getTableModel(kind)->getEntity(id); };
+        return {dynamic_cast<BX_DB_EntityTeam *>(get(eEntityTeam, 1)),
+                {dynamic_cast<BX_DB_EntitySpieler *>(get(eEntitySpieler, 1)),
+                 dynamic_cast<BX_DB_EntitySpieler *>(get(eEntitySpieler, 2))}};
+    }
+    // writeManyGames into a file in dir, with the test's own database
+    // closed (one is open at a time); empty when it failed
+    QString manyGames(const QTemporaryDir &dir)
+    {
+        db.reset();
+        const QString file = dir.filePath(QStringLiteral("many.bxdb"));
+        writeManyGames(file);
+        return QTest::currentTestFailed() ? QString() : file;
+    }
     static QString countTeam(BX_DB_EntityTeam *team, const QList<BX_DB_EntitySpieler *> &players, bool again = true)
     {
         bool alle = true;
@@ -512,21 +529,17 @@ void TstCountedCodes::manyGamesOnManyProcessors()
     // 300 games of random recordings: counted on one processor, and then on
     // four (the codes counted by three workers, the games evaluated on four
     // threads), read cold and loaded, the figures are the same
-    db.reset(); // one database open at a time
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("many.bxdb"));
-    writeManyGames(file);
-    if (QTest::currentTestFailed())
+    const QString file = manyGames(dir);
+    if (file.isEmpty())
         return;
     const auto figuresOf = [&file](int processors, bool load) {
         BX_DB_EntitySpiel::processors = processors;
         BX_DataBase base(nullptr);
         if (!base.initDataBase(file, false))
             return QStringLiteral("cannot open");
+        const auto [team, people] = teamAndPlayers(base);
         const auto get = [&base](eEntityType kind, int id) { return base.getTableModel(kind)->getEntity(id); };
-        auto *team = dynamic_cast<BX_DB_EntityTeam *>(get(eEntityTeam, 1));
-        const QList<BX_DB_EntitySpieler *> people{dynamic_cast<BX_DB_EntitySpieler *>(get(eEntitySpieler, 1)),
-                                                  dynamic_cast<BX_DB_EntitySpieler *>(get(eEntitySpieler, 2))};
         if (load) {
             for (int g = 1; g <= 300; ++g)
                 if (!dynamic_cast<BX_DB_EntitySpiel *>(get(eEntitySpiel, g))->updateSpiel())
@@ -560,18 +573,14 @@ void TstCountedCodes::gamesEvaluatedWhenThreadsCannotStart()
     QSKIP("needs the address space limit of Linux, without a sanitizer");
 #else
     QFETCH(int, spare);
-    db.reset(); // one database open at a time
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("many.bxdb"));
-    writeManyGames(file);
-    if (QTest::currentTestFailed())
+    const QString file = manyGames(dir);
+    if (file.isEmpty())
         return;
     BX_DataBase base(nullptr);
     QVERIFY(base.initDataBase(file, false));
+    const auto [team, people] = teamAndPlayers(base);
     const auto get = [&base](eEntityType kind, int id) { return base.getTableModel(kind)->getEntity(id); };
-    auto *team = dynamic_cast<BX_DB_EntityTeam *>(get(eEntityTeam, 1));
-    const QList<BX_DB_EntitySpieler *> people{dynamic_cast<BX_DB_EntitySpieler *>(get(eEntitySpieler, 1)),
-                                              dynamic_cast<BX_DB_EntitySpieler *>(get(eEntitySpieler, 2))};
     BX_DB_EntitySpiel::processors = 1;
     const QString one = countTeam(team, people);
     QVERIFY2(one.endsWith(QStringLiteral("/300")), qPrintable(one));
@@ -619,21 +628,16 @@ void TstCountedCodes::codesCountedWhenThreadsCannotStart()
     QSKIP("needs the address space limit of Linux, without a sanitizer");
 #else
     QFETCH(int, spare);
-    db.reset(); // one database open at a time
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("many.bxdb"));
-    writeManyGames(file);
-    if (QTest::currentTestFailed())
+    const QString file = manyGames(dir);
+    if (file.isEmpty())
         return;
     const auto figuresOf = [&file, spare](int processors, bool *effective) {
         BX_DB_EntitySpiel::processors = processors;
         BX_DataBase base(nullptr);
         if (!base.initDataBase(file, false))
             return QStringLiteral("cannot open");
-        const auto get = [&base](eEntityType kind, int id) { return base.getTableModel(kind)->getEntity(id); };
-        auto *team = dynamic_cast<BX_DB_EntityTeam *>(get(eEntityTeam, 1));
-        const QList<BX_DB_EntitySpieler *> people{dynamic_cast<BX_DB_EntitySpieler *>(get(eEntitySpieler, 1)),
-                                                  dynamic_cast<BX_DB_EntitySpieler *>(get(eEntitySpieler, 2))};
+        const auto [team, people] = teamAndPlayers(base);
         if (!effective)
             return countTeam(team, people);
         ThreadShortage shortage(spare);
