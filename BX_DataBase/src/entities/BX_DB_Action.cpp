@@ -4,7 +4,6 @@
 #include "BX_DB_TableModel.h"
 #include "BX_Util_Global.h"
 
-
 #include <charconv>
 
 namespace {
@@ -106,11 +105,6 @@ void BX_DB_Action::initCountedCode(QLatin1StringView code)
 void BX_DB_Action::initCode(QStringView code, BX_DB_TableModel *model)
 {
     readCode<QStringView>(*this, code.utf16(), code.size(), model);
-}
-
-void BX_DB_Action::initCode(QLatin1StringView code, BX_DB_TableModel *model)
-{
-    readCode<QLatin1StringView>(*this, code.data(), code.size(), model);
 }
 
 int BX_DB_Action::rowId(const BX_DB_EntitySpielSpieler *row)

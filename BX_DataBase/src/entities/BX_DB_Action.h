@@ -25,11 +25,10 @@ public:
     // looked up in the game-player model and give null when no row has them.
     void initCode(const QString &code, BX_DB_TableModel *model) { initCode(QStringView(code), model); }
     void initCode(QStringView code, BX_DB_TableModel *model);
-    // the same for a code of ASCII characters as stored (SQLite's UTF-8)
-    void initCode(QLatin1StringView code, BX_DB_TableModel *model);
     // Reads what the counters take of a code (entry, status, defence action
     // and attack kind) as initCode reads them; positions and rows stay as
-    // they were.
+    // they were. A code of ASCII characters as stored (SQLite's UTF-8) is
+    // read as it is.
     void initCountedCode(QStringView code);
     void initCountedCode(QLatin1StringView code);
     // "x1,y1,x2,y2,action,status,spieler,assist,abwehr,angriff"
