@@ -63,6 +63,14 @@ const QStringList rows = {
     " (203, 2, 1, 7, 2, '|0;-1,-1,-1,-1,5,2,0,0,0,2', 1)",
 };
 
+// the threads a shortage of them leaves to start: none, or one at a time
+void spareThreadRows()
+{
+    QTest::addColumn<int>("spare");
+    QTest::newRow("no thread starts") << 0;
+    QTest::newRow("one at a time starts") << 1;
+}
+
 QString joined(const int *values, int n)
 {
     QStringList list;
@@ -559,9 +567,7 @@ void TstCountedCodes::manyGamesOnManyProcessors()
 
 void TstCountedCodes::gamesEvaluatedWhenThreadsCannotStart_data()
 {
-    QTest::addColumn<int>("spare");
-    QTest::newRow("no thread starts") << 0;
-    QTest::newRow("one of three starts") << 1;
+    spareThreadRows();
 }
 
 void TstCountedCodes::gamesEvaluatedWhenThreadsCannotStart()
@@ -614,9 +620,7 @@ void TstCountedCodes::gamesEvaluatedWhenThreadsCannotStart()
 
 void TstCountedCodes::codesCountedWhenThreadsCannotStart_data()
 {
-    QTest::addColumn<int>("spare");
-    QTest::newRow("no thread starts") << 0;
-    QTest::newRow("one at a time starts") << 1;
+    spareThreadRows();
 }
 
 void TstCountedCodes::codesCountedWhenThreadsCannotStart()
