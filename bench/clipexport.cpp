@@ -13,6 +13,8 @@
 // "ffprobe" and stops with an error where a count or a size differs.
 // Goal: within 2x of ffmpeg.
 // Usage: bx_bench_clipexport [seconds of source video]   (default 60)
+#include "BX_ToolUsage.h"
+
 #include "BX_DB_EntitySammlung.h"
 #include "BX_DB_TableModelClip.h"
 #include "BX_DB_TableModelSammlung.h"
@@ -218,6 +220,8 @@ bool expect(const QString &what, const QString &got, const QString &wanted)
 
 int main(int argc, char **argv)
 {
+    if (bxToolAnswersHelp(argc, argv, "usage: bx_bench_clipexport [seconds]\n  Exports 20 clips of a generated 1080p25 video as one mp4 and as a zip,\n  beside ffmpeg on the same segments; seconds of source video, default 60.\n"))
+        return 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // the zip writer's per-file notes and the offscreen platform's note on

@@ -4,6 +4,8 @@
 //
 //   bx_bench_explorer [scale] [file]     (default scale 1.0; an existing
 //                                         file is used as it is)
+#include "BX_ToolUsage.h"
+
 #include "BX_Bench_Archive.h"
 
 #include "BX_DB_Current.h"
@@ -57,6 +59,8 @@ QList<BX_UI_ExplorerItem *> teamItemsOf(BX_UI_WidgetExplorer &panel, BX_DataBase
 
 int main(int argc, char **argv)
 {
+    if (bxToolAnswersHelp(argc, argv, "usage: bx_bench_explorer [scale] [file]\n  Times the explorer on the generated club archive (default scale 1.0);\n  an existing file is used as it is.\n"))
+        return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true); // keep the user's settings untouched

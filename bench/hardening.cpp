@@ -6,6 +6,8 @@
 // - two long names compared word by word,
 // - SQLite's quick check when a club archive is opened.
 // Prints the times; asserts nothing.
+#include "BX_ToolUsage.h"
+
 #include "BX_Bench_Archive.h"
 #include "BX_DB_EntityClip.h"
 #include "BX_DB_EntitySammlung.h"
@@ -80,6 +82,8 @@ QString nestedRemark(int depth)
 
 int main(int argc, char **argv)
 {
+    if (bxToolAnswersHelp(argc, argv, "usage: bx_bench_hardening\n  Times damaged and hostile inputs beside sound ones.\n"))
+        return 0;
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir dir;

@@ -7,6 +7,8 @@
 // 1.5x overall, no table over 2x).
 //
 //   bx_bench_readall [--scale S] [--runs N] [--keep FILE]
+#include "BX_ToolUsage.h"
+
 #include "BX_Bench_Archive.h"
 #include "BX_DB_Entity.h"
 #include "BX_DB_TableModel.h"
@@ -81,6 +83,8 @@ int readBare(QSqlDatabase db, const QString &table, qint64 *checksum)
 
 int main(int argc, char **argv)
 {
+    if (bxToolAnswersHelp(argc, argv, "usage: bx_bench_readall [--scale S] [--runs N] [--keep FILE]\n  Reads every row of a generated club archive as entities, beside a bare\n  SQLite read of the same rows.\n"))
+        return 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);

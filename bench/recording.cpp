@@ -2,6 +2,8 @@
 // and score and writes it back; compares the time per game with a bare query
 // that reads the game's rows; then measures one recorded action together
 // with its write-back, the work behind one tap during a live game.
+#include "BX_ToolUsage.h"
+
 #include "BX_DB_Current.h"
 #include "BX_DB_EntitySpiel.h"
 #include "BX_DB_EntitySpielSpieler.h"
@@ -300,6 +302,8 @@ int measurePage(BX_DataBase &db, const QList<int> &ids, QTextStream &out)
 // BX_BENCH_NOSYNC=1 turns off the file's synchronous writes, to tell disk time from work.
 int main(int argc, char **argv)
 {
+    if (bxToolAnswersHelp(argc, argv, "usage: bx_bench_recording [games]\n       bx_bench_recording --archive [scale]\n  Times loading, evaluating and writing back recorded games, and one\n  recorded action with its write-back.\n"))
+        return 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);

@@ -2,6 +2,8 @@
 // 20,000 clips that all name him (the removal of a common entry), and
 // reverts a clip model that caches every clip while its filter shows only a
 // few of them. Goal: the removal of 20,000 references under 100 ms.
+#include "BX_ToolUsage.h"
+
 #include "BX_DB_Entity.h"
 #include "BX_DB_EntityClip.h"
 #include "BX_DB_TableModelClip.h"
@@ -172,6 +174,8 @@ void measure(const QString &dir, int count, QTextStream &out)
 
 int main(int argc, char **argv)
 {
+    if (bxToolAnswersHelp(argc, argv, "usage: bx_bench_references\n  Times removing one player's references from 8,000 and 20,000 clips.\n"))
+        return 0;
     QStandardPaths::setTestModeEnabled(true);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -6,6 +6,8 @@
 // Goal: removing 1,200 selected appointments far below the 8.4 s that the
 // scan from row 0 for each removed row took.
 // Usage: bx_bench_removals [appointments] [videos] [playbook rows]
+#include "BX_ToolUsage.h"
+
 #include "BX_DB_Current.h"
 #include "BX_DB_Entity.h"
 #include "BX_DB_TableModel.h"
@@ -197,6 +199,8 @@ void measurePlaybook(const QString &file, int n, QTextStream &out)
 
 int main(int argc, char **argv)
 {
+    if (bxToolAnswersHelp(argc, argv, "usage: bx_bench_removals [appointments] [videos] [playbook rows]\n  Removes many selected rows through the views' models and accepts\n  (defaults 1200 300 600).\n"))
+        return 0;
     QStandardPaths::setTestModeEnabled(true);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -11,6 +11,8 @@
 //
 // --indexes adds indexes on the searched reference columns to the generated
 // file, to compare; the program's own schema has none.
+#include "BX_ToolUsage.h"
+
 #include "statistics_fixture.h"
 
 #include "BX_DB_Current.h"
@@ -103,6 +105,8 @@ bool measureBare(const QString &file, const BX_Bench::StatisticsFixtureIds &ids,
 
 int main(int argc, char **argv)
 {
+    if (bxToolAnswersHelp(argc, argv, "usage: bx_bench_statistics [--indexes] [games ...]\n  Times a team's statistics and a player's games, cold and warm\n  (default 100 300 1200 games).\n"))
+        return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true); // keep the user's settings untouched

@@ -8,6 +8,8 @@
 // Goal: 1080p25 plays at 1x real time or faster on two cores (run it under
 // "taskset -c 0,1") and the reader stays within 1.5x of the bare decode.
 // Usage: bx_bench_video [seconds]   (default 60)
+#include "BX_ToolUsage.h"
+
 #include "BX_DB_OpenCVMedia.h"
 #include "BX_DB_OpenCVPlayer.h"
 
@@ -135,6 +137,8 @@ void ffmpegNull(const QString &path, int frames)
 
 int main(int argc, char *argv[])
 {
+    if (bxToolAnswersHelp(argc, argv, "usage: bx_bench_video [seconds]\n  Writes a generated 1080p25 video and decodes it four ways (default 60 s);\n  run it under \"taskset -c 0,1\" for the two-core figures.\n"))
+        return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,6 +1,8 @@
 // Renders the program's own drawings (hand-written SVG files named
 // "<resource name>.svg", e.g. "splash.png.svg") into the raster files that
 // the resource file lists. Runs at build time, headless.
+#include "BX_ToolUsage.h"
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -8,12 +10,19 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
+static const char kUsage[] =
+    "usage: bx_imagegen OUTDIR FILE.svg...\n"
+    "  Renders the program's own SVG drawings into the raster files the\n"
+    "  resource file lists.\n";
+
 int main(int argc, char *argv[])
 {
+    if (bxToolAnswersHelp(argc, argv, kUsage))
+        return 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: bx_imagegen OUTDIR FILE.svg...\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const QString outDir = QString::fromLocal8Bit(argv[1]);
