@@ -5,7 +5,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_EXTRA ?=
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build bench run test clean
 
 all: build
 
@@ -21,6 +21,10 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # the web browser's engine refuses its sandbox as root (this machine runs make as root)
+# the benchmarks (bench/README.md); not part of build or test
+bench: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bx_benches
+
 run: build
 	@if [ "$$(id -u)" = 0 ] && [ -z "$$QTWEBENGINE_CHROMIUM_FLAGS" ]; then \
 	  export QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox; fi; ./$(BUILD_DIR)/bin/brontex
