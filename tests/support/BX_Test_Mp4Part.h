@@ -67,6 +67,7 @@ struct Spec
     bool edit = true;           // an edit list showing the whole track
     bool wideOffsets = false;   // co64 instead of stco
     int nestedEdits = 0;        // this many edts boxes wrapped around the edit list
+    int emptyMdats = 0;         // empty media data boxes in front of the one holding the samples
     quint32 bufferSize = 0x1800;
     quint32 maxRate = 400000;
     // boxes appended to the payload of every container of that type
@@ -205,7 +206,7 @@ inline QByteArray part(const Spec &s)
         put32(stsz, quint32(n));
     QByteArray stco;
     put32(stco, quint32(chunks));
-    qint64 offset = ftyp.size() + 8;
+    qint64 offset = ftyp.size() + 8 * qint64(s.emptyMdats) + 8;
     for (int c = 0; c < chunks; ++c) {
         if (s.wideOffsets)
             put64(stco, quint64(offset));
@@ -276,7 +277,10 @@ inline QByteArray part(const Spec &s)
     QByteArray mdatHead;
     put32(mdatHead, quint32(media.size() + 8));
     mdatHead += "mdat";
-    return ftyp + mdatHead + media + moov;
+    QByteArray empties;
+    for (int i = 0; i < s.emptyMdats; ++i)
+        empties += box("mdat", QByteArray());
+    return ftyp + empties + mdatHead + media + moov;
 }
 
 inline bool write(const QString &path, const QByteArray &bytes)
