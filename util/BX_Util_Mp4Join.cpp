@@ -187,7 +187,10 @@ private:
         while (pos < fileSize) {
             if (fileSize - pos < 8 || !file.seek(pos))
                 return fail(QStringLiteral("is truncated"));
-            const QByteArray head = file.read(16);
+            // peeked, not read: the next box is reached by a seek forward
+            // within the file's buffer, not by reading the buffer again
+            // (a part of many tiny boxes stays linear)
+            const QByteArray head = file.peek(16);
             if (head.size() < 8)
                 return fail(QStringLiteral("is truncated"));
             quint64 size = be32(head.constData());
