@@ -19,6 +19,8 @@ constexpr qint64 maxMoovBytes = qint64(256) << 20;
 constexpr quint64 max32 = 0xFFFFFFFFull;
 // more samples than a week of video at 25 frames a second is a damaged count
 constexpr quint32 maxSamples = 7u * 24 * 3600 * 25;
+// moov, trak, mdia, minf: the deepest the rewrite of a sound part goes
+constexpr int maxContainerDepth = 4;
 
 quint16 be16(const char *p) { return qFromBigEndian<quint16>(p); }
 quint32 be32(const char *p) { return qFromBigEndian<quint32>(p); }
@@ -86,6 +88,12 @@ bool readBoxes(const QByteArray &d, int begin, int end, QVector<Box> &out)
         pos = box.end;
     }
     return true;
+}
+
+// the boxes the rewrite of the movie box looks into
+bool isContainer(const QByteArray &type)
+{
+    return type == "moov" || type == "trak" || type == "edts" || type == "mdia" || type == "minf";
 }
 
 int countOf(const QVector<Box> &boxes, const char *type)
@@ -179,7 +187,10 @@ private:
         while (pos < fileSize) {
             if (fileSize - pos < 8 || !file.seek(pos))
                 return fail(QStringLiteral("is truncated"));
-            const QByteArray head = file.read(16);
+            // peeked, not read: the next box is reached by a seek forward
+            // within the file's buffer, not by reading the buffer again
+            // (a part of many tiny boxes stays linear)
+            const QByteArray head = file.peek(16);
             if (head.size() < 8)
                 return fail(QStringLiteral("is truncated"));
             quint64 size = be32(head.constData());
@@ -231,11 +242,54 @@ private:
             return damaged("mvhd");
         if (countOf(movie, "trak") != 1)
             return fail(QStringLiteral("does not hold exactly one track"));
+        if (!checkPlacement())
+            return false;
         const Box &mvhd = *firstOf(movie, "mvhd");
         if (!timedBoxFits(mvhd, 4, 80))
             return damaged("mvhd");
         p.movieTimescale = be32(p.moov.constData() + mvhd.payload + 4 + 2 * wide(mvhd));
         return readTrack(*firstOf(movie, "trak"));
+    }
+
+    // The boxes the join reads or rewrites each sit once in their one
+    // place: the rewrite descends into these containers and replaces every
+    // header, edit list and sample table it meets, so one elsewhere (a second
+    // short header, a container nested in itself) would be written unread.
+    // The walk keeps its own list of containers still to look into; as each
+    // container may only sit in its own parent, it is never deeper than four.
+    bool checkPlacement()
+    {
+        struct Place
+        {
+            const char *type;
+            const char *parent;
+        };
+        static const Place places[] = {{"mvhd", "moov"}, {"trak", "moov"}, {"tkhd", "trak"}, {"edts", "trak"},
+                                       {"mdia", "trak"}, {"elst", "edts"}, {"mdhd", "mdia"}, {"minf", "mdia"},
+                                       {"stbl", "minf"}, {"moov", ""}};
+        QVector<Box> open{p.moovBox};
+        while (!open.isEmpty()) {
+            const Box container = open.takeLast();
+            QVector<Box> kids;
+            if (!readBoxes(p.moov, container.payload, container.end, kids))
+                return damaged(container.type.constData());
+            QList<QByteArray> seen;
+            for (const Box &kid : std::as_const(kids)) {
+                const Place *place = std::find_if(std::begin(places), std::end(places),
+                                                  [&kid](const Place &pl) { return kid.type == pl.type; });
+                if (place == std::end(places))
+                    continue;
+                if (container.type != place->parent)
+                    return fail(QStringLiteral("is damaged (%1 inside %2)")
+                                    .arg(QString::fromLatin1(kid.type), QString::fromLatin1(container.type)));
+                if (seen.contains(kid.type))
+                    return fail(QStringLiteral("is damaged (second %1)").arg(QString::fromLatin1(kid.type)));
+                seen.append(kid.type);
+                if (isContainer(kid.type))
+                    open.append(kid);
+            }
+        }
+        return true;
     }
 
     int wide(const Box &b) const { return p.moov.at(b.payload) == 1 ? 8 : 4; }
@@ -538,22 +592,35 @@ private:
     {
         if (k.bytes == 0)
             return true;
-        // compared without adding to the offset: a damaged 64-bit offset
-        // plus the chunk's bytes would overflow
-        for (const auto &range : p.mdats)
-            if (k.offset >= range.first && k.offset <= range.second && k.bytes <= range.second - k.offset)
-                return true;
-        return false;
+        // The media data boxes follow one another in the file, so only the
+        // last one starting at or before the chunk can hold it (a search, not
+        // a scan: a part of many tiny boxes stays linear). Compared without
+        // adding to the offset: a damaged 64-bit offset plus the chunk's
+        // bytes would overflow.
+        auto after = std::upper_bound(p.mdats.begin(), p.mdats.end(), k.offset,
+                                      [](qint64 offset, const QPair<qint64, qint64> &range) {
+                                          return offset < range.first;
+                                      });
+        if (after == p.mdats.begin())
+            return false;
+        const auto &range = *(after - 1);
+        return k.offset <= range.second && k.bytes <= range.second - k.offset;
     }
 };
 
 // a box whose two times and duration are 32 or 64 bits by its version:
-// mvhd (between: the time scale), tkhd (track id, reserved), mdhd (time scale)
+// mvhd (between: the time scale), tkhd (track id, reserved), mdhd (time
+// scale). Empty when the box is too short for its fields (the reader refuses
+// such a part first; this only keeps a slip there from reading past the box).
 QByteArray withDuration(const QByteArray &d, const Box &b, int between, quint64 duration)
 {
+    if (b.payloadSize() < 4)
+        return QByteArray();
     const char *p = d.constData() + b.payload;
     const int version = quint8(p[0]);
     const int wide = version == 1 ? 8 : 4;
+    if (version > 1 || b.payloadSize() < 4 + 3 * wide + between)
+        return QByteArray();
     int pos = 4;
     const quint64 created = wide == 8 ? be64(p + pos) : be32(p + pos);
     pos += wide;
@@ -740,14 +807,18 @@ bool BX_Util_Mp4Join::join(const QStringList &paths, QIODevice &out, QString *er
     stbl = makeBox("stbl", stbl);
 
     // the movie box of the first part, its durations and tables replaced
+    // (the reader let only parts through whose containers nest no deeper
+    // than moov, trak, mdia, minf; the depth bound is a second guard)
     const QByteArray &d = first.moov;
-    std::function<QByteArray(const Box &)> rewrite = [&](const Box &b) -> QByteArray {
-        if (b.type == "mvhd")
-            return withDuration(d, b, 4, movieDuration);
-        if (b.type == "tkhd")
-            return withDuration(d, b, 8, movieDuration);
-        if (b.type == "mdhd")
-            return withDuration(d, b, 4, mediaDuration);
+    QString damagedBox;
+    std::function<QByteArray(const Box &, int)> rewrite = [&](const Box &b, int depth) -> QByteArray {
+        if (b.type == "mvhd" || b.type == "tkhd" || b.type == "mdhd") {
+            const QByteArray box = withDuration(d, b, b.type == "tkhd" ? 8 : 4,
+                                                b.type == "mdhd" ? mediaDuration : movieDuration);
+            if (box.isEmpty() && damagedBox.isEmpty())
+                damagedBox = QString::fromLatin1(b.type);
+            return box;
+        }
         if (b.type == "stbl")
             return stbl;
         if (b.type == "elst") {
@@ -764,17 +835,22 @@ bool BX_Util_Mp4Join::join(const QStringList &paths, QIODevice &out, QString *er
             put32(entry, 0x00010000u);
             return fullBox("elst", entry, version);
         }
-        static const QList<QByteArray> containers{"moov", "trak", "edts", "mdia", "minf"};
-        if (!containers.contains(b.type))
+        if (!isContainer(b.type))
             return d.mid(b.begin, b.end - b.begin);
         QVector<Box> kids;
-        readBoxes(d, b.payload, b.end, kids);
+        if (depth >= maxContainerDepth || !readBoxes(d, b.payload, b.end, kids)) {
+            if (damagedBox.isEmpty())
+                damagedBox = QString::fromLatin1(b.type);
+            return QByteArray();
+        }
         QByteArray payload;
         for (const Box &kid : std::as_const(kids))
-            payload += rewrite(kid);
+            payload += rewrite(kid, depth + 1);
         return makeBox(b.type, payload);
     };
-    const QByteArray moov = rewrite(first.moovBox);
+    const QByteArray moov = rewrite(first.moovBox, 0);
+    if (!damagedBox.isEmpty())
+        return fail(QStringLiteral("%1 is damaged (%2)").arg(QFileInfo(first.path).fileName(), damagedBox));
 
     QByteArray head = first.ftyp;
     if (mdatHeader == 16) {

@@ -290,46 +290,68 @@ QString BX_UI_ViewWidget_PlaybookBodyFrame::code() const
     return result;
 }
 
+// Each frame's part lies between its braces; the frame reads its drawing up
+// to the first "||" and then walks the rest, where a "{" met at its own level
+// opens a child that ends with the "}" bringing the level back. The closing
+// brace of every "{" is found once for the whole code, so a frame jumps over
+// the inside of a child (which the child walks itself) instead of walking it
+// too: every character is looked at by one frame only, and a deep tree costs
+// no more than a flat one of the same length.
 bool BX_UI_ViewWidget_PlaybookBodyFrame::parse(const QString &code, QList<Node> &nodes)
 {
     nodes.clear();
-    QList<QString> pending{code};
+    const QStringView all(code);
+    // the position of the brace that closes each "{" (-1: none)
+    QList<qsizetype> closing(code.size(), -1);
+    {
+        QList<qsizetype> open;
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            if (all.at(i) == QLatin1Char('{'))
+                open.append(i);
+            else if (all.at(i) == QLatin1Char('}') && !open.isEmpty())
+                closing[open.takeLast()] = i;
+        }
+    }
+    // the part of each frame, [begin, end) in the code
+    QList<QPair<qsizetype, qsizetype>> pending{{0, all.size()}};
     nodes.append(Node());
     for (int n = 0; n < nodes.size(); ++n) {
-        const QString part = pending.at(n);
-        const int split = part.indexOf(separator);
+        const qsizetype begin = pending.at(n).first;
+        const qsizetype end = pending.at(n).second;
+        const qsizetype split = all.mid(begin, end - begin).indexOf(separator);
         if (split < 0)
             continue; // an empty frame without children
-        nodes[n].drawing = part.left(split);
-        const QString rest = part.mid(split + 2);
+        nodes[n].drawing = all.mid(begin, split).toString();
+        const qsizetype restBegin = begin + split + 2;
         int level = 0;
-        int start = -1;
-        int firstBrace = -1;
-        for (int i = 0; i < rest.size(); ++i) {
-            const QChar c = rest.at(i);
+        qsizetype firstBrace = -1;
+        for (qsizetype i = restBegin; i < end; ++i) {
+            const QChar c = all.at(i);
             if (c == QLatin1Char('{')) {
-                if (level == 0)
-                    start = i;
                 if (firstBrace < 0)
                     firstBrace = i;
-                ++level;
-            } else if (c == QLatin1Char('}')) {
-                if (level == 1) {
-                    if (nodes.size() >= maxFrames || nodes.at(n).depth >= maxDepth)
-                        return false;
-                    Node child;
-                    child.depth = nodes.at(n).depth + 1;
-                    nodes[n].children.append(nodes.size());
-                    nodes.append(child);
-                    pending.append(rest.mid(start + 1, i - start - 1));
-                    level = 0;
-                } else {
-                    --level;
+                if (level != 0) {
+                    ++level;
+                    continue;
                 }
+                // a child: its closing brace lies inside this part, or no
+                // brace at this level closes anything more
+                const qsizetype close = closing.at(i);
+                if (close < 0 || close >= end)
+                    break;
+                if (nodes.size() >= maxFrames || nodes.at(n).depth >= maxDepth)
+                    return false;
+                Node child;
+                child.depth = nodes.at(n).depth + 1;
+                nodes[n].children.append(nodes.size());
+                nodes.append(child);
+                pending.append({i + 1, close});
+                i = close;
+            } else if (c == QLatin1Char('}')) {
+                --level;
             }
         }
-        nodes[n].text = firstBrace < 0 ? rest : rest.left(firstBrace);
-        pending[n].clear(); // read: only the children's parts are still needed
+        nodes[n].text = all.mid(restBegin, (firstBrace < 0 ? end : firstBrace) - restBegin).toString();
     }
     return true;
 }

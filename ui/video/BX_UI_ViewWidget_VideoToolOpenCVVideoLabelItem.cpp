@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,11 +29,47 @@ QPen thickPen(QColor const &colour)
 // so a typed "|" (or the clip's snapshot marker) cannot split stored codes
 const QChar barReplacement(0x00A6);
 
+// Points are fractions of the picture; a drag that leaves the surface stores
+// a little beyond 0 and 1. A stored code is untrusted, so a coordinate is held
+// within a band far beyond any drag: its pixels then stay small enough that
+// no sum, difference or product of two leaves the int range.
+constexpr float pointLimit = 1000.0f;
+// the same for pixels, whatever the size of the surface
+constexpr float pixelLimit = float(1 << 28);
+
+// a pixel length held within the band (NaN is no length)
+int bounded(double v)
+{
+    return std::isnan(v) ? 0 : int(std::clamp(v, -double(pixelLimit), double(pixelLimit)));
+}
+
+// the parts of a text between separators, as views into it (no copies, so a
+// long code is read in one pass)
+template<typename Visit>
+void forEachPart(QStringView text, QChar separator, Visit visit)
+{
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = text.indexOf(separator, from);
+        if (at < 0) {
+            visit(text.mid(from));
+            return;
+        }
+        visit(text.mid(from, at - from));
+        from = at + 1;
+    }
+}
+
 }
 
 BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem() = default;
 
 BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem(QString const &code)
+{
+    initCode(code);
+}
+
+BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem(QStringView code)
 {
     initCode(code);
 }
@@ -101,23 +138,41 @@ QString BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::code()
 
 void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::initCode(QString const &code)
 {
-    const QStringList parts = code.split(textSeparator(), Qt::KeepEmptyParts);
-    const QStringList fields = parts.value(0).split(QLatin1Char(';'), Qt::KeepEmptyParts);
-    if (fields.size() < 2)
+    initCode(QStringView(code));
+}
+
+void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::initCode(QStringView code)
+{
+    // fields up to the first text separator, the text up to the second
+    const qsizetype textAt = code.indexOf(textSeparator());
+    const QStringView head = textAt < 0 ? code : code.left(textAt);
+    const qsizetype kindEnd = head.indexOf(QLatin1Char(';'));
+    if (kindEnd < 0)
         return;
+    const qsizetype colourEnd = head.indexOf(QLatin1Char(';'), kindEnd + 1);
     bool ok = false;
-    const int kind = fields.at(0).toInt(&ok);
+    const int kind = head.left(kindEnd).toInt(&ok);
     itemType = ok ? kind : 0;
-    itemColor = QColor(fields.at(1));
-    for (int i = 2; i < fields.size(); ++i) {
-        const QStringList xy = fields.at(i).split(QLatin1Char('/'), Qt::KeepEmptyParts);
-        if (xy.size() < 2)
-            continue;
-        points.append(QVector2D(xy.at(0).toFloat(), xy.at(1).toFloat()));
+    itemColor = QColor(head.mid(kindEnd + 1, colourEnd < 0 ? -1 : colourEnd - kindEnd - 1));
+    if (colourEnd >= 0) {
+        forEachPart(head.mid(colourEnd + 1), QLatin1Char(';'), [this](QStringView field) {
+            const qsizetype slash = field.indexOf(QLatin1Char('/'));
+            if (slash < 0)
+                return;
+            const qsizetype second = field.indexOf(QLatin1Char('/'), slash + 1);
+            const float x = field.left(slash).toFloat();
+            const float y = field.mid(slash + 1, second < 0 ? -1 : second - slash - 1).toFloat();
+            // a point that is no number at all is dropped, one far off held in the band
+            if (!std::isfinite(x) || !std::isfinite(y))
+                return;
+            points.append(QVector2D(std::clamp(x, -pointLimit, pointLimit), std::clamp(y, -pointLimit, pointLimit)));
+        });
     }
     polygonValid = false;
-    if (parts.size() > 1)
-        itemText = parts.at(1);
+    if (textAt >= 0) {
+        const qsizetype textEnd = code.indexOf(textSeparator(), textAt + 1);
+        itemText = code.mid(textAt + 1, textEnd < 0 ? -1 : textEnd - textAt - 1).toString();
+    }
 }
 
 QString BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::snapshotCode(
@@ -135,11 +190,12 @@ QList<BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem>
 BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::itemsOfSnapshotCode(QString const &code)
 {
     QList<BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem> items;
-    if (code.isEmpty())
+    const qsizetype first = code.indexOf(QLatin1Char('|'));
+    if (first < 0)
         return items;
-    const QStringList parts = code.split(QLatin1Char('|'), Qt::KeepEmptyParts);
-    for (int i = 1; i < parts.size(); ++i)
-        items.append(BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem(parts.at(i)));
+    items.reserve(code.count(QLatin1Char('|')));
+    forEachPart(QStringView(code).mid(first + 1), QLatin1Char('|'),
+                [&items](QStringView part) { items.emplaceBack(part); });
     return items;
 }
 
@@ -227,9 +283,15 @@ bool BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::isComplete() const
 
 QPoint BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::toPixel(QVector2D const &p, QSize const &size)
 {
-    const float w = float(size.width());
-    const float h = float(size.height());
-    return QPoint(int(w * p.x()), int(h * p.y()));
+    return QPoint(pixel(size.width(), p.x()), pixel(size.height(), p.y()));
+}
+
+int BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::pixel(int length, float fraction)
+{
+    const float v = float(length) * fraction;
+    if (!std::isfinite(v))
+        return 0;
+    return int(std::clamp(v, -pixelLimit, pixelLimit));
 }
 
 bool BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::longEnough(QSize const &size) const
@@ -263,7 +325,7 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::paintLichtspot(QPainter &pa
     painter.setBrush(Qt::NoBrush);
     const int left = toPixel(points[0], size).x();
     const int right = toPixel(points[1], size).x();
-    const int bottom = int(float(size.height()) * points[1].y());
+    const int bottom = pixel(size.height(), points[1].y());
     painter.drawLine(left, 0, left, bottom);
     painter.drawLine(right, 0, right, bottom);
     QLinearGradient gradient(QPointF(left, bottom), QPointF(left, 0));
@@ -283,14 +345,14 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::paintEllipse(QPainter &pain
     painter.setBrush(QBrush(withAlpha(itemColor, 0.3)));
     const double w = size.width();
     const double h = size.height();
-    const int rx = int(0.5 * w * std::fabs(double(points[1].x()) - double(points[0].x())));
+    const int rx = bounded(0.5 * w * std::fabs(double(points[1].x()) - double(points[0].x())));
     if (rx <= 0)
         return;
-    const int ry = int(0.5 * h * std::fabs(double(points[1].y()) - double(points[0].y())));
+    const int ry = bounded(0.5 * h * std::fabs(double(points[1].y()) - double(points[0].y())));
     if (ry <= 0)
         return;
-    const int cx = int(std::fabs(double(points[0].x()) + double(points[1].x())) * 0.5 * w);
-    const int cy = int(std::fabs(double(points[0].y()) + double(points[1].y())) * 0.5 * h);
+    const int cx = bounded(std::fabs(double(points[0].x()) + double(points[1].x())) * 0.5 * w);
+    const int cy = bounded(std::fabs(double(points[0].y()) + double(points[1].y())) * 0.5 * h);
     painter.drawEllipse(QRect(cx - rx, cy - ry, 2 * rx, 2 * ry));
 }
 

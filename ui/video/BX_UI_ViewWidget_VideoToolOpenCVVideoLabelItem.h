@@ -28,6 +28,7 @@ class BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem
 public:
     BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem();
     explicit BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem(QString const &code);
+    explicit BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem(QStringView code);
     BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem(eSnapshotItemType const &type, QColor const &color);
     // a copy never shares the pixel polygon of its source
     BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem(BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem const &other);
@@ -35,7 +36,10 @@ public:
     operator=(BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem const &other);
 
     // reads an item code; points are appended to those the item has
+    // A coordinate that is no finite number drops its point; one far outside
+    // the picture is held within a wide band around it.
     void initCode(QString const &code);
+    void initCode(QStringView code);
     // The item code. The item's own text takes the same replacements the
     // code applies, so the drawing shows what is stored.
     QString code();
@@ -63,6 +67,8 @@ public:
 
     // the pixel a normalised point is painted at on a surface of that size
     static QPoint toPixel(QVector2D const &p, QSize const &size);
+    // the pixel of a fraction of a length, held within the int range
+    static int pixel(int length, float fraction);
     // the text of a snapshot code, and the position ratio it starts with
     static QString snapshotCode(float const &ratio, QList<BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem> &items);
     static QList<BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem> itemsOfSnapshotCode(QString const &code);
