@@ -12,10 +12,23 @@ BX_UI_Wizard_ImportDataBase::BX_UI_Wizard_ImportDataBase(BX_DataBase *database, 
     , dataBase(database)
     , reader(reader)
 {
+    // the records left out come first, so the coach reads them before the rest
+    const bool anyRefused = !reader->refused().isEmpty();
+    if (anyRefused) {
+        QString table, title, previousTitle, nextTitle;
+        BX_DB_XMLStreamReader::Records map1, map2, map3, map4, map5;
+        if (reader->nPages() > 0)
+            reader->pageData(0, table, nextTitle, previousTitle, title, map1, map2, map3, map4, map5);
+        auto *page = new BX_UI_WizardPage_ImportDataBase(reader->refused(), nextTitle, this);
+        addPage(page);
+        pageList << page;
+    }
     for (int i = 0; i < reader->nPages(); ++i) {
         QString table, title, previousTitle, nextTitle;
         BX_DB_XMLStreamReader::Records map1, map2, map3, map4, map5;
         reader->pageData(i, table, title, previousTitle, nextTitle, map1, map2, map3, map4, map5);
+        if (i == 0 && anyRefused)
+            previousTitle = BX_UI_WizardPage_ImportDataBase::refusedTitle();
         auto *page = new BX_UI_WizardPage_ImportDataBase(dataBase, table, title, previousTitle, nextTitle, map1,
                                                          map2, map3, map4, map5, this);
         addPage(page);
