@@ -15,11 +15,12 @@ BX_UI_Wizard_ImportDataBase::BX_UI_Wizard_ImportDataBase(BX_DataBase *database, 
     // the records left out come first, so the coach reads them before the rest
     const bool anyRefused = !reader->refused().isEmpty();
     if (anyRefused) {
-        QString table, title, previousTitle, nextTitle;
+        // its Next button is named after the first page of records
+        QString table, firstTitle, before, after;
         BX_DB_XMLStreamReader::Records map1, map2, map3, map4, map5;
         if (reader->nPages() > 0)
-            reader->pageData(0, table, nextTitle, previousTitle, title, map1, map2, map3, map4, map5);
-        auto *page = new BX_UI_WizardPage_ImportDataBase(reader->refused(), nextTitle, this);
+            reader->pageData(0, table, firstTitle, before, after, map1, map2, map3, map4, map5);
+        auto *page = new BX_UI_WizardPage_ImportDataBase(reader->refused(), firstTitle, this);
         addPage(page);
         pageList << page;
     }

@@ -249,9 +249,8 @@ void BX_DB_XMLReader::readVideosFromXML(QString path, const Progress &progress)
             QStringList lines = leftOut.mid(0, shown);
             if (leftOut.size() > shown)
                 lines << QObject::tr("... und %1 weitere.").arg(leftOut.size() - shown);
-            tellWarning(QObject::tr("%1 Video(s) der Datei %2 wurden nicht uebernommen:").arg(leftOutCount)
-                            + QStringLiteral("\n%1"),
-                        {path, lines.join(QLatin1Char('\n'))});
+            tellWarning(QObject::tr("%1 Video(s) der Datei %2 wurden nicht uebernommen:") + QStringLiteral("<br>%3"),
+                        {QString::number(leftOutCount), path, lines.join(QLatin1Char('\n'))});
         }
         return;
     }
