@@ -194,6 +194,8 @@ private:
         while (box->currentIndex() > wanted)
             QTest::keyClick(box, Qt::Key_Up);
         QTest::keyClick(box, Qt::Key_Return);
+        // the view closes its editor from the event loop
+        QCoreApplication::processEvents();
         QCOMPARE(index.data(Qt::EditRole).toInt(), team ? team->id : 0);
     }
 
@@ -207,6 +209,7 @@ private:
         const int count = box ? box->count() : -1;
         if (box)
             QTest::keyClick(box, Qt::Key_Escape);
+        QCoreApplication::processEvents();
         return count;
     }
 
@@ -217,9 +220,11 @@ private:
         view->edit(index);
         auto *edit = qobject_cast<QLineEdit *>(view->indexWidget(index));
         QVERIFY(edit);
+        // typed as a whole: the key simulation knows no umlauts
         edit->selectAll();
-        QTest::keyClicks(edit, text);
+        edit->insert(text);
         QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
     }
 
     // clicks the row's check mark when it is not as wanted

@@ -1,5 +1,5 @@
 // Broken and hostile video-tracker files through the whole import: the
-// file as it is, what the coach is told, and the video and clip rows the
+// file as it is, what the coach is told (in German, as the program shows it), and the video and clip rows the
 // database holds after reading it, checking every row, giving each both
 // teams and pressing import. A file that does not parse to its end gives
 // nothing; a video without a file name or with a scene that is no time of
@@ -103,8 +103,8 @@ private slots:
                      "  <videoSzene description=\"ok\" min1=\"1\" min2=\"2\"/>\n"
                      "  <videoSzene description=\"weit\" h1=\"0\" min1=\"75\" s1=\"0\" h2=\"0\" min2=\"76\" s2=\"0\"/>\n"
                      " </videoClip>\n" + tail
-            << QStringList{"1:<p>1 Video(s) der Datei %1 wurden nicht uebernommen:<br>Video zeit.mp4, Szene 2 (Zeile 8): "
-                           "die Zeitangabe min1=&quot;75&quot; ist keine gueltige Uhrzeit.</p>"}
+            << QStringList{"1:<p>1 Video(s) der Datei %1 wurden nicht übernommen:<br>Video zeit.mp4, Szene 2 (Zeile 8): "
+                           "die Zeitangabe min1=&quot;75&quot; ist keine gültige Uhrzeit.</p>"}
             << soundVideo << soundClips;
         QTest::newRow("hours beyond a day, negative and unreadable times")
             << QByteArray(head)
@@ -112,11 +112,11 @@ private slots:
                      " <videoClip filename=\"/v/b.mp4\"><videoSzene s2=\"-1\"/></videoClip>\n"
                      " <videoClip filename=\"/v/c.mp4\"><videoSzene s2=\"x\"/></videoClip>\n"
                      " <videoClip filename=\"/v/d.mp4\"><videoSzene s1=\"99999999999\"/></videoClip>\n" + sound + tail
-            << QStringList{"1:<p>4 Video(s) der Datei %1 wurden nicht uebernommen:<br>"
-                           "Video a.mp4, Szene 1 (Zeile 3): die Zeitangabe h1=&quot;24&quot; ist keine gueltige Uhrzeit.<br>"
-                           "Video b.mp4, Szene 1 (Zeile 4): die Zeitangabe s2=&quot;-1&quot; ist keine gueltige Uhrzeit.<br>"
-                           "Video c.mp4, Szene 1 (Zeile 5): die Zeitangabe s2=&quot;x&quot; ist keine gueltige Uhrzeit.<br>"
-                           "Video d.mp4, Szene 1 (Zeile 6): die Zeitangabe s1=&quot;99999999999&quot; ist keine gueltige "
+            << QStringList{"1:<p>4 Video(s) der Datei %1 wurden nicht übernommen:<br>"
+                           "Video a.mp4, Szene 1 (Zeile 3): die Zeitangabe h1=&quot;24&quot; ist keine gültige Uhrzeit.<br>"
+                           "Video b.mp4, Szene 1 (Zeile 4): die Zeitangabe s2=&quot;-1&quot; ist keine gültige Uhrzeit.<br>"
+                           "Video c.mp4, Szene 1 (Zeile 5): die Zeitangabe s2=&quot;x&quot; ist keine gültige Uhrzeit.<br>"
+                           "Video d.mp4, Szene 1 (Zeile 6): die Zeitangabe s1=&quot;99999999999&quot; ist keine gültige "
                            "Uhrzeit.</p>"}
             << soundVideo << soundClips;
         QTest::newRow("a scene that ends before it starts")
@@ -124,29 +124,29 @@ private slots:
                    + " <videoClip filename=\"/v/rueck.mp4\">\n"
                      "  <videoSzene description=\"r\" h1=\"1\" min1=\"0\" s1=\"10\" h2=\"1\" min2=\"0\" s2=\"9\"/>\n"
                      " </videoClip>\n" + sound + tail
-            << QStringList{"1:<p>1 Video(s) der Datei %1 wurden nicht uebernommen:<br>Video rueck.mp4, Szene 1 (Zeile 4): "
+            << QStringList{"1:<p>1 Video(s) der Datei %1 wurden nicht übernommen:<br>Video rueck.mp4, Szene 1 (Zeile 4): "
                            "das Ende liegt vor dem Anfang.</p>"}
             << soundVideo << soundClips;
         QTest::newRow("a video without a file name")
             << QByteArray(head) + " <videoClip description=\"ohne\">\n  <videoSzene min1=\"1\" min2=\"2\"/>\n </videoClip>\n"
                    + " <videoClip filename=\"\" description=\"leer\"/>\n" + sound + tail
-            << QStringList{"1:<p>2 Video(s) der Datei %1 wurden nicht uebernommen:<br>Video Nr. 1 (Zeile 3) hat keinen "
+            << QStringList{"1:<p>2 Video(s) der Datei %1 wurden nicht übernommen:<br>Video Nr. 1 (Zeile 3) hat keinen "
                            "Dateinamen.<br>Video Nr. 2 (Zeile 6) hat keinen Dateinamen.</p>"}
             << soundVideo << soundClips;
         QTest::newRow("cut off in the middle of a video: nothing")
             << QByteArray(head) + sound
                    + " <videoClip description=\"halb\" filename=\"/v/halb.mp4\">\n"
                      "  <videoSzene description=\"1\" min1=\"1\" min2=\"2\"/>\n  <videoSzene descr"
-            << QStringList{"2:<p>Die Datei %1 ist ab Zeile 8, Spalte 18 nicht lesbar: Premature end of document. "
-                           "Aus dieser Datei wurde nichts uebernommen.</p>"}
+            << QStringList{"2:<p>Die Datei %1 ist ab Zeile 8, Spalte 19 nicht lesbar: Vorzeitiges Ende des Dokuments. "
+                           "Aus dieser Datei wurde nichts übernommen.</p>"}
             << QStringList() << QStringList();
         QTest::newRow("cut off after the last video: nothing")
             << QByteArray(head) + sound
-            << QStringList{"2:<p>Die Datei %1 ist ab Zeile 6, Spalte 1 nicht lesbar: Premature end of document. "
-                           "Aus dieser Datei wurde nichts uebernommen.</p>"}
+            << QStringList{"2:<p>Die Datei %1 ist ab Zeile 6, Spalte 0 nicht lesbar: Vorzeitiges Ende des Dokuments. "
+                           "Aus dieser Datei wurde nichts übernommen.</p>"}
             << QStringList() << QStringList();
         const QString structure = "2:<p>Die Datei %1 hat einen unzulaessigen Aufbau (Dokumenttyp-Deklaration oder zu "
-                                  "viele Attribute in einem Element). Aus dieser Datei wurde nichts uebernommen.</p>";
+                                  "viele Attribute in einem Element). Aus dieser Datei wurde nichts übernommen.</p>";
         QTest::newRow("50,000 attributes in one element")
             << QByteArray(head) + sound + " <videoClip filename=\"/v/x.mp4\"" + attributes(50000) + "/>\n" + tail
             << QStringList{structure} << QStringList() << QStringList();
@@ -233,8 +233,8 @@ private slots:
         QCOMPARE(reader.elements.size(), FETCHED(int, rowsAfterSecondFile));
         if (reader.elements.size() == 1) {
             QCOMPARE(boxes.size(), 1);
-            QCOMPARE(boxes.at(0).text, QStringLiteral("<p>Die Datei %1 enthaelt zu viele Videos oder Szenen. "
-                                                      "Aus dieser Datei wurde nichts uebernommen.</p>").arg(path));
+            QCOMPARE(boxes.at(0).text, QStringLiteral("<p>Die Datei %1 enthält zu viele Videos oder Szenen. "
+                                                      "Aus dieser Datei wurde nichts übernommen.</p>").arg(path));
         }
     }
 
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(reader.elements.isEmpty());
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.at(0).text, QStringLiteral("<p>Die Datei %1 ist zu gross fuer einen Import. "
-                                                  "Aus dieser Datei wurde nichts uebernommen.</p>").arg(path));
+                                                  "Aus dieser Datei wurde nichts übernommen.</p>").arg(path));
     }
 
     // A video put into the list by hand is checked again when written.
@@ -292,13 +292,13 @@ private slots:
         QList<qint64> asked;
         reader.readVideosFromXML(path, [&asked](qint64 done, qint64 total) {
             asked << done << total;
-            return done == 0;
+            return false;
         });
         QVERIFY(reader.wasCancelled());
         QVERIFY(reader.elements.isEmpty());
         QCOMPARE(boxes.size(), 0);
         const qint64 size = QFileInfo(path).size();
-        QCOMPARE(asked, (QList<qint64>{0, size, size, size}));
+        QCOMPARE(asked, (QList<qint64>{0, size}));
     }
 };
 

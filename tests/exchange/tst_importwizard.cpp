@@ -72,6 +72,8 @@ int linkBoxes(const Page *page)
         auto *box = qobject_cast<QComboBox *>(view->indexWidget(link));
         if (!box || box->count() != 0)
             return -1;
+        // closed again, as Escape does, before the next one opens
+        QTest::keyClick(box, Qt::Key_Escape);
         ++boxes;
     }
     return boxes;

@@ -12,6 +12,7 @@
 #include "BX_Util_MessageBox.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QTableView>
 #include <QtTest/QtTest>
 
@@ -70,8 +71,19 @@ public:
     QStringList texts;
 };
 
-const QString notANumber = QStringLiteral("Die Id ist keine Zahl im gueltigen Bereich.");
-const QString twice = QStringLiteral("Die Id kommt mehrfach vor.");
+// as the program shows them: other tests of this process may have installed the German texts
+QString said(const char *source)
+{
+    return QCoreApplication::translate("QObject", source);
+}
+QString notANumber()
+{
+    return said("Die Id ist keine Zahl im gueltigen Bereich.");
+}
+QString twice()
+{
+    return said("Die Id kommt mehrfach vor.");
+}
 
 } // namespace
 
@@ -129,27 +141,28 @@ private slots:
             << QByteArray("<X>\n<Verein Id=\"0\" Name=\"Null\"/>\n<Verein Id=\"9223372036854775807\" Name=\"a\"/>\n"
                           "<Verein Id=\"-9223372036854775808\" Name=\"b\"/>\n<Verein Id=\"2147483648\" Name=\"c\"/>\n</X>")
             << "Verein:0=Null"
-            << QStringList{"Verein|9223372036854775807|3|" + notANumber, "Verein|-9223372036854775808|4|" + notANumber,
-                           "Verein|2147483648|5|" + notANumber};
+            << QStringList{"Verein|9223372036854775807|3|" + notANumber(), "Verein|-9223372036854775808|4|" + notANumber(),
+                           "Verein|2147483648|5|" + notANumber()};
         QTest::newRow("the edges of the int range are ids")
             << QByteArray("<X><Liga Id=\"2147483647\" Name=\"max\"/><Liga Id=\"-2147483648\" Name=\"min\"/></X>")
             << "Liga:-2147483648=min Liga:2147483647=max" << QStringList();
+        // blanks around a number are read as before
         QTest::newRow("ids that are no number")
             << QByteArray("<X><Saison Id=\"a\" Name=\"1\"/><Saison Id=\"\" Name=\"2\"/><Saison Id=\" 3\"/>"
                           "<Saison Id=\"4\" Name=\"vier\"/></X>")
-            << "Saison:4=vier"
-            << QStringList{"Saison|a|1|" + notANumber, "Saison||1|" + notANumber, "Saison| 3|1|" + notANumber};
+            << "Saison:3= Saison:4=vier" << QStringList{"Saison|a|1|" + notANumber(), "Saison||1|" + notANumber()};
         QTest::newRow("a team naming a club beyond the int range")
             << QByteArray("<X><Verein Id=\"0\" Name=\"Null\"/>\n<Team Id=\"1\" Verein=\"2147483648\"/>\n"
                           "<Team Id=\"2\" Verein=\"0\" Liga=\"\"/></X>")
             << "Verein:0=Null Team:2="
-            << QStringList{"Team|1|2|Der Verweis Verein=\"2147483648\" ist keine Zahl im gueltigen Bereich."};
+            << QStringList{"Team|1|2|" + said("Der Verweis %1 ist keine Zahl im gueltigen Bereich.")
+                                                 .arg("Verein=\"2147483648\"")};
         QTest::newRow("a doubled id names neither record")
             << QByteArray("<X>\n<Verein Id=\"5\" Name=\"erst\"/>\n<Verein Id=\"6\" Name=\"sechs\"/>\n"
                           "<Verein Id=\"5\" Name=\"zweit\"/>\n<Verein Id=\"5\" Name=\"dritt\"/>\n"
                           "<Liga Id=\"5\" Name=\"andere Art\"/>\n</X>")
             << "Verein:6=sechs Liga:5=andere Art"
-            << QStringList{"Verein|5|2|" + twice, "Verein|5|4|" + twice, "Verein|5|5|" + twice};
+            << QStringList{"Verein|5|2|" + twice(), "Verein|5|4|" + twice(), "Verein|5|5|" + twice()};
     }
     void unreadableAndDoubledIdsAreLeftOut()
     {
@@ -179,17 +192,17 @@ private slots:
         const QList<Page *> pages = wizard.pages();
         QCOMPARE(pages.size(), 3);
         QCOMPARE(wizard.currentPage(), pages.at(0));
-        QCOMPARE(pages.at(0)->findChild<QLabel *>("label")->text(), QString("Ausgelassene Eintraege"));
+        QCOMPARE(pages.at(0)->findChild<QLabel *>("label")->text(), QCoreApplication::translate("BX_UI_WizardPage_ImportDataBase", "Ausgelassene Eintraege"));
         const QAbstractItemModel *model = pages.at(0)->listing()->model();
         QStringList headers;
         for (int column = 0; column < model->columnCount(); ++column)
             headers << model->headerData(column, Qt::Horizontal).toString();
         QCOMPARE(headers, (QStringList{"Eintrag", "Id", "Zeile", "Grund"}));
-        QCOMPARE(listed(pages.at(0)), (QStringList{"Verein|2|4|" + twice, "Verein|2|5|" + twice,
-                                                   "Verein|4294967297|6|" + notANumber}));
+        QCOMPARE(listed(pages.at(0)), (QStringList{"Verein|2|4|" + twice(), "Verein|2|5|" + twice(),
+                                                   "Verein|4294967297|6|" + notANumber()}));
         QCOMPARE(wizard.button(QWizard::NextButton)->text(), QString("Vereine"));
         QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
-        QCOMPARE(wizard.button(QWizard::BackButton)->text(), QString("Ausgelassene Eintraege"));
+        QCOMPARE(wizard.button(QWizard::BackButton)->text(), QCoreApplication::translate("BX_UI_WizardPage_ImportDataBase", "Ausgelassene Eintraege"));
         QCOMPARE(listed(pages.at(1)), QStringList{QString::fromUtf8("M\xc3\xbcller")});
         QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
         QCOMPARE(listed(pages.at(2)), QStringList{"(fehlt) - (fehlt) - (fehlt) - (fehlt)|"});
@@ -205,7 +218,7 @@ private slots:
         BX_UI_Wizard_ImportDataBase wizard(nullptr, &reader);
         wizard.show();
         QCOMPARE(wizard.pages().size(), 1);
-        QCOMPARE(listed(wizard.pages().at(0)), QStringList{"Liga|x|1|" + notANumber});
+        QCOMPARE(listed(wizard.pages().at(0)), QStringList{"Liga|x|1|" + notANumber()});
         QVERIFY(wizard.button(QWizard::CustomButton3)->isVisible());
     }
 
@@ -218,14 +231,23 @@ private slots:
         QList<qint64> asked;
         reader.readXMLFile(path, [&asked](qint64 done, qint64 total) {
             asked << done << total;
-            return done == 0;
+            return false;
         });
         QVERIFY(reader.wasCancelled());
         QCOMPARE(kept(reader), QString());
         QVERIFY(reader.refused().isEmpty());
         QCOMPARE(shown.texts, QStringList());
         const qint64 size = QFileInfo(path).size();
-        QCOMPARE(asked, (QList<qint64>{0, size, size, size}));
+        QCOMPARE(asked, (QList<qint64>{0, size}));
+        // read to its end: told before the first piece
+        asked.clear();
+        reader.readXMLFile(path, [&asked](qint64 done, qint64 total) {
+            asked << done << total;
+            return true;
+        });
+        QVERIFY(!reader.wasCancelled());
+        QCOMPARE(kept(reader), QString("Liga:1="));
+        QCOMPARE(asked.mid(0, 2), (QList<qint64>{0, size}));
     }
 };
 

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QProgressDialog>
 
+#include <algorithm>
+
 BX_UI_ReadProgress::BX_UI_ReadProgress(const QString &text, QWidget *parent)
     : box(std::make_unique<QProgressDialog>(text, QCoreApplication::translate("BX_UI_ReadProgress", "Abbrechen"), 0,
                                             1000, parent))
@@ -22,7 +24,7 @@ std::function<bool(qint64, qint64)> BX_UI_ReadProgress::callback()
 {
     QProgressDialog *shown = box.get();
     return [shown](qint64 done, qint64 total) {
-        const int value = total > 0 ? int(qBound<qint64>(0, done * 1000 / total, 1000)) : 0;
+        const int value = total > 0 ? int(std::clamp<qint64>(done * 1000 / total, 0, 1000)) : 0;
         // a window-modal box lets the events through itself when its value changes
         shown->setValue(value);
         QCoreApplication::processEvents();
