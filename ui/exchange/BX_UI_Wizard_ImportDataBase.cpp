@@ -5,6 +5,9 @@
 #include "BX_Util_Global.h"
 
 #include <QIcon>
+#include <QScreen>
+
+#include <algorithm>
 
 BX_UI_Wizard_ImportDataBase::BX_UI_Wizard_ImportDataBase(BX_DataBase *database, BX_DB_XMLStreamReader *reader,
                                                          QWidget *parent)
@@ -38,6 +41,10 @@ BX_UI_Wizard_ImportDataBase::BX_UI_Wizard_ImportDataBase(BX_DataBase *database, 
     connect(this, &QWizard::customButtonClicked, this, &BX_UI_Wizard_ImportDataBase::on_commit);
     setWindowTitle(BX_Util_Global::messageBoxTitle());
     setWindowIcon(QIcon(QStringLiteral(":/images/title.png")));
+    // room for a listing of long names and reasons: a good part of the screen, never more than it
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    resize(std::clamp(screen.width() * 3 / 5, std::min(640, screen.width()), screen.width()),
+           std::clamp(screen.height() * 7 / 10, std::min(480, screen.height()), screen.height()));
 }
 
 // The pages are the wizard's children and go with it.
