@@ -1910,7 +1910,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Indok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Angriff:</source>
