@@ -34,5 +34,36 @@
         <source>: Question</source>
         <translation>: Frage</translation>
     </message>
+    <message>
+        <source>Aus dieser Datei wurde nichts uebernommen.</source>
+        <translation>Aus dieser Datei wurde nichts übernommen.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthaelt zu viele Videos oder Szenen.</source>
+        <translation>Die Datei %1 enthält zu viele Videos oder Szenen.</translation>
+    </message>
+    <message>
+        <source>%1: die Zeitangabe %2 ist keine gueltige Uhrzeit.</source>
+        <translation>%1: die Zeitangabe %2 ist keine gültige Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>%1 Video(s) der Datei %2 wurden nicht uebernommen:</source>
+        <translation>%1 Video(s) der Datei %2 wurden nicht übernommen:</translation>
+    </message>
+    <message>
+        <source>Die Id ist keine Zahl im gueltigen Bereich.</source>
+        <translation>Die Id ist keine Zahl im gültigen Bereich.</translation>
+    </message>
+    <message>
+        <source>Der Verweis %1 ist keine Zahl im gueltigen Bereich.</source>
+        <translation>Der Verweis %1 ist keine Zahl im gültigen Bereich.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_WizardPage_ImportDataBase</name>
+    <message>
+        <source>Ausgelassene Eintraege</source>
+        <translation>Ausgelassene Einträge</translation>
+    </message>
 </context>
 </TS>

@@ -453,6 +453,10 @@ The previous database stays open.</translation>
         <source>Situationen</source>
         <translation>Situations</translation>
     </message>
+    <message>
+        <source>Datei wird gelesen ...</source>
+        <translation>Reading the file ...</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_DelegateSpieleAufzeichnung</name>
@@ -1337,6 +1341,10 @@ Please check that the video file exists and can be read.</translation>
         <source>Die Videos konnten nicht importiert werden, weil keine Mannschaften zugeordnet waren.</source>
         <translation>The videos could not be imported because no teams were assigned.</translation>
     </message>
+    <message>
+        <source>Datei wird gelesen ...</source>
+        <translation>Reading the file ...</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Dialog_MergeEntity</name>
@@ -1584,6 +1592,13 @@ Please check that the video file exists and can be read.</translation>
     <message>
         <source>Nummerierung</source>
         <translation>Numbering</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ReadProgress</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -3184,6 +3199,26 @@ Do you want to remove the video anyway?</translation>
         <source>Importieren</source>
         <translation>Import</translation>
     </message>
+    <message>
+        <source>Ausgelassene Eintraege</source>
+        <translation>Entries left out</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Zeile</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Grund</source>
+        <translation>Reason</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractTableModel</name>
@@ -4393,6 +4428,54 @@ Do you want to continue the export?</translation>
     <message>
         <source>ZO</source>
         <translation>ME</translation>
+    </message>
+    <message>
+        <source>Aus dieser Datei wurde nichts uebernommen.</source>
+        <translation>Nothing was taken from this file.</translation>
+    </message>
+    <message>
+        <source>Video Nr. %1 (Zeile %2) hat keinen Dateinamen.</source>
+        <translation>Video no. %1 (line %2) has no file name.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthaelt zu viele Videos oder Szenen.</source>
+        <translation>The file %1 holds too many videos or scenes.</translation>
+    </message>
+    <message>
+        <source>Nr. %1</source>
+        <translation>no. %1</translation>
+    </message>
+    <message>
+        <source>Video %1, Szene %2 (Zeile %3)</source>
+        <translation>Video %1, scene %2 (line %3)</translation>
+    </message>
+    <message>
+        <source>%1: die Zeitangabe %2 ist keine gueltige Uhrzeit.</source>
+        <translation>%1: the time value %2 is not a valid time of day.</translation>
+    </message>
+    <message>
+        <source>%1: das Ende liegt vor dem Anfang.</source>
+        <translation>%1: the end lies before the start.</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere.</source>
+        <translation>... and %1 more.</translation>
+    </message>
+    <message>
+        <source>%1 Video(s) der Datei %2 wurden nicht uebernommen:</source>
+        <translation>%1 video(s) of the file %2 were left out:</translation>
+    </message>
+    <message>
+        <source>Die Id ist keine Zahl im gueltigen Bereich.</source>
+        <translation>The id is not a number in the valid range.</translation>
+    </message>
+    <message>
+        <source>Der Verweis %1 ist keine Zahl im gueltigen Bereich.</source>
+        <translation>The reference %1 is not a number in the valid range.</translation>
+    </message>
+    <message>
+        <source>Die Id kommt mehrfach vor.</source>
+        <translation>The id occurs more than once.</translation>
     </message>
 </context>
 </TS>

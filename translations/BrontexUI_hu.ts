@@ -453,6 +453,10 @@ Az eddigi adatbázis nyitva marad.</translation>
         <source>Situationen</source>
         <translation>Helyzetek</translation>
     </message>
+    <message>
+        <source>Datei wird gelesen ...</source>
+        <translation>A fájl beolvasása ...</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_DelegateSpieleAufzeichnung</name>
@@ -1337,6 +1341,10 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <source>Die Videos konnten nicht importiert werden, weil keine Mannschaften zugeordnet waren.</source>
         <translation>A videókat nem sikerült importálni, mert nem voltak csapatok hozzárendelve.</translation>
     </message>
+    <message>
+        <source>Datei wird gelesen ...</source>
+        <translation>A fájl beolvasása ...</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Dialog_MergeEntity</name>
@@ -1584,6 +1592,13 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     <message>
         <source>Nummerierung</source>
         <translation>Számozás</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ReadProgress</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
@@ -3187,6 +3202,26 @@ Mégis eltávolítja a videót?</translation>
         <source>Importieren</source>
         <translation>Importálás</translation>
     </message>
+    <message>
+        <source>Ausgelassene Eintraege</source>
+        <translation>Kihagyott bejegyzések</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Bejegyzés</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Azonosító</translation>
+    </message>
+    <message>
+        <source>Zeile</source>
+        <translation>Sor</translation>
+    </message>
+    <message>
+        <source>Grund</source>
+        <translation>Indok</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractTableModel</name>
@@ -4396,6 +4431,54 @@ Folytatja az exportálást?</translation>
     <message>
         <source>ZO</source>
         <translation>ÁH</translation>
+    </message>
+    <message>
+        <source>Aus dieser Datei wurde nichts uebernommen.</source>
+        <translation>Ebből a fájlból semmi sem került átvételre.</translation>
+    </message>
+    <message>
+        <source>Video Nr. %1 (Zeile %2) hat keinen Dateinamen.</source>
+        <translation>A(z) %1. videónak (%2. sor) nincs fájlneve.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthaelt zu viele Videos oder Szenen.</source>
+        <translation>A(z) %1 fájl túl sok videót vagy jelenetet tartalmaz.</translation>
+    </message>
+    <message>
+        <source>Nr. %1</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Video %1, Szene %2 (Zeile %3)</source>
+        <translation>%1 videó, %2. jelenet (%3. sor)</translation>
+    </message>
+    <message>
+        <source>%1: die Zeitangabe %2 ist keine gueltige Uhrzeit.</source>
+        <translation>%1: a(z) %2 időadat nem érvényes időpont.</translation>
+    </message>
+    <message>
+        <source>%1: das Ende liegt vor dem Anfang.</source>
+        <translation>%1: a vége a kezdete előtt van.</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere.</source>
+        <translation>... és további %1.</translation>
+    </message>
+    <message>
+        <source>%1 Video(s) der Datei %2 wurden nicht uebernommen:</source>
+        <translation>A(z) %2 fájl %1 videója nem került átvételre:</translation>
+    </message>
+    <message>
+        <source>Die Id ist keine Zahl im gueltigen Bereich.</source>
+        <translation>Az azonosító nem érvényes tartományba eső szám.</translation>
+    </message>
+    <message>
+        <source>Der Verweis %1 ist keine Zahl im gueltigen Bereich.</source>
+        <translation>A(z) %1 hivatkozás nem érvényes tartományba eső szám.</translation>
+    </message>
+    <message>
+        <source>Die Id kommt mehrfach vor.</source>
+        <translation>Az azonosító többször is előfordul.</translation>
     </message>
 </context>
 </TS>

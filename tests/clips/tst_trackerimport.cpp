@@ -8,6 +8,7 @@
 #include "BX_DataBase.h"
 #include "BX_TestRegistry.h"
 #include "BX_UI_Dialog_ImportVideoTracker.h"
+#include "BX_UI_Dialog_ImportVideoTracker_Model.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
 
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlError>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -92,13 +95,13 @@ private slots:
         QTest::newRow("scene with a description only")
             << head + "<videoClip filename=\"a.mp4\"><videoSzene description=\"nur\"/></videoClip>" + tail
             << QStringList{"a.mp4||nur 00:00:00-00:00:00"} << QStringList{};
-        QTest::newRow("seconds beyond a minute")
+        QTest::newRow("seconds beyond a minute: the video is left out")
             << head + "<videoClip filename=\"a.mp4\"><videoSzene s1=\"75\" s2=\"5\"/></videoClip>" + tail
-            << QStringList{"a.mp4|| invalid-00:00:05"} << QStringList{};
+            << QStringList{} << QStringList{"other"};
         QTest::newRow("hours minutes seconds")
             << head + "<videoClip filename=\"a.mp4\" description=\"Spiel\"><videoSzene h1=\"1\" min1=\"2\" s1=\"3\" "
-                      "h2=\"1\" min2=\"2\" s2=\"x\"/></videoClip>" + tail
-            << QStringList{"a.mp4|Spiel| 01:02:03-01:02:00"} << QStringList{};
+                      "h2=\"1\" min2=\"2\" s2=\"9\"/></videoClip>" + tail
+            << QStringList{"a.mp4|Spiel| 01:02:03-01:02:09"} << QStringList{};
         QTest::newRow("clip without scenes") << head + "<videoClip filename=\"a.mp4\"/>" + tail
                                              << QStringList{"a.mp4||"} << QStringList{};
         QTest::newRow("unknown children are skipped, every scene read")
@@ -108,10 +111,10 @@ private slots:
         QTest::newRow("scene outside a clip")
             << head + "<videoSzene description=\"lost\"/><videoClip filename=\"b.mp4\"/>" + tail
             << QStringList{"b.mp4||"} << QStringList{};
-        QTest::newRow("broken document keeps what came before")
+        QTest::newRow("broken document gives nothing")
             << head + "<videoClip filename=\"a.mp4\"><videoSzene description=\"ok\"/></videoClip><videoClip "
                       "filename=\"b.mp4\"><videoSzene" + tail
-            << QStringList{"a.mp4||ok 00:00:00-00:00:00", "b.mp4||"} << QStringList{"critical"};
+            << QStringList{} << QStringList{"critical"};
     }
     void reads()
     {
@@ -163,13 +166,96 @@ private:
         BX_Util_Dialogs::setFileProvider([file](const BX_Util_Dialogs::FileRequest &, QString *) {
             return QStringList{file};
         });
+        dialog.show();
         dialog.findChild<QPushButton *>("pushButtonReadXML")->click();
         BX_Util_Dialogs::resetFileProvider();
     }
 
-    static void choose(QComboBox *box, BX_DB_Entity *team)
+    using Rows = BX_UI_Dialog_ImportVideoTracker_Model;
+
+    static QModelIndex cell(const BX_UI_Dialog_ImportVideoTracker &dialog, int row, int column)
     {
-        box->setCurrentIndex(box->findData(team ? team->id : 0));
+        return dialog.rowModel()->index(row, column);
+    }
+
+    // opens the row's team box as a click does, steps to the team with the
+    // arrow keys and closes it with Return
+    static void choose(BX_UI_Dialog_ImportVideoTracker &dialog, int row, int column, BX_DB_Entity *team)
+    {
+        QTableView *view = dialog.rowView();
+        const QModelIndex index = cell(dialog, row, column);
+        view->edit(index);
+        auto *box = qobject_cast<QComboBox *>(view->indexWidget(index));
+        QVERIFY(box);
+        const int wanted = box->findData(team ? team->id : 0);
+        QVERIFY(wanted >= 0);
+        while (box->currentIndex() < wanted)
+            QTest::keyClick(box, Qt::Key_Down);
+        while (box->currentIndex() > wanted)
+            QTest::keyClick(box, Qt::Key_Up);
+        QTest::keyClick(box, Qt::Key_Return);
+        // the view closes its editor from the event loop
+        QCoreApplication::processEvents();
+        QCOMPARE(index.data(Qt::EditRole).toInt(), team ? team->id : 0);
+    }
+
+    // the entries of a row's team box, as it opens
+    static int teamCount(BX_UI_Dialog_ImportVideoTracker &dialog, int row, int column)
+    {
+        QTableView *view = dialog.rowView();
+        const QModelIndex index = cell(dialog, row, column);
+        view->edit(index);
+        auto *box = qobject_cast<QComboBox *>(view->indexWidget(index));
+        const int count = box ? box->count() : -1;
+        if (box)
+            QTest::keyClick(box, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        return count;
+    }
+
+    static void describe(BX_UI_Dialog_ImportVideoTracker &dialog, int row, const QString &text)
+    {
+        QTableView *view = dialog.rowView();
+        const QModelIndex index = cell(dialog, row, Rows::eColumnDescription);
+        view->edit(index);
+        auto *edit = qobject_cast<QLineEdit *>(view->indexWidget(index));
+        QVERIFY(edit);
+        // typed as a whole: the key simulation knows no umlauts
+        edit->selectAll();
+        edit->insert(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    // clicks the row's check mark when it is not as wanted
+    static void check(BX_UI_Dialog_ImportVideoTracker &dialog, int row, bool on)
+    {
+        if (isChecked(dialog, row) == on)
+            return;
+        QTableView *view = dialog.rowView();
+        const QRect rect = view->visualRect(cell(dialog, row, Rows::eColumnCheck));
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.rect = rect;
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect mark = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, mark.center());
+        QCOMPARE(isChecked(dialog, row), on);
+    }
+
+    static bool isChecked(const BX_UI_Dialog_ImportVideoTracker &dialog, int row)
+    {
+        return cell(dialog, row, Rows::eColumnCheck).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    }
+
+    static QString fileText(const BX_UI_Dialog_ImportVideoTracker &dialog, int row)
+    {
+        return cell(dialog, row, Rows::eColumnFile).data().toString();
+    }
+
+    static int teamOf(const BX_UI_Dialog_ImportVideoTracker &dialog, int row, int column)
+    {
+        return cell(dialog, row, column).data(Qt::EditRole).toInt();
     }
 
 private slots:
@@ -225,11 +311,11 @@ private slots:
         read(dialog);
         QCOMPARE(dialog.rowCount(), 3);
         QVERIFY(dialog.allCheckBox()->isEnabled());
-        QCOMPARE(dialog.fileLabel(1)->text(), QStringLiteral("zwei.mp4"));
+        QCOMPARE(fileText(dialog, 1), QStringLiteral("zwei.mp4"));
         for (int row = 0; row < 3; ++row) {
-            choose(dialog.homeBox(row), w.teamA);
-            choose(dialog.guestBox(row), guestless.contains(row) ? nullptr : w.teamB);
-            dialog.rowCheckBox(row)->setChecked(checkedRows.contains(row));
+            choose(dialog, row, Rows::eColumnHome, w.teamA);
+            choose(dialog, row, Rows::eColumnGuest, guestless.contains(row) ? nullptr : w.teamB);
+            check(dialog, row, checkedRows.contains(row));
         }
         const QString videosBefore = QString::number(rows(w.db.get(), "SELECT MAX(id) FROM video").first().toInt());
         QList<BX_Util_MessageBox::Request> boxes;
@@ -252,7 +338,7 @@ private slots:
                  FETCHED(QStringList, clips));
         QCOMPARE(dialog.rowCount(), FETCHED(int, rowsLeft));
         for (int row = 0; row < dialog.rowCount(); ++row)
-            QVERIFY(!dialog.rowCheckBox(row)->isChecked());
+            QVERIFY(!isChecked(dialog, row));
         QCOMPARE(rows(w.db.get(), QStringLiteral("SELECT date('now')")).size(), 1);
     }
 
@@ -262,9 +348,9 @@ private slots:
     {
         BX_UI_Dialog_ImportVideoTracker dialog(w.db.get(), nullptr);
         read(dialog);
-        choose(dialog.homeBox(0), w.teamA);
-        choose(dialog.guestBox(0), w.teamB);
-        dialog.rowCheckBox(0)->setChecked(true);
+        choose(dialog, 0, Rows::eColumnHome, w.teamA);
+        choose(dialog, 0, Rows::eColumnGuest, w.teamB);
+        check(dialog, 0, true);
         const QString videosBefore = QString::number(rows(w.db.get(), "SELECT MAX(id) FROM video").first().toInt());
         QSqlQuery trigger(w.db->getSqlDatabase());
         QVERIFY(trigger.exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON clip BEGIN SELECT RAISE(ABORT, 'no'); END"));
@@ -281,7 +367,7 @@ private slots:
         QCOMPARE(dialog.rowCount(), 3);
 
         QVERIFY(trigger.exec("DROP TRIGGER refuse"));
-        dialog.rowCheckBox(0)->setChecked(true);
+        check(dialog, 0, true);
         dialog.findChild<QPushButton *>("pushButtonImport")->click();
         QCOMPARE(toast.size(), 1);
         QCOMPARE(rows(w.db.get(), QStringLiteral("SELECT filename FROM video WHERE id > %1").arg(videosBefore)),
@@ -297,28 +383,27 @@ private slots:
         BX_Util_MessageBox::answerWith({});
         BX_UI_Dialog_ImportVideoTracker dialog(w.db.get(), nullptr);
         read(dialog);
-        choose(dialog.homeBox(0), w.teamA);
-        choose(dialog.guestBox(0), w.teamB);
-        choose(dialog.homeBox(1), w.teamB);
-        choose(dialog.guestBox(1), w.teamC);
-        dialog.descriptionEdit(2)->setText(QStringLiteral("geändert"));
-        emit dialog.descriptionEdit(2)->textEdited(QStringLiteral("geändert"));
-        choose(dialog.homeBox(2), w.teamC);
-        dialog.rowCheckBox(2)->setChecked(true);
-        dialog.rowCheckBox(0)->setChecked(true);
+        choose(dialog, 0, Rows::eColumnHome, w.teamA);
+        choose(dialog, 0, Rows::eColumnGuest, w.teamB);
+        choose(dialog, 1, Rows::eColumnHome, w.teamB);
+        choose(dialog, 1, Rows::eColumnGuest, w.teamC);
+        describe(dialog, 2, QStringLiteral("geändert"));
+        choose(dialog, 2, Rows::eColumnHome, w.teamC);
+        check(dialog, 2, true);
+        check(dialog, 0, true);
         BX_Util_MessageBox::answerWith({});
 
         dialog.findChild<QPushButton *>("pushButtonImport")->click();
 
         // the first video went; the others moved up with their own choices
         QCOMPARE(dialog.rowCount(), 2);
-        QCOMPARE(dialog.fileLabel(0)->text(), QStringLiteral("zwei.mp4"));
-        QCOMPARE(dialog.homeBox(0)->currentData().toInt(), w.teamB->id);
-        QCOMPARE(dialog.guestBox(0)->currentData().toInt(), w.teamC->id);
-        QCOMPARE(dialog.fileLabel(1)->text(), QStringLiteral("drei.mp4"));
-        QCOMPARE(dialog.descriptionEdit(1)->text(), QStringLiteral("geändert"));
-        QCOMPARE(dialog.homeBox(1)->currentData().toInt(), w.teamC->id);
-        QCOMPARE(dialog.guestBox(1)->currentData().toInt(), 0);
+        QCOMPARE(fileText(dialog, 0), QStringLiteral("zwei.mp4"));
+        QCOMPARE(teamOf(dialog, 0, Rows::eColumnHome), w.teamB->id);
+        QCOMPARE(teamOf(dialog, 0, Rows::eColumnGuest), w.teamC->id);
+        QCOMPARE(fileText(dialog, 1), QStringLiteral("drei.mp4"));
+        QCOMPARE(cell(dialog, 1, Rows::eColumnDescription).data().toString(), QStringLiteral("geändert"));
+        QCOMPARE(teamOf(dialog, 1, Rows::eColumnHome), w.teamC->id);
+        QCOMPARE(teamOf(dialog, 1, Rows::eColumnGuest), 0);
     }
 
     void homeTeamWithoutSeasonGivesSeasonZero()
@@ -344,20 +429,20 @@ private slots:
         dialog.allCheckBox()->click();
         QList<bool> states;
         for (int row = 0; row < 3; ++row)
-            states << dialog.rowCheckBox(row)->isChecked();
+            states << isChecked(dialog, row);
         QCOMPARE(states, (QList<bool>{true, true, true}));
         dialog.allCheckBox()->click();
-        QVERIFY(!dialog.rowCheckBox(1)->isChecked());
+        QVERIFY(!isChecked(dialog, 1));
     }
 
     void teamBoxesListTeamsAndFollowNewOnes()
     {
         BX_UI_Dialog_ImportVideoTracker dialog(w.db.get(), nullptr);
         read(dialog);
-        const int before = dialog.homeBox(0)->count();
+        const int before = teamCount(dialog, 0, Rows::eColumnHome);
         // the first entry and the three teams
         QCOMPARE(before, 4);
-        choose(dialog.homeBox(0), w.teamB);
+        choose(dialog, 0, Rows::eColumnHome, w.teamB);
         QSignalSpy asked(w.db.get(), &BX_DataBase::showDialogTeam);
         dialog.findChild<QPushButton *>("pushButtonAddTeam")->click();
         QCOMPARE(asked.count(), 1);
@@ -365,9 +450,9 @@ private slots:
         auto *teams = w.model<BX_DB_TableModelTeam>(eEntityTeam);
         QVERIFY(teams->insertTeam(w.sgC->id, w.damen->id, w.landesliga->id, w.saison->id));
         QVERIFY(teams->submitModel());
-        QCOMPARE(dialog.homeBox(0)->count(), before + 1);
-        QCOMPARE(dialog.guestBox(2)->count(), before + 1);
-        QCOMPARE(dialog.homeBox(0)->currentData().toInt(), w.teamB->id);
+        QCOMPARE(teamCount(dialog, 0, Rows::eColumnHome), before + 1);
+        QCOMPARE(teamCount(dialog, 2, Rows::eColumnGuest), before + 1);
+        QCOMPARE(teamOf(dialog, 0, Rows::eColumnHome), w.teamB->id);
     }
 
     void startFolder_data()

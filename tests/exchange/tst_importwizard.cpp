@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSettings>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest/QtTest>
 
@@ -42,12 +43,40 @@ QStringList visibleButtons(const Wizard &wizard)
     return texts;
 }
 
+// what the listing shows: its column headings, then the first column of every row
 QStringList labelTexts(const Page *page)
 {
     QStringList texts;
-    for (const QLabel *label : page->labels())
-        texts << label->text();
+    const QAbstractItemModel *model = page->listing() ? page->listing()->model() : nullptr;
+    if (!model)
+        return texts;
+    for (int column = 0; column < model->columnCount(); ++column)
+        texts << model->headerData(column, Qt::Horizontal).toString();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, 0).data().toString();
     return texts;
+}
+
+// the link boxes of a team listing: one editable cell per team, each opening an empty box
+int linkBoxes(const Page *page)
+{
+    QTableView *view = page->listing();
+    if (!view || view->model()->columnCount() < 2)
+        return 0;
+    int boxes = 0;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex link = view->model()->index(row, 1);
+        if (!(link.flags() & Qt::ItemIsEditable))
+            continue;
+        view->edit(link);
+        auto *box = qobject_cast<QComboBox *>(view->indexWidget(link));
+        if (!box || box->count() != 0)
+            return -1;
+        // closed again, as Escape does, before the next one opens
+        QTest::keyClick(box, Qt::Key_Escape);
+        ++boxes;
+    }
+    return boxes;
 }
 
 QString heading(const Page *page)
@@ -134,13 +163,14 @@ private slots:
                  (QStringList{"Neue Eintraege", "Verknuepfung", "TV Nord - Herren - Oberliga - 2023/24",
                               "HSG Sued & Co - Damen - Oberliga - 2023/24",
                               "TV Nord - Herren - Landesliga - 2024/25"}));
-        QCOMPARE(pages.at(6)->comboBoxes().size(), 3);
-        for (const QComboBox *box : pages.at(6)->comboBoxes())
-            QCOMPARE(box->count(), 0);
         for (int i = 7; i < 12; ++i)
             QCOMPARE(labelTexts(pages.at(i)), QStringList());
-        // a name from the file is shown as it is, never as markup
-        QCOMPARE(pages.at(5)->labels().at(1)->textFormat(), Qt::PlainText);
+        // a name from the file is shown as it is, never as markup: the view's text is plain
+        QCOMPARE(pages.at(5)->listing()->model()->index(0, 0).data().toString(), QString("Anna <A>"));
+        // three teams, each with a link box that a click opens and that offers nothing yet
+        while (wizard.currentPage() != pages.at(6))
+            click(wizard, QWizard::BackButton);
+        QCOMPARE(linkBoxes(pages.at(6)), 3);
     }
 
     void listingsOfNamesAndTeams_data()
@@ -178,7 +208,7 @@ private slots:
         const Page *page = wizard.pages().constLast();
         QCOMPARE(heading(page), title);
         QCOMPARE(labelTexts(page), labels);
-        QCOMPARE(page->comboBoxes().size(), boxes);
+        QCOMPARE(linkBoxes(page), boxes);
     }
 
     void aSinglePageOffersImportAndCancel()

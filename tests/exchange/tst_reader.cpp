@@ -109,8 +109,8 @@ private slots:
             << QByteArray("<X><Teams><Verein Id=\"7\" Name=\"a\"/></Teams></X>") << "Verein:7" << 1 << 0;
         QTest::newRow("names are exact")
             << QByteArray("<X><verein Id=\"1\"/><Vereine Id=\"2\"/><Foo Id=\"3\"/></X>") << "" << 0 << 0;
-        QTest::newRow("non-numeric ids: the later wins")
-            << QByteArray("<X><Saison Id=\"a\" Name=\"1\"/><Saison Id=\"b\" Name=\"2\"/></X>") << "Saison:0" << 1 << 0;
+        QTest::newRow("non-numeric ids: left out, not merged as 0")
+            << QByteArray("<X><Saison Id=\"a\" Name=\"1\"/><Saison Id=\"b\" Name=\"2\"/></X>") << "" << 0 << 0;
         QTest::newRow("children alone give no page")
             << QByteArray("<X><Clip Id=\"1\" Video=\"9\"/><TeamSpieler Id=\"2\"/></X>") << "TeamSpieler:2 Clip:1" << 0
             << 0;
@@ -167,9 +167,6 @@ private slots:
         QTest::newRow("texts unchanged")
             << QByteArray("<Spieler Id=\"6\" Name=\" Anna &lt;b&gt; \" Bemerkung=\"a&#10;b\"/>") << 6 << -1 << -1
             << " Anna <b> " << "a\nb";
-        QTest::newRow("duplicate id: the later wins")
-            << QByteArray("<Spieler Id=\"7\" Name=\"alt\" Groesse=\"1\"/><Spieler Id=\"7\" Name=\"neu\"/>") << 7
-            << -1 << -1 << "neu" << "";
         QTest::newRow("nested in another element")
             << QByteArray("<Team Id=\"1\"><Spieler Id=\"8\" Name=\"innen\"/></Team>") << 8 << -1 << -1 << "innen"
             << "";
@@ -248,8 +245,8 @@ private slots:
             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- a \"=\" b' --><X><?pi x='1\"?>"
                           "<![CDATA[ <Liga Id=\"9\"/> ' ]]><Liga Id=\"1\" Name=\"a>b\" Bemerkung='x\"=y'/></X>")
             << "Liga:1" << "" << "a>b";
-        QTest::newRow("a declared encoding does not turn UTF-8 into Latin-1")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><X><Liga Id=\"1\" Name=\"\xc3\xa4\"/></X>")
+        QTest::newRow("a declared encoding counts")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><X><Liga Id=\"1\" Name=\"\xe4\"/></X>")
             << "Liga:1" << "" << QString::fromUtf8("\xc3\xa4");
     }
 
@@ -319,7 +316,8 @@ private slots:
                                   << "<p>Die Datei %1 ist zu tief verschachtelt.</p>";
         QTest::newRow("too many records") << qint64(1000) << 32 << 2 << "Liga:1 Liga:2"
                                           << "<p>Die Datei %1 enthaelt zu viele Eintraege.</p>";
-        QTest::newRow("within every bound") << qint64(1000) << 3 << 3 << "Liga:1 Liga:2 Saison:3" << "";
+        // the doubled league counts against the bound and is left out
+        QTest::newRow("within every bound") << qint64(1000) << 3 << 4 << "Liga:1 Saison:3" << "";
     }
 
     void boundsAgainstHostileFiles()

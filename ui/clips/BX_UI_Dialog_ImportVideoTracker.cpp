@@ -7,18 +7,22 @@
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
 
+#include "BX_UI_Dialog_ImportVideoTracker_Model.h"
+#include "BX_UI_ReadProgress.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QSettings>
-#include <QSignalBlocker>
 #include <QScreen>
-#include <QSpacerItem>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -31,16 +35,49 @@ BX_UI_Dialog_ImportVideoTracker::BX_UI_Dialog_ImportVideoTracker(BX_DataBase *da
     checkBoxAll->setObjectName(QStringLiteral("all"));
     checkBoxAll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     labelAll = new QLabel(tr("alle"), this);
-    labelDateiname = new QLabel(tr("Dateiname"), this);
-    labelBeschreibung = new QLabel(tr("Beschreibung"), this);
-    labelHeim = new QLabel(tr("Heim-Mannschaft"), this);
-    labelGast = new QLabel(tr("Gast-Mannschaft"), this);
-    QFont bold = labelDateiname->font();
+    QFont bold = labelAll->font();
     bold.setBold(true);
-    for (QLabel *label : {labelAll, labelDateiname, labelBeschreibung, labelHeim, labelGast})
-        label->setFont(bold);
+    labelAll->setFont(bold);
 
     ui->setupUi(this);
+    model = new BX_UI_Dialog_ImportVideoTracker_Model(reader.get(), this);
+    view = new QTableView(ui->scrollWidget);
+    view->setObjectName(QStringLiteral("rows"));
+    view->setModel(model);
+    view->setItemDelegateForColumn(BX_UI_Dialog_ImportVideoTracker_Model::eColumnHome,
+                                   new BX_UI_Dialog_ImportVideoTracker_TeamDelegate(view));
+    view->setItemDelegateForColumn(BX_UI_Dialog_ImportVideoTracker_Model::eColumnGuest,
+                                   new BX_UI_Dialog_ImportVideoTracker_TeamDelegate(view));
+    // a click opens a team box or the description, as the row's own widgets did
+    view->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setShowGrid(false);
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    // every row as high as a combo box: nothing is measured per row
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QComboBox probe;
+    probe.setFont(view->font());
+    view->verticalHeader()->setDefaultSectionSize(probe.sizeHint().height() + 2);
+    QHeaderView *header = view->horizontalHeader();
+    header->setFont(bold);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setHighlightSections(false);
+    header->setResizeContentsPrecision(200);
+    header->setSectionResizeMode(BX_UI_Dialog_ImportVideoTracker_Model::eColumnDescription, QHeaderView::Stretch);
+
+    auto *rowGrid = new QGridLayout(ui->scrollWidget);
+    rowGrid->setContentsMargins(0, 0, 0, 0);
+    auto *allRow = new QHBoxLayout();
+    allRow->addWidget(checkBoxAll);
+    allRow->addWidget(labelAll);
+    allRow->addStretch(1);
+    rowGrid->addLayout(allRow, 0, 0);
+    rowGrid->addWidget(view, 1, 0);
+    this->rowGrid = rowGrid;
+    // the view scrolls itself; the area around it never does
+    ui->scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // the rows' white texts need the program's dark ground behind them
     ui->scrollWidget->setObjectName(QStringLiteral("scrollWidget"));
     ui->scrollArea->setStyleSheet(QStringLiteral("QWidget#scrollWidget { background-color: #333331; }"));
@@ -59,94 +96,38 @@ BX_UI_Dialog_ImportVideoTracker::BX_UI_Dialog_ImportVideoTracker(BX_DataBase *da
 
 BX_UI_Dialog_ImportVideoTracker::~BX_UI_Dialog_ImportVideoTracker() = default;
 
-BX_DB_XMLElement *BX_UI_Dialog_ImportVideoTracker::elementOfRow(int row) const
+int BX_UI_Dialog_ImportVideoTracker::rowCount() const
 {
-    return row >= 0 && row < reader->elements.size() ? reader->elements.at(row) : nullptr;
-}
-
-int BX_UI_Dialog_ImportVideoTracker::teamOf(const QComboBox *box)
-{
-    if (!box || box->currentIndex() < 0)
-        return 0;
-    bool ok = false;
-    const int id = box->currentData(Qt::UserRole).toInt(&ok);
-    return ok ? id : 0;
+    return model->rowCount();
 }
 
 void BX_UI_Dialog_ImportVideoTracker::initWidget()
 {
-    const int count = int(reader->elements.size());
-    while (checkBoxes.size() < count) {
-        auto *check = new QCheckBox(ui->scrollWidget);
-        check->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        auto *file = new QLabel(ui->scrollWidget);
-        file->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        file->setTextFormat(Qt::PlainText);
-        auto *description = new QLineEdit(ui->scrollWidget);
-        description->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        description->setMinimumWidth(description->fontMetrics().averageCharWidth() * 24);
-        auto *home = new QComboBox(ui->scrollWidget);
-        home->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        auto *guest = new QComboBox(ui->scrollWidget);
-        guest->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        // each widget writes into the video its row shows at that moment
-        connect(check, &QCheckBox::toggled, this, [this, check](bool on) {
-            if (BX_DB_XMLElement *e = elementOfRow(int(checkBoxes.indexOf(check))))
-                checked[e] = on;
-        });
-        connect(description, &QLineEdit::textEdited, this, [this, description](const QString &text) {
-            if (BX_DB_XMLElement *e = elementOfRow(int(descriptions.indexOf(description))))
-                e->beschreibung = text;
-        });
-        connect(home, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, home] {
-            if (BX_DB_XMLElement *e = elementOfRow(int(homeBoxes.indexOf(home))))
-                e->heim = teamOf(home);
-        });
-        connect(guest, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, guest] {
-            if (BX_DB_XMLElement *e = elementOfRow(int(guestBoxes.indexOf(guest))))
-                e->gast = teamOf(guest);
-        });
-        checkBoxes << check;
-        fileLabels << file;
-        descriptions << description;
-        homeBoxes << home;
-        guestBoxes << guest;
-    }
-    while (checkBoxes.size() > count) {
-        delete checkBoxes.takeLast();
-        delete fileLabels.takeLast();
-        delete descriptions.takeLast();
-        delete homeBoxes.takeLast();
-        delete guestBoxes.takeLast();
-    }
-    for (int i = 0; i < count; ++i) {
-        BX_DB_XMLElement *e = reader->elements.at(i);
-        fileLabels[i]->setText(QFileInfo(e->filename).fileName());
-        descriptions[i]->setText(e->beschreibung);
-        const QSignalBlocker blocker(checkBoxes[i]);
-        checkBoxes[i]->setChecked(checked.value(e, false));
-    }
+    model->refresh();
     fillTeamBoxes();
+    fitColumns();
+}
 
-    delete rowGrid;
-    rowGrid = new QGridLayout();
-    rowGrid->addWidget(checkBoxAll, 0, 0);
-    rowGrid->addWidget(labelAll, 0, 1);
-    rowGrid->addWidget(labelHeim, 1, 1);
-    rowGrid->addWidget(labelGast, 1, 2);
-    rowGrid->addWidget(labelBeschreibung, 1, 3);
-    rowGrid->addWidget(labelDateiname, 1, 4);
-    for (int i = 0; i < count; ++i) {
-        rowGrid->addWidget(checkBoxes[i], i + 2, 0);
-        rowGrid->addWidget(homeBoxes[i], i + 2, 1);
-        rowGrid->addWidget(guestBoxes[i], i + 2, 2);
-        rowGrid->addWidget(descriptions[i], i + 2, 3);
-        rowGrid->addWidget(fileLabels[i], i + 2, 4);
-    }
-    rowGrid->addItem(new QSpacerItem(20, 0, QSizePolicy::Fixed, QSizePolicy::Expanding), count + 2, 0);
-    ui->scrollWidget->setLayout(rowGrid);
-    // wide enough for a whole row, as far as the screen allows
-    const int wanted = ui->scrollWidget->sizeHint().width() + width() - ui->scrollArea->viewport()->width();
+void BX_UI_Dialog_ImportVideoTracker::fitColumns()
+{
+    using M = BX_UI_Dialog_ImportVideoTracker_Model;
+    view->resizeColumnToContents(M::eColumnCheck);
+    view->resizeColumnToContents(M::eColumnFile);
+    // a team box as wide as its longest team, as a box of its own would be
+    int teamWidth = 0;
+    QComboBox probe;
+    probe.setFont(view->font());
+    for (const auto &choice : model->choices())
+        teamWidth = std::max(teamWidth, probe.fontMetrics().horizontalAdvance(choice.first));
+    teamWidth += probe.sizeHint().width() - probe.fontMetrics().horizontalAdvance(probe.currentText());
+    teamWidth = std::max(teamWidth, view->horizontalHeader()->sectionSizeHint(M::eColumnHome));
+    view->setColumnWidth(M::eColumnHome, teamWidth);
+    view->setColumnWidth(M::eColumnGuest, teamWidth);
+    const int descriptionWidth = view->fontMetrics().averageCharWidth() * 24;
+    int wanted = descriptionWidth + view->frameWidth() * 2 + view->verticalScrollBar()->sizeHint().width();
+    for (int column : {M::eColumnCheck, M::eColumnHome, M::eColumnGuest, M::eColumnFile})
+        wanted += view->columnWidth(column);
+    wanted += width() - ui->scrollArea->viewport()->width();
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     if (width() < wanted)
         resize(std::min(wanted, screen.width()), height());
@@ -154,20 +135,17 @@ void BX_UI_Dialog_ImportVideoTracker::initWidget()
 
 void BX_UI_Dialog_ImportVideoTracker::fillTeamBoxes()
 {
-    for (int i = 0; i < homeBoxes.size(); ++i) {
-        BX_DB_XMLElement *e = elementOfRow(i);
-        if (!e)
-            continue;
-        for (QComboBox *box : {homeBoxes[i], guestBoxes[i]}) {
-            const QSignalBlocker blocker(box);
-            dataBase->fillComboBoxTeamSorted(box, nullptr, tr("<Mannschaft auswaehlen>"),
-                                             box == homeBoxes[i] ? e->heim : e->gast);
-            box->adjustSize();
-        }
-        // a team gone from the file is no choice any more
-        e->heim = teamOf(homeBoxes[i]);
-        e->gast = teamOf(guestBoxes[i]);
+    // the teams are listed once; every row's box offers the same list
+    QComboBox teams;
+    dataBase->fillComboBoxTeamSorted(&teams, nullptr, tr("<Mannschaft auswaehlen>"), 0);
+    BX_UI_Dialog_ImportVideoTracker_Model::Choices choices;
+    choices.reserve(teams.count());
+    for (int i = 0; i < teams.count(); ++i) {
+        bool ok = false;
+        const int id = teams.itemData(i, Qt::UserRole).toInt(&ok);
+        choices.append({teams.itemText(i), ok ? id : 0});
     }
+    model->setChoices(choices);
 }
 
 void BX_UI_Dialog_ImportVideoTracker::on_updateButtons()
@@ -179,8 +157,7 @@ void BX_UI_Dialog_ImportVideoTracker::on_updateButtons()
 
 void BX_UI_Dialog_ImportVideoTracker::on_all_clicked()
 {
-    for (QCheckBox *check : std::as_const(checkBoxes))
-        check->setChecked(checkBoxAll->isChecked());
+    model->checkAll(checkBoxAll->isChecked());
 }
 
 void BX_UI_Dialog_ImportVideoTracker::on_pushButtonAddTeam_clicked()
@@ -200,7 +177,11 @@ void BX_UI_Dialog_ImportVideoTracker::on_pushButtonReadXML_clicked()
                                                           tr("Video Tracker File (*.xml);;Alle Dateien(*.*)"));
     if (path.isEmpty())
         return;
-    reader->readVideosFromXML(path);
+    {
+        // a large file takes seconds: the window goes on painting and the coach can stop it
+        BX_UI_ReadProgress progress(tr("Datei wird gelesen ..."), this);
+        reader->readVideosFromXML(path, progress.callback());
+    }
     settings.setValue(settingsKey(), path);
     initWidget();
     on_updateButtons();
@@ -208,18 +189,18 @@ void BX_UI_Dialog_ImportVideoTracker::on_pushButtonReadXML_clicked()
 
 void BX_UI_Dialog_ImportVideoTracker::on_pushButtonImport_clicked()
 {
+    // an open editor's text or team counts as chosen
+    if (QWidget *editor = QApplication::focusWidget(); editor && view->isAncestorOf(editor))
+        view->setFocus();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int imported = 0;
     int lacking = 0;
     int failed = 0;
     for (int i = int(reader->elements.size()) - 1; i >= 0; --i) {
         BX_DB_XMLElement *e = reader->elements.at(i);
-        if (!checked.value(e, false))
+        if (!model->isChecked(e))
             continue;
-        e->heim = teamOf(homeBoxes.value(i));
-        e->gast = teamOf(guestBoxes.value(i));
-        e->beschreibung = descriptions.value(i) ? descriptions.value(i)->text() : e->beschreibung;
-        checked[e] = false;
+        model->setChecked(e, false);
         if (e->heim == 0 || e->gast == 0) {
             ++lacking;
             continue;
@@ -230,7 +211,7 @@ void BX_UI_Dialog_ImportVideoTracker::on_pushButtonImport_clicked()
             continue;
         }
         ++imported;
-        checked.remove(e);
+        model->forget(e);
         reader->elements.removeAt(i);
         if (reader->currentElement == e)
             reader->currentElement = nullptr;

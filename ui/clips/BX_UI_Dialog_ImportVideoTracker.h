@@ -3,21 +3,20 @@
 // where the coach picks the home and the guest team and edits the
 // description; every checked video with both teams is written as a video
 // with one clip per scene. A row's choices belong to its video: they follow
-// it when rows above it are imported and go.
+// it when rows above it are imported and go. The rows are a model shown by
+// a view, so a file of thousands of videos is listed at once.
 #include <QDialog>
-#include <QHash>
-#include <QList>
 
 #include <memory>
 
 class BX_DataBase;
 class BX_DB_XMLElement;
 class BX_DB_XMLReader;
+class BX_UI_Dialog_ImportVideoTracker_Model;
 class QCheckBox;
-class QComboBox;
 class QGridLayout;
 class QLabel;
-class QLineEdit;
+class QTableView;
 
 namespace Ui {
 class BX_UI_Dialog_ImportVideoTracker;
@@ -35,12 +34,10 @@ public:
 
     void initWidget();
     BX_DB_XMLReader *getReader() const { return reader.get(); }
-    int rowCount() const { return int(checkBoxes.size()); }
-    QCheckBox *rowCheckBox(int row) const { return checkBoxes.value(row); }
-    QComboBox *homeBox(int row) const { return homeBoxes.value(row); }
-    QComboBox *guestBox(int row) const { return guestBoxes.value(row); }
-    QLineEdit *descriptionEdit(int row) const { return descriptions.value(row); }
-    QLabel *fileLabel(int row) const { return fileLabels.value(row); }
+    int rowCount() const;
+    // the rows: a check mark, home and guest team, description, file name
+    QTableView *rowView() const { return view; }
+    BX_UI_Dialog_ImportVideoTracker_Model *rowModel() const { return model; }
     QCheckBox *allCheckBox() const { return checkBoxAll; }
 
 public slots:
@@ -54,8 +51,8 @@ public slots:
 private:
     // the team boxes list the teams the file holds now, each keeping its video's choice
     void fillTeamBoxes();
-    static int teamOf(const QComboBox *box);
-    BX_DB_XMLElement *elementOfRow(int row) const;
+    // the window wide enough for a whole row, as far as the screen allows
+    void fitColumns();
 
     std::unique_ptr<Ui::BX_UI_Dialog_ImportVideoTracker> ui;
     BX_DataBase *dataBase;
@@ -63,15 +60,6 @@ private:
     QGridLayout *rowGrid = nullptr;
     QCheckBox *checkBoxAll = nullptr;
     QLabel *labelAll = nullptr;
-    QLabel *labelDateiname = nullptr;
-    QLabel *labelBeschreibung = nullptr;
-    QLabel *labelHeim = nullptr;
-    QLabel *labelGast = nullptr;
-    QList<QCheckBox *> checkBoxes;
-    QList<QLabel *> fileLabels;
-    QList<QLineEdit *> descriptions;
-    QList<QComboBox *> homeBoxes;
-    QList<QComboBox *> guestBoxes;
-    // the check mark of each video, by element
-    QHash<const BX_DB_XMLElement *, bool> checked;
+    QTableView *view = nullptr;
+    BX_UI_Dialog_ImportVideoTracker_Model *model = nullptr;
 };

@@ -1,12 +1,16 @@
 #include "BX_UI_WizardPage_ImportDataBase.h"
 #include "ui_BX_UI_WizardPage_ImportDataBase.h"
 
+#include "BX_UI_WizardPage_ImportDataBase_Model.h"
 #include "BX_Util_Global.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
-#include <QSpacerItem>
+#include <QTableView>
 #include <QWizard>
+
+#include <algorithm>
 
 BX_UI_WizardPage_ImportDataBase::BX_UI_WizardPage_ImportDataBase(
     BX_DataBase *database, const QString &tableName, const QString &title, const QString &previousTitle,
@@ -25,8 +29,25 @@ BX_UI_WizardPage_ImportDataBase::BX_UI_WizardPage_ImportDataBase(
     initWidget();
 }
 
-// The labels and boxes are children of the scroll area's widget and go with it.
+BX_UI_WizardPage_ImportDataBase::BX_UI_WizardPage_ImportDataBase(const BX_DB_XMLStreamReader::Refused &refused,
+                                                                 const QString &nextTitle, QWidget *parent)
+    : QWizardPage(parent)
+    , ui(std::make_unique<Ui::BX_UI_WizardPage_ImportDataBase>())
+    , title(refusedTitle())
+    , nextTitle(nextTitle)
+{
+    ui->setupUi(this);
+    ui->label->setText(title);
+    showListing(new BX_UI_WizardPage_ImportDataBase_Model(refused, this));
+}
+
+// The view and its model are the page's children and go with it.
 BX_UI_WizardPage_ImportDataBase::~BX_UI_WizardPage_ImportDataBase() = default;
+
+QString BX_UI_WizardPage_ImportDataBase::refusedTitle()
+{
+    return tr("Ausgelassene Eintraege");
+}
 
 QLabel *BX_UI_WizardPage_ImportDataBase::createLable(const QString &text, bool bold)
 {
@@ -52,59 +73,65 @@ void BX_UI_WizardPage_ImportDataBase::initWidget()
     // appointments, games, set plays, videos and bookmarks show their heading only
 }
 
-void BX_UI_WizardPage_ImportDataBase::addSpacers(int row)
-{
-    ui->gridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0, 1, 1);
-    ui->gridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), row, 3, 1, 1);
-}
-
 void BX_UI_WizardPage_ImportDataBase::initNameWidget()
 {
-    int row = 0;
-    QLabel *heading = createLable(tr("Vorhandene Eintraege"), true);
-    ui->gridLayout->addWidget(heading, row++, 0);
-    labelList << heading;
-    for (const BX_DB_XMLStreamReader_Element *record : std::as_const(maps[0])) {
-        QLabel *label = createLable(record->Name, false);
-        ui->gridLayout->addWidget(label, row++, 0);
-        labelList << label;
-    }
-    addSpacers(row);
-}
-
-QString BX_UI_WizardPage_ImportDataBase::nameIn(int map, int id) const
-{
-    // the export writes every row a team refers to; a file from elsewhere may lack one
-    const BX_DB_XMLStreamReader_Element *record = maps[map].value(id, nullptr);
-    return record ? record->Name : tr("(fehlt)");
+    showListing(new BX_UI_WizardPage_ImportDataBase_Model(BX_UI_WizardPage_ImportDataBase_Model::eShapeNames, maps,
+                                                          this));
 }
 
 void BX_UI_WizardPage_ImportDataBase::initTeamWidget()
 {
+    entries.reserve(maps[0].size());
     for (BX_DB_XMLStreamReader_Element *record : std::as_const(maps[0]))
         entries << record;
-    int row = 0;
-    if (!entries.isEmpty()) {
-        QLabel *created = createLable(tr("Neue Eintraege"), true);
-        QLabel *link = createLable(tr("Verknuepfung"), true);
-        ui->gridLayout->addWidget(created, row, 0);
-        ui->gridLayout->addWidget(link, row, 1);
-        labelList << created << link;
-        ++row;
-    }
-    for (const BX_DB_XMLStreamReader_Element *team : std::as_const(entries)) {
-        const QString text = QStringList{nameIn(1, team->Verein), nameIn(2, team->Mannschaft),
-                                         nameIn(3, team->Liga), nameIn(4, team->Saison)}
-                                 .join(QStringLiteral(" - "));
-        QLabel *label = createLable(text, false);
-        auto *box = new QComboBox;
-        ui->gridLayout->addWidget(label, row, 0);
-        ui->gridLayout->addWidget(box, row, 1);
-        labelList << label;
-        comboList << box;
-        ++row;
-    }
-    addSpacers(row);
+    if (entries.isEmpty())
+        return;
+    showListing(new BX_UI_WizardPage_ImportDataBase_Model(BX_UI_WizardPage_ImportDataBase_Model::eShapeTeams, maps,
+                                                          this));
+    view->setItemDelegateForColumn(BX_UI_WizardPage_ImportDataBase_Model::linkColumn,
+                                   new BX_UI_WizardPage_ImportDataBase_LinkDelegate(view));
+    // the link box is a box a click opens, as the coach knows it
+    view->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    QComboBox probe;
+    probe.setFont(view->font());
+    view->verticalHeader()->setDefaultSectionSize(
+        std::max(view->verticalHeader()->defaultSectionSize(), probe.sizeHint().height() + 2));
+    view->horizontalHeader()->resizeSection(BX_UI_WizardPage_ImportDataBase_Model::linkColumn,
+                                            std::max(probe.sizeHint().width(), probe.fontMetrics().averageCharWidth() * 24));
+}
+
+void BX_UI_WizardPage_ImportDataBase::showListing(BX_UI_WizardPage_ImportDataBase_Model *listingModel)
+{
+    model = listingModel;
+    view = new QTableView(ui->scrollWidget);
+    view->setObjectName(QStringLiteral("listing"));
+    view->setModel(model);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setShowGrid(false);
+    view->setWordWrap(false);
+    view->setTextElideMode(Qt::ElideRight);
+    view->verticalHeader()->hide();
+    // every row as high as the text: nothing is measured per row
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    QHeaderView *header = view->horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    header->setFont(bold);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setHighlightSections(false);
+    // the widths follow the first rows (the header measures a sample, not all of them)
+    header->setResizeContentsPrecision(200);
+    for (int column = 0; column < model->columnCount(); ++column)
+        view->resizeColumnToContents(column);
+    header->setStretchLastSection(true);
+    ui->gridLayout->addWidget(view, 0, 0);
+    // the view scrolls itself; the area around it never does
+    ui->scrollArea->setFrameShape(QFrame::NoFrame);
+    ui->scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->gridLayout->setContentsMargins(0, 0, 0, 0);
 }
 
 void BX_UI_WizardPage_ImportDataBase::initializePage()

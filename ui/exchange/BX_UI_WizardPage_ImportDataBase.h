@@ -3,11 +3,13 @@
 // exchange file. Clubs, team classes, leagues, seasons, game situations and
 // players are listed by name; teams are listed by their club, team class,
 // league and season with an (as yet empty) link box beside each. The other
-// kinds show only their heading. The page sets the wizard's buttons: its
+// kinds show only their heading. A page of its own lists the records the
+// reader left out, with the reason. The page sets the wizard's buttons: its
 // neighbours' titles on Back and Next, and "Importieren" on the last page.
 //
-// The records belong to the reader; the page reads them only while it is
-// built and never frees them.
+// The listing is a model shown by a view, so a page of two million records
+// is built as fast as one of two. The records belong to the reader, which
+// outlives the wizard; the page never frees them.
 #include "BX_DB_XMLStreamReader.h"
 
 #include <QList>
@@ -16,8 +18,9 @@
 #include <memory>
 
 class BX_DataBase;
-class QComboBox;
+class BX_UI_WizardPage_ImportDataBase_Model;
 class QLabel;
+class QTableView;
 
 namespace Ui {
 class BX_UI_WizardPage_ImportDataBase;
@@ -34,13 +37,18 @@ public:
                                     const QString &previousTitle, const QString &nextTitle, const Records &map1,
                                     const Records &map2, const Records &map3, const Records &map4,
                                     const Records &map5, QWidget *parent = nullptr);
+    // the page of the records left out
+    BX_UI_WizardPage_ImportDataBase(const BX_DB_XMLStreamReader::Refused &refused, const QString &nextTitle,
+                                    QWidget *parent = nullptr);
     ~BX_UI_WizardPage_ImportDataBase() override;
+
+    static QString refusedTitle();
 
     QString tableName() const { return table; }
     QString pageTitle() const { return title; }
-    // what the listing shows, headings included, in creation order
-    const QList<QLabel *> &labels() const { return labelList; }
-    const QList<QComboBox *> &comboBoxes() const { return comboList; }
+    // the listing: none on pages that show their heading only
+    QTableView *listing() const { return view; }
+    BX_UI_WizardPage_ImportDataBase_Model *listingModel() const { return model; }
     const QList<BX_DB_XMLStreamReader_Element *> &newEntries() const { return entries; }
 
     // a plain-text label: names from a file never turn into rich text
@@ -54,9 +62,8 @@ private:
     void initWidget();
     void initNameWidget();
     void initTeamWidget();
-    // the name of the record under id in one of the related maps
-    QString nameIn(int map, int id) const;
-    void addSpacers(int row);
+    // shows the model in a view filling the page
+    void showListing(BX_UI_WizardPage_ImportDataBase_Model *listingModel);
 
     std::unique_ptr<Ui::BX_UI_WizardPage_ImportDataBase> ui;
     BX_DataBase *dataBase = nullptr;
@@ -65,7 +72,7 @@ private:
     QString previousTitle;
     QString nextTitle;
     Records maps[5];
-    QList<QLabel *> labelList;
-    QList<QComboBox *> comboList;
+    QTableView *view = nullptr;
+    BX_UI_WizardPage_ImportDataBase_Model *model = nullptr;
     QList<BX_DB_XMLStreamReader_Element *> entries;
 };

@@ -5,6 +5,9 @@
 #include "BX_Util_Global.h"
 
 #include <QIcon>
+#include <QScreen>
+
+#include <algorithm>
 
 BX_UI_Wizard_ImportDataBase::BX_UI_Wizard_ImportDataBase(BX_DataBase *database, BX_DB_XMLStreamReader *reader,
                                                          QWidget *parent)
@@ -12,10 +15,24 @@ BX_UI_Wizard_ImportDataBase::BX_UI_Wizard_ImportDataBase(BX_DataBase *database, 
     , dataBase(database)
     , reader(reader)
 {
+    // the records left out come first, so the coach reads them before the rest
+    const bool anyRefused = !reader->refused().isEmpty();
+    if (anyRefused) {
+        // its Next button is named after the first page of records
+        QString table, firstTitle, before, after;
+        BX_DB_XMLStreamReader::Records map1, map2, map3, map4, map5;
+        if (reader->nPages() > 0)
+            reader->pageData(0, table, firstTitle, before, after, map1, map2, map3, map4, map5);
+        auto *page = new BX_UI_WizardPage_ImportDataBase(reader->refused(), firstTitle, this);
+        addPage(page);
+        pageList << page;
+    }
     for (int i = 0; i < reader->nPages(); ++i) {
         QString table, title, previousTitle, nextTitle;
         BX_DB_XMLStreamReader::Records map1, map2, map3, map4, map5;
         reader->pageData(i, table, title, previousTitle, nextTitle, map1, map2, map3, map4, map5);
+        if (i == 0 && anyRefused)
+            previousTitle = BX_UI_WizardPage_ImportDataBase::refusedTitle();
         auto *page = new BX_UI_WizardPage_ImportDataBase(dataBase, table, title, previousTitle, nextTitle, map1,
                                                          map2, map3, map4, map5, this);
         addPage(page);
@@ -24,6 +41,10 @@ BX_UI_Wizard_ImportDataBase::BX_UI_Wizard_ImportDataBase(BX_DataBase *database, 
     connect(this, &QWizard::customButtonClicked, this, &BX_UI_Wizard_ImportDataBase::on_commit);
     setWindowTitle(BX_Util_Global::messageBoxTitle());
     setWindowIcon(QIcon(QStringLiteral(":/images/title.png")));
+    // room for a listing of long names and reasons: a good part of the screen, never more than it
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    resize(std::clamp(screen.width() * 3 / 5, std::min(640, screen.width()), screen.width()),
+           std::clamp(screen.height() * 7 / 10, std::min(480, screen.height()), screen.height()));
 }
 
 // The pages are the wizard's children and go with it.

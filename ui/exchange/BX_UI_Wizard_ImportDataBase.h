@@ -1,7 +1,8 @@
 #pragma once
 // The import preview: one page per kind of record that an exchange file
-// holds, in the reader's page order. "Importieren" on the last page closes
-// it as accepted; nothing is written to the database.
+// holds, in the reader's page order, after a page of the records the reader
+// left out when there are any. "Importieren" on the last page closes it as
+// accepted; nothing is written to the database.
 //
 // The pages are built at once from the reader's records, so the reader must
 // live while the wizard is constructed; the caller keeps it alive until the

@@ -10,6 +10,7 @@
 #include "BX_UI_Dialog_AddEntity.h"
 #include "BX_UI_Dialog_ExportDataBase.h"
 #include "BX_UI_Dialog_ImportVideoTracker.h"
+#include "BX_UI_ReadProgress.h"
 #include "BX_UI_ViewWidget.h"
 #include "BX_UI_WidgetExplorer.h"
 #include "BX_UI_Wizard_ImportDataBase.h"
@@ -35,8 +36,14 @@ void BX_UI_Application::on_databaseImportDataBase()
 
     // declared before the wizard, so the wizard is gone before its records are
     BX_DB_XMLStreamReader reader(dataBase);
-    reader.readXMLFile(path);
-    if (reader.nPages() < 1) {
+    {
+        // a large file takes seconds: the window goes on painting and the coach can stop it
+        BX_UI_ReadProgress progress(tr("Datei wird gelesen ..."), this);
+        reader.readXMLFile(path, progress.callback());
+    }
+    if (reader.wasCancelled())
+        return;
+    if (reader.nPages() < 1 && reader.refused().isEmpty()) {
         BX_Util_MessageBox::warning(QStringLiteral("<p>%1</p>").arg(BX_Util_MessageBox::richText(
             tr("Datei %1 enthaelt keine gueltigen Datenbankeintraege."), {path})));
         return;

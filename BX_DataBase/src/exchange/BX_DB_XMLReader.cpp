@@ -4,6 +4,7 @@
 #include "BX_DB_EntityVideo.h"
 #include "BX_DB_TableModelClip.h"
 #include "BX_DB_TableModelVideo.h"
+#include "BX_DB_XMLMarkupGuard.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Date.h"
 #include "BX_Util_MessageBox.h"
@@ -13,8 +14,31 @@
 #include <QObject>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace {
 const char *const timeNames[] = {"s1", "min1", "h1", "s2", "min2", "h2"};
+
+// Names and texts from the file shown in a message: escaped, the message is rich text.
+void tellCritical(const QString &pattern, const QStringList &texts)
+{
+    BX_Util_MessageBox::critical(QStringLiteral("<p>%1</p>").arg(BX_Util_MessageBox::richText(pattern, texts)));
+}
+
+void tellWarning(const QString &pattern, const QStringList &texts)
+{
+    BX_Util_MessageBox::warning(QStringLiteral("<p>%1</p>").arg(BX_Util_MessageBox::richText(pattern, texts)));
+}
+
+// what writing a scene needs: two times of day, the end not before the start
+bool isSound(BX_DB_XMLToken *token)
+{
+    const QTime start = token->start();
+    const QTime end = token->end();
+    return start.isValid() && end.isValid() && !(end < start);
+}
 }
 
 // --- scenes and videos ---------------------------------------------------------------
@@ -67,60 +91,177 @@ void BX_DB_XMLReader::clear()
     currentElement = nullptr;
 }
 
-void BX_DB_XMLReader::readVideosFromXML(QString path)
+void BX_DB_XMLReader::setLimits(qint64 maxBytes, int maxVideoCount, int maxSceneCount)
 {
+    maxFileSize = maxBytes;
+    maxVideos = maxVideoCount;
+    maxScenes = maxSceneCount;
+}
+
+int BX_DB_XMLReader::maxAttributesPerElement()
+{
+    // a scene carries seven
+    return 64;
+}
+
+void BX_DB_XMLReader::readVideosFromXML(QString path, const Progress &progress)
+{
+    cancelled = false;
     QFile file(QFileInfo(path).absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly)) {
         BX_Util_MessageBox::critical(QObject::tr("Datei %1 konnte nicht geoeffnet werden").arg(path));
         return;
     }
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd() && !xml.hasError()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QStringView name = xml.name();
-        if (name == QLatin1String("videoSet")) {
-            // recognised; its index and cycle carry nothing the import uses
-            continue;
-        }
-        if (name == QLatin1String("videoClip"))
-            readClip(xml);
+    const QString nothingTaken = QObject::tr("Aus dieser Datei wurde nichts uebernommen.");
+    if (file.size() > maxFileSize) {
+        tellCritical(QObject::tr("Die Datei %1 ist zu gross fuer einen Import.") + QLatin1Char(' ') + nothingTaken,
+                     {path});
+        return;
     }
-    if (xml.hasError())
-        BX_Util_MessageBox::critical(xml.errorString());
-    xml.clear();
-    file.close();
-}
 
-void BX_DB_XMLReader::readClip(QXmlStreamReader &xml)
-{
-    auto *element = new BX_DB_XMLElement();
-    elements.append(element);
-    currentElement = element;
-    const QXmlStreamAttributes attributes = xml.attributes();
-    if (attributes.hasAttribute(QLatin1String("description")))
-        element->beschreibung = attributes.value(QLatin1String("description")).toString();
-    if (attributes.hasAttribute(QLatin1String("filename")))
-        element->filename = attributes.value(QLatin1String("filename")).toString();
+    int scenesBefore = 0;
+    for (const BX_DB_XMLElement *e : std::as_const(elements))
+        scenesBefore += int(e->tokens.size());
+    // this file's videos, taken over only when the file was read to its end
+    std::vector<std::unique_ptr<BX_DB_XMLElement>> taken;
+    int scenes = scenesBefore;
+    int videoCount = 0;
+    QStringList leftOut;
+    int leftOutCount = 0;
 
-    // every scene of the clip; any other child is passed over whole
-    while (xml.readNextStartElement()) {
-        if (xml.name() != QLatin1String("videoSzene")) {
-            xml.skipCurrentElement();
+    std::unique_ptr<BX_DB_XMLElement> video;
+    int videoDepth = -1;
+    qint64 videoLine = 0;
+    QStringList videoFaults;
+    int depth = 0;
+    QString limitText;
+    bool ended = false;
+    BX_DB_XMLMarkupGuard guard(maxAttributesPerElement());
+    QXmlStreamReader xml;
+    for (;;) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+            if (progress && !progress(file.pos(), file.size())) {
+                cancelled = true;
+                return;
+            }
+            const QByteArray piece = file.read(1 << 20);
+            if (piece.isEmpty())
+                break;
+            if (!guard.feed(piece)) {
+                limitText = QObject::tr("Die Datei %1 hat einen unzulaessigen Aufbau (Dokumenttyp-Deklaration "
+                                        "oder zu viele Attribute in einem Element).");
+                break;
+            }
+            xml.addData(piece);
             continue;
         }
-        auto *token = new BX_DB_XMLToken();
-        element->tokens.append(token);
-        const QXmlStreamAttributes scene = xml.attributes();
-        if (scene.hasAttribute(QLatin1String("description")))
-            token->values.insert(QStringLiteral("description"), scene.value(QLatin1String("description")).toString());
+        if (xml.hasError())
+            break;
+        if (token == QXmlStreamReader::EndDocument) {
+            ended = true;
+            break;
+        }
+        if (token == QXmlStreamReader::EndElement) {
+            if (video && depth == videoDepth) {
+                // the video is complete: judged as a whole
+                if (video->filename.isEmpty())
+                    videoFaults.prepend(QObject::tr("Video Nr. %1 (Zeile %2) hat keinen Dateinamen.")
+                                            .arg(videoCount)
+                                            .arg(videoLine));
+                if (videoFaults.isEmpty()) {
+                    taken.push_back(std::move(video));
+                } else {
+                    ++leftOutCount;
+                    leftOut += videoFaults;
+                }
+                video.reset();
+                videoFaults.clear();
+            }
+            --depth;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ++depth;
+        const QStringView name = xml.name();
+        if (!video) {
+            // a video anywhere outside another video; videoSet carries nothing the import uses
+            if (name != QLatin1String("videoClip"))
+                continue;
+            if (++videoCount > maxVideos - int(elements.size())) {
+                limitText = QObject::tr("Die Datei %1 enthaelt zu viele Videos oder Szenen.");
+                break;
+            }
+            video = std::make_unique<BX_DB_XMLElement>();
+            videoDepth = depth;
+            videoLine = xml.lineNumber();
+            const QXmlStreamAttributes attributes = xml.attributes();
+            video->beschreibung = attributes.value(QLatin1String("description")).toString();
+            video->filename = attributes.value(QLatin1String("filename")).toString();
+            continue;
+        }
+        // every scene directly inside the video; anything else is passed over whole
+        if (depth != videoDepth + 1 || name != QLatin1String("videoSzene"))
+            continue;
+        if (++scenes > maxScenes) {
+            limitText = QObject::tr("Die Datei %1 enthaelt zu viele Videos oder Szenen.");
+            break;
+        }
+        auto *scene = new BX_DB_XMLToken();
+        video->tokens.append(scene);
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (attributes.hasAttribute(QLatin1String("description")))
+            scene->values.insert(QStringLiteral("description"),
+                                 attributes.value(QLatin1String("description")).toString());
+        const QString whichVideo = video->filename.isEmpty() ? QObject::tr("Nr. %1").arg(videoCount)
+                                                             : QFileInfo(video->filename).fileName();
+        const QString where = QObject::tr("Video %1, Szene %2 (Zeile %3)")
+                                  .arg(whichVideo)
+                                  .arg(video->tokens.size())
+                                  .arg(xml.lineNumber());
+        QString badTime;
         for (const char *timeName : timeNames) {
             const QLatin1String key(timeName);
-            if (scene.hasAttribute(key))
-                token->values.insert(key, scene.value(key).toString().toInt());
+            if (!attributes.hasAttribute(key))
+                continue;
+            const QStringView text = attributes.value(key);
+            bool ok = false;
+            const int value = text.toInt(&ok, 10);
+            const int limit = key.startsWith(QLatin1Char('h')) ? 24 : 60;
+            if (!ok || value < 0 || value >= limit) {
+                if (badTime.isEmpty())
+                    badTime = QStringLiteral("%1=\"%2\"").arg(key, text.left(20));
+                continue;
+            }
+            scene->values.insert(key, value);
         }
-        xml.skipCurrentElement();
+        if (!badTime.isEmpty())
+            videoFaults << QObject::tr("%1: die Zeitangabe %2 ist keine gueltige Uhrzeit.").arg(where, badTime);
+        else if (scene->end() < scene->start())
+            videoFaults << QObject::tr("%1: das Ende liegt vor dem Anfang.").arg(where);
     }
+    if (ended && limitText.isEmpty()) {
+        for (auto &e : taken)
+            elements.append(e.release());
+        if (leftOutCount > 0) {
+            const int shown = 20;
+            QStringList lines = leftOut.mid(0, shown);
+            if (leftOut.size() > shown)
+                lines << QObject::tr("... und %1 weitere.").arg(leftOut.size() - shown);
+            tellWarning(QObject::tr("%1 Video(s) der Datei %2 wurden nicht uebernommen:") + QStringLiteral("<br>%3"),
+                        {QString::number(leftOutCount), path, lines.join(QLatin1Char('\n'))});
+        }
+        return;
+    }
+    if (!limitText.isEmpty()) {
+        tellCritical(limitText + QLatin1Char(' ') + nothingTaken, {path});
+        return;
+    }
+    // a file cut off or broken: its half-read videos are no import
+    tellCritical(QObject::tr("Die Datei %1 ist ab Zeile %2, Spalte %3 nicht lesbar: %4") + QLatin1Char(' ')
+                     + nothingTaken,
+                 {path, QString::number(xml.lineNumber()), QString::number(xml.columnNumber()), xml.errorString()});
 }
 
 bool BX_DB_XMLReader::writeVideoToDataBase(int index)
@@ -128,6 +269,9 @@ bool BX_DB_XMLReader::writeVideoToDataBase(int index)
     if (index < 0 || index >= elements.size() || !dataBase)
         return false;
     BX_DB_XMLElement *e = elements.at(index);
+    // the reader lets no such video in; the list is public, so it is checked again
+    if (e->filename.isEmpty() || !std::all_of(e->tokens.cbegin(), e->tokens.cend(), isSound))
+        return false;
     auto *videos = qobject_cast<BX_DB_TableModelVideo *>(dataBase->getTableModel(eEntityVideo));
     auto *clips = qobject_cast<BX_DB_TableModelClip *>(dataBase->getTableModel(eEntityClip));
     BX_DB_TableModel *teams = dataBase->getTableModel(eEntityTeam);

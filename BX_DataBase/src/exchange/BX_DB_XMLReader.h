@@ -3,14 +3,21 @@
 // (videoClip: file name and description) with one token per scene
 // (videoSzene: description, start and end as hours, minutes, seconds). A
 // chosen element is stored as a video with one clip per scene.
+//
+// The file is untrusted: its size, the number of videos and scenes and the
+// attributes of one element are bounded, a document type is refused, and a
+// file that does not parse to its end gives nothing. A video without a file
+// name or with a scene whose time is not a time of day or that ends before
+// it starts is left out and named in a message.
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QTime>
 #include <QVariant>
 
+#include <functional>
+
 class BX_DataBase;
-class QXmlStreamReader;
 
 // one scene
 class BX_DB_XMLToken
@@ -50,9 +57,17 @@ public:
     BX_DB_XMLReader(const BX_DB_XMLReader &) = delete;
     BX_DB_XMLReader &operator=(const BX_DB_XMLReader &) = delete;
 
-    // Appends the videos of the file; a file that cannot be opened or read
-    // is reported in a box, the videos read before an error stay.
-    void readVideosFromXML(QString path);
+    // told the bytes read so far and the file's size; false stops the reading
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
+
+    // Appends the sound videos of the file. A file that cannot be opened or
+    // read to its end adds nothing and is reported in a box, as are the
+    // videos left out. A progress that answers false adds nothing, silently.
+    void readVideosFromXML(QString path, const Progress &progress = Progress());
+    bool wasCancelled() const { return cancelled; }
+    // bounds against hostile files: bytes, videos and scenes (all files read)
+    void setLimits(qint64 maxBytes, int maxVideoCount, int maxSceneCount);
+    static int maxAttributesPerElement();
     // Stores element index as a video with its clips; false when the index
     // is outside the list or a row was not written.
     bool writeVideoToDataBase(int index);
@@ -66,5 +81,8 @@ public:
     BX_DB_XMLElement *currentElement = nullptr;
 
 private:
-    void readClip(QXmlStreamReader &xml);
+    qint64 maxFileSize = 64ll * 1024 * 1024;
+    int maxVideos = 20000;
+    int maxScenes = 500000;
+    bool cancelled = false;
 };

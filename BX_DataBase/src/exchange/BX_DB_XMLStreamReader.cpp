@@ -1,13 +1,16 @@
 #include "BX_DB_XMLStreamReader.h"
 
+#include "BX_DB_XMLMarkupGuard.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -19,18 +22,11 @@ void tellCritical(const QString &pattern, const QStringList &texts)
     BX_Util_MessageBox::critical(QStringLiteral("<p>%1</p>").arg(BX_Util_MessageBox::richText(pattern, texts)));
 }
 
-// a value that is no integer or does not fit into an int reads as 0
-int toInt(QStringView text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
 struct IntField
 {
     const char *name;
     int Element::*field;
+    bool reference; // names another record: a value that cannot be read refuses the record
 };
 struct TextField
 {
@@ -39,13 +35,17 @@ struct TextField
 };
 
 const IntField intFields[] = {
-    {"Verein", &Element::Verein},       {"Mannschaft", &Element::Mannschaft}, {"Liga", &Element::Liga},
-    {"Saison", &Element::Saison},       {"Spieler", &Element::Spieler},       {"Team", &Element::Team},
-    {"Heim", &Element::Heim},           {"Gast", &Element::Gast},             {"Termin", &Element::Termin},
-    {"Spiel", &Element::Spiel},         {"Video", &Element::Video},           {"Situation", &Element::Situation},
-    {"ALH", &Element::ALH},             {"Art", &Element::Art},               {"Typ", &Element::Typ},
-    {"Status", &Element::Status},       {"Position", &Element::Position},     {"Nummer", &Element::Nummer},
-    {"Groesse", &Element::Groesse},     {"Gewicht", &Element::Gewicht},       {"Master", &Element::Master},
+    {"Verein", &Element::Verein, true},     {"Mannschaft", &Element::Mannschaft, true},
+    {"Liga", &Element::Liga, true},         {"Saison", &Element::Saison, true},
+    {"Spieler", &Element::Spieler, true},   {"Team", &Element::Team, true},
+    {"Heim", &Element::Heim, true},         {"Gast", &Element::Gast, true},
+    {"Termin", &Element::Termin, true},     {"Spiel", &Element::Spiel, true},
+    {"Video", &Element::Video, true},       {"Situation", &Element::Situation, true},
+    {"ALH", &Element::ALH, true},           {"Art", &Element::Art, false},
+    {"Typ", &Element::Typ, false},          {"Status", &Element::Status, false},
+    {"Position", &Element::Position, false}, {"Nummer", &Element::Nummer, false},
+    {"Groesse", &Element::Groesse, false},  {"Gewicht", &Element::Gewicht, false},
+    {"Master", &Element::Master, true},
 };
 const TextField textFields[] = {
     {"Name", &Element::Name}, {"Bemerkung", &Element::Bemerkung}, {"Datum", &Element::Datum},
@@ -82,111 +82,6 @@ QList<Page> pages()
     };
 }
 
-// Looks at the bytes before the parser does. The parser spends time that
-// grows with the square of the attributes of one start tag and of the
-// declarations of a document type, so a file of a few hundred kilobytes
-// could hold the program for hours. An exchange file has neither: a start
-// tag with more attributes than any element has, or a declaration other
-// than a comment or a CDATA section, stops the reading before the parser
-// meets it. The text is UTF-8, so every byte of markup is a byte here.
-class MarkupGuard
-{
-public:
-    explicit MarkupGuard(int maxAttributes)
-        : maxAttributes(maxAttributes)
-    {
-    }
-
-    // false as soon as the bytes so far hold markup that is refused
-    bool feed(const QByteArray &bytes)
-    {
-        for (const char c : bytes) {
-            switch (state) {
-            case Text:
-                if (c == '<') {
-                    state = Open;
-                    opening.clear();
-                }
-                break;
-            case Open:
-                opening += c;
-                if (opening == "!--") {
-                    state = Comment;
-                    run = 0;
-                } else if (opening == "![CDATA[") {
-                    state = CData;
-                    run = 0;
-                } else if (opening == "?") {
-                    state = Instruction;
-                    run = 0;
-                } else if (opening.startsWith('!')) {
-                    if (!QByteArrayLiteral("!--").startsWith(opening)
-                        && !QByteArrayLiteral("![CDATA[").startsWith(opening))
-                        return false; // a document type or another declaration
-                } else {
-                    state = Tag;
-                    attributes = 0;
-                    if (!tagByte(c))
-                        return false;
-                }
-                break;
-            case Tag:
-                if (!tagByte(c))
-                    return false;
-                break;
-            case Quoted:
-                if (c == quote)
-                    state = Tag;
-                break;
-            case Comment:
-                if (c == '>' && run >= 2)
-                    state = Text;
-                run = c == '-' ? run + 1 : 0;
-                break;
-            case CData:
-                if (c == '>' && run >= 2)
-                    state = Text;
-                run = c == ']' ? run + 1 : 0;
-                break;
-            case Instruction:
-                if (c == '>' && run >= 1)
-                    state = Text;
-                run = c == '?' ? 1 : 0;
-                break;
-            }
-        }
-        return true;
-    }
-
-private:
-    enum State { Text, Open, Tag, Quoted, Comment, CData, Instruction };
-
-    bool tagByte(char c)
-    {
-        if (c == '"' || c == '\'') {
-            quote = c;
-            state = Quoted;
-        } else if (c == '=') {
-            // each attribute has exactly one '=' outside its quoted value
-            if (++attributes > maxAttributes)
-                return false;
-        } else if (c == '>') {
-            state = Text;
-        } else if (c == '<') {
-            state = Open;
-            opening.clear();
-        }
-        return true;
-    }
-
-    const int maxAttributes;
-    State state = Text;
-    QByteArray opening;
-    char quote = 0;
-    int attributes = 0;
-    int run = 0;
-};
-
 } // namespace
 
 int BX_DB_XMLStreamReader::maxAttributesPerElement()
@@ -218,6 +113,7 @@ void BX_DB_XMLStreamReader::clear()
         qDeleteAll(map);
         map.clear();
     }
+    refusedList.clear();
 }
 
 QStringList BX_DB_XMLStreamReader::elementNames()
@@ -230,8 +126,9 @@ QStringList BX_DB_XMLStreamReader::elementNames()
             QStringLiteral("Lesezeichen")};
 }
 
-void BX_DB_XMLStreamReader::readXMLFile(const QString &fileName)
+void BX_DB_XMLStreamReader::readXMLFile(const QString &fileName, const Progress &progress)
 {
+    cancelled = false;
     QFile file(QFileInfo(fileName).absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly)) {
         tellCritical(QObject::tr("Datei %1 konnte nicht geoeffnet werden"), {fileName});
@@ -243,19 +140,30 @@ void BX_DB_XMLStreamReader::readXMLFile(const QString &fileName)
     }
 
     const QStringList names = elementNames();
-    int stored = 0;
+    // every record counts against the bound, the ones left out as well
+    qint64 stored = refusedList.size();
     for (const Records &map : maps)
-        stored += int(map.size());
+        stored += map.size();
+    // ids met twice, per kind: every later record of such an id is left out too
+    QMap<int, bool> ambiguous[eKindCount];
+    const qint64 firstRefused = refusedList.size();
+    const auto refuse = [this](const QString &element, const QString &id, qint64 line, const QString &reason) {
+        refusedList.append({element, id, line, reason});
+    };
+
     int depth = 0;
     QString limitText;
-    // The file is handed over in pieces, each looked at first; the reader
-    // takes text, so it keeps to UTF-8 whatever the file declares.
-    MarkupGuard guard(maxAttributesPerElement());
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // The file is handed over in pieces, each looked at first. The parser
+    // takes the bytes, so the encoding the file declares counts.
+    BX_DB_XMLMarkupGuard guard(maxAttributesPerElement());
     QXmlStreamReader xml;
     for (;;) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+            if (progress && !progress(file.pos(), file.size())) {
+                cancelled = true;
+                break;
+            }
             const QByteArray piece = file.read(1 << 20);
             if (piece.isEmpty())
                 break;
@@ -264,7 +172,7 @@ void BX_DB_XMLStreamReader::readXMLFile(const QString &fileName)
                                         "oder zu viele Attribute in einem Element).");
                 break;
             }
-            xml.addData(QString(utf8(piece)));
+            xml.addData(piece);
             continue;
         }
         if (xml.hasError() || token == QXmlStreamReader::EndDocument)
@@ -285,34 +193,80 @@ void BX_DB_XMLStreamReader::readXMLFile(const QString &fileName)
         const int kind = int(names.indexOf(xml.name().toString()));
         if (kind < 0)
             continue;
-        auto *record = new Element;
-        record->Id = toInt(attributes.value(QStringLiteral("Id")));
-        for (const IntField &field : intFields) {
-            const QString name = QLatin1String(field.name);
-            if (attributes.hasAttribute(name))
-                record->*field.field = toInt(attributes.value(name));
+        if (stored >= maxRecords) {
+            limitText = QObject::tr("Die Datei %1 enthaelt zu viele Eintraege.");
+            break;
         }
-        for (const TextField &field : textFields) {
-            const QString name = QLatin1String(field.name);
-            if (attributes.hasAttribute(name))
-                record->*field.field = attributes.value(name).toString();
+        ++stored;
+        const QString idText = attributes.value(QStringLiteral("Id")).toString();
+        bool idOk = false;
+        const int id = idText.toInt(&idOk, 10);
+        if (!idOk) {
+            refuse(names.at(kind), idText, xml.lineNumber(), QObject::tr("Die Id ist keine Zahl im gueltigen Bereich."));
+            continue;
         }
-        Records &map = maps[kind];
-        auto existing = map.find(record->Id);
-        if (existing != map.end()) {
-            // the later element of an id wins
-            delete existing.value();
-            existing.value() = record;
-        } else {
-            if (stored >= maxRecords) {
-                delete record;
-                limitText = QObject::tr("Die Datei %1 enthaelt zu viele Eintraege.");
+        auto record = std::make_unique<Element>();
+        record->Id = id;
+        record->Line = xml.lineNumber();
+        QString badReference;
+        // one pass over the element's attributes, each matched against the known names
+        for (const QXmlStreamAttribute &attribute : attributes) {
+            const QStringView name = attribute.qualifiedName();
+            const QStringView value = attribute.value();
+            bool known = false;
+            for (const IntField &field : intFields) {
+                if (name != QLatin1String(field.name))
+                    continue;
+                known = true;
+                bool ok = false;
+                const int number = value.toInt(&ok, 10);
+                record.get()->*field.field = ok ? number : 0;
+                if (!ok && field.reference && !value.isEmpty() && badReference.isEmpty())
+                    badReference = name.toString() + QLatin1String("=\"") + value.toString() + QLatin1Char('"');
                 break;
             }
-            map.insert(record->Id, record);
-            ++stored;
+            if (known)
+                continue;
+            for (const TextField &field : textFields) {
+                if (name == QLatin1String(field.name)) {
+                    record.get()->*field.field = value.toString();
+                    break;
+                }
+            }
         }
+        if (!badReference.isEmpty()) {
+            refuse(names.at(kind), idText, record->Line,
+                   QObject::tr("Der Verweis %1 ist keine Zahl im gueltigen Bereich.").arg(badReference));
+            continue;
+        }
+        Records &map = maps[kind];
+        const QString twice = QObject::tr("Die Id kommt mehrfach vor.");
+        if (ambiguous[kind].contains(id)) {
+            refuse(names.at(kind), idText, record->Line, twice);
+            continue;
+        }
+        auto existing = map.find(id);
+        if (existing != map.end()) {
+            // which of them the file's references mean cannot be told: neither is kept
+            std::unique_ptr<Element> first(existing.value());
+            map.erase(existing);
+            ambiguous[kind].insert(id, true);
+            refuse(names.at(kind), idText, first->Line, twice);
+            refuse(names.at(kind), idText, record->Line, twice);
+            continue;
+        }
+        map.insert(id, record.release());
     }
+    if (cancelled) {
+        clear();
+        file.close();
+        return;
+    }
+    // the first of a doubled id was listed when its second came
+    std::stable_sort(refusedList.begin() + firstRefused, refusedList.end(),
+                     [](const BX_DB_XMLStreamReader_Refused &a, const BX_DB_XMLStreamReader_Refused &b) {
+                         return a.line < b.line;
+                     });
     if (!limitText.isEmpty())
         tellCritical(limitText, {fileName});
     else if (xml.hasError())

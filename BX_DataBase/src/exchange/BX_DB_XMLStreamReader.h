@@ -3,11 +3,17 @@
 // an "Id" attribute, kept by element name and id. It checks well-formedness
 // only and writes nothing to the database. The file is untrusted: its size,
 // the nesting depth, the number of records and of attributes in one element
-// are bounded, a document type declaration is refused, the text is read as
-// UTF-8 whatever the file declares, and numbers that cannot be read become 0.
+// are bounded, a document type declaration is refused, and the text is read
+// in the encoding the file declares (UTF-8 when it declares none). Values
+// that cannot be read as numbers become 0; a record whose id or reference
+// cannot be read, or whose id another record of its kind has as well, is
+// kept out of the records and listed with its reason.
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class BX_DataBase;
 
@@ -45,12 +51,25 @@ struct BX_DB_XMLStreamReader_Element
     QString Code;
     QString Filename;
     QString Url;
+    qint64 Line = 0; // where the element starts in the file
+};
+
+// a record left out, as the preview lists it
+struct BX_DB_XMLStreamReader_Refused
+{
+    QString element;
+    QString id; // as the file has it
+    qint64 line = 0;
+    QString reason;
 };
 
 class BX_DB_XMLStreamReader
 {
 public:
     using Records = QMap<int, BX_DB_XMLStreamReader_Element *>;
+    using Refused = QList<BX_DB_XMLStreamReader_Refused>;
+    // told the bytes read so far and the file's size; false stops the reading
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
 
     // the element names that are kept, in the order of their maps
     enum eKind {
@@ -64,8 +83,10 @@ public:
     BX_DB_XMLStreamReader &operator=(const BX_DB_XMLStreamReader &) = delete;
 
     // Reads the file into the maps; problems are told in a message box and
-    // what was read before them stays. The caller judges by nPages().
-    void readXMLFile(const QString &fileName);
+    // what was read before them stays. The caller judges by nPages(). A
+    // progress that answers false drops everything read and says nothing.
+    void readXMLFile(const QString &fileName, const Progress &progress = Progress());
+    bool wasCancelled() const { return cancelled; }
 
     // the number of non-empty page groups (0 to 12)
     int nPages() const;
@@ -76,6 +97,8 @@ public:
     void writeDataBase() {}
 
     const Records &records(eKind kind) const { return maps[kind]; }
+    // the records left out, in the order of the file
+    const Refused &refused() const { return refusedList; }
     static QStringList elementNames();
 
     // Bounds against hostile files: the file size in bytes, the nesting
@@ -92,6 +115,8 @@ private:
 
     BX_DataBase *dataBase = nullptr;
     Records maps[eKindCount];
+    Refused refusedList;
+    bool cancelled = false;
     qint64 maxFileSize = 512ll * 1024 * 1024;
     int maxDepth = 32;
     int maxRecords = 2000000;

@@ -1,0 +1,116 @@
+#pragma once
+// Looks at the bytes of an XML file before QXmlStreamReader does. The
+// parser spends time that grows with the square of the attributes of one
+// start tag and of the declarations of a document type, so a file of a few
+// hundred kilobytes could hold the program for hours. The files this
+// program reads (the exchange format, the video tracker's format) have
+// neither: a start tag with more attributes than any of their elements has,
+// or a declaration other than a comment or a CDATA section, stops the
+// reading before the parser meets it.
+//
+// The guard works on bytes, so it holds for every encoding whose markup
+// characters are single ASCII bytes (UTF-8, Latin-1 and the other 8-bit
+// sets). Those are the only ones let through: a NUL byte, which XML forbids
+// and which every ASCII letter has beside it in UTF-16 and UTF-32, is
+// refused as well, so a wide encoding cannot hide markup from the guard.
+#include <QByteArray>
+
+class BX_DB_XMLMarkupGuard
+{
+public:
+    explicit BX_DB_XMLMarkupGuard(int maxAttributes)
+        : maxAttributes(maxAttributes)
+    {
+    }
+
+    // false as soon as the bytes so far hold markup that is refused
+    bool feed(const QByteArray &bytes)
+    {
+        for (const char c : bytes) {
+            if (c == '\0')
+                return false;
+            switch (state) {
+            case Text:
+                if (c == '<') {
+                    state = Open;
+                    opening.clear();
+                }
+                break;
+            case Open:
+                opening += c;
+                if (opening == "!--") {
+                    state = Comment;
+                    run = 0;
+                } else if (opening == "![CDATA[") {
+                    state = CData;
+                    run = 0;
+                } else if (opening == "?") {
+                    state = Instruction;
+                    run = 0;
+                } else if (opening.startsWith('!')) {
+                    if (!QByteArrayLiteral("!--").startsWith(opening)
+                        && !QByteArrayLiteral("![CDATA[").startsWith(opening))
+                        return false; // a document type or another declaration
+                } else {
+                    state = Tag;
+                    attributes = 0;
+                    if (!tagByte(c))
+                        return false;
+                }
+                break;
+            case Tag:
+                if (!tagByte(c))
+                    return false;
+                break;
+            case Quoted:
+                if (c == quote)
+                    state = Tag;
+                break;
+            case Comment:
+                if (c == '>' && run >= 2)
+                    state = Text;
+                run = c == '-' ? run + 1 : 0;
+                break;
+            case CData:
+                if (c == '>' && run >= 2)
+                    state = Text;
+                run = c == ']' ? run + 1 : 0;
+                break;
+            case Instruction:
+                if (c == '>' && run >= 1)
+                    state = Text;
+                run = c == '?' ? 1 : 0;
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    enum State { Text, Open, Tag, Quoted, Comment, CData, Instruction };
+
+    bool tagByte(char c)
+    {
+        if (c == '"' || c == '\'') {
+            quote = c;
+            state = Quoted;
+        } else if (c == '=') {
+            // each attribute has exactly one '=' outside its quoted value
+            if (++attributes > maxAttributes)
+                return false;
+        } else if (c == '>') {
+            state = Text;
+        } else if (c == '<') {
+            state = Open;
+            opening.clear();
+        }
+        return true;
+    }
+
+    const int maxAttributes;
+    State state = Text;
+    QByteArray opening;
+    char quote = 0;
+    int attributes = 0;
+    int run = 0;
+};
