@@ -74,7 +74,7 @@ public:
     // empty when every line was read and every name taken.
     static QStringList notes(const Source &source, const Reading &reading);
     // The text the preview shows: the lines, with control characters as
-    // their visible symbols.
+    // their visible symbols (the C1 controls as the replacement character).
     static QString previewText(const QStringList &lines);
 
     BX_UI_Dialog_ImportPlayers(BX_DataBase *database, QWidget *parent);

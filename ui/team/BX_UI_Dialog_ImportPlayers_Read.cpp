@@ -152,6 +152,8 @@ QString BX_UI_Dialog_ImportPlayers::previewText(const QStringList &lines)
             c = QChar(0x2400 + u);
         else if (u == 0x7F)
             c = QChar(0x2421);
+        else if (u >= 0x80 && u <= 0x9F)
+            c = QChar(QChar::ReplacementCharacter); // the C1 controls have no symbol
     }
     return text;
 }
