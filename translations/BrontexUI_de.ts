@@ -66,4 +66,50 @@
         <translation>Ausgelassene Einträge</translation>
     </message>
 </context>
+<context>
+    <name>BX_UI_Dialog_ExportClipsOpenCV</name>
+    <message>
+        <source>Bitte zuerst mit &quot;%1&quot; eine Datei mit der Endung .mp4 oder .zip waehlen.</source>
+        <translation>Bitte zuerst mit „%1“ eine Datei mit der Endung .mp4 oder .zip wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_Dialog_ImportPlayers</name>
+    <message>
+        <source>Weitere %1 Zeilen wurden aus denselben Gruenden nicht uebernommen.</source>
+        <translation>Weitere %1 Zeilen wurden aus denselben Gründen nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde nicht uebernommen: der Name enthaelt Steuerzeichen.</source>
+        <translation>Zeile %1 wurde nicht übernommen: Der Name enthält Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde nicht uebernommen: sie ist kein UTF-8-Text.</source>
+        <translation>Zeile %1 wurde nicht übernommen: Sie ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat mehr als %1 Zeilen: die Zeilen ab Zeile %2 wurden nicht gelesen.</source>
+        <translation>Die Datei hat mehr als %1 Zeilen: Die Zeilen ab Zeile %2 wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist groesser als %1 MB: nur die ersten %2 Zeilen wurden gelesen, der Rest der Datei nicht.</source>
+        <translation>Die Datei ist größer als %1 MB: Nur die ersten %2 Zeilen wurden gelesen, der Rest der Datei nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_Util_Dialogs</name>
+    <message>
+        <source>Die Datei %1 gibt es bereits.
+Moechten Sie sie ersetzen?</source>
+        <translation>Die Datei %1 gibt es bereits.
+Möchten Sie sie ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>BX_Util_SaveFile</name>
+    <message>
+        <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht ueberschrieben. Bitte einen anderen Dateinamen waehlen.</source>
+        <translation>%1 ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe, und wird nicht überschrieben. Bitte wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+</context>
 </TS>

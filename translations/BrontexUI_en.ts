@@ -1116,6 +1116,10 @@ Please check that the video file exists and can be read.</translation>
         <source>Das Zip-Archiv %1 konnte nicht geschrieben werden.</source>
         <translation>The zip archive %1 could not be written.</translation>
     </message>
+    <message>
+        <source>Bitte zuerst mit &quot;%1&quot; eine Datei mit der Endung .mp4 oder .zip waehlen.</source>
+        <translation>Please first use &quot;%1&quot; to choose a file ending in .mp4 or .zip.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Dialog_ExportDataBase</name>
@@ -1265,6 +1269,26 @@ Please check that the video file exists and can be read.</translation>
     <message>
         <source>Number column</source>
         <translation>Number column</translation>
+    </message>
+    <message>
+        <source>Die Datei ist groesser als %1 MB: nur die ersten %2 Zeilen wurden gelesen, der Rest der Datei nicht.</source>
+        <translation>The file is larger than %1 MB: only its first %2 lines were read, not the rest of the file.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat mehr als %1 Zeilen: die Zeilen ab Zeile %2 wurden nicht gelesen.</source>
+        <translation>The file has more than %1 lines: the lines from line %2 on were not read.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde nicht uebernommen: sie ist kein UTF-8-Text.</source>
+        <translation>Line %1 was not taken: it is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde nicht uebernommen: der Name enthaelt Steuerzeichen.</source>
+        <translation>Line %1 was not taken: the name contains control characters.</translation>
+    </message>
+    <message>
+        <source>Weitere %1 Zeilen wurden aus denselben Gruenden nicht uebernommen.</source>
+        <translation>%1 more lines were not taken for the same reasons.</translation>
     </message>
 </context>
 <context>
@@ -3218,6 +3242,22 @@ Do you want to remove the video anyway?</translation>
     <message>
         <source>Grund</source>
         <translation>Reason</translation>
+    </message>
+</context>
+<context>
+    <name>BX_Util_Dialogs</name>
+    <message>
+        <source>Die Datei %1 gibt es bereits.
+Moechten Sie sie ersetzen?</source>
+        <translation>The file %1 already exists.
+Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>BX_Util_SaveFile</name>
+    <message>
+        <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht ueberschrieben. Bitte einen anderen Dateinamen waehlen.</source>
+        <translation>%1 is not a regular file but a folder, a device or a pipe, and is not overwritten. Please choose another file name.</translation>
     </message>
 </context>
 <context>

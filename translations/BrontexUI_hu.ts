@@ -1116,6 +1116,10 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <source>Das Zip-Archiv %1 konnte nicht geschrieben werden.</source>
         <translation>A(z) %1 zip archívumot nem sikerült írni.</translation>
     </message>
+    <message>
+        <source>Bitte zuerst mit &quot;%1&quot; eine Datei mit der Endung .mp4 oder .zip waehlen.</source>
+        <translation>Először válasszon a(z) „%1” gombbal egy .mp4 vagy .zip végű fájlt.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Dialog_ExportDataBase</name>
@@ -1265,6 +1269,26 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     <message>
         <source>Number column</source>
         <translation>Mezszám oszlop</translation>
+    </message>
+    <message>
+        <source>Die Datei ist groesser als %1 MB: nur die ersten %2 Zeilen wurden gelesen, der Rest der Datei nicht.</source>
+        <translation>A fájl nagyobb %1 MB-nál: csak az első %2 sora lett beolvasva, a fájl többi része nem.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat mehr als %1 Zeilen: die Zeilen ab Zeile %2 wurden nicht gelesen.</source>
+        <translation>A fájl több mint %1 sorból áll: a(z) %2. sortól kezdődő sorok nem lettek beolvasva.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde nicht uebernommen: sie ist kein UTF-8-Text.</source>
+        <translation>A(z) %1. sor nem lett átvéve: nem UTF-8 szöveg.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde nicht uebernommen: der Name enthaelt Steuerzeichen.</source>
+        <translation>A(z) %1. sor nem lett átvéve: a név vezérlőkaraktereket tartalmaz.</translation>
+    </message>
+    <message>
+        <source>Weitere %1 Zeilen wurden aus denselben Gruenden nicht uebernommen.</source>
+        <translation>További %1 sor nem lett átvéve ugyanezen okokból.</translation>
     </message>
 </context>
 <context>
@@ -3221,6 +3245,22 @@ Mégis eltávolítja a videót?</translation>
     <message>
         <source>Grund</source>
         <translation>Indok</translation>
+    </message>
+</context>
+<context>
+    <name>BX_Util_Dialogs</name>
+    <message>
+        <source>Die Datei %1 gibt es bereits.
+Moechten Sie sie ersetzen?</source>
+        <translation>A(z) %1 fájl már létezik.
+Szeretné lecserélni?</translation>
+    </message>
+</context>
+<context>
+    <name>BX_Util_SaveFile</name>
+    <message>
+        <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht ueberschrieben. Bitte einen anderen Dateinamen waehlen.</source>
+        <translation>A(z) %1 nem közönséges fájl, hanem mappa, eszköz vagy cső (pipe), ezért nem lesz felülírva. Kérjük, válasszon másik fájlnevet.</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,19 @@
 #include "BX_Util_Dialogs.h"
 
+#include "BX_Util_MessageBox.h"
+#include "BX_Util_SaveFile.h"
+
 #include <QAction>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPoint>
+#include <QRegularExpression>
 
 namespace {
 
@@ -41,8 +48,11 @@ QStringList runFileRequest(const BX_Util_Dialogs::FileRequest &request, QString 
         return QFileDialog::getOpenFileNames(request.parent, request.caption, request.directory, request.filter,
                                              selectedFilter, request.options);
     case BX_Util_Dialogs::eFileSave: {
+        // the question about an existing file comes after the ending is
+        // added (getSaveFileName), so the dialog does not ask its own
         const QString file = QFileDialog::getSaveFileName(request.parent, request.caption, request.directory,
-                                                          request.filter, selectedFilter, request.options);
+                                                          request.filter, selectedFilter,
+                                                          request.options | QFileDialog::DontConfirmOverwrite);
         return file.isEmpty() ? QStringList() : QStringList{file};
     }
     case BX_Util_Dialogs::eFileDirectory: {
@@ -57,6 +67,23 @@ QStringList runFileRequest(const BX_Util_Dialogs::FileRequest &request, QString 
 QString firstOf(const QStringList &list)
 {
     return list.isEmpty() ? QString() : list.first();
+}
+
+// the fixed endings of one filter entry, "PDF Datei (*.pdf *.PDF)" -> pdf, PDF
+QStringList endingsOf(const QString &entry)
+{
+    static const QRegularExpression patterns(QStringLiteral("\\(([^)]*)\\)"));
+    static const QRegularExpression fixed(QStringLiteral("^\\*\\.([A-Za-z0-9_]+)$"));
+    QStringList endings;
+    const QRegularExpressionMatch match = patterns.match(entry);
+    if (!match.hasMatch())
+        return endings;
+    for (const QString &pattern : match.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch ending = fixed.match(pattern);
+        if (ending.hasMatch())
+            endings << ending.captured(1);
+    }
+    return endings;
 }
 
 }
@@ -84,10 +111,52 @@ QStringList BX_Util_Dialogs::getOpenFileNames(QWidget *parent, const QString &ca
     return runFileRequest({eFileOpenMany, parent, caption, directory, filter, options}, selectedFilter);
 }
 
+QString BX_Util_Dialogs::saveTarget(const QString &typed, const QString &filter, const QString &selectedFilter)
+{
+    if (typed.isEmpty())
+        return typed;
+    const QStringList entries = filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    const QString name = QFileInfo(typed).fileName();
+    // an ending of any filter names the type the user chose by typing it
+    for (const QString &entry : entries)
+        for (const QString &ending : endingsOf(entry))
+            if (name.endsWith(QLatin1Char('.') + ending, Qt::CaseInsensitive) && name.size() > ending.size() + 1)
+                return typed;
+    const int chosen = entries.indexOf(selectedFilter);
+    const QString entry = chosen >= 0 ? entries.at(chosen) : entries.value(0);
+    const QStringList endings = endingsOf(entry);
+    if (endings.isEmpty() || name.isEmpty())
+        return typed;
+    // "verein." becomes "verein.bxdb", not "verein..bxdb"
+    return (typed.endsWith(QLatin1Char('.')) ? typed : typed + QLatin1Char('.')) + endings.first();
+}
+
 QString BX_Util_Dialogs::getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
                                          const QString &filter, QString *selectedFilter, QFileDialog::Options options)
 {
-    return firstOf(runFileRequest({eFileSave, parent, caption, directory, filter, options}, selectedFilter));
+    QString chosenFilter = selectedFilter ? *selectedFilter : QString();
+    const QString typed = firstOf(runFileRequest({eFileSave, parent, caption, directory, filter, options}, &chosenFilter));
+    if (selectedFilter)
+        *selectedFilter = chosenFilter;
+    if (typed.isEmpty())
+        return QString();
+    const QString path = saveTarget(typed, filter, chosenFilter);
+    // a device or a pipe is not replaced by the export's file
+    const QString refused = BX_Util_SaveFile::refusal(path);
+    if (!refused.isEmpty()) {
+        BX_Util_MessageBox::warning(refused);
+        return QString();
+    }
+    if (!options.testFlag(QFileDialog::DontConfirmOverwrite) && QFileInfo::exists(path)) {
+        const QString question = QCoreApplication::translate(
+            "BX_Util_Dialogs", "Die Datei %1 gibt es bereits.\nMoechten Sie sie ersetzen?")
+                                     .arg(QDir::toNativeSeparators(path));
+        if (BX_Util_MessageBox::question(question, QMessageBox::Yes, QMessageBox::No, QMessageBox::NoButton,
+                                         QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return QString();
+    }
+    return path;
 }
 
 QString BX_Util_Dialogs::getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory,

@@ -45,9 +45,20 @@ public:
     static QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
                                         const QString &filter, QString *selectedFilter = nullptr,
                                         QFileDialog::Options options = {});
+    // The answer of the dialog (or of the test's provider) goes through the
+    // save rules before it is returned: a name without the ending of the
+    // chosen filter gets it (saveTarget), a path that is no regular file is
+    // refused with a message, and an existing file is replaced only when the
+    // user agrees (not asked with QFileDialog::DontConfirmOverwrite). Empty
+    // when cancelled, refused or not to be replaced.
     static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
                                    const QString &filter, QString *selectedFilter = nullptr,
                                    QFileDialog::Options options = {});
+    // The file a typed name stands for: a name that does not end in the
+    // ending of one of the filters gets the ending of the chosen filter
+    // (the first when none or an unknown one is given); a filter without a
+    // fixed ending ("*.*") adds nothing.
+    static QString saveTarget(const QString &typed, const QString &filter, const QString &selectedFilter);
     static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory,
                                         QFileDialog::Options options = QFileDialog::ShowDirsOnly);
 

@@ -2,6 +2,8 @@
 // and writing the joined file with merged sample tables.
 #include "BX_Util_Mp4Join.h"
 
+#include "BX_Util_SaveFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -900,7 +902,7 @@ bool BX_Util_Mp4Join::join(const QStringList &paths, QIODevice &out, QString *er
 bool BX_Util_Mp4Join::join(const QStringList &parts, const QString &target, QString *error, const Progress &progress)
 {
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!BX_Util_SaveFile::open(file)) {
         if (error)
             *error = QStringLiteral("%1 cannot be written").arg(target);
         return false;
@@ -909,7 +911,8 @@ bool BX_Util_Mp4Join::join(const QStringList &parts, const QString &target, QStr
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
+    // the flush of the last buffered bytes can fail too (a full disk)
+    if (!BX_Util_SaveFile::commit(file)) {
         if (error)
             *error = QStringLiteral("%1 cannot be written").arg(target);
         return false;

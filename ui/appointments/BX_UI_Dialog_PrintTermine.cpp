@@ -7,6 +7,7 @@
 #include "BX_DB_EntityTermin.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
+#include "BX_UI_PrintOutput.h"
 #include "BX_UI_ViewWidget_Team.h"
 #include "BX_UI_ViewWidget_TerminPrinter.h"
 #include "BX_Util_Dialogs.h"
@@ -14,6 +15,7 @@
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -305,21 +307,16 @@ void BX_UI_Dialog_PrintTermine::on_pushButtonExportPdf_clicked()
                                            tr("PDF Datei (*.pdf);;Alle Dateien (*.*)"));
     if (fileName.isEmpty())
         return;
-    bool ok = false;
-    {
-        QPdfWriter writer(fileName);
-        writer.setResolution(100);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageOrientation(QPageLayout::Portrait);
-        QPainter painter;
-        // the writer opens the file when the painter begins
-        if (painter.begin(&writer)) {
+    QString reason;
+    const bool ok = BX_UI_PrintOutput::renderPdf(
+        fileName, QPageLayout::Portrait,
+        [&](QPdfWriter &writer, QPainter &painter) {
             paintTrainingsplan(&writer, &painter, writer.width(), writer.height(), false);
-            ok = painter.end();
-        }
-    }
-    ok = ok && QFileInfo(fileName).size() > 0;
+            return true;
+        },
+        &reason);
     if (!ok) {
+        qWarning() << "exporting" << fileName << "failed:" << reason;
         BX_Util_MessageBox::critical(QObject::tr("Fehler beim exportieren der Datei %1").arg(fileName));
         return;
     }
@@ -334,24 +331,13 @@ void BX_UI_Dialog_PrintTermine::on_pushButtonExportCalendar_clicked()
         return;
     const QString filter = tr("ICS Datei (*.ics);;CSV Datei (*.csv);;Alle Dateien (*.*)");
     QString selectedFilter;
-    QString fileName = BX_Util_Dialogs::getSaveFileName(
+    // a name without an ending came back with the one of the chosen type
+    const QString fileName = BX_Util_Dialogs::getSaveFileName(
         this, tr("Termine exportieren"), QSettings().value(QLatin1String(calendarDirKey), QDir::homePath()).toString(),
         filter, &selectedFilter);
     if (fileName.isEmpty())
         return;
-
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    bool ics = suffix == QLatin1String("ics");
-    if (suffix.isEmpty()) {
-        // a name without a suffix gets the one of the chosen file type
-        const int chosen = filter.split(QStringLiteral(";;")).indexOf(selectedFilter);
-        if (chosen == 0) {
-            fileName += QStringLiteral(".ics");
-            ics = true;
-        } else if (chosen == 1) {
-            fileName += QStringLiteral(".csv");
-        }
-    }
+    const bool ics = QFileInfo(fileName).suffix().toLower() == QLatin1String("ics");
 
     BX_UI_ViewWidget_TerminPrinter writer = printerFromForm();
     const bool ok = ics ? writer.exportTrainingsplanToICS(fileName) : writer.exportTrainingsplanToCSV(fileName);

@@ -9,6 +9,7 @@
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Mp4Join.h"
+#include "BX_Util_SaveFile.h"
 #include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
 
@@ -291,8 +292,14 @@ void BX_UI_Dialog_ExportClipsOpenCV::initFrameRateAndResolution()
 
 void BX_UI_Dialog_ExportClipsOpenCV::updateDialog()
 {
-    const QString suffix = fileInfo.suffix();
+    // the file dialog gives every name an ending; one typed in capitals counts too
+    const QString suffix = fileInfo.suffix().toLower();
     const bool known = suffix == QLatin1String("zip") || suffix == QLatin1String("mp4");
+    // a grey button says why
+    pushButtonExport->setToolTip(known ? QString()
+                                       : tr("Bitte zuerst mit \"%1\" eine Datei mit der Endung .mp4 oder .zip "
+                                            "waehlen.")
+                                             .arg(pushButtonBrowse->text()));
     if (exporting) {
         pushButtonBrowse->hide();
         pushButtonExport->hide();
@@ -370,7 +377,7 @@ void BX_UI_Dialog_ExportClipsOpenCV::on_pushButtonExportClicked()
 {
     if (exporting)
         return;
-    const QString suffix = fileInfo.suffix();
+    const QString suffix = fileInfo.suffix().toLower();
     if (suffix == QLatin1String("zip"))
         exportOpenCVZipFile();
     else if (suffix == QLatin1String("mp4"))
@@ -535,7 +542,9 @@ void BX_UI_Dialog_ExportClipsOpenCV::exportOpenCVVideoFile()
     // written under a temporary name beside the target and renamed when
     // whole: a cancelled or failed export leaves no target behind
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    QString reason;
+    if (!BX_Util_SaveFile::open(file, &reason)) {
+        qWarning() << "exporting" << fileName << "failed:" << reason;
         finishFailed(cannotWrite);
         return;
     }
@@ -586,7 +595,12 @@ void BX_UI_Dialog_ExportClipsOpenCV::exportOpenCVVideoFile()
         finishCancelled();
         return;
     }
-    if (!joined || !file.commit()) {
+    if (!joined) {
+        file.cancelWriting();
+        file.commit();
+    }
+    // the flush of the last buffered bytes can fail too (a full disk)
+    if (!joined || !BX_Util_SaveFile::commit(file, &error)) {
         if (!error.isEmpty())
             qWarning() << "joining the clips of" << fileName << "failed:" << error;
         finishFailed(cannotWrite);
@@ -636,12 +650,21 @@ void BX_UI_Dialog_ExportClipsOpenCV::exportOpenCVZipFile()
     if (zipped) {
         QFile archive(packed);
         QSaveFile file(fileName);
-        zipped = archive.open(QIODevice::ReadOnly) && file.open(QIODevice::WriteOnly);
+        QString reason;
+        zipped = archive.open(QIODevice::ReadOnly) && BX_Util_SaveFile::open(file, &reason);
         while (zipped && !archive.atEnd()) {
             const QByteArray piece = archive.read(qint64(1) << 20);
             zipped = !piece.isEmpty() && file.write(piece) == piece.size();
         }
-        zipped = zipped && file.commit();
+        // the flush of the last buffered bytes can fail too (a full disk)
+        zipped = zipped && BX_Util_SaveFile::commit(file, &reason);
+        if (!zipped) {
+            qWarning() << "packing" << fileName << "failed:" << reason;
+            if (file.isOpen()) {
+                file.cancelWriting();
+                file.commit();
+            }
+        }
     }
     QDir(folder).removeRecursively();
     if (!zipped) {

@@ -7,8 +7,10 @@
 #include "BX_DB_XMLStreamWriter.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_Util_SaveFile.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -38,18 +40,24 @@ void BX_UI_Dialog_ExportDataBase::on_pushButtonExport_clicked()
 
     const QFileInfo target(fileName);
     QSaveFile file(target.absoluteFilePath());
-    if (!file.open(QIODevice::WriteOnly)) {
+    QString reason;
+    if (!BX_Util_SaveFile::open(file, &reason)) {
+        qWarning() << "exporting" << fileName << "failed:" << reason;
         BX_Util_MessageBox::critical(failed);
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // a failed statement or write drops the new file; an existing one stays
     const bool written = BX_DB_XMLStreamWriter::writeDocument(dataBase, &file, chosen);
-    if (!written)
+    if (!written) {
         file.cancelWriting();
-    const bool committed = written && file.commit();
+        file.commit();
+    }
+    // the flush of the last buffered bytes can fail too (a full disk)
+    const bool committed = written && BX_Util_SaveFile::commit(file, &reason);
     QApplication::restoreOverrideCursor();
     if (!committed) {
+        qWarning() << "exporting" << fileName << "failed:" << reason;
         BX_Util_MessageBox::critical(failed);
         return;
     }

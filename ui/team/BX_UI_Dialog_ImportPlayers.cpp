@@ -2,7 +2,6 @@
 
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
-#include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
 
 #include <QFile>
@@ -16,17 +15,12 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QTextStream>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
-
-QStringList cellsOf(const QString &line, const QString &separator)
-{
-    // an empty separator would cut between every character
-    if (separator.isEmpty())
-        return {line};
-    return line.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
-}
 
 QString tableStyle(int px)
 {
@@ -52,45 +46,6 @@ QString tableStyle(int px)
         .arg(gradient);
 }
 
-}
-
-BX_UI_Dialog_ImportPlayers::Reading BX_UI_Dialog_ImportPlayers::readLines(const QStringList &lines, bool hasHeader,
-                                                                         int nameColumn, int numberColumn,
-                                                                         const QString &separator, bool autoDetect)
-{
-    Reading reading;
-    reading.nameColumn = autoDetect ? 0 : nameColumn;
-    reading.numberColumn = autoDetect ? 0 : numberColumn;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QStringList cells = cellsOf(lines.at(i), separator);
-        if (hasHeader && i == 0) {
-            reading.header = cells;
-            if (!autoDetect)
-                continue;
-            for (int k = 1; k <= cells.size(); ++k) {
-                const QString &cell = cells.at(k - 1);
-                if (cell.contains(QLatin1String("Name")) || cell.contains(QLatin1String("name"))) {
-                    if (reading.nameColumn == 0)
-                        reading.nameColumn = k;
-                } else if (cell.contains(QLatin1String("Nummer")) || cell.contains(QLatin1String("nummer"))) {
-                    if (reading.numberColumn == 0)
-                        reading.numberColumn = k;
-                }
-            }
-            continue;
-        }
-        if (reading.nameColumn <= 0 || cells.size() < reading.nameColumn)
-            continue;
-        const QString name = cells.at(reading.nameColumn - 1);
-        // an empty line or an empty name cell names nobody
-        if (name.trimmed().isEmpty())
-            continue;
-        int number = 0;
-        if (reading.numberColumn > 0 && cells.size() >= reading.numberColumn)
-            number = cells.at(reading.numberColumn - 1).toInt(); // 0 when not a number
-        reading.players.append({name, number});
-    }
-    return reading;
 }
 
 BX_UI_Dialog_ImportPlayers::BX_UI_Dialog_ImportPlayers(BX_DataBase *database, QWidget *parent)
@@ -121,6 +76,13 @@ void BX_UI_Dialog_ImportPlayers::initWidget()
     textEditFile->setObjectName(QStringLiteral("textEditFile"));
     textEditFile->setReadOnly(true);
     textEditFile->setLineWrapMode(QTextEdit::NoWrap);
+    textEditFile->setAcceptRichText(false);
+    labelNotes = new QLabel(this);
+    labelNotes->setObjectName(QStringLiteral("labelNotes"));
+    labelNotes->setWordWrap(true);
+    labelNotes->setTextFormat(Qt::PlainText);
+    labelNotes->setStyleSheet(QStringLiteral("QLabel { color: #c05000; font-weight: bold; }"));
+    labelNotes->hide();
     tableWidgetPlayers = new QTableWidget(0, 2, this);
     tableWidgetPlayers->setObjectName(QStringLiteral("tableWidgetPlayers"));
     tableWidgetPlayers->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Nummer")});
@@ -142,10 +104,11 @@ void BX_UI_Dialog_ImportPlayers::initWidget()
     grid->addWidget(new QLabel(tr("Number column"), this), 1, 2);
     grid->addWidget(spinBoxNumberColumn, 1, 3);
     grid->addWidget(textEditFile, 2, 0, 1, 4);
-    grid->addWidget(pushButtonUpdate, 3, 0, 1, 2);
-    grid->addWidget(tableWidgetPlayers, 4, 0, 1, 4);
-    grid->addWidget(pushButtonAccept, 5, 0, 1, 2);
-    grid->addWidget(pushButtonReject, 5, 2, 1, 2);
+    grid->addWidget(labelNotes, 3, 0, 1, 4);
+    grid->addWidget(pushButtonUpdate, 4, 0, 1, 2);
+    grid->addWidget(tableWidgetPlayers, 5, 0, 1, 4);
+    grid->addWidget(pushButtonAccept, 6, 0, 1, 2);
+    grid->addWidget(pushButtonReject, 6, 2, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
@@ -183,53 +146,58 @@ void BX_UI_Dialog_ImportPlayers::initCSVFile(const QString &fileName)
 {
     header.clear();
     players.clear();
-    lines.clear();
+    source = Source();
     QFile file(fileName);
     if (file.open(QIODevice::ReadOnly)) {
         // a list of players is short: a huge file is read only so far, and
-        // the line the bound cuts through is left out, not taken for a name
-        QByteArray bytes = file.read(maxBytes + 1);
-        file.close();
-        if (bytes.size() > maxBytes) {
-            bytes.truncate(maxBytes);
-            bytes.truncate(bytes.lastIndexOf('\n') + 1);
-        }
-        QTextStream stream(bytes);
-        while (!stream.atEnd() && lines.size() < maxLines)
-            lines.append(stream.readLine());
+        // the user is told where the reading stopped
+        const QByteArray bytes = file.read(maxBytes + 1);
+        const bool more = bytes.size() > maxBytes;
+        source = readBytes(more ? bytes.first(maxBytes) : bytes, more);
     }
     updatePlayers(true);
 }
 
 void BX_UI_Dialog_ImportPlayers::updatePlayers(bool const &autoDetect)
 {
-    const Reading reading = readLines(lines, hasHeader, nameColumn, numberColumn, separator, autoDetect);
+    const Reading reading
+        = readLines(source.lines, hasHeader, nameColumn, numberColumn, separator, autoDetect, source.undecodable);
     header = reading.header;
     players = reading.players;
     nameColumn = reading.nameColumn;
     numberColumn = reading.numberColumn;
 
-    textEditFile->clear();
-    for (int i = 0; i < lines.size(); ++i) {
-        if (hasHeader && i == 0)
-            textEditFile->append(QStringLiteral("<p style=\"color:#7FFF00\";><b>%1</b></p>")
-                                     .arg(BX_Util_MessageBox::escape(lines.at(i))));
-        else
-            textEditFile->append(lines.at(i).toHtmlEscaped());
+    // the file's text as one plain text (its markup is never read), set at
+    // once: a line at a time grew with the square of the lines
+    textEditFile->setPlainText(previewText(source.lines));
+    if (hasHeader && !source.lines.isEmpty()) {
+        QTextCursor cursor(textEditFile->document()->firstBlock());
+        cursor.select(QTextCursor::BlockUnderCursor);
+        QTextCharFormat green;
+        green.setForeground(QColor(0x7F, 0xFF, 0x00));
+        green.setFontWeight(QFont::Bold);
+        cursor.mergeCharFormat(green);
     }
     textEditFile->horizontalScrollBar()->setValue(0);
     textEditFile->verticalScrollBar()->setValue(0);
+
+    const QStringList said = notes(source, reading);
+    labelNotes->setText(said.join(QLatin1Char('\n')));
+    labelNotes->setVisible(!said.isEmpty());
 
     pushButtonHasHeader->setChecked(hasHeader);
     spinBoxNameColumn->setValue(nameColumn);
     spinBoxNumberColumn->setValue(numberColumn);
     lineEditSeparator->setText(separator);
 
+    tableWidgetPlayers->setUpdatesEnabled(false);
+    tableWidgetPlayers->setRowCount(0);
     tableWidgetPlayers->setRowCount(int(players.size()));
     for (int r = 0; r < players.size(); ++r) {
         tableWidgetPlayers->setItem(r, 0, new QTableWidgetItem(players.at(r).first));
         tableWidgetPlayers->setItem(r, 1, new QTableWidgetItem(QString::number(players.at(r).second)));
     }
+    tableWidgetPlayers->setUpdatesEnabled(true);
 }
 
 void BX_UI_Dialog_ImportPlayers::on_updateClicked()

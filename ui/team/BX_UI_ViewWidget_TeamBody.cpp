@@ -785,6 +785,6 @@ void BX_UI_ViewWidget_TeamBody::importKader()
     BX_UI_ViewWidget_Team::storeExportDir(QFileInfo(fileName).absolutePath());
     BX_UI_Dialog_ImportPlayers dialog(database, this);
     dialog.initCSVFile(fileName);
-    if (dialog.exec() == QDialog::Accepted)
+    if (BX_Util_Dialogs::execDialog(&dialog) == QDialog::Accepted)
         pViewModelTeams->importPlayers(dialog.getPlayers());
 }

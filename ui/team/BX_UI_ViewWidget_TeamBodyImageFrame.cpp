@@ -3,7 +3,9 @@
 #include "BX_DB_Entity.h"
 #include "BX_DB_Translator.h"
 #include "BX_DataBase.h"
+#include "BX_Util_SaveFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -95,7 +97,12 @@ bool BX_UI_ViewWidget_TeamBodyImageFrame::saveCurrentImage(const QString &fileNa
     const QString folder = homeImagePath(&id);
     if (!QDir(folder).exists() && !QDir().mkpath(folder))
         return false;
-    return scaled.save(idToFilename(&id, player->id), "PNG");
+    // encoded in memory and written whole: a full disk leaves the earlier
+    // photo as it was, never a cut-off picture
+    QBuffer png;
+    if (!png.open(QIODevice::WriteOnly) || !scaled.save(&png, "PNG"))
+        return false;
+    return BX_Util_SaveFile::write(idToFilename(&id, player->id), png.data());
 }
 
 namespace {

@@ -6,13 +6,14 @@
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_Util_SaveFile.h"
 #include "BX_Util_String.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -535,18 +536,15 @@ bool BX_UI_ViewWidget_TeamPrinter::writeCsv(const QString &fileName, const QStri
 
 bool BX_UI_ViewWidget_TeamPrinter::writeExportFile(const QString &fileName, const QByteArray &bytes)
 {
-    // written whole or not at all: a failed write or close leaves no
-    // half file behind and is reported
-    QSaveFile file(QFileInfo(fileName).absoluteFilePath());
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        ok = file.write(bytes) == bytes.size();
-        ok = ok && file.commit();
-        if (!ok)
-            file.cancelWriting();
-    }
-    if (!ok)
+    // written whole or not at all: a full disk, a quota or a target that is
+    // no regular file leaves no half file behind (an earlier file of the
+    // name stays as it was) and is reported
+    QString reason;
+    const bool ok = BX_Util_SaveFile::write(fileName, bytes, &reason);
+    if (!ok) {
+        qWarning() << "exporting" << fileName << "failed:" << reason;
         BX_Util_MessageBox::critical(QObject::tr("Fehler beim exportieren der Datei %1").arg(fileName));
+    }
     return ok;
 }
 

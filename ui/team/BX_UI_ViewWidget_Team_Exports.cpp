@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -208,23 +209,18 @@ void BX_UI_ViewWidget_Team::exportPdf(ePrintout printout)
         return;
     preparePrintout(printout);
 
-    bool ok = false;
-    {
-        QPdfWriter writer(fileName);
-        writer.setResolution(100);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageOrientation(printout == eAnwesenheit ? QPageLayout::Portrait : QPageLayout::Landscape);
-        QPainter painter;
-        // the writer opens the file when the painter begins
-        if (painter.begin(&writer)) {
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                                   | QPainter::SmoothPixmapTransform);
+    const QPageLayout::Orientation orientation
+        = printout == eAnwesenheit ? QPageLayout::Portrait : QPageLayout::Landscape;
+    QString reason;
+    const bool ok = BX_UI_PrintOutput::renderPdf(
+        fileName, orientation,
+        [&](QPdfWriter &writer, QPainter &painter) {
             paintPrintout(printout, &writer, &painter, writer.width(), writer.height(), false);
-            ok = painter.end();
-        }
-    }
-    ok = ok && QFileInfo(fileName).size() > 0;
+            return true;
+        },
+        &reason);
     if (!ok) {
+        qWarning() << "exporting" << fileName << "failed:" << reason;
         BX_Util_MessageBox::critical(tr("Fehler beim exportieren der Datei %1").arg(fileName));
         return;
     }

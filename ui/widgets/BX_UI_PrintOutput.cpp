@@ -3,8 +3,11 @@
 #include "BX_DataBase.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_Util_SaveFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,23 +56,43 @@ QString askPdfFile(QWidget *parent, const QString &caption)
                                             QObject::tr("PDF Datei (*.pdf);;Alle Dateien (*.*)"));
 }
 
+bool renderPdf(const QString &file, QPageLayout::Orientation orientation,
+               const std::function<bool(QPdfWriter &writer, QPainter &painter)> &paint, QString *reason)
+{
+    // The PDF writer reports no failed write (its end() answers true for a
+    // file cut off by a full disk): the pages are drawn into memory and the
+    // bytes written through a save file, whole or not at all.
+    QBuffer pages;
+    bool painted = false;
+    {
+        QPdfWriter writer(&pages);
+        writer.setResolution(100);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(orientation);
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            if (reason)
+                *reason = QStringLiteral("the PDF writer cannot begin");
+            return false;
+        }
+        setRenderHints(painter);
+        painted = paint(writer, painter);
+        painted = painter.end() && painted;
+    }
+    if (!painted || pages.data().isEmpty()) {
+        if (reason)
+            *reason = QStringLiteral("the pages cannot be drawn");
+        return false;
+    }
+    return BX_Util_SaveFile::write(file, pages.data(), reason);
+}
+
 bool writePdf(const QString &file, QPageLayout::Orientation orientation,
               const std::function<bool(QPdfWriter &writer, QPainter &painter)> &paint)
 {
-    QPdfWriter writer(file);
-    writer.setResolution(100);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(orientation);
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        warnNotWritten(file);
-        return false;
-    }
-    setRenderHints(painter);
-    const bool painted = paint(writer, painter);
-    if (!painter.end() || !painted) {
-        // a half-written file is no export: it does not stay behind
-        QFile::remove(file);
+    QString reason;
+    if (!renderPdf(file, orientation, paint, &reason)) {
+        qWarning() << "writing" << file << "failed:" << reason;
         warnNotWritten(file);
         return false;
     }

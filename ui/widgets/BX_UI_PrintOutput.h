@@ -25,10 +25,18 @@ void storeExportFolder(const QString &folder);
 // the user chose none
 QString askPdfFile(QWidget *parent, const QString &caption);
 
+// Draws an A4 PDF at 100 dots per inch with the output render hints into
+// memory and writes it to the file whole or not at all (a failed write
+// leaves no file, or the earlier file of the name as it was). False, with
+// the reason, when paint answers false or the file cannot be written; the
+// user is not told (the caller says it in its own words).
+bool renderPdf(const QString &file, QPageLayout::Orientation orientation,
+               const std::function<bool(QPdfWriter &writer, QPainter &painter)> &paint, QString *reason = nullptr);
+
 // Opens an A4 PDF writer at 100 dots per inch on the file and a painter with
-// the output render hints on it, lets paint draw, and ends the painter.
-// When the painter cannot begin or end, or paint answers false, the user is
-// warned and the answer is false.
+// the output render hints on it, lets paint draw, and ends the painter
+// (renderPdf). When the painter cannot begin or end, paint answers false or
+// the file cannot be written, the user is warned and the answer is false.
 bool writePdf(const QString &file, QPageLayout::Orientation orientation,
               const std::function<bool(QPdfWriter &writer, QPainter &painter)> &paint);
 
