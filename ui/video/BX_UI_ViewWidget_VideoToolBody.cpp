@@ -183,11 +183,16 @@ void BX_UI_ViewWidget_VideoToolBody::reject()
 
 bool BX_UI_ViewWidget_VideoToolBody::eventFilter(QObject *watched, QEvent *event)
 {
+    // Only key presses matter here. The window is read for them alone: the
+    // events its own destruction sends (hide, child removed) come while it is
+    // no longer a video window, and reading the typed pointer then is wrong.
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
     // A key the docked video window leaves unhandled goes on to its parent,
     // this body, and is routed there: routing it at the window as well
     // would run every key twice (Space would play and pause at once).
     const bool reachesBodyToo = watched == videoWindow && isVideoDocked();
-    if (event->type() == QEvent::KeyPress && !reachesBodyToo)
+    if (!reachesBodyToo)
         on_filterKeyPressed(static_cast<QKeyEvent *>(event)->key());
     return QWidget::eventFilter(watched, event);
 }
