@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(shown.texts, QStringList());
         const qint64 size = QFileInfo(path).size();
         QCOMPARE(asked, (QList<qint64>{0, size}));
-        // read to its end: told before the first piece
+        // read to its end: told first before the first piece
         asked.clear();
         reader.readXMLFile(path, [&asked](qint64 done, qint64 total) {
             asked << done << total;
@@ -248,6 +248,8 @@ private slots:
         QVERIFY(!reader.wasCancelled());
         QCOMPARE(kept(reader), QString("Liga:1="));
         QCOMPARE(asked.mid(0, 2), (QList<qint64>{0, size}));
+        // and last with the whole file, which closes a progress box before any message
+        QCOMPARE(asked.mid(asked.size() - 2), (QList<qint64>{size, size}));
     }
 };
 

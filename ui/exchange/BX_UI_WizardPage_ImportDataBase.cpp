@@ -123,9 +123,10 @@ void BX_UI_WizardPage_ImportDataBase::showListing(BX_UI_WizardPage_ImportDataBas
     header->setHighlightSections(false);
     // the widths follow the first rows (the header measures a sample, not all of them)
     header->setResizeContentsPrecision(200);
-    for (int column = 0; column < model->columnCount(); ++column)
+    for (int column = 0; column < model->columnCount() - 1; ++column)
         view->resizeColumnToContents(column);
-    header->setStretchLastSection(true);
+    // the last column takes the width left: a longer text ends in "..." and shows whole as a tooltip
+    header->setSectionResizeMode(model->columnCount() - 1, QHeaderView::Stretch);
     ui->gridLayout->addWidget(view, 0, 0);
     // the view scrolls itself; the area around it never does
     ui->scrollArea->setFrameShape(QFrame::NoFrame);

@@ -13,8 +13,9 @@ BX_UI_ReadProgress::BX_UI_ReadProgress(const QString &text, QWidget *parent)
     box->setWindowTitle(QCoreApplication::applicationName());
     // a short read shows nothing
     box->setMinimumDuration(700);
-    box->setAutoClose(false);
-    box->setAutoReset(false);
+    // the last report (all of the file) closes it, so no message of the reader appears behind it
+    box->setAutoClose(true);
+    box->setAutoReset(true);
     box->setValue(0);
 }
 

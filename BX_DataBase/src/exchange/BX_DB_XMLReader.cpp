@@ -241,6 +241,9 @@ void BX_DB_XMLReader::readVideosFromXML(QString path, const Progress &progress)
         else if (scene->end() < scene->start())
             videoFaults << QObject::tr("%1: das Ende liegt vor dem Anfang.").arg(where);
     }
+    // the whole file is done: a progress box closes before any message shows
+    if (progress)
+        progress(file.size(), file.size());
     if (ended && limitText.isEmpty()) {
         for (auto &e : taken)
             elements.append(e.release());

@@ -262,6 +262,9 @@ void BX_DB_XMLStreamReader::readXMLFile(const QString &fileName, const Progress 
         file.close();
         return;
     }
+    // the whole file is done: a progress box closes before any message shows
+    if (progress)
+        progress(file.size(), file.size());
     // the first of a doubled id was listed when its second came
     std::stable_sort(refusedList.begin() + firstRefused, refusedList.end(),
                      [](const BX_DB_XMLStreamReader_Refused &a, const BX_DB_XMLStreamReader_Refused &b) {
