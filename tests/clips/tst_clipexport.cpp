@@ -593,6 +593,8 @@ private slots:
         BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
         dialog.show();
         const QString path = BX_Test::tempPath(QStringLiteral("e.mp4"));
+        // each row starts without the file the row before wrote
+        QFile::remove(path);
         chooseFile(dialog, path);
         QList<BX_Util_MessageBox::Request> boxes;
         BX_Util_MessageBox::answerWith({QStringLiteral("Nein")}, &boxes);
