@@ -15,6 +15,7 @@
 #include <QDoubleSpinBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -237,12 +238,18 @@ private slots:
     void exportNeedsMp4OrZip_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("settings");
-        QTest::newRow("mp4") << "a.mp4" << true << true;
-        QTest::newRow("zip") << "a.zip" << true << false;
-        QTest::newRow("ZIP in capitals") << "a.ZIP" << false << false;
-        QTest::newRow("avi") << "a.avi" << false << false;
+        QTest::newRow("mp4") << "a.mp4" << "a.mp4" << true << true;
+        QTest::newRow("zip") << "a.zip" << "a.zip" << true << false;
+        // the ending counts in capitals too, and the file dialog gives a
+        // name without the chosen type's ending that ending (the first
+        // filter, mp4, when none was chosen): the button is never grey
+        // for a chosen file
+        QTest::newRow("ZIP in capitals") << "a.ZIP" << "a.ZIP" << true << false;
+        QTest::newRow("avi") << "a.avi" << "a.avi.mp4" << true << true;
+        QTest::newRow("no ending") << "b" << "b.mp4" << true << true;
     }
     void exportNeedsMp4OrZip()
     {
@@ -252,7 +259,9 @@ private slots:
         dialog.show();
         QVERIFY(!dialog.findChild<QPushButton *>("pushButtonExport")->isEnabled());
         chooseFile(dialog, BX_Test::tempPath(FETCHED(QString, name)));
+        QCOMPARE(dialog.findChild<QLineEdit *>("lineEditFile")->text(), BX_Test::tempPath(FETCHED(QString, stored)));
         QCOMPARE(dialog.findChild<QPushButton *>("pushButtonExport")->isEnabled(), FETCHED(bool, enabled));
+        QCOMPARE(dialog.findChild<QPushButton *>("pushButtonExport")->toolTip().isEmpty(), FETCHED(bool, enabled));
         QCOMPARE(dialog.findChild<QWidget *>("settingsWidget")->isVisible(), FETCHED(bool, settings));
     }
 
@@ -520,6 +529,8 @@ private slots:
         QFile::remove(path);
         if (earlierFile)
             BX_Test::writeTempFile(name, "earlier");
+        // the earlier file is to be replaced: the file dialog asks first
+        BX_Util_MessageBox::answerWith({QStringLiteral("Ja")});
         chooseFile(dialog, path);
         QList<BX_Util_MessageBox::Request> boxes;
         BX_Util_MessageBox::answerWith({QStringLiteral("Ja"), QStringLiteral("Ok")}, &boxes);
@@ -582,6 +593,8 @@ private slots:
         BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
         dialog.show();
         const QString path = BX_Test::tempPath(QStringLiteral("e.mp4"));
+        // each row starts without the file the row before wrote
+        QFile::remove(path);
         chooseFile(dialog, path);
         QList<BX_Util_MessageBox::Request> boxes;
         BX_Util_MessageBox::answerWith({QStringLiteral("Nein")}, &boxes);
@@ -731,6 +744,8 @@ private slots:
         BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
         dialog.show();
         const QString path = BX_Test::writeTempFile(name, "earlier");
+        // the earlier file is to be replaced: the file dialog asks first
+        BX_Util_MessageBox::answerWith({QStringLiteral("Ja")});
         chooseFile(dialog, path);
         QList<BX_Util_MessageBox::Request> boxes;
         BX_Util_MessageBox::answerWith({}, &boxes);

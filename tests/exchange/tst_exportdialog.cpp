@@ -281,11 +281,13 @@ private slots:
         QTest::newRow("unwritable target")
             << true << missing << "" << QStringList{"2:<p>Fehler beim exportieren der Datei " + missing + "</p>"}
             << true << 0 << false;
+        // the existing file is replaced only after the question (answered "Ja")
+        const QString replace = QStringLiteral("3:Die Datei %1 gibt es bereits.\nM\u00f6chten Sie sie ersetzen?").arg(target);
         QTest::newRow("failing statement keeps the existing file")
             << true << target << "DROP TABLE team_spieler"
-            << QStringList{"2:<p>Fehler beim exportieren der Datei " + target + "</p>"} << true << 0 << false;
+            << QStringList{replace, "2:<p>Fehler beim exportieren der Datei " + target + "</p>"} << true << 0 << false;
         QTest::newRow("success replaces the existing file")
-            << true << target << "" << QStringList() << true << 1 << true;
+            << true << target << "" << QStringList{replace} << true << 1 << true;
     }
 
     void runOutcomes()

@@ -141,9 +141,7 @@ private slots:
                     box->click();
         }
 
-        {
-            BX_Test::FileSizeLimit limit(32);
-            QVERIFY(limit.isActive());
+        auto runExport = [&] {
             if (exporter == QLatin1String("squadPdf"))
                 team->on_printKaderToPdf();
             else if (exporter == QLatin1String("attendancePdf"))
@@ -171,8 +169,12 @@ private slots:
                     }))
                     BX_UI_PrintOutput::finishPdf(journey.dataBase(), chosen, QStringLiteral("Spielzug erfolgreich exportiert."));
             }
+        };
+        {
+            BX_Test::FileSizeLimit limit(32);
+            QVERIFY(limit.isActive());
+            runExport();
         }
-
         QStringList shown;
         for (int i = boxesBefore; i < journey.boxes().size(); ++i)
             shown << journey.boxes().at(i).text;
@@ -187,6 +189,19 @@ private slots:
         QCOMPARE(contentOf(path), earlier ? QByteArray("earlier\n") : QByteArray("<none>"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
                  earlier ? QStringList{fileName} : QStringList());
+
+        // with room on the disk the same export writes the whole file
+        journey.answerNext({QStringLiteral("Ja")});
+        runExport();
+        const QByteArray written = contentOf(path);
+        QVERIFY2(written.startsWith("%PDF") || written.startsWith("Name,") || written.startsWith("Datum,")
+                     || written.startsWith("Angriffe,") || written.startsWith("Subject,")
+                     || written.startsWith("BEGIN:VCALENDAR") || written.startsWith("<?xml"),
+                 written.left(40).constData());
+        QVERIFY(written.size() > 32);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{fileName});
+        if (exporter != QLatin1String("printOutput"))
+            QCOMPARE(toasts.size(), exporter.endsWith(QLatin1String("Csv")) ? 0 : 1);
     }
 };
 

@@ -61,7 +61,10 @@ QString BX_UI_Dialog_SetupIO::startLocation() const
 void BX_UI_Dialog_SetupIO::on_pushButtonCreateDatabase_clicked()
 {
     const QString path =
-        BX_Util_Dialogs::getSaveFileName(this, tr("Neue Datenbank anlegen"), startLocation(), fileFilter());
+        // a new database never replaces a file: an existing one is checked
+        // and opened, or refused, so the dialog does not ask to replace it
+        BX_Util_Dialogs::getSaveFileName(this, tr("Neue Datenbank anlegen"), startLocation(), fileFilter(), nullptr,
+                                         QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     newDataBase = true;

@@ -132,7 +132,10 @@ void BX_UI_Application::changeDataBase(bool isNew)
     const QString last = settings.value(QLatin1String(keyDatabase), QDir::homePath()).toString();
     const QString folder = QFileInfo(last).absolutePath();
     const QString path = isNew
-        ? BX_Util_Dialogs::getSaveFileName(this, tr("Neue Datenbank anlegen"), folder, fileFilter())
+        // a new database never replaces a file: an existing one is checked
+        // and opened, or refused, so the dialog does not ask to replace it
+        ? BX_Util_Dialogs::getSaveFileName(this, tr("Neue Datenbank anlegen"), folder, fileFilter(), nullptr,
+                                           QFileDialog::DontConfirmOverwrite)
         : BX_Util_Dialogs::getOpenFileName(this, tr("Datenbank oeffnen"), folder, fileFilter());
     if (path.isEmpty())
         return;

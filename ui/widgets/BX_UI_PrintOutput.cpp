@@ -63,6 +63,12 @@ bool renderPdf(const QString &file, QPageLayout::Orientation orientation,
     // file cut off by a full disk): the pages are drawn into memory and the
     // bytes written through a save file, whole or not at all.
     QBuffer pages;
+    // the writer writes into a device it is given open
+    if (!pages.open(QIODevice::WriteOnly)) {
+        if (reason)
+            *reason = QStringLiteral("the pages cannot be kept in memory");
+        return false;
+    }
     bool painted = false;
     {
         QPdfWriter writer(&pages);
