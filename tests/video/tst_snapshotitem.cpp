@@ -166,7 +166,9 @@ private slots:
         QTest::newRow("polygon two points near first") << 2 << "p0.1,0.1 p0.5,0.1 p0.101,0.1"
                                                        << "0.100/0.100 0.500/0.100 0.101/0.100" << false;
         QTest::newRow("text follows pointer") << 5 << "p0.1,0.1 m0.3,0.4" << "0.300/0.400" << true;
-        QTest::newRow("unknown kind") << 9 << "p0.1,0.1 m0.3,0.4" << "" << false;
+        // 7 is no kind, yet a value the kind type can hold (-8..7): converting
+        // anything beyond that range to it would itself be undefined
+        QTest::newRow("unknown kind") << 7 << "p0.1,0.1 m0.3,0.4" << "" << false;
     }
     void construction()
     {
