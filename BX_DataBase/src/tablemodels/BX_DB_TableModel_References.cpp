@@ -528,7 +528,49 @@ bool BX_DB_TableModel::removeReferringRows(const QList<BX_DB_Entity *> &entities
     QList<int> ids;
     if (!referringIds(entities, ids))
         return false;
-    return changeReferencesOf(ids, [this](BX_DB_Entity *row) { return removeEntity(row); });
+    if (ids.isEmpty())
+        return true;
+
+    ReferenceScope scope(dataBase);
+    if (dataBase && !scope.isOpen())
+        return false;
+    const bool outermost = referenceActionDepth == 0;
+    ++referenceActionDepth;
+    // Another party's edits are taken off and laid on again after, as for
+    // one entity. While the rows go, the model holds only them: every cell
+    // access of QSqlTableModel walks its pending edits, so the removal and
+    // the submit read k rows once each instead of the whole table with k
+    // pending removals (which grew with the square of k).
+    beginReferenceWork(true, ids);
+    const QString workFilter = filter();
+    const QString onlyThem = clauseVideoIds(ids); // a clause on the id column
+    setFilterIfChanged(onlyThem);
+    bool ok = removeAllEntites();
+    bool submitted = false;
+    if (ok && isDirty()) {
+        ok = submitModel();
+        submitted = true;
+    }
+    if (!ok && !(dataBase && submitted))
+        revertModel();
+    // nothing is pending any more (written or reverted): the filter of the
+    // work comes back before the scope ends
+    if (!isDirty())
+        setFilterIfChanged(workFilter);
+
+    --referenceActionDepth;
+    if (dataBase) {
+        if (ok)
+            ok = scope.commit();
+        else
+            scope.rollback();
+    }
+    if (outermost)
+        endReferenceWork(ok);
+    // after a failure the rolled-back model may still hold only them
+    if (filter() == onlyThem)
+        setFilterIfChanged(workFilter);
+    return ok;
 }
 
 bool BX_DB_TableModel::removeReference(const QList<BX_DB_Entity *> &entities)
