@@ -74,6 +74,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -82,6 +83,16 @@ QTextStream out(stdout);
 double ms(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// processor time of the whole process (every thread), in ms: on a machine
+// shared with other work the wall-clock time of a step includes the time it
+// waited for a processor, this does not
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // --- waiting for the window --------------------------------------------------------------
@@ -123,6 +134,7 @@ void settle()
 struct Step
 {
     QList<double> values;
+    QList<double> cpu;
     int unpainted = 0;
 };
 
@@ -135,14 +147,17 @@ template <class Action> double measure(const QString &name, Action action)
     settle();
     const int paintsBefore = paintWatch ? paintWatch->paints : 0;
     QElapsedTimer timer;
+    const double cpuBefore = cpuMs();
     timer.start();
     action();
     settle();
     const double taken = ms(timer);
+    const double cpu = cpuMs() - cpuBefore;
     if (!steps.contains(name))
         order << name;
     Step &step = steps[name];
     step.values << taken;
+    step.cpu << cpu;
     if (paintWatch && paintWatch->paints == paintsBefore)
         ++step.unpainted;
     return taken;
@@ -169,6 +184,10 @@ void report()
                    .arg(percentile(step.values, 0.5), 0, 'f', 1)
                    .arg(p95, 0, 'f', 1)
                    .arg(step.values.size());
+        if (!step.cpu.isEmpty())
+            out << QStringLiteral("  (processor time median %1 ms p95 %2 ms)")
+                       .arg(percentile(step.cpu, 0.5), 0, 'f', 1)
+                       .arg(percentile(step.cpu, 0.95), 0, 'f', 1);
         if (step.unpainted)
             out << "  (" << step.unpainted << " without a paint)";
         out << "\n";
@@ -670,6 +689,10 @@ public:
         settle();
         auto *playbook = qobject_cast<BX_UI_ViewWidget_Playbook *>(window->view(eViewPlaybook));
         if (playbook && playbook->body()->tableView()) {
+            // the view's rows come from the playbook table as far as it has fetched them
+            db->getTableModel(eEntityPlaybook)->fetchAllRows();
+            playbook->body()->initWidget(true);
+            settle();
             selectEveryRow(playbook->body()->tableView());
             emit db->minusClicked();
             settle();
@@ -730,6 +753,14 @@ int main(int argc, char **argv)
         return 0;
     if (argc > 1 && qstrcmp(argv[1], "--startup-child") == 0)
         return startupChild(argc, argv);
+    if (argc > 1 && (qstrcmp(argv[1], "--help") == 0 || qstrcmp(argv[1], "-h") == 0)) {
+        std::fputs("usage: bx_bench_session [rounds] [archive file]\n"
+                   "  A coach's session in the real main window (offscreen) on the generated archive,\n"
+                   "  one line per step with median and p95 (default 5 rounds; a given file that does\n"
+                   "  not exist yet receives the generated archive for later runs).\n",
+                   stdout);
+        return 0;
+    }
 
     // settings of this run only: the child processes read the same ones
     QTemporaryDir dir;
