@@ -11,6 +11,7 @@
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace BX_TestDb;
@@ -56,6 +57,7 @@ struct Case
     eEntityType removed;   // the kind of the removed rows
     QList<int> ids;        // the removed rows
     bool dropRows;         // the referring rows go (else their references are cleared)
+    bool removeThem = true; // the rows go too (players and situations are named by other tables as well)
 };
 
 QString worldFile()
@@ -89,6 +91,8 @@ bool clearAndRemove(BX_DataBase &db, const Case &c, bool atOnce)
         for (BX_DB_Entity *entity : removed)
             ok = ok && (c.dropRows ? referring->removeReferringRows(entity) : referring->removeReference(entity));
     }
+    if (!c.removeThem)
+        return ok;
     BX_DB_TableModel *model = db.getTableModel(c.removed);
     for (BX_DB_Entity *entity : removed)
         ok = ok && model->removeEntity(entity);
@@ -119,11 +123,11 @@ private slots:
             << Case{eEntityClip, eEntityPlaybook, {1, 2, 3}, false}
             << "SELECT id || ':' || playbook || '|' || playbook2 FROM clip ORDER BY id";
         QTest::newRow("two players cleared from clips, four columns")
-            << Case{eEntityClip, eEntitySpieler, {1, 3}, false}
+            << Case{eEntityClip, eEntitySpieler, {1, 3}, false, false}
             << "SELECT id || ':' || spieler || '|' || spieler2 || '|' || spieler3 || '|' || spieler4 FROM clip "
                "ORDER BY id";
         QTest::newRow("two situations cleared from clips")
-            << Case{eEntityClip, eEntitySituation, {1, 2}, false}
+            << Case{eEntityClip, eEntitySituation, {1, 2}, false, false}
             << "SELECT id || ':' || situation || '|' || situation2 FROM clip ORDER BY id";
         QTest::newRow("player rows of two games")
             << Case{eEntitySpielSpieler, eEntitySpiel, {1, 2}, true}
@@ -134,7 +138,7 @@ private slots:
         QTest::newRow("a set play with its playbook rows, their clips cleared")
             << Case{eEntityPlaybook, eEntityALH, {1}, false}
             << "SELECT id || ':' || ausloesehandlung FROM playbook ORDER BY id";
-        QTest::newRow("a game nothing refers to") << Case{eEntitySpielSpieler, eEntitySpiel, {3, 3}, true}
+        QTest::newRow("a list of one game") << Case{eEntitySpielSpieler, eEntitySpiel, {3}, true}
                                                   << "SELECT id || ':' || spiel_termin FROM spiel_spieler ORDER BY id";
     }
 
@@ -142,9 +146,12 @@ private slots:
     {
         QFETCH(Case, removal);
         QFETCH(QString, changed);
+        // two copies of one file: the same database id in both
         const QString one = worldFile();
-        const QString all = worldFile();
-        QVERIFY(!one.isEmpty() && !all.isEmpty());
+        QVERIFY(!one.isEmpty());
+        const QString all = BX_Test::tempDatabasePath();
+        QVERIFY(QFile::copy(one, all));
+        MessageCatcher messages;
         QString oneByOne;
         QStringList oneByOneRows;
         {
@@ -155,9 +162,9 @@ private slots:
             for (const QVariant &v : column(db.getSqlDatabase(), changed))
                 oneByOneRows << v.toString();
         }
+        QCOMPARE(messages.texts, QStringList());
         BX_DataBase db(nullptr);
         QVERIFY(db.initDataBase(all, false));
-        MessageCatcher messages;
         QVERIFY(clearAndRemove(db, removal, true));
         QCOMPARE(messages.texts, QStringList());
         QStringList atOnceRows;
@@ -178,6 +185,7 @@ private slots:
     // its own submit afterwards.
     void pendingEditSurvivesClearOfMany()
     {
+        MessageCatcher messages;
         const QString file = worldFile();
         BX_DataBase db(nullptr);
         QVERIFY(db.initDataBase(file, false));
@@ -214,6 +222,7 @@ private slots:
     // A list mixing kinds is refused as a whole: nothing changes.
     void mixedKindsChangeNothing()
     {
+        MessageCatcher messages;
         const QString file = worldFile();
         BX_DataBase db(nullptr);
         QVERIFY(db.initDataBase(file, false));

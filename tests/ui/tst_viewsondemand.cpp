@@ -13,6 +13,7 @@
 #include "BX_UI_ViewWidget_TerminBody.h"
 #include "BX_UI_ViewWidget_VideoToolBody.h"
 
+#include <QLayout>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QtTest>

@@ -172,12 +172,12 @@ bool BX_DB_TableModel::referringIds(BX_DB_Entity *entity, QList<int> &ids)
     return referringValues(entity, BX_Util_Global::columnId(), ids);
 }
 
-bool BX_DB_TableModel::referringIds(const QList<BX_DB_Entity *> &entities, QList<int> &ids)
+bool BX_DB_TableModel::referringIds(const QList<BX_DB_Entity *> &referred, QList<int> &ids)
 {
     ids.clear();
     QList<int> wanted;
     eEntityType kind = eEntityNone;
-    for (BX_DB_Entity *entity : entities) {
+    for (BX_DB_Entity *entity : referred) {
         if (!entity || (kind != eEntityNone && entity->entityType != kind))
             return false;
         kind = entity->entityType;
@@ -427,10 +427,10 @@ bool BX_DB_TableModel::rewriteReferencesNow(BX_DB_Entity *entity, int newId)
     return entity && rewriteReferencesNow(QList<BX_DB_Entity *>{entity}, newId);
 }
 
-bool BX_DB_TableModel::rewriteReferencesNow(const QList<BX_DB_Entity *> &entities, int newId)
+bool BX_DB_TableModel::rewriteReferencesNow(const QList<BX_DB_Entity *> &referred, int newId)
 {
     QList<int> ids;
-    if (!referringIds(entities, ids))
+    if (!referringIds(referred, ids))
         return false;
     if (ids.isEmpty())
         return true;
@@ -444,13 +444,13 @@ bool BX_DB_TableModel::rewriteReferencesNow(const QList<BX_DB_Entity *> &entitie
     beginReferenceWork(false, ids);
     QString error;
     QList<int> oldIds;
-    for (BX_DB_Entity *entity : entities)
+    for (BX_DB_Entity *entity : referred)
         oldIds << entity->id;
     std::sort(oldIds.begin(), oldIds.end());
     oldIds.erase(std::unique(oldIds.begin(), oldIds.end()), oldIds.end());
     // one statement per column and chunk of ids (integers only), bound new id
     constexpr int chunk = 500;
-    const QStringList columns = referenceColumns(entities.first()->entityType);
+    const QStringList columns = referenceColumns(referred.first()->entityType);
     for (int start = 0; error.isEmpty() && start < oldIds.size(); start += chunk) {
         QStringList list;
         for (int i = start; i < oldIds.size() && i < start + chunk; ++i)
@@ -521,12 +521,12 @@ bool BX_DB_TableModel::removeReference(BX_DB_Entity *entity)
     });
 }
 
-bool BX_DB_TableModel::removeReferringRows(const QList<BX_DB_Entity *> &entities)
+bool BX_DB_TableModel::removeReferringRows(const QList<BX_DB_Entity *> &referred)
 {
-    if (entities.isEmpty())
+    if (referred.isEmpty())
         return true;
     QList<int> ids;
-    if (!referringIds(entities, ids))
+    if (!referringIds(referred, ids))
         return false;
     if (ids.isEmpty())
         return true;
@@ -573,21 +573,21 @@ bool BX_DB_TableModel::removeReferringRows(const QList<BX_DB_Entity *> &entities
     return ok;
 }
 
-bool BX_DB_TableModel::removeReference(const QList<BX_DB_Entity *> &entities)
+bool BX_DB_TableModel::removeReference(const QList<BX_DB_Entity *> &referred)
 {
-    if (entities.isEmpty())
+    if (referred.isEmpty())
         return true;
-    for (BX_DB_Entity *entity : entities)
-        if (!entity || entity->entityType != entities.first()->entityType)
+    for (BX_DB_Entity *entity : referred)
+        if (!entity || entity->entityType != referred.first()->entityType)
             return false;
-    if (rewritesReferencesNow(entities.first()))
-        return rewriteReferencesNow(entities, 0);
+    if (rewritesReferencesNow(referred.first()))
+        return rewriteReferencesNow(referred, 0);
     // the other tables clear row by row through their own rules: one scope
     // around them, so the whole list lands or nothing does
     ReferenceScope scope(dataBase);
     if (dataBase && !scope.isOpen())
         return false;
-    for (BX_DB_Entity *entity : entities)
+    for (BX_DB_Entity *entity : referred)
         if (!removeReference(entity))
             return false;
     return !dataBase || scope.commit();
