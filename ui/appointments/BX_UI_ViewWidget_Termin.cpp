@@ -21,19 +21,30 @@ BX_UI_ViewWidget_Termin::BX_UI_ViewWidget_Termin(BX_DataBase *database, QWidget 
     : BX_UI_ViewWidget(database, parent)
 {
     setObjectName(QStringLiteral("viewWidgetTermin"));
-    terminBody = new BX_UI_ViewWidget_TerminBody(database, nullptr);
     auto *layout = new QVBoxLayout(widgetBody);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(terminBody);
-
-    connect(terminBody, &BX_UI_ViewWidget_TerminBody::updateButtons, this, &BX_UI_ViewWidget_Termin::on_updateButtons);
-    connect(terminBody, &BX_UI_ViewWidget_TerminBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
-    connect(terminBody, &BX_UI_ViewWidget_TerminBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
     connect(database->getSizing(), &BX_Util_Sizing::terminSizeChanged, this, &BX_UI_ViewWidget_Termin::on_updateStyle);
 
     on_updateStyle();
     initHeader();
     on_updateButtons();
+}
+
+BX_UI_ViewWidget_TerminBody *BX_UI_ViewWidget_Termin::body() const
+{
+    return const_cast<BX_UI_ViewWidget_Termin *>(this)->buildBody();
+}
+
+BX_UI_ViewWidget_TerminBody *BX_UI_ViewWidget_Termin::buildBody()
+{
+    if (terminBody)
+        return terminBody;
+    terminBody = new BX_UI_ViewWidget_TerminBody(dataBase, nullptr);
+    widgetBody->layout()->addWidget(terminBody);
+    connect(terminBody, &BX_UI_ViewWidget_TerminBody::updateButtons, this, &BX_UI_ViewWidget_Termin::on_updateButtons);
+    connect(terminBody, &BX_UI_ViewWidget_TerminBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
+    connect(terminBody, &BX_UI_ViewWidget_TerminBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
+    return terminBody;
 }
 
 void BX_UI_ViewWidget_Termin::on_updateStyle()
@@ -48,37 +59,42 @@ void BX_UI_ViewWidget_Termin::updateLanguage()
     BX_UI_ViewWidget::updateLanguage();
     initHeader();
     on_updateButtons();
-    terminBody->updateLanguage();
+    if (terminBody)
+        terminBody->updateLanguage();
 }
 
 void BX_UI_ViewWidget_Termin::initWidget()
 {
     takeStoredSelection();
     initHeader();
-    terminBody->initWidget(false);
+    body()->initWidget(false);
 }
 
 void BX_UI_ViewWidget_Termin::refreshWidget()
 {
-    terminBody->refreshWidget();
+    if (terminBody)
+        terminBody->refreshWidget();
 }
 
 void BX_UI_ViewWidget_Termin::deactivatePointers()
 {
     // the entities belong to the database that is about to close
     forgetSelection();
-    terminBody->deactivatePointers();
+    if (terminBody)
+        terminBody->deactivatePointers();
 }
 
 void BX_UI_ViewWidget_Termin::reactivatePointers()
 {
-    terminBody->reactivatePointers();
+    if (terminBody)
+        terminBody->reactivatePointers();
 }
 
 void BX_UI_ViewWidget_Termin::removeCurrentEntity(BX_DB_Entity *entity)
 {
     BX_UI_ViewWidget::removeCurrentEntity(entity);
-    terminBody->removeCurrentEntity(entity);
+    if (terminBody)
+        terminBody->removeCurrentEntity(entity);
 }
 
 bool BX_UI_ViewWidget_Termin::explorerItemClicked(BX_UI_ExplorerItem *item)
@@ -86,24 +102,24 @@ bool BX_UI_ViewWidget_Termin::explorerItemClicked(BX_UI_ExplorerItem *item)
     if (isStoredSelection(item))
         return true;
     if (!mayBeChanged()) {
-        terminBody->initWidget(true);
+        body()->initWidget(true);
         return false;
     }
     storeSelection(item);
     initHeader();
-    terminBody->initWidget(false);
+    body()->initWidget(false);
     return true;
 }
 
 bool BX_UI_ViewWidget_Termin::mayBeChanged()
 {
-    if (!terminBody->isDirty() || dataBase->getCurrent()->isRemovingItem)
+    if (!(terminBody && terminBody->isDirty()) || dataBase->getCurrent()->isRemovingItem)
         return true;
     switch (BX_UI_ViewWidget_TerminBody::askToSave()) {
     case QMessageBox::Yes:
-        return terminBody->accept();
+        return body()->accept();
     case QMessageBox::No:
-        terminBody->reject();
+        body()->reject();
         return true;
     default:
         return false;
@@ -112,7 +128,7 @@ bool BX_UI_ViewWidget_Termin::mayBeChanged()
 
 bool BX_UI_ViewWidget_Termin::dateActivated(QDate date)
 {
-    if (terminBody->isDirty() && !dataBase->getCurrent()->isRemovingItem) {
+    if ((terminBody && terminBody->isDirty()) && !dataBase->getCurrent()->isRemovingItem) {
         BX_Util_MessageBox::warning(
             tr("Beim aktuellen Termin wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, "
                "bevor Sie einen neuen Termin erstellen."));
@@ -146,7 +162,7 @@ bool BX_UI_ViewWidget_Termin::keyReleasedEvent(QKeyEvent *event)
 
 void BX_UI_ViewWidget_Termin::on_updateButtons()
 {
-    const bool dirty = terminBody->isDirty();
+    const bool dirty = (terminBody && terminBody->isDirty());
     pushButtonAccept->show();
     pushButtonReject->show();
     pushButtonAccept->setEnabled(dirty);
@@ -165,12 +181,12 @@ void BX_UI_ViewWidget_Termin::on_updateButtons()
 
 void BX_UI_ViewWidget_Termin::on_pushButtonAccept_clicked()
 {
-    terminBody->accept();
+    body()->accept();
 }
 
 void BX_UI_ViewWidget_Termin::on_pushButtonReject_clicked()
 {
-    terminBody->reject();
+    body()->reject();
 }
 
 void BX_UI_ViewWidget_Termin::on_pushButtonPrint1_clicked()

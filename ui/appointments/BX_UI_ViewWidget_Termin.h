@@ -26,7 +26,9 @@ public:
     bool keyReleasedEvent(QKeyEvent *event) override;
     eViewMode isViewMode() override { return eViewTermine; }
 
-    BX_UI_ViewWidget_TerminBody *body() const { return terminBody; }
+    // the body, built the first time anything needs it (the view is first
+    // shown, or a test or an export asks for it)
+    BX_UI_ViewWidget_TerminBody *body() const;
 
 public slots:
     void on_updateStyle();
@@ -38,5 +40,6 @@ public slots:
     void on_pushButtonPrint3_clicked() override;
 
 private:
+    BX_UI_ViewWidget_TerminBody *buildBody();
     BX_UI_ViewWidget_TerminBody *terminBody = nullptr;
 };

@@ -204,8 +204,10 @@ private:
     void initVideosALH(BX_UI_ExplorerItem *teamItem);
     void initVideosSituation(BX_UI_ExplorerItem *teamItem);
     void initWebBrowser(BX_UI_ExplorerItem *teamItem);
-    // a group item (player, playbook entry or situation) with its videos
-    void addVideoGroup(BX_UI_ExplorerItem *teamItem, BX_DB_Entity *group, const QString &text, const QIcon &icon);
+    // a group item (player, playbook entry or situation) with its videos,
+    // already filtered and sorted; no videos: no group
+    void addVideoGroup(BX_UI_ExplorerItem *teamItem, BX_DB_Entity *group, const QString &text, const QIcon &icon,
+                       const QList<BX_DB_Entity *> &videos);
     // Takes the item out of the tree and deletes it with everything below;
     // selectedItem never survives pointing into it.
     void deleteItem(QTreeWidgetItem *item);

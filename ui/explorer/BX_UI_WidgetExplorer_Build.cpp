@@ -435,9 +435,8 @@ void BX_UI_WidgetExplorer::initWebBrowser(BX_UI_ExplorerItem *teamItem)
 }
 
 void BX_UI_WidgetExplorer::addVideoGroup(BX_UI_ExplorerItem *teamItem, BX_DB_Entity *group, const QString &text,
-                                         const QIcon &icon)
+                                         const QIcon &icon, const QList<BX_DB_Entity *> &videos)
 {
-    const QList<BX_DB_Entity *> videos = sortedEntities(eEntityVideo, 1);
     if (videos.isEmpty())
         return;
     BX_DB_Entity *team = teamItem->entity;
@@ -447,6 +446,32 @@ void BX_UI_WidgetExplorer::addVideoGroup(BX_UI_ExplorerItem *teamItem, BX_DB_Ent
         groupItem->addChild(newItem(video, group, team, childText(video), iconExplorerVideo()));
 }
 
+namespace {
+
+// the videos of a sorted list whose ids are in the set, in the list's order
+QList<BX_DB_Entity *> videosAmong(const QList<BX_DB_Entity *> &sorted, const QSet<int> &ids)
+{
+    QList<BX_DB_Entity *> result;
+    for (BX_DB_Entity *video : sorted)
+        if (ids.contains(video->id))
+            result.append(video);
+    return result;
+}
+
+QSet<int> unionOf(const QList<QSet<int>> &sets)
+{
+    QSet<int> all;
+    for (const QSet<int> &set : sets)
+        all.unite(set);
+    return all;
+}
+
+}
+
+// The groups of a team's videos (by player, set play or situation): the
+// video table is filtered once for the videos of all groups together, and
+// each group takes its own out of that sorted list (a group's videos are a
+// subset of it, in the same order), instead of a filter and a sort per group.
 void BX_UI_WidgetExplorer::initVideosSpieler(BX_UI_ExplorerItem *teamItem)
 {
     BX_DB_Entity *team = teamItem->entity;
@@ -455,16 +480,22 @@ void BX_UI_WidgetExplorer::initVideosSpieler(BX_UI_ExplorerItem *teamItem)
     BX_DB_TableModel *videos = tableModels.value(eEntityVideo);
     tableModels.value(eEntityTeamSpieler)->setEntityFilter(team);
     const QHash<int, QSet<int>> videosOf = clips->getVideosByEntity(eEntitySpieler);
+    QList<QPair<BX_DB_Entity *, BX_DB_Entity *>> groups; // squad row, player
+    QList<QSet<int>> sets;
     for (BX_DB_Entity *row : sortedEntities(eEntityTeamSpieler, 3)) {
         BX_DB_Entity *spieler = row->getSpieler();
-        if (!spieler)
+        if (!spieler || videosOf.value(spieler->id).isEmpty())
             continue;
-        const QSet<int> ids = videosOf.value(spieler->id);
-        if (ids.isEmpty())
-            continue;
-        videos->setSaisonFilter(saison, ids);
-        addVideoGroup(teamItem, spieler, childText(row), iconExplorerSpieler());
+        groups.append(qMakePair(row, spieler));
+        sets.append(videosOf.value(spieler->id));
     }
+    if (groups.isEmpty())
+        return;
+    videos->setSaisonFilter(saison, unionOf(sets));
+    const QList<BX_DB_Entity *> sorted = sortedEntities(eEntityVideo, 1);
+    for (int i = 0; i < groups.size(); ++i)
+        addVideoGroup(teamItem, groups.at(i).second, childText(groups.at(i).first), iconExplorerSpieler(),
+                      videosAmong(sorted, sets.at(i)));
 }
 
 void BX_UI_WidgetExplorer::initVideosALH(BX_UI_ExplorerItem *teamItem)
@@ -474,13 +505,21 @@ void BX_UI_WidgetExplorer::initVideosALH(BX_UI_ExplorerItem *teamItem)
     BX_DB_TableModel *videos = tableModels.value(eEntityVideo);
     tableModels.value(eEntityPlaybook)->setEntityFilter(team);
     const QHash<int, QSet<int>> videosOf = clips->getVideosByEntity(eEntityPlaybook);
+    QList<BX_DB_Entity *> groups;
+    QList<QSet<int>> sets;
     for (BX_DB_Entity *entry : sortedEntities(eEntityPlaybook, 1)) {
-        const QSet<int> ids = videosOf.value(entry->id);
-        if (ids.isEmpty())
+        if (videosOf.value(entry->id).isEmpty())
             continue;
-        videos->setTeamFilter(team, ids);
-        addVideoGroup(teamItem, entry, childText(entry), iconExplorerALH());
+        groups.append(entry);
+        sets.append(videosOf.value(entry->id));
     }
+    if (groups.isEmpty())
+        return;
+    videos->setTeamFilter(team, unionOf(sets));
+    const QList<BX_DB_Entity *> sorted = sortedEntities(eEntityVideo, 1);
+    for (int i = 0; i < groups.size(); ++i)
+        addVideoGroup(teamItem, groups.at(i), childText(groups.at(i)), iconExplorerALH(),
+                      videosAmong(sorted, sets.at(i)));
 }
 
 void BX_UI_WidgetExplorer::initVideosSituation(BX_UI_ExplorerItem *teamItem)
@@ -489,14 +528,22 @@ void BX_UI_WidgetExplorer::initVideosSituation(BX_UI_ExplorerItem *teamItem)
     BX_DB_TableModel *clips = tableModels.value(eEntityClip);
     BX_DB_TableModel *videos = tableModels.value(eEntityVideo);
     const QHash<int, QSet<int>> videosOf = clips->getVideosByEntity(eEntitySituation);
+    QList<BX_DB_Entity *> groups;
+    QList<QSet<int>> sets;
     for (BX_DB_Entity *situation : sortedEntities(eEntitySituation, 1)) {
-        const QSet<int> ids = videosOf.value(situation->id);
-        if (ids.isEmpty())
+        if (videosOf.value(situation->id).isEmpty())
             continue;
-        videos->setTeamFilter(team, ids);
-        // a situation group bears the video icon
-        addVideoGroup(teamItem, situation, childText(situation), iconExplorerVideo());
+        groups.append(situation);
+        sets.append(videosOf.value(situation->id));
     }
+    if (groups.isEmpty())
+        return;
+    videos->setTeamFilter(team, unionOf(sets));
+    const QList<BX_DB_Entity *> sorted = sortedEntities(eEntityVideo, 1);
+    // a situation group bears the video icon
+    for (int i = 0; i < groups.size(); ++i)
+        addVideoGroup(teamItem, groups.at(i), childText(groups.at(i)), iconExplorerVideo(),
+                      videosAmong(sorted, sets.at(i)));
 }
 
 void BX_UI_WidgetExplorer::on_itemExpanded(QTreeWidgetItem *pItem)

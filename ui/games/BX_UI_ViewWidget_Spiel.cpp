@@ -19,10 +19,8 @@ BX_UI_ViewWidget_Spiel::BX_UI_ViewWidget_Spiel(BX_DataBase *database, QWidget *p
     : BX_UI_ViewWidget(database, parent)
 {
     setObjectName(QStringLiteral("viewWidgetSpiel"));
-    spielBody = new BX_UI_ViewWidget_SpielBody(database, nullptr);
     auto *layout = new QVBoxLayout(widgetBody);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(spielBody);
 
     // translated once: a later language change keeps the menu texts
     actionVorlagePdf = new QAction(iconFilePdf(), QObject::tr("Export to pdf"), this);
@@ -30,9 +28,6 @@ BX_UI_ViewWidget_Spiel::BX_UI_ViewWidget_Spiel(BX_DataBase *database, QWidget *p
     actionAuswertungPdf = new QAction(iconFilePdf(), QObject::tr("Export to pdf"), this);
     actionAuswertungPrint = new QAction(QIcon(QStringLiteral(":/images/print_white.png")), QObject::tr("Print"), this);
 
-    connect(spielBody, &BX_UI_ViewWidget_SpielBody::updateButtons, this, &BX_UI_ViewWidget_Spiel::on_updateButtons);
-    connect(spielBody, &BX_UI_ViewWidget_SpielBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
-    connect(spielBody, &BX_UI_ViewWidget_SpielBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
     connect(database->getSizing(), &BX_Util_Sizing::spielSizeChanged, this, &BX_UI_ViewWidget_Spiel::on_updateStyle);
     connect(actionVorlagePdf, &QAction::triggered, this, &BX_UI_ViewWidget_Spiel::on_printVorlageToPdf);
     connect(actionVorlagePrint, &QAction::triggered, this, &BX_UI_ViewWidget_Spiel::on_printVorlageToPrinter);
@@ -42,6 +37,23 @@ BX_UI_ViewWidget_Spiel::BX_UI_ViewWidget_Spiel(BX_DataBase *database, QWidget *p
     on_updateStyle();
     initHeader();
     on_updateButtons();
+}
+
+BX_UI_ViewWidget_SpielBody *BX_UI_ViewWidget_Spiel::body() const
+{
+    return const_cast<BX_UI_ViewWidget_Spiel *>(this)->buildBody();
+}
+
+BX_UI_ViewWidget_SpielBody *BX_UI_ViewWidget_Spiel::buildBody()
+{
+    if (spielBody)
+        return spielBody;
+    spielBody = new BX_UI_ViewWidget_SpielBody(dataBase, nullptr);
+    widgetBody->layout()->addWidget(spielBody);
+    connect(spielBody, &BX_UI_ViewWidget_SpielBody::updateButtons, this, &BX_UI_ViewWidget_Spiel::on_updateButtons);
+    connect(spielBody, &BX_UI_ViewWidget_SpielBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
+    connect(spielBody, &BX_UI_ViewWidget_SpielBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
+    return spielBody;
 }
 
 void BX_UI_ViewWidget_Spiel::on_updateStyle()
@@ -56,14 +68,15 @@ void BX_UI_ViewWidget_Spiel::updateLanguage()
     BX_UI_ViewWidget::updateLanguage();
     initHeader();
     on_updateButtons();
-    spielBody->updateLanguage();
+    if (spielBody)
+        spielBody->updateLanguage();
 }
 
 void BX_UI_ViewWidget_Spiel::initWidget()
 {
     takeStoredSelection();
     initHeader();
-    spielBody->initWidget(false);
+    body()->initWidget(false);
 }
 
 // A dialog saved changes: names in the title may have changed; the body
@@ -77,19 +90,22 @@ void BX_UI_ViewWidget_Spiel::deactivatePointers()
 {
     // the entities belong to the database that is about to close
     forgetSelection();
-    spielBody->deactivatePointers();
+    if (spielBody)
+        spielBody->deactivatePointers();
     on_updateButtons();
 }
 
 void BX_UI_ViewWidget_Spiel::reactivatePointers()
 {
-    spielBody->reactivatePointers();
+    if (spielBody)
+        spielBody->reactivatePointers();
 }
 
 void BX_UI_ViewWidget_Spiel::removeCurrentEntity(BX_DB_Entity *entity)
 {
     BX_UI_ViewWidget::removeCurrentEntity(entity);
-    spielBody->removeCurrentEntity(entity);
+    if (spielBody)
+        spielBody->removeCurrentEntity(entity);
     on_updateButtons();
 }
 
@@ -98,24 +114,24 @@ bool BX_UI_ViewWidget_Spiel::explorerItemClicked(BX_UI_ExplorerItem *item)
     if (isStoredSelection(item))
         return true;
     if (!mayBeChanged()) {
-        spielBody->initWidget(true);
+        body()->initWidget(true);
         return false;
     }
     storeSelection(item);
     initHeader();
-    spielBody->initWidget(false);
+    body()->initWidget(false);
     return true;
 }
 
 bool BX_UI_ViewWidget_Spiel::mayBeChanged()
 {
-    if (!spielBody->isDirty() || dataBase->getCurrent()->isRemovingItem)
+    if (!(spielBody && spielBody->isDirty()) || dataBase->getCurrent()->isRemovingItem)
         return true;
     switch (BX_UI_ViewWidget_SpielBody::askToSave()) {
     case QMessageBox::Yes:
-        return spielBody->accept();
+        return body()->accept();
     case QMessageBox::No:
-        spielBody->reject();
+        body()->reject();
         return true;
     default:
         return false;
@@ -124,7 +140,7 @@ bool BX_UI_ViewWidget_Spiel::mayBeChanged()
 
 bool BX_UI_ViewWidget_Spiel::dateActivated(QDate date)
 {
-    if (spielBody->isDirty() && !dataBase->getCurrent()->isRemovingItem) {
+    if ((spielBody && spielBody->isDirty()) && !dataBase->getCurrent()->isRemovingItem) {
         BX_Util_MessageBox::warning(tr("Beim aktuellen Spiel wurden Aenderungen vorgenommen. Bitte speichern Sie "
                                        "erst die Aenderungen, bevor Sie ein neues Spiel erstellen."));
         return false;
@@ -160,7 +176,7 @@ bool BX_UI_ViewWidget_Spiel::keyReleasedEvent(QKeyEvent *event)
 
 void BX_UI_ViewWidget_Spiel::on_updateButtons()
 {
-    const bool dirty = spielBody->isDirty();
+    const bool dirty = (spielBody && spielBody->isDirty());
     pushButtonAccept->show();
     pushButtonReject->show();
     pushButtonAccept->setEnabled(dirty);
@@ -177,12 +193,12 @@ void BX_UI_ViewWidget_Spiel::on_updateButtons()
 
 void BX_UI_ViewWidget_Spiel::on_pushButtonAccept_clicked()
 {
-    spielBody->accept();
+    body()->accept();
 }
 
 void BX_UI_ViewWidget_Spiel::on_pushButtonReject_clicked()
 {
-    spielBody->reject();
+    body()->reject();
 }
 
 // export button 3 is always hidden in this view

@@ -30,7 +30,9 @@ public:
     bool keyReleasedEvent(QKeyEvent *event) override;
     eViewMode isViewMode() override { return eViewSpiele; }
 
-    BX_UI_ViewWidget_SpielBody *body() const { return spielBody; }
+    // the body, built the first time anything needs it (the view is first
+    // shown, or a test or an export asks for it)
+    BX_UI_ViewWidget_SpielBody *body() const;
     QAction *actionVorlageToPdf() const { return actionVorlagePdf; }
     QAction *actionVorlageToPrinter() const { return actionVorlagePrint; }
     QAction *actionAuswertungToPdf() const { return actionAuswertungPdf; }
@@ -64,6 +66,7 @@ private:
     void printToPdf(eSheet sheet);
     void printToPrinter(eSheet sheet);
 
+    BX_UI_ViewWidget_SpielBody *buildBody();
     BX_UI_ViewWidget_SpielBody *spielBody = nullptr;
     QAction *actionVorlagePdf = nullptr;
     QAction *actionVorlagePrint = nullptr;

@@ -58,9 +58,9 @@ void BX_UI_ViewWidget_Spiel::on_printAuswertungToPrinter() { printToPrinter(eAus
 // page up to date.
 void BX_UI_ViewWidget_Spiel::prepareSheet(eSheet sheet)
 {
-    spielBody->initWidgetAuswertung();
+    body()->initWidgetAuswertung();
     if (sheet == eVorlage)
-        spielBody->initWidgetVorlage();
+        body()->initWidgetVorlage();
 }
 
 void BX_UI_ViewWidget_Spiel::printToPdf(eSheet sheet)

@@ -20,23 +20,14 @@ BX_UI_ViewWidget_Playbook::BX_UI_ViewWidget_Playbook(BX_DataBase *dataBase, QWid
     : BX_UI_ViewWidget(dataBase, parent)
 {
     setObjectName(QStringLiteral("viewWidgetPlaybook"));
-    playbookBody = new BX_UI_ViewWidget_PlaybookBody(dataBase, nullptr);
     auto *layout = new QVBoxLayout(widgetBody);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(playbookBody);
 
     actionALHPdf = new QAction(iconFilePdf(), QObject::tr("Export to pdf"), this);
     actionALHPrint = new QAction(QIcon(QStringLiteral(":/images/print_white.png")), QObject::tr("Print"), this);
     actionPlaybookPdf = new QAction(iconFilePdf(), QObject::tr("Export to pdf"), this);
     actionPlaybookPrint = new QAction(QIcon(QStringLiteral(":/images/print_white.png")), QObject::tr("Print"), this);
 
-    connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::updateButtons, this,
-            &BX_UI_ViewWidget_Playbook::on_updateButtons);
-    connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::entityClicked, this, &BX_UI_ViewWidget::entityClicked);
-    connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::teamClicked, this, &BX_UI_ViewWidget::teamClicked);
-    connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
-    connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::teamEntityChanged, this,
-            &BX_UI_ViewWidget::teamEntityChanged);
     connect(dataBase->getSizing(), &BX_Util_Sizing::playbookSizeChanged, this,
             &BX_UI_ViewWidget_Playbook::on_updateStyle);
     connect(actionALHPdf, &QAction::triggered, this, &BX_UI_ViewWidget_Playbook::on_printALHToPdf);
@@ -47,6 +38,27 @@ BX_UI_ViewWidget_Playbook::BX_UI_ViewWidget_Playbook(BX_DataBase *dataBase, QWid
     on_updateStyle();
     initHeader();
     on_updateButtons();
+}
+
+BX_UI_ViewWidget_PlaybookBody *BX_UI_ViewWidget_Playbook::body() const
+{
+    return const_cast<BX_UI_ViewWidget_Playbook *>(this)->buildBody();
+}
+
+BX_UI_ViewWidget_PlaybookBody *BX_UI_ViewWidget_Playbook::buildBody()
+{
+    if (playbookBody)
+        return playbookBody;
+    playbookBody = new BX_UI_ViewWidget_PlaybookBody(dataBase, nullptr);
+    widgetBody->layout()->addWidget(playbookBody);
+    connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::updateButtons, this,
+            &BX_UI_ViewWidget_Playbook::on_updateButtons);
+    connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::entityClicked, this, &BX_UI_ViewWidget::entityClicked);
+    connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::teamClicked, this, &BX_UI_ViewWidget::teamClicked);
+    connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
+    connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::teamEntityChanged, this,
+            &BX_UI_ViewWidget::teamEntityChanged);
+    return playbookBody;
 }
 
 QPushButton *BX_UI_ViewWidget_Playbook::exportButton(int which) const
@@ -82,37 +94,42 @@ void BX_UI_ViewWidget_Playbook::updateLanguage()
     actionALHPrint->setText(QObject::tr("Print"));
     actionPlaybookPdf->setText(QObject::tr("Export to pdf"));
     actionPlaybookPrint->setText(QObject::tr("Print"));
-    playbookBody->updateLanguage();
+    if (playbookBody)
+        playbookBody->updateLanguage();
 }
 
 void BX_UI_ViewWidget_Playbook::initWidget()
 {
     takeStoredSelection();
     initHeader();
-    playbookBody->initWidget(false);
+    body()->initWidget(false);
 }
 
 void BX_UI_ViewWidget_Playbook::refreshWidget()
 {
-    playbookBody->refreshWidget();
+    if (playbookBody)
+        playbookBody->refreshWidget();
 }
 
 void BX_UI_ViewWidget_Playbook::deactivatePointers()
 {
     // the entities belong to the database that is about to close
     forgetSelection();
-    playbookBody->deactivatePointers();
+    if (playbookBody)
+        playbookBody->deactivatePointers();
 }
 
 void BX_UI_ViewWidget_Playbook::reactivatePointers()
 {
-    playbookBody->reactivatePointers();
+    if (playbookBody)
+        playbookBody->reactivatePointers();
 }
 
 void BX_UI_ViewWidget_Playbook::removeCurrentEntity(BX_DB_Entity *entity)
 {
     BX_UI_ViewWidget::removeCurrentEntity(entity);
-    playbookBody->removeCurrentEntity(entity);
+    if (playbookBody)
+        playbookBody->removeCurrentEntity(entity);
 }
 
 bool BX_UI_ViewWidget_Playbook::explorerItemClicked(BX_UI_ExplorerItem *item)
@@ -120,24 +137,24 @@ bool BX_UI_ViewWidget_Playbook::explorerItemClicked(BX_UI_ExplorerItem *item)
     if (isStoredSelection(item))
         return true;
     if (!mayBeChanged()) {
-        playbookBody->initWidget(true);
+        body()->initWidget(true);
         return false;
     }
     storeSelection(item);
     initHeader();
-    playbookBody->initWidget(false);
+    body()->initWidget(false);
     return true;
 }
 
 bool BX_UI_ViewWidget_Playbook::mayBeChanged()
 {
-    if (!playbookBody->isDirty() || dataBase->getCurrent()->isRemovingItem)
+    if (!(playbookBody && playbookBody->isDirty()) || dataBase->getCurrent()->isRemovingItem)
         return true;
     switch (BX_UI_ViewWidget_PlaybookBody::askToSave()) {
     case QMessageBox::Yes:
-        return playbookBody->accept();
+        return body()->accept();
     case QMessageBox::No:
-        playbookBody->reject();
+        body()->reject();
         return true;
     default:
         return false;
@@ -170,7 +187,7 @@ void BX_UI_ViewWidget_Playbook::on_updateButtons()
     pushButtonPrint2->show();
     pushButtonPrint3->hide();
     updateExportTexts();
-    const bool dirty = playbookBody->isDirty();
+    const bool dirty = (playbookBody && playbookBody->isDirty());
     pushButtonAccept->setEnabled(dirty);
     pushButtonReject->setEnabled(dirty);
     const eEntityType kind = currentEntity ? currentEntity->entityType : eEntityNone;
@@ -180,12 +197,12 @@ void BX_UI_ViewWidget_Playbook::on_updateButtons()
 
 void BX_UI_ViewWidget_Playbook::on_pushButtonAccept_clicked()
 {
-    playbookBody->accept();
+    body()->accept();
 }
 
 void BX_UI_ViewWidget_Playbook::on_pushButtonReject_clicked()
 {
-    playbookBody->reject();
+    body()->reject();
 }
 
 void BX_UI_ViewWidget_Playbook::on_pushButtonPrint1_clicked()

@@ -31,7 +31,9 @@ public:
     bool keyReleasedEvent(QKeyEvent *event) override;
     eViewMode isViewMode() override { return eViewPlaybook; }
 
-    BX_UI_ViewWidget_PlaybookBody *body() const { return playbookBody; }
+    // the body, built the first time anything needs it (the view is first
+    // shown, or a test or an export asks for it)
+    BX_UI_ViewWidget_PlaybookBody *body() const;
     QPushButton *exportButton(int which) const;
     QAction *actionALHToPdf() const { return actionALHPdf; }
     QAction *actionALHToPrinter() const { return actionALHPrint; }
@@ -61,6 +63,7 @@ private:
     // shown selection back; false when a page could not be begun
     bool paintPlaybook(QPagedPaintDevice *device, QPainter *painter, bool print, BX_DB_Entity *team);
 
+    BX_UI_ViewWidget_PlaybookBody *buildBody();
     BX_UI_ViewWidget_PlaybookBody *playbookBody = nullptr;
     QAction *actionALHPdf = nullptr;
     QAction *actionALHPrint = nullptr;

@@ -33,9 +33,9 @@ void BX_UI_ViewWidget_Playbook::on_printALHToPdf()
     const QString file = BX_UI_PrintOutput::askPdfFile(this, QObject::tr("Ausloesehandlung exportieren"));
     if (file.isEmpty())
         return;
-    const auto orientation = playbookBody->isPageLayoutLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const auto orientation = body()->isPageLayoutLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait;
     const bool written = BX_UI_PrintOutput::writePdf(file, orientation, [this](QPdfWriter &writer, QPainter &painter) {
-        playbookBody->printALH(&writer, &painter, false);
+        body()->printALH(&writer, &painter, false);
         return true;
     });
     if (written)
@@ -55,7 +55,7 @@ void BX_UI_ViewWidget_Playbook::on_paintALH(QPrinter *printer)
     if (!printer || !painter.begin(printer))
         return;
     BX_UI_PrintOutput::setRenderHints(painter);
-    playbookBody->printALH(printer, &painter, true);
+    body()->printALH(printer, &painter, true);
     painter.end();
 }
 

@@ -14,20 +14,32 @@ BX_UI_ViewWidget_Team::BX_UI_ViewWidget_Team(BX_DataBase *database, QWidget *par
     : BX_UI_ViewWidget(database, parent)
 {
     setObjectName(QStringLiteral("viewWidgetTeam"));
-    teamBody = new BX_UI_ViewWidget_TeamBody(database, nullptr);
     auto *layout = new QVBoxLayout(widgetBody);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(teamBody);
 
-    connect(teamBody, &BX_UI_ViewWidget_TeamBody::updateButtons, this, &BX_UI_ViewWidget_Team::on_updateButtons);
-    connect(teamBody, &BX_UI_ViewWidget_TeamBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
-    connect(teamBody, &BX_UI_ViewWidget_TeamBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
     connect(database->getSizing(), &BX_Util_Sizing::teamSizeChanged, this, &BX_UI_ViewWidget_Team::on_updateStyle);
 
     createActions();
     on_updateStyle();
     initHeader();
     on_updateButtons();
+}
+
+BX_UI_ViewWidget_TeamBody *BX_UI_ViewWidget_Team::body() const
+{
+    return const_cast<BX_UI_ViewWidget_Team *>(this)->buildBody();
+}
+
+BX_UI_ViewWidget_TeamBody *BX_UI_ViewWidget_Team::buildBody()
+{
+    if (teamBody)
+        return teamBody;
+    teamBody = new BX_UI_ViewWidget_TeamBody(dataBase, nullptr);
+    widgetBody->layout()->addWidget(teamBody);
+    connect(teamBody, &BX_UI_ViewWidget_TeamBody::updateButtons, this, &BX_UI_ViewWidget_Team::on_updateButtons);
+    connect(teamBody, &BX_UI_ViewWidget_TeamBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
+    connect(teamBody, &BX_UI_ViewWidget_TeamBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
+    return teamBody;
 }
 
 void BX_UI_ViewWidget_Team::on_updateStyle()
@@ -42,37 +54,43 @@ void BX_UI_ViewWidget_Team::updateLanguage()
     BX_UI_ViewWidget::updateLanguage();
     initHeader();
     on_updateButtons();
-    teamBody->updateLanguage();
+    // a body not built yet is built in the language of its day
+    if (teamBody)
+        teamBody->updateLanguage();
 }
 
 void BX_UI_ViewWidget_Team::initWidget()
 {
     takeStoredSelection();
     initHeader();
-    teamBody->initWidget(false);
+    body()->initWidget(false);
 }
 
 void BX_UI_ViewWidget_Team::refreshWidget()
 {
-    teamBody->refreshWidget();
+    if (teamBody)
+        teamBody->refreshWidget();
 }
 
 void BX_UI_ViewWidget_Team::deactivatePointers()
 {
     // the entities belong to the database that is about to close
     forgetSelection();
-    teamBody->deactivatePointers();
+    if (teamBody)
+        teamBody->deactivatePointers();
 }
 
 void BX_UI_ViewWidget_Team::reactivatePointers()
 {
-    teamBody->reactivatePointers();
+    if (teamBody)
+        teamBody->reactivatePointers();
 }
 
 void BX_UI_ViewWidget_Team::removeCurrentEntity(BX_DB_Entity *entity)
 {
     BX_UI_ViewWidget::removeCurrentEntity(entity);
-    teamBody->removeCurrentEntity(entity);
+    if (teamBody)
+        teamBody->removeCurrentEntity(entity);
 }
 
 bool BX_UI_ViewWidget_Team::explorerItemClicked(BX_UI_ExplorerItem *item)
@@ -80,18 +98,19 @@ bool BX_UI_ViewWidget_Team::explorerItemClicked(BX_UI_ExplorerItem *item)
     if (isStoredSelection(item))
         return true;
     if (!mayBeChanged()) {
-        teamBody->initWidget(true);
+        body()->initWidget(true);
         return false;
     }
     storeSelection(item);
     initHeader();
-    teamBody->initWidget(false);
+    body()->initWidget(false);
     return true;
 }
 
 bool BX_UI_ViewWidget_Team::mayBeChanged()
 {
-    if (!teamBody->isDirty() || dataBase->getCurrent()->isRemovingItem)
+    // a body not built yet holds no edits
+    if (!teamBody || !teamBody->isDirty() || dataBase->getCurrent()->isRemovingItem)
         return true;
     switch (BX_UI_ViewWidget_TeamBody::askToSave()) {
     case QMessageBox::Yes:
@@ -124,7 +143,7 @@ bool BX_UI_ViewWidget_Team::keyReleasedEvent(QKeyEvent *event)
 
 void BX_UI_ViewWidget_Team::on_updateButtons()
 {
-    const bool dirty = teamBody->isDirty();
+    const bool dirty = teamBody && teamBody->isDirty();
     pushButtonAccept->show();
     pushButtonReject->show();
     pushButtonAccept->setEnabled(dirty);
@@ -137,7 +156,7 @@ void BX_UI_ViewWidget_Team::on_updateButtons()
         pushButtonPrint2->hide();
         return;
     }
-    switch (teamBody->activeTab()) {
+    switch (teamBody ? teamBody->activeTab() : 0) {
     case 0:
         pushButtonPrint1->setText(tr("Kader imortieren"));
         pushButtonPrint2->setText(tr("Kader exportieren"));
@@ -163,12 +182,12 @@ void BX_UI_ViewWidget_Team::on_updateButtons()
 
 void BX_UI_ViewWidget_Team::on_pushButtonAccept_clicked()
 {
-    teamBody->accept();
+    body()->accept();
 }
 
 void BX_UI_ViewWidget_Team::on_pushButtonReject_clicked()
 {
-    teamBody->reject();
+    body()->reject();
 }
 
 

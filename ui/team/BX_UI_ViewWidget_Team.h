@@ -32,7 +32,9 @@ public:
     bool keyReleasedEvent(QKeyEvent *event) override;
     eViewMode isViewMode() override { return eViewTeams; }
 
-    BX_UI_ViewWidget_TeamBody *body() const { return teamBody; }
+    // the body, built the first time anything needs it (the view is
+    // first shown, or a test or an export asks for it)
+    BX_UI_ViewWidget_TeamBody *body() const;
 
     // The frame of every printed or PDF page on a page of W by H units: the
     // logo, the web address and the title; L is the long side the page has
@@ -81,6 +83,8 @@ private:
     void exportPdf(ePrintout printout);
     void exportCsv(ePrintout printout);
     void printPreview(ePrintout printout);
+
+    BX_UI_ViewWidget_TeamBody *buildBody();
 
     BX_UI_ViewWidget_TeamBody *teamBody = nullptr;
     // PDF, CSV and print actions of the three printouts, texts in the

@@ -78,8 +78,8 @@ void BX_UI_ViewWidget_Team::on_pushButtonPrint1_clicked()
     const eEntityType kind = currentEntity ? currentEntity->entityType : eEntityNone;
     if (kind != eEntityTeam && kind != eEntitySpieler)
         return;
-    switch (teamBody->activeTab()) {
-    case 0: teamBody->importKader(); break;
+    switch (body()->activeTab()) {
+    case 0: body()->importKader(); break;
     case 1: runMenu(eAnwesenheit); break;
     case 2: runMenu(eStatistik); break;
     default: break;
@@ -89,7 +89,7 @@ void BX_UI_ViewWidget_Team::on_pushButtonPrint1_clicked()
 void BX_UI_ViewWidget_Team::on_pushButtonPrint2_clicked()
 {
     const eEntityType kind = currentEntity ? currentEntity->entityType : eEntityNone;
-    if ((kind == eEntityTeam || kind == eEntitySpieler) && teamBody->activeTab() == 0)
+    if ((kind == eEntityTeam || kind == eEntitySpieler) && body()->activeTab() == 0)
         runMenu(eKader);
 }
 
@@ -148,9 +148,9 @@ QRect BX_UI_ViewWidget_Team::drawPageFrame(QPainter *painter, int width, int hei
 void BX_UI_ViewWidget_Team::preparePrintout(ePrintout printout)
 {
     switch (printout) {
-    case eKader: teamBody->initWidgetKader(); break;
-    case eAnwesenheit: teamBody->initWidgetAnwesenheit(); break;
-    case eStatistik: teamBody->initWidgetStatistik(); break;
+    case eKader: body()->initWidgetKader(); break;
+    case eAnwesenheit: body()->initWidgetAnwesenheit(); break;
+    case eStatistik: body()->initWidgetStatistik(); break;
     }
 }
 

@@ -18,18 +18,30 @@ BX_UI_ViewWidget_VideoTool::BX_UI_ViewWidget_VideoTool(BX_DataBase *dataBase, BX
     : BX_UI_ViewWidget(dataBase, parent)
 {
     setObjectName(QStringLiteral("viewWidgetVideoTool"));
-    videoBody = new BX_UI_ViewWidget_VideoToolBody(dataBase, clipPanel, this);
+    this->clipPanel = clipPanel;
     auto *layout = new QVBoxLayout(widgetBody);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(videoBody);
-
-    connect(videoBody, &BX_UI_ViewWidget_VideoToolBody::updateButtons, this, &BX_UI_ViewWidget_VideoTool::on_updateButtons);
-    connect(videoBody, &BX_UI_ViewWidget_VideoToolBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
-    connect(videoBody, &BX_UI_ViewWidget_VideoToolBody::clipChanged, this, &BX_UI_ViewWidget::clipChanged);
     connect(dataBase->getSizing(), &BX_Util_Sizing::videoSizeChanged, this, &BX_UI_ViewWidget_VideoTool::on_updateStyle);
     on_updateStyle();
     initHeader();
     on_updateButtons();
+}
+
+BX_UI_ViewWidget_VideoToolBody *BX_UI_ViewWidget_VideoTool::body() const
+{
+    return const_cast<BX_UI_ViewWidget_VideoTool *>(this)->buildBody();
+}
+
+BX_UI_ViewWidget_VideoToolBody *BX_UI_ViewWidget_VideoTool::buildBody()
+{
+    if (videoBody)
+        return videoBody;
+    videoBody = new BX_UI_ViewWidget_VideoToolBody(dataBase, clipPanel, this);
+    widgetBody->layout()->addWidget(videoBody);
+    connect(videoBody, &BX_UI_ViewWidget_VideoToolBody::updateButtons, this, &BX_UI_ViewWidget_VideoTool::on_updateButtons);
+    connect(videoBody, &BX_UI_ViewWidget_VideoToolBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
+    connect(videoBody, &BX_UI_ViewWidget_VideoToolBody::clipChanged, this, &BX_UI_ViewWidget::clipChanged);
+    return videoBody;
 }
 
 void BX_UI_ViewWidget_VideoTool::on_updateStyle()
@@ -44,48 +56,55 @@ void BX_UI_ViewWidget_VideoTool::updateLanguage()
     BX_UI_ViewWidget::updateLanguage();
     initHeader();
     on_updateButtons();
-    videoBody->updateLanguage();
+    if (videoBody)
+        videoBody->updateLanguage();
 }
 
 void BX_UI_ViewWidget_VideoTool::initWidget()
 {
     takeStoredSelection();
     initHeader();
-    videoBody->initWidget();
+    body()->initWidget();
 }
 
 void BX_UI_ViewWidget_VideoTool::deactivatePointers()
 {
     forgetSelection();
-    videoBody->deactivatePointers();
+    if (videoBody)
+        videoBody->deactivatePointers();
 }
 
 void BX_UI_ViewWidget_VideoTool::reactivatePointers()
 {
-    videoBody->reactivatePointers();
+    if (videoBody)
+        videoBody->reactivatePointers();
 }
 
 void BX_UI_ViewWidget_VideoTool::refreshWidget() {}
 
 void BX_UI_ViewWidget_VideoTool::deleteVideoPlayer()
 {
-    videoBody->deleteVideoPlayer();
+    if (videoBody)
+        videoBody->deleteVideoPlayer();
 }
 
 void BX_UI_ViewWidget_VideoTool::interruptVideoPlayer(eViewMode previous)
 {
-    videoBody->interruptVideoPlayer(previous);
+    if (videoBody)
+        videoBody->interruptVideoPlayer(previous);
 }
 
 void BX_UI_ViewWidget_VideoTool::windowStateChanged()
 {
-    videoBody->windowStateChanged();
+    if (videoBody)
+        videoBody->windowStateChanged();
 }
 
 void BX_UI_ViewWidget_VideoTool::removeCurrentEntity(BX_DB_Entity *entity)
 {
     BX_UI_ViewWidget::removeCurrentEntity(entity);
-    videoBody->removeCurrentEntity(entity);
+    if (videoBody)
+        videoBody->removeCurrentEntity(entity);
 }
 
 bool BX_UI_ViewWidget_VideoTool::explorerItemClicked(BX_UI_ExplorerItem *item)
@@ -96,13 +115,13 @@ bool BX_UI_ViewWidget_VideoTool::explorerItemClicked(BX_UI_ExplorerItem *item)
         return false;
     storeSelection(item);
     initHeader();
-    videoBody->initWidget();
+    body()->initWidget();
     return true;
 }
 
 bool BX_UI_ViewWidget_VideoTool::mayBeChanged()
 {
-    if (!videoBody->isDirty() || dataBase->getCurrent()->isRemovingItem)
+    if (!(videoBody && videoBody->isDirty()) || dataBase->getCurrent()->isRemovingItem)
         return true;
     BX_Util_MessageBox::Request request = BX_Util_MessageBox::questionRequest(
         tr("Video Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?"),
@@ -113,9 +132,9 @@ bool BX_UI_ViewWidget_VideoTool::mayBeChanged()
         chosen < 0 || chosen >= request.buttons.size() ? QMessageBox::Cancel : request.buttons.at(chosen).standard;
     switch (answer) {
     case QMessageBox::Yes:
-        return videoBody->accept();
+        return body()->accept();
     case QMessageBox::No:
-        videoBody->reject();
+        body()->reject();
         return true;
     default:
         return false;
@@ -124,7 +143,7 @@ bool BX_UI_ViewWidget_VideoTool::mayBeChanged()
 
 bool BX_UI_ViewWidget_VideoTool::dateActivated(QDate date)
 {
-    if (videoBody->isDirty() && !dataBase->getCurrent()->isRemovingItem) {
+    if ((videoBody && videoBody->isDirty()) && !dataBase->getCurrent()->isRemovingItem) {
         BX_Util_MessageBox::warning(tr("Beim aktuellen Video wurden Aenderungen vorgenommen. Bitte speichern Sie "
                                        "erst die Aenderungen, bevor Sie ein neues Video erstellen."));
         return false;
@@ -164,12 +183,12 @@ void BX_UI_ViewWidget_VideoTool::on_updateButtons()
 
 void BX_UI_ViewWidget_VideoTool::on_pushButtonAccept_clicked()
 {
-    videoBody->accept();
+    body()->accept();
 }
 
 void BX_UI_ViewWidget_VideoTool::on_pushButtonReject_clicked()
 {
-    videoBody->reject();
+    body()->reject();
 }
 
 // the view has no exports

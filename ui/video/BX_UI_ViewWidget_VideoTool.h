@@ -30,7 +30,9 @@ public:
     eViewMode isViewMode() override { return eViewVideoTool; }
     void windowStateChanged() override;
 
-    BX_UI_ViewWidget_VideoToolBody *body() const { return videoBody; }
+    // the body, built the first time anything needs it (the view is first
+    // shown, or a test or an export asks for it)
+    BX_UI_ViewWidget_VideoToolBody *body() const;
 
 public slots:
     void on_updateStyle();
@@ -42,5 +44,7 @@ public slots:
     void on_pushButtonPrint3_clicked() override;
 
 private:
+    BX_UI_ViewWidget_VideoToolBody *buildBody();
     BX_UI_ViewWidget_VideoToolBody *videoBody = nullptr;
+    BX_UI_VideoToolClipPanel *clipPanel = nullptr;
 };

@@ -24,13 +24,25 @@ BX_UI_ViewWidget_WebBrowserBody::BX_UI_ViewWidget_WebBrowserBody(BX_DataBase *da
     updateStylesheets();
     updateIncreaseButtons();
     enableHistoryButtons();
-    connect(ui->webEngineView, &QWebEngineView::urlChanged, this, &BX_UI_ViewWidget_WebBrowserBody::on_UrlChanged);
     if (dataBase && dataBase->getSizing())
         connect(dataBase->getSizing(), &BX_Util_Sizing::webBrowserSizeChanged, this,
                 &BX_UI_ViewWidget_WebBrowserBody::on_updateStyle);
 }
 
 BX_UI_ViewWidget_WebBrowserBody::~BX_UI_ViewWidget_WebBrowserBody() = default;
+
+QWebEngineView *BX_UI_ViewWidget_WebBrowserBody::webView()
+{
+    if (!page) {
+        page = new QWebEngineView(this);
+        page->setObjectName(QStringLiteral("webEngineView"));
+        ui->verticalLayout->addWidget(page);
+        connect(page, &QWebEngineView::urlChanged, this, &BX_UI_ViewWidget_WebBrowserBody::on_UrlChanged);
+        if (isVisible())
+            page->show();
+    }
+    return page;
+}
 
 void BX_UI_ViewWidget_WebBrowserBody::reactivatePointers()
 {
@@ -79,7 +91,7 @@ void BX_UI_ViewWidget_WebBrowserBody::updateStylesheets()
     ui->labelURL->setStyleSheet(BX_Util_StyleSheet::label(p));
     ui->lineEditURL->setStyleSheet(BX_Util_StyleSheet::lineEdit(p));
     if (pageMade)
-        ui->webEngineView->setZoomFactor(sizeFactor());
+        webView()->setZoomFactor(sizeFactor());
 }
 
 void BX_UI_ViewWidget_WebBrowserBody::updateIncreaseButtons()
@@ -112,6 +124,7 @@ void BX_UI_ViewWidget_WebBrowserBody::on_decreaseClicked()
 
 void BX_UI_ViewWidget_WebBrowserBody::showEvent(QShowEvent *event)
 {
+    webView();
     QWidget::showEvent(event);
     // the shared zoom buttons reach the browser only while it is shown
     if (dataBase) {
@@ -144,7 +157,7 @@ void BX_UI_ViewWidget_WebBrowserBody::initWidget()
 {
     BX_DB_Entity *entity = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity);
     BX_DB_Entity *parent = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
-    const bool blank = !pageMade || ui->webEngineView->url().toString() == QLatin1String("about:blank");
+    const bool blank = !pageMade || webView()->url().toString() == QLatin1String("about:blank");
     const BX_UI_WebBrowserLogic::Target target = browser.select(entity, parent, blank);
     if (target.load)
         changeUrl(target.address, target.origin);
@@ -178,9 +191,9 @@ bool BX_UI_ViewWidget_WebBrowserBody::changeUrl(const QString &text, BX_UI_WebBr
     ui->lineEditURL->setText(url.toString());
     if (!pageMade) {
         pageMade = true;
-        ui->webEngineView->setZoomFactor(sizeFactor());
+        webView()->setZoomFactor(sizeFactor());
     }
-    ui->webEngineView->load(url);
+    webView()->load(url);
     return true;
 }
 
@@ -194,7 +207,7 @@ void BX_UI_ViewWidget_WebBrowserBody::on_lineEditURL_editingFinished()
 
 void BX_UI_ViewWidget_WebBrowserBody::on_UrlChanged()
 {
-    const QString address = ui->webEngineView->url().toString();
+    const QString address = webView()->url().toString();
     ui->lineEditURL->setText(address);
     browser.setUndoStep(address);
     if (dataBase)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QUrl;
+class QWebEngineView;
 class BX_DataBase;
 class BX_DB_Entity;
 class BX_DB_TableModelWebBrowser;
@@ -40,6 +41,9 @@ public:
     bool isDirty() const { return false; }
 
     const BX_UI_WebBrowserLogic &logic() const { return browser; }
+    // the page; made (and with it the browser engine started) the first
+    // time the body is shown or loads an address
+    QWebEngineView *webView();
 
 signals:
     void updateButtons();
@@ -66,6 +70,9 @@ private:
     BX_UI_WebBrowserLogic browser;
     BX_DataBase *dataBase = nullptr;
     BX_DB_TableModelWebBrowser *tableModel = nullptr;
+    // the page widget and the engine behind it cost a noticeable part of a
+    // second: made only when the browser is first shown or loads
+    QWebEngineView *page = nullptr;
     // the page (and with it the browser engine) is made by the first load
     bool pageMade = false;
 };

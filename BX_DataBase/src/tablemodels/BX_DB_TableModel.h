@@ -300,6 +300,12 @@ public:
     // without it: a video's clips, a game's player rows), whatever the
     // filter, and submits; one transaction scope, reported as removeReference.
     bool removeReferringRows(BX_DB_Entity *entity);
+    // The same for many entities of one kind as one action: the referring
+    // rows are found and changed in one pass over the table (a few
+    // statements in all, not a few per entity), in one transaction scope.
+    // An empty list changes nothing and succeeds.
+    bool removeReference(const QList<BX_DB_Entity *> &entities);
+    bool removeReferringRows(const QList<BX_DB_Entity *> &entities);
     // the entities of the rows referring to the entity, in the database's order
     QList<BX_DB_Entity *> getEntitesWithEntity(BX_DB_Entity *entity);
     // rows referring to both (one column per entity, named after its table)
@@ -401,12 +407,17 @@ private:
     bool referringValues(BX_DB_Entity *entity, const QString &selected, QList<int> &values);
     // the ids of the rows referring to the entity; false when the statement failed
     bool referringIds(BX_DB_Entity *entity, QList<int> &ids);
+    // the ids of the rows referring to any of the entities (all of one
+    // kind), ascending, each once
+    bool referringIds(const QList<BX_DB_Entity *> &entities, QList<int> &ids);
     // runs the per-row work of a removal or merge over every row of the table
     // inside one transaction scope, then submits
     bool changeReferences(BX_DB_Entity *entity, const std::function<bool(BX_DB_Entity *)> &perRow);
+    bool changeReferencesOf(const QList<int> &ids, const std::function<bool(BX_DB_Entity *)> &perRow);
     // the statements of a removal or merge of clip references (see there)
     bool rewritesReferencesNow(const BX_DB_Entity *entity) const;
     bool rewriteReferencesNow(BX_DB_Entity *entity, int newId);
+    bool rewriteReferencesNow(const QList<BX_DB_Entity *> &entities, int newId);
     // runs the statement and returns the int values of its first column
     bool selectInts(const QString &sql, QList<int> &values, const char *context);
 };

@@ -6,6 +6,8 @@
 #include "BX_Util_Global.h"
 
 #include <QDebug>
+#include <QSet>
+#include <algorithm>
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -170,6 +172,47 @@ bool BX_DB_TableModel::referringIds(BX_DB_Entity *entity, QList<int> &ids)
     return referringValues(entity, BX_Util_Global::columnId(), ids);
 }
 
+bool BX_DB_TableModel::referringIds(const QList<BX_DB_Entity *> &referred, QList<int> &ids)
+{
+    ids.clear();
+    QList<int> wanted;
+    eEntityType kind = eEntityNone;
+    for (BX_DB_Entity *entity : referred) {
+        if (!entity || (kind != eEntityNone && entity->entityType != kind))
+            return false;
+        kind = entity->entityType;
+        wanted << entity->id;
+    }
+    if (wanted.isEmpty())
+        return true;
+    const QStringList columns = referenceColumns(kind);
+    if (columns.isEmpty())
+        return true;
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    // integer ids only; in chunks, so no statement grows past SQLite's limits
+    constexpr int chunk = 500;
+    QSet<int> found;
+    for (int start = 0; start < wanted.size(); start += chunk) {
+        QStringList list;
+        for (int i = start; i < wanted.size() && i < start + chunk; ++i)
+            list << QString::number(wanted.at(i));
+        QStringList terms;
+        for (const QString &column : columns)
+            terms << QStringLiteral("%1 IN (%2)").arg(column, list.join(QLatin1Char(',')));
+        QList<int> values;
+        if (!selectInts(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                            .arg(BX_Util_Global::columnId(), QSqlTableModel::tableName(),
+                                 terms.join(QStringLiteral(" OR "))),
+                        values, Q_FUNC_INFO))
+            return false;
+        found.unite(QSet<int>(values.cbegin(), values.cend()));
+    }
+    ids = QList<int>(found.cbegin(), found.cend());
+    std::sort(ids.begin(), ids.end());
+    return true;
+}
+
 int BX_DB_TableModel::nEntities(BX_DB_Entity *entity)
 {
     QList<int> ids;
@@ -315,7 +358,12 @@ bool BX_DB_TableModel::changeReferences(BX_DB_Entity *entity,
     QList<int> ids;
     if (!referringIds(entity, ids))
         return false;
+    return changeReferencesOf(ids, perRow);
+}
 
+bool BX_DB_TableModel::changeReferencesOf(const QList<int> &ids,
+                                          const std::function<bool(BX_DB_Entity *)> &perRow)
+{
     ReferenceScope scope(dataBase);
     if (dataBase && !scope.isOpen())
         return false;
@@ -376,8 +424,13 @@ bool BX_DB_TableModel::rewritesReferencesNow(const BX_DB_Entity *entity) const
 
 bool BX_DB_TableModel::rewriteReferencesNow(BX_DB_Entity *entity, int newId)
 {
+    return entity && rewriteReferencesNow(QList<BX_DB_Entity *>{entity}, newId);
+}
+
+bool BX_DB_TableModel::rewriteReferencesNow(const QList<BX_DB_Entity *> &referred, int newId)
+{
     QList<int> ids;
-    if (!referringIds(entity, ids))
+    if (!referringIds(referred, ids))
         return false;
     if (ids.isEmpty())
         return true;
@@ -390,19 +443,31 @@ bool BX_DB_TableModel::rewriteReferencesNow(BX_DB_Entity *entity, int newId)
     // carried across the statements
     beginReferenceWork(false, ids);
     QString error;
-    for (const QString &column : referenceColumns(entity->entityType)) {
-        QSqlQuery query(QSqlTableModel::database());
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 = :newId WHERE %2 = :oldId")
-                                .arg(QSqlTableModel::tableName(), column);
-        if (!query.prepare(sql)) {
-            error = query.lastError().text();
-            break;
-        }
-        query.bindValue(QStringLiteral(":newId"), newId);
-        query.bindValue(QStringLiteral(":oldId"), entity->id);
-        if (!query.exec()) {
-            error = query.lastError().text();
-            break;
+    QList<int> oldIds;
+    for (BX_DB_Entity *entity : referred)
+        oldIds << entity->id;
+    std::sort(oldIds.begin(), oldIds.end());
+    oldIds.erase(std::unique(oldIds.begin(), oldIds.end()), oldIds.end());
+    // one statement per column and chunk of ids (integers only), bound new id
+    constexpr int chunk = 500;
+    const QStringList columns = referenceColumns(referred.first()->entityType);
+    for (int start = 0; error.isEmpty() && start < oldIds.size(); start += chunk) {
+        QStringList list;
+        for (int i = start; i < oldIds.size() && i < start + chunk; ++i)
+            list << QString::number(oldIds.at(i));
+        for (const QString &column : columns) {
+            QSqlQuery query(QSqlTableModel::database());
+            const QString sql = QStringLiteral("UPDATE %1 SET %2 = :newId WHERE %2 IN (%3)")
+                                    .arg(QSqlTableModel::tableName(), column, list.join(QLatin1Char(',')));
+            if (!query.prepare(sql)) {
+                error = query.lastError().text();
+                break;
+            }
+            query.bindValue(QStringLiteral(":newId"), newId);
+            if (!query.exec()) {
+                error = query.lastError().text();
+                break;
+            }
         }
     }
     // a rollback of the scope makes the model read its stored rows again
@@ -454,6 +519,78 @@ bool BX_DB_TableModel::removeReference(BX_DB_Entity *entity)
             return removeTableReference(row, entity);
         }
     });
+}
+
+bool BX_DB_TableModel::removeReferringRows(const QList<BX_DB_Entity *> &referred)
+{
+    if (referred.isEmpty())
+        return true;
+    QList<int> ids;
+    if (!referringIds(referred, ids))
+        return false;
+    if (ids.isEmpty())
+        return true;
+
+    ReferenceScope scope(dataBase);
+    if (dataBase && !scope.isOpen())
+        return false;
+    const bool outermost = referenceActionDepth == 0;
+    ++referenceActionDepth;
+    // Another party's edits are taken off and laid on again after, as for
+    // one entity. While the rows go, the model holds only them: every cell
+    // access of QSqlTableModel walks its pending edits, so the removal and
+    // the submit read k rows once each instead of the whole table with k
+    // pending removals (which grew with the square of k).
+    beginReferenceWork(true, ids);
+    const QString workFilter = filter();
+    const QString onlyThem = clauseVideoIds(ids); // a clause on the id column
+    setFilterIfChanged(onlyThem);
+    bool ok = removeAllEntites();
+    bool submitted = false;
+    if (ok && isDirty()) {
+        ok = submitModel();
+        submitted = true;
+    }
+    if (!ok && !(dataBase && submitted))
+        revertModel();
+    // nothing is pending any more (written or reverted): the filter of the
+    // work comes back before the scope ends
+    if (!isDirty())
+        setFilterIfChanged(workFilter);
+
+    --referenceActionDepth;
+    if (dataBase) {
+        if (ok)
+            ok = scope.commit();
+        else
+            scope.rollback();
+    }
+    if (outermost)
+        endReferenceWork(ok);
+    // after a failure the rolled-back model may still hold only them
+    if (filter() == onlyThem)
+        setFilterIfChanged(workFilter);
+    return ok;
+}
+
+bool BX_DB_TableModel::removeReference(const QList<BX_DB_Entity *> &referred)
+{
+    if (referred.isEmpty())
+        return true;
+    for (BX_DB_Entity *entity : referred)
+        if (!entity || entity->entityType != referred.first()->entityType)
+            return false;
+    if (rewritesReferencesNow(referred.first()))
+        return rewriteReferencesNow(referred, 0);
+    // the other tables clear row by row through their own rules: one scope
+    // around them, so the whole list lands or nothing does
+    ReferenceScope scope(dataBase);
+    if (dataBase && !scope.isOpen())
+        return false;
+    for (BX_DB_Entity *entity : referred)
+        if (!removeReference(entity))
+            return false;
+    return !dataBase || scope.commit();
 }
 
 bool BX_DB_TableModel::canRemoveReferences() const

@@ -208,18 +208,17 @@ bool BX_DB_ViewModelPlaybook::clearClipReferencesOfRemovedEntries()
     if (!playbooks || !clips)
         return true;
     playbooks->fetchAllRows();
+    QList<BX_DB_Entity *> removed;
     for (int row = 0; row < playbooks->rowCount(); ++row) {
         if (playbooks->headerData(row, Qt::Vertical).toString() != QLatin1String("!"))
             continue;
-        BX_DB_Entity *entry = playbooks->getRecord(row);
-        if (!entry)
-            continue;
-        // a clip must not keep pointing at an entry that is gone (columns
-        // "playbook" and "playbook2"); only touch the clips when one does
-        if (clips->nEntities(entry) > 0 && !clips->removeReference(entry))
-            return false;
+        if (BX_DB_Entity *entry = playbooks->getRecord(row))
+            removed << entry;
     }
-    return true;
+    // a clip must not keep pointing at an entry that is gone (columns
+    // "playbook" and "playbook2"): cleared for all of them at once; the
+    // clips are touched only when one does
+    return clips->removeReference(removed);
 }
 
 bool BX_DB_ViewModelPlaybook::accept()

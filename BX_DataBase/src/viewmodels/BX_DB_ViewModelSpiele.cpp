@@ -116,9 +116,9 @@ bool BX_DB_ViewModelSpiele::accept()
     // all. When the recording could not be written the game keeps its
     // changed flag.
     const bool written = submitInOneScope(models(), [this, &removed]() {
-        for (BX_DB_Entity *spiel : removed)
-            if (spielSpielerTable && !spielSpielerTable->removeReferringRows(spiel))
-                return false;
+        // the player rows of every removed game in one pass
+        if (spielSpielerTable && !spielSpielerTable->removeReferringRows(removed))
+            return false;
         const BX_DB_ViewModelSelection selection = BX_DB_ViewModelSelection::read(dataBase);
         if (selection.is(eEntitySpiel) && !selection.current->isRemoved())
             return static_cast<BX_DB_EntitySpiel *>(selection.current)->writeChangesToTables();

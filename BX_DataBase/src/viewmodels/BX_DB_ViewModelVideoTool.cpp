@@ -85,11 +85,9 @@ bool BX_DB_ViewModelVideoTool::accept()
     // a removed video takes its clips along in the same action: no clip may
     // point at a video id that a later video could get
     BX_DB_TableModel *clips = dataBase ? dataBase->getTableModel(eEntityClip) : nullptr;
+    // (the clips of all of them found and removed in one pass)
     return submitInOneScope({videos}, [clips, &removed]() {
-        for (BX_DB_Entity *video : removed)
-            if (!clips || !clips->removeReferringRows(video))
-                return false;
-        return true;
+        return removed.isEmpty() || (clips && clips->removeReferringRows(removed));
     });
 }
 
