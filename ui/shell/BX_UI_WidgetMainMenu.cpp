@@ -1,6 +1,7 @@
 #include "BX_UI_WidgetMainMenu.h"
 
 #include "BX_DB_Translator.h"
+#include "BX_UI_ExplorerIcons.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Icons.h"
 #include "BX_Util_Sizing.h"
@@ -24,6 +25,21 @@ BX_UI_WidgetMainMenu::BX_UI_WidgetMainMenu(BX_DataBase *dataBase, QWidget *paren
                                  QObject::tr("Neue Datenbank erstellen"), "pushButtonDatabaseNew");
     pushButtonDatabaseOpen = make(QIcon(QStringLiteral(":/images/databaseOpen.png")),
                                   QObject::tr("Datenbank oeffnen"), "pushButtonDatabaseOpen");
+    // the exchange, the video-tracker import, the clean-up and the name lists:
+    // one group between the database and the language rows
+    pushButtonDatabaseExport = make(QIcon(QStringLiteral(":/images/databaseExport.png")), QString(),
+                                    "pushButtonDatabaseExport");
+    pushButtonDatabaseImport = make(QIcon(QStringLiteral(":/images/databaseImport.png")), QString(),
+                                    "pushButtonDatabaseImport");
+    pushButtonImportVideoTracker = make(iconExplorerVideo(), QString(), "pushButtonImportVideoTracker");
+    pushButtonDatabaseCleanup = make(QIcon(QStringLiteral(":/images/databaseCleanup.png")), QString(),
+                                     "pushButtonDatabaseCleanup");
+    pushButtonEditSpieler = make(iconExplorerSpieler(), QString(), "pushButtonEditSpieler");
+    pushButtonEditVerein = make(iconExplorerTeam(), QString(), "pushButtonEditVerein");
+    pushButtonEditMannschaft = make(iconExplorerMannschaft(), QString(), "pushButtonEditMannschaft");
+    pushButtonEditLiga = make(iconExplorerLiga(), QString(), "pushButtonEditLiga");
+    pushButtonEditSaison = make(iconExplorerSaison(), QString(), "pushButtonEditSaison");
+    setCommandTexts();
     pushButtonLanguage = make(dataBase->getTranslator()->getLanguageIcon(), QObject::tr("Sprache"),
                               "pushButtonLanguage");
     pushButtonLanguageDE = make(BX_Util_Icons::iconLanguageDE(), QStringLiteral("DE"), "pushButtonLanguageDE");
@@ -37,14 +53,27 @@ BX_UI_WidgetMainMenu::BX_UI_WidgetMainMenu(BX_DataBase *dataBase, QWidget *paren
                                "pushButtonHelpAbout");
     pushButtonHelpAboutQt = make(QIcon(QStringLiteral(":/images/helpAboutQt.png")), QObject::tr("Ueber Qt"),
                                  "pushButtonHelpAboutQt");
-    menuButtons = {pushButtonDatabaseNew, pushButtonDatabaseOpen, pushButtonLanguage,     pushButtonHelpOnline,
-                   pushButtonUpdateHistory, pushButtonHelpAbout,  pushButtonHelpAboutQt};
+    menuButtons = {pushButtonDatabaseNew,       pushButtonDatabaseOpen,    pushButtonDatabaseExport,
+                   pushButtonDatabaseImport,    pushButtonImportVideoTracker, pushButtonDatabaseCleanup,
+                   pushButtonEditSpieler,       pushButtonEditVerein,      pushButtonEditMannschaft,
+                   pushButtonEditLiga,          pushButtonEditSaison,      pushButtonLanguage,
+                   pushButtonHelpOnline,        pushButtonUpdateHistory,   pushButtonHelpAbout,
+                   pushButtonHelpAboutQt};
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     hide();
 
     connect(pushButtonDatabaseNew, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::databeseNew);
     connect(pushButtonDatabaseOpen, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::databeseOpen);
+    connect(pushButtonDatabaseExport, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::databaseExport);
+    connect(pushButtonDatabaseImport, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::databaseImport);
+    connect(pushButtonImportVideoTracker, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::importVideoTracker);
+    connect(pushButtonDatabaseCleanup, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::databaseCleanup);
+    connect(pushButtonEditSpieler, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::editSpieler);
+    connect(pushButtonEditVerein, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::editVerein);
+    connect(pushButtonEditMannschaft, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::editMannschaft);
+    connect(pushButtonEditLiga, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::editLiga);
+    connect(pushButtonEditSaison, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::editSaison);
     connect(pushButtonLanguage, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::on_language);
     connect(pushButtonLanguageDE, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::on_language);
     connect(pushButtonLanguageEN, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::on_language);
@@ -123,6 +152,9 @@ void BX_UI_WidgetMainMenu::updateGeometry()
         if (button == pushButtonDatabaseOpen) {
             separatorTop = y;
             y += 10;
+        } else if (button == pushButtonEditSaison) {
+            separatorCommands = y;
+            y += 10;
         } else if (button == pushButtonHelpOnline) {
             separatorBottom = y;
             y += 10;
@@ -155,11 +187,25 @@ void BX_UI_WidgetMainMenu::updateLanguage()
     pushButtonLanguage->setIcon(dataBase->getTranslator()->getLanguageIcon());
     pushButtonDatabaseNew->setText(QObject::tr("Neue Datenbank erstellen"));
     pushButtonDatabaseOpen->setText(QObject::tr("Datenbank oeffnen"));
+    setCommandTexts();
     pushButtonLanguage->setText(QObject::tr("Sprache"));
     pushButtonHelpOnline->setText(QObject::tr("Online Hilfe"));
     pushButtonUpdateHistory->setText(QObject::tr("Update history"));
     pushButtonHelpAbout->setText(QObject::tr("Ueber"));
     pushButtonHelpAboutQt->setText(QObject::tr("Ueber Qt"));
+}
+
+void BX_UI_WidgetMainMenu::setCommandTexts()
+{
+    pushButtonDatabaseExport->setText(QObject::tr("Datenbank exportieren"));
+    pushButtonDatabaseImport->setText(QObject::tr("Datenbank importieren"));
+    pushButtonImportVideoTracker->setText(QObject::tr("Video Tracker Clips Importieren"));
+    pushButtonDatabaseCleanup->setText(QObject::tr("Datenbank bereinigen"));
+    pushButtonEditSpieler->setText(QObject::tr("Spieler"));
+    pushButtonEditVerein->setText(QObject::tr("Vereine"));
+    pushButtonEditMannschaft->setText(QObject::tr("Mannschaften"));
+    pushButtonEditLiga->setText(QObject::tr("Ligen"));
+    pushButtonEditSaison->setText(QObject::tr("Saisons"));
 }
 
 void BX_UI_WidgetMainMenu::on_hideMenu()
@@ -171,6 +217,7 @@ void BX_UI_WidgetMainMenu::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.drawLine(0, separatorTop, width(), separatorTop);
+    painter.drawLine(0, separatorCommands, width(), separatorCommands);
     painter.drawLine(0, separatorBottom, width(), separatorBottom);
     painter.end();
     QFrame::paintEvent(event);

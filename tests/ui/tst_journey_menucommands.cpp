@@ -1,0 +1,271 @@
+// The main menu of the real main window reaches the exchange, the
+// video-tracker import, the clean-up and the five name lists: each entry
+// closes the menu and opens its dialog (answered through the dialog seams).
+// An exchange export of the club, read into a fresh database, previews the
+// same teams, players and games.
+#include "BX_DB_XMLStreamReader.h"
+#include "BX_DataBase.h"
+#include "BX_TestRegistry.h"
+#include "BX_TestSupport.h"
+#include "BX_Test_Journey.h"
+#include "BX_UI_Application.h"
+#include "BX_UI_Dialog_AddEntity.h"
+#include "BX_UI_Dialog_ExportDataBase.h"
+#include "BX_UI_Dialog_ImportVideoTracker.h"
+#include "BX_UI_WidgetMainMenu.h"
+#include "BX_UI_WizardPage_ImportDataBase.h"
+#include "BX_UI_Wizard_ImportDataBase.h"
+#include "BX_Util_Dialogs.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+#include <QtTest>
+
+namespace {
+
+QStringList fileRows(const QString &path, const QString &sql)
+{
+    QStringList result;
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            return {QStringLiteral("cannot open ") + path};
+        QSqlQuery query(db);
+        if (!query.exec(sql))
+            return {QStringLiteral("query failed: ") + sql};
+        while (query.next()) {
+            QStringList cells;
+            for (int c = 0; c < query.record().count(); ++c)
+                cells << query.value(c).toString();
+            result << cells.join(QLatin1Char('|'));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+QSet<QString> asSet(const QStringList &list)
+{
+    return QSet<QString>(list.cbegin(), list.cend());
+}
+
+}
+
+class TstJourneyMenuCommands : public QObject
+{
+    Q_OBJECT
+
+    BX_UI_WidgetMainMenu *menu(BX_Test::Journey &journey) const
+    {
+        return journey.find<BX_UI_WidgetMainMenu>(QStringLiteral("mainMenu"));
+    }
+    // opens the main menu and clicks one of its entries
+    bool choose(BX_Test::Journey &journey, const char *entry)
+    {
+        journey.clickHeader(-1);
+        BX_UI_WidgetMainMenu *popup = menu(journey);
+        if (!popup || !popup->isVisible())
+            return false;
+        auto *button = popup->findChild<QPushButton *>(QLatin1String(entry));
+        if (!button || !button->isVisible())
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+private slots:
+    void init() { BX_Test::clearSettings(); }
+    void cleanup() { BX_Util_Dialogs::resetAll(); }
+
+    // the command group lies between the database rows and the language
+    void menuShowsTheCommandGroup()
+    {
+        BX_Test::Journey journey;
+        QVERIFY(journey.start());
+        journey.clickHeader(-1);
+        BX_UI_WidgetMainMenu *popup = menu(journey);
+        QVERIFY(popup && popup->isVisible());
+        QStringList rows;
+        for (QAbstractButton *button : popup->rowButtons())
+            rows << button->text();
+        QStringList expected;
+        for (const char *text : {"Neue Datenbank erstellen", "Datenbank oeffnen", "Datenbank exportieren",
+                                 "Datenbank importieren", "Video Tracker Clips Importieren", "Datenbank bereinigen",
+                                 "Spieler", "Vereine", "Mannschaften", "Ligen", "Saisons", "Sprache", "Online Hilfe",
+                                 "Update history", "Ueber", "Ueber Qt"})
+            expected << QObject::tr(text);
+        QCOMPARE(rows, expected);
+        // one separator above and one below the group, every row on screen
+        const QList<QAbstractButton *> buttons = popup->rowButtons();
+        QVERIFY(popup->separatorTopY() < buttons.at(2)->geometry().top());
+        QVERIFY(popup->separatorTopY() > buttons.at(1)->geometry().bottom());
+        QVERIFY(popup->separatorCommandsY() > buttons.at(10)->geometry().bottom());
+        QVERIFY(popup->separatorCommandsY() < buttons.at(11)->geometry().top());
+        QVERIFY(popup->separatorBottomY() > buttons.at(12)->geometry().bottom());
+        for (QAbstractButton *button : buttons)
+            QVERIFY2(popup->rect().contains(button->geometry()), qPrintable(button->text()));
+        QVERIFY(journey.close());
+    }
+
+    void eachEntryOpensItsDialog_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("dialog"); // class name, or the title of a name list
+        QTest::newRow("export") << "pushButtonDatabaseExport" << "BX_UI_Dialog_ExportDataBase";
+        QTest::newRow("video tracker") << "pushButtonImportVideoTracker" << "BX_UI_Dialog_ImportVideoTracker";
+        const auto title = [](const char *text) { return QCoreApplication::translate("BX_UI_Application", text); };
+        QTest::newRow("players") << "pushButtonEditSpieler" << title("Spieler");
+        QTest::newRow("clubs") << "pushButtonEditVerein" << title("Vereine");
+        QTest::newRow("team classes") << "pushButtonEditMannschaft" << title("Mannschaften");
+        QTest::newRow("leagues") << "pushButtonEditLiga" << title("Ligen");
+        QTest::newRow("seasons") << "pushButtonEditSaison" << title("Saisons");
+    }
+    void eachEntryOpensItsDialog()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, dialog);
+        BX_Test::Journey journey;
+        QVERIFY(journey.start());
+        QStringList opened;
+        bool menuWasClosed = false;
+        BX_Util_Dialogs::setDialogHook([&](QDialog *shown) {
+            menuWasClosed = !menu(journey)->isVisible();
+            if (auto *names = qobject_cast<BX_UI_Dialog_AddEntity *>(shown))
+                opened << names->findChild<QGroupBox *>(QStringLiteral("groupBox"))->title();
+            else
+                opened << QString::fromLatin1(shown->metaObject()->className());
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(choose(journey, entry.toLatin1().constData()));
+        QCOMPARE(opened, QStringList{dialog});
+        QVERIFY(menuWasClosed);
+        QVERIFY(journey.close());
+    }
+
+    void importAsksForTheFile()
+    {
+        BX_Test::Journey journey;
+        QVERIFY(journey.start());
+        QStringList captions;
+        BX_Util_Dialogs::setFileProvider([&](const BX_Util_Dialogs::FileRequest &request, QString *) {
+            captions << request.caption;
+            return QStringList(); // cancelled
+        });
+        QVERIFY(choose(journey, "pushButtonDatabaseImport"));
+        QCOMPARE(captions, QStringList{QCoreApplication::translate("BX_UI_Application", "Datenbank importieren")});
+        QVERIFY(!menu(journey)->isVisible());
+        QVERIFY(journey.close());
+    }
+
+    void cleanupReportsWhatItDid()
+    {
+        BX_Test::Journey journey;
+        QVERIFY(journey.start());
+        const int before = journey.boxes().size();
+        QVERIFY(choose(journey, "pushButtonDatabaseCleanup"));
+        QCOMPARE(journey.boxes().size(), before + 1);
+        QVERIFY2(journey.boxes().constLast().text.contains(QStringLiteral("Es wurden 0 Eintraege bereinigt")),
+                 qPrintable(journey.boxes().constLast().text));
+        QVERIFY(journey.close());
+    }
+
+    void exportThenImportIntoAFreshDatabase()
+    {
+        BX_Test::Journey journey;
+        QVERIFY(journey.start());
+        const QString source = journey.databasePath();
+        const QString exchange = BX_Test::tempPath(QStringLiteral("club-exchange.xml"));
+        const QString fresh = BX_Test::tempPath(QStringLiteral("fresh.bxdb"));
+        QFile::remove(exchange);
+        QFile::remove(fresh);
+
+        // the export: every row of every kind ticked, written to the file
+        QString answer = exchange;
+        BX_Util_Dialogs::setFileProvider(
+            [&answer](const BX_Util_Dialogs::FileRequest &, QString *) { return QStringList{answer}; });
+        BX_Util_Dialogs::setDialogHook([](QDialog *shown) {
+            auto *dialog = qobject_cast<BX_UI_Dialog_ExportDataBase *>(shown);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->show();
+            QCoreApplication::processEvents();
+            for (const char *all : {"checkBoxTeamAll", "checkBoxTerminAll", "checkBoxSpielAll", "checkBoxALHAll",
+                                    "checkBoxVideoAll", "checkBoxLesezeichenAll"}) {
+                auto *box = dialog->findChild<QCheckBox *>(QLatin1String(all));
+                if (box && !box->isChecked())
+                    box->click();
+            }
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonExport"))->click();
+            dialog->hide();
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(choose(journey, "pushButtonDatabaseExport"));
+        QVERIFY(QFileInfo(exchange).size() > 0);
+
+        // a fresh database, then the exchange file read into its preview
+        answer = fresh;
+        journey.answerNext({QStringLiteral("Nein")});
+        QVERIFY(choose(journey, "pushButtonDatabaseNew"));
+        QCOMPARE(journey.window()->getDataBasePath(), fresh);
+        QCOMPARE(fileRows(fresh, QStringLiteral("SELECT COUNT(*) FROM team")).value(0), QStringLiteral("0"));
+
+        answer = exchange;
+        QSet<QString> teams;
+        QSet<QString> players;
+        QStringList tables;
+        BX_Util_Dialogs::setDialogHook([&](QDialog *shown) {
+            auto *wizard = qobject_cast<BX_UI_Wizard_ImportDataBase *>(shown);
+            if (!wizard)
+                return int(QDialog::Rejected);
+            for (BX_UI_WizardPage_ImportDataBase *page : wizard->pages()) {
+                tables << page->tableName();
+                QSet<QString> *into = page->tableName() == QLatin1String("team")      ? &teams
+                                    : page->tableName() == QLatin1String("spieler") ? &players
+                                                                                    : nullptr;
+                // the first label is the page's heading
+                for (int i = 1; into && i < page->labels().size(); ++i)
+                    into->insert(page->labels().at(i)->text());
+            }
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(choose(journey, "pushButtonDatabaseImport"));
+
+        const QStringList storedTeams = fileRows(
+            source, QStringLiteral("SELECT v.name || ' - ' || m.name || ' - ' || l.name || ' - ' || s.name FROM team t "
+                                   "JOIN verein v ON v.id = t.verein JOIN mannschaft m ON m.id = t.mannschaft "
+                                   "JOIN liga l ON l.id = t.liga JOIN saison s ON s.id = t.saison"));
+        QVERIFY(!storedTeams.isEmpty());
+        QCOMPARE(teams, asSet(storedTeams));
+        const QStringList storedPlayers = fileRows(source, QStringLiteral("SELECT name FROM spieler"));
+        QCOMPARE(players, asSet(storedPlayers));
+        QVERIFY2(tables.contains(QStringLiteral("spiel_termin")), qPrintable(tables.join(',')));
+
+        // the games the preview read are the stored games
+        BX_DB_XMLStreamReader reader(journey.dataBase());
+        reader.readXMLFile(exchange);
+        QStringList games;
+        for (const BX_DB_XMLStreamReader_Element *game : reader.records(BX_DB_XMLStreamReader::eSpiel))
+            games << game->Datum + QLatin1Char('|') + game->Uhrzeit;
+        games.sort();
+        QStringList storedGames = fileRows(source, QStringLiteral("SELECT datum, uhrzeit FROM spiel_termin"));
+        storedGames.sort();
+        QVERIFY(!storedGames.isEmpty());
+        QCOMPARE(games, storedGames);
+        // a preview writes nothing
+        QCOMPARE(fileRows(fresh, QStringLiteral("SELECT COUNT(*) FROM team")).value(0), QStringLiteral("0"));
+        QVERIFY(journey.close());
+    }
+};
+
+BX_TEST_CLASS(TstJourneyMenuCommands)
+
+#include "tst_journey_menucommands.moc"
