@@ -16,6 +16,7 @@
 #include "BX_UI_WizardPage_ImportDataBase.h"
 #include "BX_UI_Wizard_ImportDataBase.h"
 #include "BX_Util_Dialogs.h"
+#include "BX_Util_Sizing.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -99,9 +100,12 @@ private slots:
             rows << button->text();
         QStringList expected;
         for (const char *text : {"Neue Datenbank erstellen", "Datenbank oeffnen", "Datenbank exportieren",
-                                 "Datenbank importieren", "Video Tracker Clips Importieren", "Datenbank bereinigen",
-                                 "Spieler", "Vereine", "Mannschaften", "Ligen", "Saisons", "Sprache", "Online Hilfe",
-                                 "Update history", "Ueber", "Ueber Qt"})
+                                 "Datenbank importieren", "Video Tracker Clips Importieren", "Datenbank bereinigen"})
+            expected << QObject::tr(text);
+        // the name lists carry the titles of the editors they open
+        for (const char *text : {"Spieler", "Vereine", "Mannschaften", "Ligen", "Saisons"})
+            expected << QCoreApplication::translate("BX_UI_Application", text);
+        for (const char *text : {"Sprache", "Online Hilfe", "Update history", "Ueber", "Ueber Qt"})
             expected << QObject::tr(text);
         QCOMPARE(rows, expected);
         // one separator above and one below the group, every row on screen
@@ -113,6 +117,33 @@ private slots:
         QVERIFY(popup->separatorBottomY() > buttons.at(12)->geometry().bottom());
         for (QAbstractButton *button : buttons)
             QVERIFY2(popup->rect().contains(button->geometry()), qPrintable(button->text()));
+        journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
+        QVERIFY(journey.close());
+    }
+
+    // On a 1366 x 768 screen the long menu closes up its rows: the last
+    // entry stays on the screen.
+    void menuFitsALowScreen()
+    {
+        BX_Util_Sizing::setScreenOverride(QRect(0, 0, 1366, 768), 96);
+        BX_Test::Journey journey;
+        const bool started = journey.start(1366, 768);
+        BX_Util_Sizing::clearScreenOverride();
+        QVERIFY(started);
+        journey.window()->move(0, 0);
+        journey.clickHeader(-1);
+        BX_UI_WidgetMainMenu *popup = menu(journey);
+        QVERIFY(popup && popup->isVisible());
+        QVERIFY2(popup->geometry().bottom() <= 767, qPrintable(QString::number(popup->geometry().bottom())));
+        const QList<QAbstractButton *> buttons = popup->rowButtons();
+        for (int i = 0; i < buttons.size(); ++i) {
+            QVERIFY2(popup->rect().contains(buttons.at(i)->geometry()), qPrintable(buttons.at(i)->text()));
+            // the whole line of text, descenders too, with the buttons' usual margin
+            QVERIFY(buttons.at(i)->height() >= buttons.at(i)->fontMetrics().height() + 12);
+            if (i > 0)
+                QVERIFY(buttons.at(i)->geometry().top() > buttons.at(i - 1)->geometry().bottom());
+        }
+        journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(journey.close());
     }
 
@@ -148,6 +179,7 @@ private slots:
         QVERIFY(choose(journey, entry.toLatin1().constData()));
         QCOMPARE(opened, QStringList{dialog});
         QVERIFY(menuWasClosed);
+        journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(journey.close());
     }
 
@@ -163,6 +195,7 @@ private slots:
         QVERIFY(choose(journey, "pushButtonDatabaseImport"));
         QCOMPARE(captions, QStringList{QCoreApplication::translate("BX_UI_Application", "Datenbank importieren")});
         QVERIFY(!menu(journey)->isVisible());
+        journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(journey.close());
     }
 
@@ -175,6 +208,7 @@ private slots:
         QCOMPARE(journey.boxes().size(), before + 1);
         QVERIFY2(journey.boxes().constLast().text.contains(QStringLiteral("Es wurden 0 Eintraege bereinigt")),
                  qPrintable(journey.boxes().constLast().text));
+        journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(journey.close());
     }
 
@@ -192,28 +226,31 @@ private slots:
         QString answer = exchange;
         BX_Util_Dialogs::setFileProvider(
             [&answer](const BX_Util_Dialogs::FileRequest &, QString *) { return QStringList{answer}; });
-        BX_Util_Dialogs::setDialogHook([](QDialog *shown) {
+        QString diagnosis = QStringLiteral("no export dialog");
+        BX_Util_Dialogs::setDialogHook([&diagnosis](QDialog *shown) {
             auto *dialog = qobject_cast<BX_UI_Dialog_ExportDataBase *>(shown);
             if (!dialog)
                 return int(QDialog::Rejected);
+            diagnosis = QStringLiteral("export dialog");
             dialog->show();
             QCoreApplication::processEvents();
-            for (const char *all : {"checkBoxTeamAll", "checkBoxTerminAll", "checkBoxSpielAll", "checkBoxALHAll",
-                                    "checkBoxVideoAll", "checkBoxLesezeichenAll"}) {
-                auto *box = dialog->findChild<QCheckBox *>(QLatin1String(all));
-                if (box && !box->isChecked())
-                    box->click();
-            }
-            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonExport"))->click();
+            // every row of every kind ticked
+            for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
+                box->setChecked(true);
+            diagnosis += QStringLiteral(", %1 rows chosen").arg(dialog->selection().count());
+            auto *run = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonExport"));
+            diagnosis += run->isEnabled() ? QStringLiteral(", button enabled") : QStringLiteral(", button disabled");
+            run->click();
             dialog->hide();
             return int(QDialog::Rejected);
         });
         QVERIFY(choose(journey, "pushButtonDatabaseExport"));
-        QVERIFY(QFileInfo(exchange).size() > 0);
+        QVERIFY2(QFileInfo(exchange).size() > 0,
+                 qPrintable(diagnosis + QLatin1Char(' ')
+                            + (journey.boxes().isEmpty() ? QString() : journey.boxes().constLast().text)));
 
         // a fresh database, then the exchange file read into its preview
         answer = fresh;
-        journey.answerNext({QStringLiteral("Nein")});
         QVERIFY(choose(journey, "pushButtonDatabaseNew"));
         QCOMPARE(journey.window()->getDataBasePath(), fresh);
         QCOMPARE(fileRows(fresh, QStringLiteral("SELECT COUNT(*) FROM team")).value(0), QStringLiteral("0"));
@@ -262,6 +299,7 @@ private slots:
         QCOMPARE(games, storedGames);
         // a preview writes nothing
         QCOMPARE(fileRows(fresh, QStringLiteral("SELECT COUNT(*) FROM team")).value(0), QStringLiteral("0"));
+        journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(journey.close());
     }
 };

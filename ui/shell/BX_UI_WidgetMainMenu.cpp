@@ -7,6 +7,7 @@
 #include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
@@ -129,18 +130,33 @@ void BX_UI_WidgetMainMenu::updateGeometry()
     // them would lie outside the menu, out of reach.
     const int w = qMax(b + h + 36, 9 * h + 108);
 
+    // Rows h + 22 apart with buttons h + 12 high (lower ones cut the
+    // descenders); on a screen too low for that (the command group makes
+    // the menu long) the space between the rows shrinks, so the last row
+    // stays on the screen.
+    const int rows = int(menuButtons.size());
+    const int separators = 3;
+    int gap = 22;
+    const int screenBottom = dataBase->getSizing()->availableGeometry().isValid()
+                                 ? dataBase->getSizing()->availableGeometry().bottom()
+                                 : -1;
+    const int room = screenBottom - (menuPoint.y() + 10) + 1;
+    if (screenBottom > 0 && 10 + rows * (h + gap) + separators * 10 + 10 > room)
+        gap = qBound(13, (room - 20 - separators * 10) / qMax(1, rows) - h, 22);
+    const int bh = h + 12;
+
     int y = 10;
     for (QAbstractButton *button : menuButtons) {
-        button->setFixedHeight(h + 12);
-        button->setGeometry(QRect(QPoint(10, y), QPoint(w + 9, y + h + 11)));
+        button->setFixedHeight(bh);
+        button->setGeometry(QRect(QPoint(10, y), QPoint(w + 9, y + bh - 1)));
         button->raise();
         if (button == pushButtonLanguage) {
-            pushButtonLanguageDE->setFixedHeight(h + 12);
-            pushButtonLanguageEN->setFixedHeight(h + 12);
-            pushButtonLanguageHU->setFixedHeight(h + 12);
-            pushButtonLanguageDE->setGeometry(QRect(QPoint(10, y), QPoint(3 * h + 45, y + h + 11)));
-            pushButtonLanguageEN->setGeometry(QRect(QPoint(3 * h + 46, y), QPoint(6 * h + 81, y + h + 11)));
-            pushButtonLanguageHU->setGeometry(QRect(QPoint(6 * h + 82, y), QPoint(9 * h + 117, y + h + 11)));
+            pushButtonLanguageDE->setFixedHeight(bh);
+            pushButtonLanguageEN->setFixedHeight(bh);
+            pushButtonLanguageHU->setFixedHeight(bh);
+            pushButtonLanguageDE->setGeometry(QRect(QPoint(10, y), QPoint(3 * h + 45, y + bh - 1)));
+            pushButtonLanguageEN->setGeometry(QRect(QPoint(3 * h + 46, y), QPoint(6 * h + 81, y + bh - 1)));
+            pushButtonLanguageHU->setGeometry(QRect(QPoint(6 * h + 82, y), QPoint(9 * h + 117, y + bh - 1)));
             pushButtonLanguage->setVisible(!languageExpanded);
             for (QPushButton *flag : {pushButtonLanguageDE, pushButtonLanguageEN, pushButtonLanguageHU}) {
                 flag->setVisible(languageExpanded);
@@ -148,7 +164,7 @@ void BX_UI_WidgetMainMenu::updateGeometry()
                     flag->raise();
             }
         }
-        y += h + 22;
+        y += h + gap;
         if (button == pushButtonDatabaseOpen) {
             separatorTop = y;
             y += 10;
@@ -201,11 +217,13 @@ void BX_UI_WidgetMainMenu::setCommandTexts()
     pushButtonDatabaseImport->setText(QObject::tr("Datenbank importieren"));
     pushButtonImportVideoTracker->setText(QObject::tr("Video Tracker Clips Importieren"));
     pushButtonDatabaseCleanup->setText(QObject::tr("Datenbank bereinigen"));
-    pushButtonEditSpieler->setText(QObject::tr("Spieler"));
-    pushButtonEditVerein->setText(QObject::tr("Vereine"));
-    pushButtonEditMannschaft->setText(QObject::tr("Mannschaften"));
-    pushButtonEditLiga->setText(QObject::tr("Ligen"));
-    pushButtonEditSaison->setText(QObject::tr("Saisons"));
+    // the name lists are named as the editor they open names them
+    const char *const context = "BX_UI_Application";
+    pushButtonEditSpieler->setText(QCoreApplication::translate(context, "Spieler"));
+    pushButtonEditVerein->setText(QCoreApplication::translate(context, "Vereine"));
+    pushButtonEditMannschaft->setText(QCoreApplication::translate(context, "Mannschaften"));
+    pushButtonEditLiga->setText(QCoreApplication::translate(context, "Ligen"));
+    pushButtonEditSaison->setText(QCoreApplication::translate(context, "Saisons"));
 }
 
 void BX_UI_WidgetMainMenu::on_hideMenu()
