@@ -47,7 +47,8 @@ bool BX_Util_Form_DateEdit::eventFilter(QObject *watched, QEvent *event)
     // once the line edit has placed its cursor.
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) {
         QTimer::singleShot(0, this, [this]() {
-            if (hasFocus() && !lineEdit()->hasSelectedText())
+            typingDay = false;
+            if (!lineEdit()->hasSelectedText())
                 setSelectedSection(currentSection());
         });
     }
@@ -67,15 +68,25 @@ void BX_Util_Form_DateEdit::keyPressEvent(QKeyEvent *event)
     if (digit && lineEdit()->hasSelectedText() && lineEdit()->selectedText() == lineEdit()->text()) {
         setSelectedSection(sectionAt(0));
         typedDay = 0;
+        typingDay = false;
     }
     const Section before = currentSection();
     QDateEdit::keyPressEvent(event);
     const Section after = currentSection();
     movedOn = digit && after != before;
-    if (digit && before == DaySection)
-        typedDay = sectionText(DaySection).toInt();
-    else if (!digit && !isSeparator(text) && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab)
-        typedDay = 0;
+    // the day as typed: the edit itself shows no more than the month it
+    // shows at the time allows
+    if (digit && before == DaySection) {
+        if (!typingDay || dayDigits.size() >= 2)
+            dayDigits.clear();
+        dayDigits += text.left(1);
+        typingDay = true;
+        typedDay = dayDigits.toInt();
+    } else {
+        typingDay = false;
+        if (!digit && !isSeparator(text) && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab)
+            typedDay = 0;
+    }
     if (before == MonthSection && after != MonthSection)
         keepTypedDay(after);
 }
@@ -96,6 +107,7 @@ void BX_Util_Form_DateEdit::keepTypedDay(Section selectAfter)
 void BX_Util_Form_DateEdit::focusInEvent(QFocusEvent *event)
 {
     movedOn = false;
+    typingDay = false;
     typedDay = 0;
     QDateEdit::focusInEvent(event);
 }

@@ -30,4 +30,7 @@ private:
     bool movedOn = false;
     // the day as typed, 0 when none; a month with fewer days cut it short
     int typedDay = 0;
+    // the digits typed into the day so far, while the coach types it
+    QString dayDigits;
+    bool typingDay = false;
 };
