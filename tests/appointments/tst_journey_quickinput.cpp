@@ -134,7 +134,7 @@ private slots:
             const QStringList cells = row.split(QLatin1Char('|'));
             QCOMPARE(cells.value(1).toInt(), wanted.value(cells.value(0).toInt(), -1));
         }
-        t.journey.answerNext({QStringLiteral("Nein")});
+        t.journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(t.journey.close());
     }
 
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(t.acceptButton()->isEnabled());
         QTest::mouseClick(t.acceptButton(), Qt::LeftButton);
         QCOMPARE(t.file(QStringLiteral("SELECT datum FROM termin WHERE id = %1").arg(id)).value(0), stored);
-        t.journey.answerNext({QStringLiteral("Nein")});
+        t.journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(t.journey.close());
     }
 
@@ -191,7 +191,7 @@ private slots:
         dialog->hide();
         QCOMPARE(t.file(QStringLiteral("SELECT COUNT(*) FROM spiel_termin WHERE datum = '07.03.2026'")).value(0).toInt(),
                  before + 1);
-        t.journey.answerNext({QStringLiteral("Nein")});
+        t.journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(t.journey.close());
     }
 };

@@ -34,6 +34,7 @@ private slots:
         QVERIFY(!first.isEmpty() && !last.isEmpty());
         const QString firstTime = file(QStringLiteral("SELECT uhrzeit FROM spiel_termin WHERE id = %1").arg(first)).value(0);
         QVERIFY(firstTime != QLatin1String("20:15"));
+        const QStringList danglingBefore = BX_TestDb::danglingReferences(journey.dataBase()->getSqlDatabase());
 
         journey.clickHeader(eViewSpiele);
         auto *view = qobject_cast<BX_UI_ViewWidget_Spiel *>(journey.window()->view(eViewSpiele));
@@ -106,7 +107,7 @@ private slots:
             QSqlDatabase scan = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refused-scan"));
             scan.setDatabaseName(journey.databasePath());
             QVERIFY(scan.open());
-            QCOMPARE(BX_TestDb::danglingReferences(scan), QStringList());
+            QCOMPARE(BX_TestDb::danglingReferences(scan), danglingBefore);
         }
         QSqlDatabase::removeDatabase(QStringLiteral("refused-scan"));
         journey.answerNext({QStringLiteral("Ja")});

@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(describe(object), expected);
         QCOMPARE(describe(idle), describe(object));
         QCOMPARE(describe(chosen), describe(object));
-        t.journey.answerNext({QStringLiteral("Nein")});
+        t.journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(t.journey.close());
     }
 };

@@ -34,6 +34,18 @@ QWidget *typingInto()
     return QApplication::focusWidget();
 }
 
+// the focused editor of that kind (a spin box or combo box holds its own line edit)
+template <class T>
+T *focused()
+{
+    QWidget *w = QApplication::focusWidget();
+    if (!w)
+        return nullptr;
+    if (T *self = qobject_cast<T *>(w))
+        return self;
+    return qobject_cast<T *>(w->parentWidget());
+}
+
 bool editing(QTableView *table)
 {
     auto *gesture = qobject_cast<BX_UI_ViewWidget_TableView *>(table);
@@ -66,7 +78,7 @@ private slots:
         QVERIFY(t.start());
         t.select(t.team());
         QVERIFY(qobject_cast<BX_UI_ViewWidget_TableView *>(t.body->squadTable()));
-        t.journey.answerNext({QStringLiteral("Nein")});
+        t.journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(t.journey.close());
     }
 
@@ -95,8 +107,7 @@ private slots:
             QVERIFY(row >= 0);
             const QModelIndex nameCell = model->index(row, 0);
             t.body->on_mouseDoubleClicked(QPointF(table->visualRect(nameCell).center()));
-            auto *name = qobject_cast<QComboBox *>(typingInto()) ? qobject_cast<QComboBox *>(typingInto())
-                                                                 : qobject_cast<QComboBox *>(typingInto()->parentWidget());
+            auto *name = focused<QComboBox>();
             QVERIFY2(name, typingInto() ? typingInto()->metaObject()->className() : "no focus");
             name->lineEdit()->selectAll();
             QTest::keyClicks(typingInto(), entry.name);
@@ -104,15 +115,13 @@ private slots:
             QTest::keyClick(typingInto(), Qt::Key_Tab);
             // the list is rebuilt once the editor has closed; the number's
             // editor opens on the new player's row
-            QTRY_VERIFY(qobject_cast<QSpinBox *>(typingInto()) || qobject_cast<QSpinBox *>(typingInto()->parentWidget()));
-            QSpinBox *number = qobject_cast<QSpinBox *>(typingInto()) ? qobject_cast<QSpinBox *>(typingInto())
-                                                                      : qobject_cast<QSpinBox *>(typingInto()->parentWidget());
+            QTRY_VERIFY(focused<QSpinBox>());
+            QSpinBox *number = focused<QSpinBox>();
             QCOMPARE(model->index(table->currentIndex().row(), 0).data().toString(), entry.name);
             number->selectAll();
             QTest::keyClicks(typingInto(), QString::number(entry.number));
             QTest::keyClick(typingInto(), Qt::Key_Tab);
-            QTRY_VERIFY(qobject_cast<QLineEdit *>(typingInto())
-                        && typingInto()->objectName() == QLatin1String("lineEditPosition"));
+            QTRY_VERIFY(focused<QLineEdit>() && focused<QLineEdit>()->objectName() == QLatin1String("lineEditPosition"));
             QCOMPARE(model->index(table->currentIndex().row(), 0).data().toString(), entry.name);
             QTest::keyClicks(typingInto(), entry.position);
             QTest::keyClick(typingInto(), Qt::Key_Return);
@@ -134,7 +143,7 @@ private slots:
             const int position = BX_Util_Position(entry.position).number;
             QCOMPARE(stored, QStringLiteral("%1|%2").arg(entry.number).arg(position));
         }
-        t.journey.answerNext({QStringLiteral("Nein")});
+        t.journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(t.journey.close());
     }
 
@@ -193,7 +202,7 @@ private slots:
                             .arg(player))
                      .value(0),
                  storedBefore);
-        t.journey.answerNext({QStringLiteral("Nein")});
+        t.journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(t.journey.close());
     }
 
@@ -257,7 +266,7 @@ private slots:
         const double right = boxes.at(first + wanted.size() - 1).second;
         const double centre = (left + right) / 2;
         QVERIFY2(qAbs(centre - 421.0) <= 3.0, qPrintable(QString::number(centre)));
-        t.journey.answerNext({QStringLiteral("Nein")});
+        t.journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(t.journey.close());
     }
 };

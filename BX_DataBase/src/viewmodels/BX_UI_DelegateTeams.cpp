@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -64,6 +65,9 @@ QWidget *BX_UI_DelegateTeams::createEditor(QWidget *parent, const QStyleOptionVi
         }
         if (dataBase)
             dataBase->fillComboBoxSorted(box, eEntitySpieler, QString(), 0);
+        // the keys reach the box's line edit, not the box: Tab, Enter and
+        // Esc are taken there, so they close the editor the delegate's way
+        box->lineEdit()->installEventFilter(const_cast<BX_UI_DelegateTeams *>(this));
         return box;
     }
     case Teams::eNummer: {
@@ -202,6 +206,39 @@ bool BX_UI_DelegateTeams::refusePosition(QWidget *editor)
 
 bool BX_UI_DelegateTeams::eventFilter(QObject *object, QEvent *event)
 {
+    // the name box's line edit: its keys end the edit of the box
+    auto *line = qobject_cast<QLineEdit *>(object);
+    auto *box = line ? qobject_cast<QComboBox *>(line->parentWidget()) : nullptr;
+    if (box && box->lineEdit() == line) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const bool completing = box->completer() && box->completer()->popup()
+                                && box->completer()->popup()->isVisible();
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Tab:
+            emit commitData(box);
+            emit closeEditor(box, QAbstractItemDelegate::EditNextItem);
+            return true;
+        case Qt::Key_Backtab:
+            emit commitData(box);
+            emit closeEditor(box, QAbstractItemDelegate::EditPreviousItem);
+            return true;
+        case Qt::Key_Enter:
+        case Qt::Key_Return:
+            if (completing)
+                return false;
+            emit commitData(box);
+            emit closeEditor(box, QAbstractItemDelegate::SubmitModelCache);
+            return true;
+        case Qt::Key_Escape:
+            if (completing)
+                return false;
+            emit closeEditor(box, QAbstractItemDelegate::RevertModelCache);
+            return true;
+        default:
+            return false;
+        }
+    }
     auto *editor = qobject_cast<QWidget *>(object);
     if (editor && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
