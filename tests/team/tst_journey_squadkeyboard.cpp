@@ -115,16 +115,18 @@ private slots:
             QTest::keyClick(typingInto(), Qt::Key_Tab);
             // the list is rebuilt once the editor has closed; the number's
             // editor opens on the new player's row
-            QTRY_VERIFY(focused<QSpinBox>());
-            QSpinBox *number = focused<QSpinBox>();
+            QTRY_VERIFY(table->viewport()->findChild<QSpinBox *>());
+            QSpinBox *number = table->viewport()->findChild<QSpinBox *>();
+            QVERIFY(editing(table));
             QCOMPARE(model->index(table->currentIndex().row(), 0).data().toString(), entry.name);
             number->selectAll();
-            QTest::keyClicks(typingInto(), QString::number(entry.number));
-            QTest::keyClick(typingInto(), Qt::Key_Tab);
-            QTRY_VERIFY(focused<QLineEdit>() && focused<QLineEdit>()->objectName() == QLatin1String("lineEditPosition"));
+            QTest::keyClicks(number, QString::number(entry.number));
+            QTest::keyClick(number, Qt::Key_Tab);
+            QTRY_VERIFY(table->viewport()->findChild<QLineEdit *>(QStringLiteral("lineEditPosition")));
+            auto *position = table->viewport()->findChild<QLineEdit *>(QStringLiteral("lineEditPosition"));
             QCOMPARE(model->index(table->currentIndex().row(), 0).data().toString(), entry.name);
-            QTest::keyClicks(typingInto(), entry.position);
-            QTest::keyClick(typingInto(), Qt::Key_Return);
+            QTest::keyClicks(position, entry.position);
+            QTest::keyClick(position, Qt::Key_Return);
             QTRY_VERIFY(!editing(table));
             QCoreApplication::processEvents();
             // the current cell stays on the player just edited

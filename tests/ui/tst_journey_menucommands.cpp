@@ -234,9 +234,17 @@ private slots:
             diagnosis = QStringLiteral("export dialog");
             dialog->show();
             QCoreApplication::processEvents();
-            // every row of every kind ticked
+            // every kind taking part, as the coach ticks them, and every row ticked
+            const QStringList kinds{"checkBoxTeams", "checkBoxTermine", "checkBoxSpiele", "checkBoxALH",
+                                    "checkBoxVideos", "checkBoxLesezeichen"};
+            for (const QString &kind : kinds) {
+                auto *box = dialog->findChild<QCheckBox *>(kind);
+                if (box && !box->isChecked())
+                    box->click();
+            }
             for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
-                box->setChecked(true);
+                if (!kinds.contains(box->objectName()))
+                    box->setChecked(true);
             diagnosis += QStringLiteral(", %1 rows chosen").arg(dialog->selection().count());
             auto *run = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonExport"));
             diagnosis += run->isEnabled() ? QStringLiteral(", button enabled") : QStringLiteral(", button disabled");
@@ -268,9 +276,10 @@ private slots:
                 QSet<QString> *into = page->tableName() == QLatin1String("team")      ? &teams
                                     : page->tableName() == QLatin1String("spieler") ? &players
                                                                                     : nullptr;
-                // the first label is the page's heading
-                for (int i = 1; into && i < page->labels().size(); ++i)
-                    into->insert(page->labels().at(i)->text());
+                // the headings are bold, the entries not
+                for (int i = 0; into && i < page->labels().size(); ++i)
+                    if (!page->labels().at(i)->font().bold())
+                        into->insert(page->labels().at(i)->text());
             }
             return int(QDialog::Rejected);
         });

@@ -457,9 +457,10 @@ void BX_UI_ViewWidget_TeamBody::sortKader()
 
 void BX_UI_ViewWidget_TeamBody::on_tableChanged()
 {
-    // A cell written by an open editor: the table is rebuilt when the
-    // editor has closed, so the rows do not move under it.
-    if (pTableViewKader->isEditing()) {
+    // A cell written by an editor (the write may reset the model, and the
+    // table its editor with it): the table is rebuilt when the editor has
+    // closed, so the rows do not move under it.
+    if (squadCommitting || pTableViewKader->isEditing()) {
         if (!squadRebuildPending) {
             squadRebuildPending = true;
             QTimer::singleShot(0, this, &BX_UI_ViewWidget_TeamBody::rebuildAfterSquadEdit);
@@ -476,6 +477,7 @@ void BX_UI_ViewWidget_TeamBody::on_squadEditCommitting()
     squadEditAddRow = false;
     squadEditColumn = -1;
     squadEditHint = QAbstractItemDelegate::NoHint;
+    squadCommitting = true;
     const QModelIndex cell = pTableViewKader->currentIndex();
     if (!cell.isValid() || !pViewModelTeams || !pSortModelTeams || pTableViewKader->model() != pSortModelTeams)
         return;
@@ -487,12 +489,15 @@ void BX_UI_ViewWidget_TeamBody::on_squadEditCommitting()
 
 void BX_UI_ViewWidget_TeamBody::on_squadEditClosing(QWidget *, QAbstractItemDelegate::EndEditHint hint)
 {
-    squadEditHint = hint;
+    if (squadCommitting)
+        squadEditHint = hint;
+    squadCommitting = false;
 }
 
 void BX_UI_ViewWidget_TeamBody::rebuildAfterSquadEdit()
 {
     squadRebuildPending = false;
+    squadCommitting = false;
     BX_DB_Entity *entry = squadEditEntry;
     if (squadEditAddRow && pViewModelTeams)
         entry = pViewModelTeams->lastInsertedEntry();

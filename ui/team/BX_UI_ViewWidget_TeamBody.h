@@ -184,6 +184,8 @@ private:
     int squadEditColumn = -1;
     QAbstractItemDelegate::EndEditHint squadEditHint = QAbstractItemDelegate::NoHint;
     bool squadRebuildPending = false;
+    // between an editor's commit and its closing
+    bool squadCommitting = false;
     BX_DB_ViewModel_Header *pHeaderKader = nullptr;
     BX_UI_ViewWidget_TeamBodyImageFrame *pImageFrame = nullptr;
     BX_DB_FreezeTableView *pFreezeTableViewTermine = nullptr;
