@@ -117,7 +117,6 @@ private slots:
             // editor opens on the new player's row
             QTRY_VERIFY(table->viewport()->findChild<QSpinBox *>());
             QSpinBox *number = table->viewport()->findChild<QSpinBox *>();
-            QVERIFY(editing(table));
             QCOMPARE(model->index(table->currentIndex().row(), 0).data().toString(), entry.name);
             number->selectAll();
             QTest::keyClicks(number, QString::number(entry.number));

@@ -276,9 +276,12 @@ private slots:
                 QSet<QString> *into = page->tableName() == QLatin1String("team")      ? &teams
                                     : page->tableName() == QLatin1String("spieler") ? &players
                                                                                     : nullptr;
-                // the headings are bold, the entries not
+                // the entries, without the page's headings
+                QStringList headings;
+                for (const char *heading : {"Vorhandene Eintraege", "Neue Eintraege", "Verknuepfung"})
+                    headings << QCoreApplication::translate("BX_UI_WizardPage_ImportDataBase", heading);
                 for (int i = 0; into && i < page->labels().size(); ++i)
-                    if (!page->labels().at(i)->font().bold())
+                    if (!headings.contains(page->labels().at(i)->text()))
                         into->insert(page->labels().at(i)->text());
             }
             return int(QDialog::Rejected);
