@@ -23,6 +23,22 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Datenbank exportieren</source>
+        <translation>Datenbank exportieren</translation>
+    </message>
+    <message>
+        <source>Datenbank importieren</source>
+        <translation>Datenbank importieren</translation>
+    </message>
+    <message>
+        <source>Video Tracker Clips Importieren</source>
+        <translation>Video-Tracker-Clips importieren</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Datenbank bereinigen</translation>
+    </message>
+    <message>
         <location filename="../../util/BX_Util_MessageBox.cpp" line="124"/>
         <location filename="../../util/BX_Util_MessageBox.cpp" line="178"/>
         <location filename="../../util/BX_Util_MessageBox.cpp" line="259"/>
@@ -110,6 +126,21 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht ueberschrieben. Bitte einen anderen Dateinamen waehlen.</source>
         <translation>%1 ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe, und wird nicht überschrieben. Bitte wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_DelegateTeams</name>
+    <message>
+        <source>Die Position &quot;%1&quot; ist nicht bekannt.
+
+Bekannte Positionen: %2. Mehrere Positionen werden durch Komma getrennt, z. B. &quot;%3, %4&quot;.
+
+Bitte korrigieren Sie die Eingabe oder verwerfen Sie sie mit Esc.</source>
+        <translation>Die Position „%1“ ist nicht bekannt.
+
+Bekannte Positionen: %2. Mehrere Positionen werden durch Komma getrennt, z. B. „%3, %4“.
+
+Bitte korrigieren Sie die Eingabe oder verwerfen Sie sie mit Esc.</translation>
     </message>
 </context>
 </TS>

@@ -3282,6 +3282,22 @@ Do you want to replace it?</translation>
 <context>
     <name>QObject</name>
     <message>
+        <source>Datenbank exportieren</source>
+        <translation>Export database</translation>
+    </message>
+    <message>
+        <source>Datenbank importieren</source>
+        <translation>Import database</translation>
+    </message>
+    <message>
+        <source>Video Tracker Clips Importieren</source>
+        <translation>Import video tracker clips</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Clean up database</translation>
+    </message>
+    <message>
         <source>Die Liga wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
         <translation>The league was not found under the current filter. Changes were not applied.</translation>
     </message>
@@ -4516,6 +4532,21 @@ Do you want to continue the export?</translation>
     <message>
         <source>Die Id kommt mehrfach vor.</source>
         <translation>The id occurs more than once.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_DelegateTeams</name>
+    <message>
+        <source>Die Position &quot;%1&quot; ist nicht bekannt.
+
+Bekannte Positionen: %2. Mehrere Positionen werden durch Komma getrennt, z. B. &quot;%3, %4&quot;.
+
+Bitte korrigieren Sie die Eingabe oder verwerfen Sie sie mit Esc.</source>
+        <translation>The position &quot;%1&quot; is not known.
+
+Known positions: %2. Separate several positions with commas, e.g. &quot;%3, %4&quot;.
+
+Please correct the entry or discard it with Esc.</translation>
     </message>
 </context>
 </TS>

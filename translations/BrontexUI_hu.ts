@@ -3285,6 +3285,22 @@ Szeretné lecserélni?</translation>
 <context>
     <name>QObject</name>
     <message>
+        <source>Datenbank exportieren</source>
+        <translation>Adatbázis exportálása</translation>
+    </message>
+    <message>
+        <source>Datenbank importieren</source>
+        <translation>Adatbázis importálása</translation>
+    </message>
+    <message>
+        <source>Video Tracker Clips Importieren</source>
+        <translation>Videókövető klipek importálása</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Adatbázis tisztítása</translation>
+    </message>
+    <message>
         <source>Die Liga wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
         <translation>A bajnokság nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
     </message>
@@ -4519,6 +4535,21 @@ Folytatja az exportálást?</translation>
     <message>
         <source>Die Id kommt mehrfach vor.</source>
         <translation>Az azonosító többször is előfordul.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_DelegateTeams</name>
+    <message>
+        <source>Die Position &quot;%1&quot; ist nicht bekannt.
+
+Bekannte Positionen: %2. Mehrere Positionen werden durch Komma getrennt, z. B. &quot;%3, %4&quot;.
+
+Bitte korrigieren Sie die Eingabe oder verwerfen Sie sie mit Esc.</source>
+        <translation>A(z) „%1” poszt ismeretlen.
+
+Ismert posztok: %2. Több posztot vesszővel válasszon el, pl. „%3, %4”.
+
+Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
 </context>
 </TS>

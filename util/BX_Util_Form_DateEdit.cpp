@@ -1,9 +1,24 @@
 #include "BX_Util_Form_DateEdit.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+bool isSeparator(const QString &text)
+{
+    return text == QLatin1String(".") || text == QLatin1String("/") || text == QLatin1String("-")
+        || text == QLatin1String(",") || text == QLatin1String(" ");
+}
+
+}
+
 BX_Util_Form_DateEdit::BX_Util_Form_DateEdit(QWidget *parent)
     : QDateEdit(parent)
 {
     setWrapping(true);
+    lineEdit()->installEventFilter(this);
 }
 
 void BX_Util_Form_DateEdit::stepBy(int steps)
@@ -22,4 +37,85 @@ void BX_Util_Form_DateEdit::stepBy(int steps)
     default:
         break;
     }
+    typedDay = 0;
+}
+
+bool BX_Util_Form_DateEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click leaves the cursor between two digits, where a typed digit
+    // makes no date and is refused: the part clicked is selected instead,
+    // once the line edit has placed its cursor.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) {
+        QTimer::singleShot(0, this, [this]() {
+            typingDay = false;
+            if (!lineEdit()->hasSelectedText())
+                setSelectedSection(currentSection());
+        });
+    }
+    return QDateEdit::eventFilter(watched, event);
+}
+
+void BX_Util_Form_DateEdit::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    const bool digit = !text.isEmpty() && text.at(0).isDigit();
+    if (isSeparator(text) && movedOn) {
+        movedOn = false;
+        event->accept();
+        return;
+    }
+    // over a fully selected text the date is typed from its first part
+    if (digit && lineEdit()->hasSelectedText() && lineEdit()->selectedText() == lineEdit()->text()) {
+        setSelectedSection(sectionAt(0));
+        typedDay = 0;
+        typingDay = false;
+    }
+    const Section before = currentSection();
+    QDateEdit::keyPressEvent(event);
+    const Section after = currentSection();
+    movedOn = digit && after != before;
+    // the day as typed: the edit itself shows no more than the month it
+    // shows at the time allows
+    if (digit && before == DaySection) {
+        if (!typingDay || dayDigits.size() >= 2)
+            dayDigits.clear();
+        dayDigits += text.left(1);
+        typingDay = true;
+        typedDay = dayDigits.toInt();
+    } else {
+        typingDay = false;
+        if (!digit && !isSeparator(text) && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab)
+            typedDay = 0;
+    }
+    if (before == MonthSection && after != MonthSection)
+        keepTypedDay(after);
+}
+
+void BX_Util_Form_DateEdit::keepTypedDay(Section selectAfter)
+{
+    if (typedDay <= 0)
+        return;
+    const QDate shown = date();
+    const QDate wanted(shown.year(), shown.month(), typedDay);
+    if (wanted.isValid() && wanted != shown) {
+        setDate(wanted);
+        if (selectAfter != NoSection)
+            setSelectedSection(selectAfter);
+    }
+}
+
+void BX_Util_Form_DateEdit::focusInEvent(QFocusEvent *event)
+{
+    movedOn = false;
+    typingDay = false;
+    typedDay = 0;
+    QDateEdit::focusInEvent(event);
+}
+
+void BX_Util_Form_DateEdit::focusOutEvent(QFocusEvent *event)
+{
+    QDateEdit::focusOutEvent(event);
+    keepTypedDay(NoSection);
+    movedOn = false;
+    typedDay = 0;
 }

@@ -23,12 +23,19 @@ BX_Util_Position::BX_Util_Position(bool tw, bool la, bool rl, bool rm, bool rr, 
     flags2number();
 }
 
+namespace {
+// The first alternative wins, so ", " splits twice and leaves an empty part.
+QStringList positionParts(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("(,|, | )"));
+    return text.split(separators, Qt::KeepEmptyParts);
+}
+}
+
 BX_Util_Position::BX_Util_Position(const QString &text)
 {
-    // The first alternative wins, so ", " splits twice and leaves an empty
-    // part; parts that name no position are skipped.
-    static const QRegularExpression separators(QStringLiteral("(,|, | )"));
-    const QStringList parts = text.split(separators, Qt::KeepEmptyParts);
+    // parts that name no position are skipped
+    const QStringList parts = positionParts(text);
     for (bool &flag : flags)
         flag = false;
     QString names[8];
@@ -88,4 +95,25 @@ BX_Util_String BX_Util_Position::abbreviation(int index)
     case KR: return BX_Util_Global::trKR();
     default: return QString();
     }
+}
+
+QStringList BX_Util_Position::unknownParts(const QString &text)
+{
+    QStringList known;
+    for (int index = TW; index <= KR; ++index)
+        known << abbreviation(index);
+    QStringList unknown;
+    for (const QString &part : positionParts(text.trimmed())) {
+        if (!part.isEmpty() && !known.contains(part))
+            unknown << part;
+    }
+    return unknown;
+}
+
+QString BX_Util_Position::knownAbbreviations()
+{
+    QStringList known;
+    for (int index = TW; index <= KR; ++index)
+        known << abbreviation(index);
+    return known.join(QStringLiteral(", "));
 }

@@ -6,6 +6,7 @@
 #include "BX_Util_String.h"
 
 #include <QString>
+#include <QStringList>
 
 class BX_Util_Position
 {
@@ -25,6 +26,11 @@ public:
 
     // the translated abbreviation of flag index 1..7, empty otherwise
     static BX_Util_String abbreviation(int index);
+    // the parts of a typed text that name no position ("KM" in "TW, KM"),
+    // in the order typed; empty when every part is a known abbreviation
+    static QStringList unknownParts(const QString &text);
+    // every known abbreviation in position order, joined by ", "
+    static QString knownAbbreviations();
 
     int number = 0;
     bool flags[8] = {false, false, false, false, false, false, false, false};

@@ -145,14 +145,16 @@ private slots:
         QCOMPARE(BX_TestDb::danglingReferences(list.fixture.db->getSqlDatabase()), danglingBefore);
     }
 
-    // A refused write changes nothing in the file, and the list shows every
-    // game again.
+    // A refused write changes nothing in the file; the edit and the removal
+    // stay pending and shown, and the retry once the file takes it stores
+    // both.
     void failedSaveChangesNothing()
     {
         GamesList list;
         QVERIFY(list.open());
         QVERIFY(list.fixture.exec(QStringLiteral(
             "CREATE TRIGGER refuse BEFORE DELETE ON spiel_spieler BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        const QStringList danglingBefore = BX_TestDb::danglingReferences(list.fixture.db->getSqlDatabase());
         QList<BX_Util_MessageBox::Request> boxes;
         BX_Util_MessageBox::answerWith({}, &boxes);
         QSignalSpy teams(list.body.get(), &BX_UI_ViewWidget_SpielBody::teamChanged);
@@ -165,8 +167,19 @@ private slots:
         QCOMPARE(list.stored("SELECT COUNT(*) FROM spiel_termin WHERE id = 1").toInt(), 1);
         QCOMPARE(list.stored("SELECT COUNT(*) FROM spiel_spieler WHERE spiel_termin = 1").toInt(), 5);
         QCOMPARE(list.stored("SELECT uhrzeit FROM spiel_termin WHERE id = 2").toString(), QStringLiteral("20:00"));
-        QCOMPARE(list.shownGames(), (QList<int>{1, 2, 3}));
-        QVERIFY(list.body->pendingRemovals().isEmpty());
+        QCOMPARE(list.shownGames(), (QList<int>{2, 3}));
+        QCOMPARE(list.body->pendingRemovals().size(), 1);
+        QCOMPARE(list.shownTime(2), QStringLiteral("21:15"));
+        QVERIFY(list.body->isDirty());
+
+        QVERIFY(list.fixture.exec(QStringLiteral("DROP TRIGGER refuse")));
+        QVERIFY(list.body->accept());
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(list.stored("SELECT COUNT(*) FROM spiel_termin WHERE id = 1").toInt(), 0);
+        QCOMPARE(list.stored("SELECT COUNT(*) FROM spiel_spieler WHERE spiel_termin = 1").toInt(), 0);
+        QCOMPARE(list.stored("SELECT uhrzeit FROM spiel_termin WHERE id = 2").toString(), QStringLiteral("21:15"));
+        QVERIFY(!list.body->isDirty());
+        QCOMPARE(BX_TestDb::danglingReferences(list.fixture.db->getSqlDatabase()), danglingBefore);
     }
 
     // The magnifier cell opens its game; any other cell only selects the row.

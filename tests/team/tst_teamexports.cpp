@@ -76,19 +76,18 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<bool>("upright");
-        QTest::addColumn<bool>("wide");
         QTest::addColumn<QRect>("logo");
         QTest::addColumn<int>("addressLeft");
         QTest::addColumn<int>("titleCentre");
         QTest::addColumn<QRect>("area");
 
         // lying: m = 41, t = 23, k = 35, y = 58
-        QTest::newRow("squad") << 1169 << 827 << false << false << QRect(41, 23, 35, 35) << 81 << 584
+        QTest::newRow("squad") << 1169 << 827 << false << QRect(41, 23, 35, 35) << 81 << 584
                                << QRect(QPoint(41, 93), QPoint(1127, 791));
-        QTest::newRow("statistics: title box one margin wider")
-            << 1169 << 827 << false << true << QRect(41, 23, 35, 35) << 81 << 625 << QRect(QPoint(41, 93), QPoint(1127, 791));
+        QTest::newRow("statistics: title centred like the others")
+            << 1169 << 827 << false << QRect(41, 23, 35, 35) << 81 << 584 << QRect(QPoint(41, 93), QPoint(1127, 791));
         // upright: m = 58, t = 23, k = 35, y = 58
-        QTest::newRow("attendance") << 827 << 1169 << true << false << QRect(58, 23, 35, 35) << 98 << 413
+        QTest::newRow("attendance") << 827 << 1169 << true << QRect(58, 23, 35, 35) << 98 << 413
                                     << QRect(QPoint(58, 93), QPoint(768, 1133));
     }
     void pageFrame()
@@ -96,7 +95,6 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(bool, upright);
-        QFETCH(bool, wide);
         QFETCH(QRect, logo);
         QFETCH(int, addressLeft);
         QFETCH(int, titleCentre);
@@ -105,7 +103,7 @@ private slots:
         RecordingDevice device(width, height);
         QPainter painter(&device);
         const QRect got = BX_UI_ViewWidget_Team::drawPageFrame(&painter, width, height, upright ? height : width,
-                                                               QStringLiteral("Kader: A - B - C"), wide);
+                                                               QStringLiteral("Kader: A - B - C"));
         QCOMPARE(got, area);
         QCOMPARE(device.ops.first().kind, RecordedOp::ePixmap);
         QCOMPARE(device.ops.first().rect, logo);

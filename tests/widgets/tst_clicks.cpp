@@ -56,7 +56,7 @@ void TstClicks::secondPress_data()
     const QStringList twice = {QStringLiteral("clicked"), QStringLiteral("doubleClicked")};
     // presses 100 + gap ms apart
     QTest::newRow("table, same row") << "table" << 1 << 100 << twice;
-    QTest::newRow("table, another row") << "table" << 4 << 100 << twice;
+    QTest::newRow("table, another row") << "table" << 4 << 100 << two;
     QTest::newRow("table, 499 ms apart") << "table" << 1 << 399 << twice;
     QTest::newRow("table, 500 ms apart") << "table" << 1 << 400 << two;
     QTest::newRow("tree, same item") << "tree" << 1 << 100 << twice;

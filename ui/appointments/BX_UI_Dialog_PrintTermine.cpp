@@ -266,7 +266,7 @@ void BX_UI_Dialog_PrintTermine::paintTrainingsplan(QPagedPaintDevice *device, QP
 {
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     // the frame of the team printouts on an upright page
-    QRect area = BX_UI_ViewWidget_Team::drawPageFrame(painter, width, height, height, title(), false);
+    QRect area = BX_UI_ViewWidget_Team::drawPageFrame(painter, width, height, height, title());
     BX_UI_ViewWidget_TerminPrinter printer = printerFromForm();
     printer.printTrainingsplan(device, area, painter, area.top(), toPrinter);
 }

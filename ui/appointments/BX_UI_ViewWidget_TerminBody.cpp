@@ -426,8 +426,12 @@ void BX_UI_ViewWidget_TerminBody::on_mouseDoubleClicked(QPointF p)
         return;
     BX_DB_Entity *shown = BX_DB_Current::selectionOfCurrentView(database);
     if (shown && shown->entityType == eEntityTermin) {
-        if (column == BX_DB_ViewModelTermine::eStatus)
+        // a quick second tap on a status cell chooses a status like the
+        // first: the coach corrects a tap without waiting
+        if (column == BX_DB_ViewModelTermine::eStatus) {
+            on_mouseClicked(p);
             return;
+        }
         if (row == model->rowCount() - 1 && column > BX_DB_ViewModelTermine::eStatus)
             return;
     }

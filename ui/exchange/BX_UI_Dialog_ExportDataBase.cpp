@@ -1,4 +1,5 @@
 #include "BX_UI_Dialog_ExportDataBase.h"
+#include "BX_Util_Dialogs.h"
 #include "ui_BX_UI_Dialog_ExportDataBase.h"
 
 #include "BX_DB_Entity.h"
@@ -124,7 +125,7 @@ BX_UI_Dialog_ExportDataBase::~BX_UI_Dialog_ExportDataBase()
 void BX_UI_Dialog_ExportDataBase::showExport(BX_DataBase *database, QWidget *parent)
 {
     BX_UI_Dialog_ExportDataBase dialog(database, parent);
-    dialog.exec();
+    BX_Util_Dialogs::execDialog(&dialog);
 }
 
 void BX_UI_Dialog_ExportDataBase::setUpTabs()

@@ -527,8 +527,8 @@ bool BX_UI_ViewWidget_SpielBody::accept()
         // One action: the removed games with their game-player rows and every
         // inline edit beside them land together or not at all.
         if (!viewModel->accept()) {
-            // the models were reverted: every game is back in the list
-            removedGames.clear();
+            // nothing was stored, and every inline edit and removal is still
+            // pending: the list shows them, and a retry writes them all
             initTableView(true);
             on_updateButtons();
             return false;

@@ -290,9 +290,8 @@ bool BX_UI_ViewWidget_PlaybookBody::accept()
         // only removed rows would leave them unsaved behind an enabled button
         if (rowsRemoved || (pViewModel && pViewModel->isDirty())) {
             if (!pViewModel || !pViewModel->accept()) {
-                // the refused action was rolled back and the models reverted:
-                // show the rows as stored, so no later save claims the removal
-                rowsRemoved = false;
+                // the refused action was rolled back; the removals and edits
+                // are still pending, for a retry or a discard
                 initTableView();
                 on_updateButtons();
                 return false;

@@ -100,6 +100,25 @@ BX_UI_Application::BX_UI_Application(QSplashScreen *splash)
     connect(mainMenu.get(), &BX_UI_WidgetMainMenu::helpOnline, this, &BX_UI_Application::on_help);
     connect(mainMenu.get(), &BX_UI_WidgetMainMenu::helpAbout, this, &BX_UI_Application::on_helpAbout);
     connect(mainMenu.get(), &BX_UI_WidgetMainMenu::helpAboutQt, this, &BX_UI_Application::on_helpAboutQt);
+    // the menu's commands close it before their dialog opens
+    using Menu = BX_UI_WidgetMainMenu;
+    const QList<std::pair<void (Menu::*)(), void (BX_UI_Application::*)()>> commands{
+        {&Menu::databaseExport, &BX_UI_Application::on_databaseExportDataBase},
+        {&Menu::databaseImport, &BX_UI_Application::on_databaseImportDataBase},
+        {&Menu::importVideoTracker, &BX_UI_Application::on_databaseImportVideoTracker},
+        {&Menu::databaseCleanup, &BX_UI_Application::on_databaseCleanup},
+        {&Menu::editSpieler, &BX_UI_Application::on_editSpieler},
+        {&Menu::editVerein, &BX_UI_Application::on_editVerein},
+        {&Menu::editMannschaft, &BX_UI_Application::on_editMannschaft},
+        {&Menu::editLiga, &BX_UI_Application::on_editLiga},
+        {&Menu::editSaison, &BX_UI_Application::on_editSaison}};
+    for (const auto &command : commands) {
+        const auto slot = command.second;
+        connect(mainMenu.get(), command.first, this, [this, slot]() {
+            emit dataBase->killAllMenus();
+            (this->*slot)();
+        });
+    }
     connect(dataBase, &BX_DataBase::killAllMenus, mainMenu.get(), &BX_UI_WidgetMainMenu::on_hideMenu);
     connect(dataBase, &BX_DataBase::showToast, this, &BX_UI_Application::on_showToast);
     connect(&dataBase->getTranslator()->timer, &QTimer::timeout, this, &BX_UI_Application::on_languageChanged);

@@ -1,7 +1,6 @@
-// The main window's commands that no menu entry, button or signal reaches
-// yet: the exchange import preview and export, the video-tracker import,
-// the clean-up of squad rows, the team dialog, the five name-list editors
-// and the calendar's date. Each is complete in itself, ready to be wired.
+// The main window's exchange, video-tracker, clean-up and name-list commands
+// (reached from the main menu's command group), the team dialog and the
+// calendar's date. Each is complete in itself.
 #include "BX_UI_Application.h"
 
 #include "BX_DB_Current.h"
@@ -50,7 +49,7 @@ void BX_UI_Application::on_databaseImportDataBase()
     }
     BX_UI_Wizard_ImportDataBase wizard(dataBase, &reader, this);
     // the preview writes nothing: an accepted wizard must not look like an import
-    if (wizard.exec() == QDialog::Accepted)
+    if (BX_Util_Dialogs::execDialog(&wizard) == QDialog::Accepted)
         BX_Util_MessageBox::information(
             tr("Die Datei wurde nur angezeigt. Es wurde nichts in die Datenbank importiert."));
 }
@@ -69,7 +68,7 @@ void BX_UI_Application::importVideoTracker()
 {
     // a dialog of its own per import, gone when it closes
     BX_UI_Dialog_ImportVideoTracker dialog(dataBase, this);
-    dialog.exec();
+    BX_Util_Dialogs::execDialog(&dialog);
 }
 
 void BX_UI_Application::on_databaseExportVideoTracker()

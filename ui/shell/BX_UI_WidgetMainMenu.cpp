@@ -1,11 +1,13 @@
 #include "BX_UI_WidgetMainMenu.h"
 
 #include "BX_DB_Translator.h"
+#include "BX_UI_ExplorerIcons.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Icons.h"
 #include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
@@ -24,6 +26,21 @@ BX_UI_WidgetMainMenu::BX_UI_WidgetMainMenu(BX_DataBase *dataBase, QWidget *paren
                                  QObject::tr("Neue Datenbank erstellen"), "pushButtonDatabaseNew");
     pushButtonDatabaseOpen = make(QIcon(QStringLiteral(":/images/databaseOpen.png")),
                                   QObject::tr("Datenbank oeffnen"), "pushButtonDatabaseOpen");
+    // the exchange, the video-tracker import, the clean-up and the name lists:
+    // one group between the database and the language rows
+    pushButtonDatabaseExport = make(QIcon(QStringLiteral(":/images/databaseExport.png")), QString(),
+                                    "pushButtonDatabaseExport");
+    pushButtonDatabaseImport = make(QIcon(QStringLiteral(":/images/databaseImport.png")), QString(),
+                                    "pushButtonDatabaseImport");
+    pushButtonImportVideoTracker = make(iconExplorerVideo(), QString(), "pushButtonImportVideoTracker");
+    pushButtonDatabaseCleanup = make(QIcon(QStringLiteral(":/images/databaseCleanup.png")), QString(),
+                                     "pushButtonDatabaseCleanup");
+    pushButtonEditSpieler = make(iconExplorerSpieler(), QString(), "pushButtonEditSpieler");
+    pushButtonEditVerein = make(iconExplorerTeam(), QString(), "pushButtonEditVerein");
+    pushButtonEditMannschaft = make(iconExplorerMannschaft(), QString(), "pushButtonEditMannschaft");
+    pushButtonEditLiga = make(iconExplorerLiga(), QString(), "pushButtonEditLiga");
+    pushButtonEditSaison = make(iconExplorerSaison(), QString(), "pushButtonEditSaison");
+    setCommandTexts();
     pushButtonLanguage = make(dataBase->getTranslator()->getLanguageIcon(), QObject::tr("Sprache"),
                               "pushButtonLanguage");
     pushButtonLanguageDE = make(BX_Util_Icons::iconLanguageDE(), QStringLiteral("DE"), "pushButtonLanguageDE");
@@ -37,14 +54,27 @@ BX_UI_WidgetMainMenu::BX_UI_WidgetMainMenu(BX_DataBase *dataBase, QWidget *paren
                                "pushButtonHelpAbout");
     pushButtonHelpAboutQt = make(QIcon(QStringLiteral(":/images/helpAboutQt.png")), QObject::tr("Ueber Qt"),
                                  "pushButtonHelpAboutQt");
-    menuButtons = {pushButtonDatabaseNew, pushButtonDatabaseOpen, pushButtonLanguage,     pushButtonHelpOnline,
-                   pushButtonUpdateHistory, pushButtonHelpAbout,  pushButtonHelpAboutQt};
+    menuButtons = {pushButtonDatabaseNew,       pushButtonDatabaseOpen,    pushButtonDatabaseExport,
+                   pushButtonDatabaseImport,    pushButtonImportVideoTracker, pushButtonDatabaseCleanup,
+                   pushButtonEditSpieler,       pushButtonEditVerein,      pushButtonEditMannschaft,
+                   pushButtonEditLiga,          pushButtonEditSaison,      pushButtonLanguage,
+                   pushButtonHelpOnline,        pushButtonUpdateHistory,   pushButtonHelpAbout,
+                   pushButtonHelpAboutQt};
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     hide();
 
     connect(pushButtonDatabaseNew, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::databeseNew);
     connect(pushButtonDatabaseOpen, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::databeseOpen);
+    connect(pushButtonDatabaseExport, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::databaseExport);
+    connect(pushButtonDatabaseImport, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::databaseImport);
+    connect(pushButtonImportVideoTracker, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::importVideoTracker);
+    connect(pushButtonDatabaseCleanup, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::databaseCleanup);
+    connect(pushButtonEditSpieler, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::editSpieler);
+    connect(pushButtonEditVerein, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::editVerein);
+    connect(pushButtonEditMannschaft, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::editMannschaft);
+    connect(pushButtonEditLiga, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::editLiga);
+    connect(pushButtonEditSaison, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::editSaison);
     connect(pushButtonLanguage, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::on_language);
     connect(pushButtonLanguageDE, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::on_language);
     connect(pushButtonLanguageEN, &QPushButton::clicked, this, &BX_UI_WidgetMainMenu::on_language);
@@ -100,18 +130,33 @@ void BX_UI_WidgetMainMenu::updateGeometry()
     // them would lie outside the menu, out of reach.
     const int w = qMax(b + h + 36, 9 * h + 108);
 
+    // Rows h + 22 apart with buttons h + 12 high (lower ones cut the
+    // descenders); on a screen too low for that (the command group makes
+    // the menu long) the space between the rows shrinks, so the last row
+    // stays on the screen.
+    const int rows = int(menuButtons.size());
+    const int separators = 3;
+    int gap = 22;
+    const int screenBottom = dataBase->getSizing()->availableGeometry().isValid()
+                                 ? dataBase->getSizing()->availableGeometry().bottom()
+                                 : -1;
+    const int room = screenBottom - (menuPoint.y() + 10) + 1;
+    if (screenBottom > 0 && 10 + rows * (h + gap) + separators * 10 + 10 > room)
+        gap = qBound(13, (room - 20 - separators * 10) / qMax(1, rows) - h, 22);
+    const int bh = h + 12;
+
     int y = 10;
     for (QAbstractButton *button : menuButtons) {
-        button->setFixedHeight(h + 12);
-        button->setGeometry(QRect(QPoint(10, y), QPoint(w + 9, y + h + 11)));
+        button->setFixedHeight(bh);
+        button->setGeometry(QRect(QPoint(10, y), QPoint(w + 9, y + bh - 1)));
         button->raise();
         if (button == pushButtonLanguage) {
-            pushButtonLanguageDE->setFixedHeight(h + 12);
-            pushButtonLanguageEN->setFixedHeight(h + 12);
-            pushButtonLanguageHU->setFixedHeight(h + 12);
-            pushButtonLanguageDE->setGeometry(QRect(QPoint(10, y), QPoint(3 * h + 45, y + h + 11)));
-            pushButtonLanguageEN->setGeometry(QRect(QPoint(3 * h + 46, y), QPoint(6 * h + 81, y + h + 11)));
-            pushButtonLanguageHU->setGeometry(QRect(QPoint(6 * h + 82, y), QPoint(9 * h + 117, y + h + 11)));
+            pushButtonLanguageDE->setFixedHeight(bh);
+            pushButtonLanguageEN->setFixedHeight(bh);
+            pushButtonLanguageHU->setFixedHeight(bh);
+            pushButtonLanguageDE->setGeometry(QRect(QPoint(10, y), QPoint(3 * h + 45, y + bh - 1)));
+            pushButtonLanguageEN->setGeometry(QRect(QPoint(3 * h + 46, y), QPoint(6 * h + 81, y + bh - 1)));
+            pushButtonLanguageHU->setGeometry(QRect(QPoint(6 * h + 82, y), QPoint(9 * h + 117, y + bh - 1)));
             pushButtonLanguage->setVisible(!languageExpanded);
             for (QPushButton *flag : {pushButtonLanguageDE, pushButtonLanguageEN, pushButtonLanguageHU}) {
                 flag->setVisible(languageExpanded);
@@ -119,9 +164,12 @@ void BX_UI_WidgetMainMenu::updateGeometry()
                     flag->raise();
             }
         }
-        y += h + 22;
+        y += h + gap;
         if (button == pushButtonDatabaseOpen) {
             separatorTop = y;
+            y += 10;
+        } else if (button == pushButtonEditSaison) {
+            separatorCommands = y;
             y += 10;
         } else if (button == pushButtonHelpOnline) {
             separatorBottom = y;
@@ -155,11 +203,27 @@ void BX_UI_WidgetMainMenu::updateLanguage()
     pushButtonLanguage->setIcon(dataBase->getTranslator()->getLanguageIcon());
     pushButtonDatabaseNew->setText(QObject::tr("Neue Datenbank erstellen"));
     pushButtonDatabaseOpen->setText(QObject::tr("Datenbank oeffnen"));
+    setCommandTexts();
     pushButtonLanguage->setText(QObject::tr("Sprache"));
     pushButtonHelpOnline->setText(QObject::tr("Online Hilfe"));
     pushButtonUpdateHistory->setText(QObject::tr("Update history"));
     pushButtonHelpAbout->setText(QObject::tr("Ueber"));
     pushButtonHelpAboutQt->setText(QObject::tr("Ueber Qt"));
+}
+
+void BX_UI_WidgetMainMenu::setCommandTexts()
+{
+    pushButtonDatabaseExport->setText(QObject::tr("Datenbank exportieren"));
+    pushButtonDatabaseImport->setText(QObject::tr("Datenbank importieren"));
+    pushButtonImportVideoTracker->setText(QObject::tr("Video Tracker Clips Importieren"));
+    pushButtonDatabaseCleanup->setText(QObject::tr("Datenbank bereinigen"));
+    // the name lists are named as the editor they open names them
+    const char *const context = "BX_UI_Application";
+    pushButtonEditSpieler->setText(QCoreApplication::translate(context, "Spieler"));
+    pushButtonEditVerein->setText(QCoreApplication::translate(context, "Vereine"));
+    pushButtonEditMannschaft->setText(QCoreApplication::translate(context, "Mannschaften"));
+    pushButtonEditLiga->setText(QCoreApplication::translate(context, "Ligen"));
+    pushButtonEditSaison->setText(QCoreApplication::translate(context, "Saisons"));
 }
 
 void BX_UI_WidgetMainMenu::on_hideMenu()
@@ -171,6 +235,7 @@ void BX_UI_WidgetMainMenu::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.drawLine(0, separatorTop, width(), separatorTop);
+    painter.drawLine(0, separatorCommands, width(), separatorCommands);
     painter.drawLine(0, separatorBottom, width(), separatorBottom);
     painter.end();
     QFrame::paintEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 // The main menu: a frameless popup below the header's menu button with the
-// database commands, the language choice and the help commands. The language
+// database commands, the exchange and name-list commands, the language
+// choice and the help commands. The language
 // choice it carries out itself through the facade's translator; every other
 // entry only signals, and the main window answers.
 #include <QFrame>
@@ -24,10 +25,22 @@ public:
     bool isLanguageExpanded() const { return languageExpanded; }
     int separatorTopY() const { return separatorTop; }
     int separatorBottomY() const { return separatorBottom; }
+    int separatorCommandsY() const { return separatorCommands; }
+    // the entries laid out one per row, in row order
+    const QList<QAbstractButton *> &rowButtons() const { return menuButtons; }
 
 signals:
     void databeseNew();
     void databeseOpen();
+    void databaseExport();
+    void databaseImport();
+    void importVideoTracker();
+    void databaseCleanup();
+    void editSpieler();
+    void editVerein();
+    void editMannschaft();
+    void editLiga();
+    void editSaison();
     void updateHistory();
     void helpOnline();
     void helpAbout();
@@ -46,15 +59,26 @@ private:
     void updateButtonStyles();
     void updateStylesheets();
     void updateGeometry();
+    void setCommandTexts();
     int fontPx() const;
 
     BX_DataBase *dataBase = nullptr;
     int separatorTop = 0;
     int separatorBottom = 0;
+    int separatorCommands = 0;
     bool languageExpanded = false;
     QPoint menuPoint;
     QPushButton *pushButtonDatabaseNew = nullptr;
     QPushButton *pushButtonDatabaseOpen = nullptr;
+    QPushButton *pushButtonDatabaseExport = nullptr;
+    QPushButton *pushButtonDatabaseImport = nullptr;
+    QPushButton *pushButtonImportVideoTracker = nullptr;
+    QPushButton *pushButtonDatabaseCleanup = nullptr;
+    QPushButton *pushButtonEditSpieler = nullptr;
+    QPushButton *pushButtonEditVerein = nullptr;
+    QPushButton *pushButtonEditMannschaft = nullptr;
+    QPushButton *pushButtonEditLiga = nullptr;
+    QPushButton *pushButtonEditSaison = nullptr;
     QPushButton *pushButtonLanguage = nullptr;
     QPushButton *pushButtonLanguageDE = nullptr;
     QPushButton *pushButtonLanguageEN = nullptr;

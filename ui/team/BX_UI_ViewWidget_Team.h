@@ -38,12 +38,10 @@ public:
 
     // The frame of every printed or PDF page on a page of W by H units: the
     // logo, the web address and the title; L is the long side the page has
-    // in the orientation of its export. The statistics title is centred on
-    // a box reaching one margin past the right edge (wideTitle). Returns
-    // the table area below the frame; its top is where later pages repeat
-    // their column headers.
-    static QRect drawPageFrame(QPainter *painter, int width, int height, int longSide, const QString &title,
-                               bool wideTitle);
+    // in the orientation of its export. The title is centred between the
+    // margins. Returns the table area below the frame; its top is where
+    // later pages repeat their column headers.
+    static QRect drawPageFrame(QPainter *painter, int width, int height, int longSide, const QString &title);
 
 public slots:
     void on_updateStyle();

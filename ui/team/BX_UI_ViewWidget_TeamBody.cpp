@@ -21,6 +21,7 @@
 #include "BX_UI_DelegateTeamsStatistik.h"
 #include "BX_UI_Dialog_ImportPlayers.h"
 #include "BX_UI_ExplorerIcons.h"
+#include "BX_UI_ViewWidget_TableView.h"
 #include "BX_UI_ViewWidget_TeamBodyImageFrame.h"
 #include "BX_Util_Date.h"
 #include "BX_Util_Dialogs.h"
@@ -36,6 +37,7 @@
 #include <QSettings>
 #include <QSet>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -57,21 +59,21 @@ BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWid
     ui->pushButtonStatistik->setIcon(iconExplorerSpiel());
     ui->widgetButtons->setAutoFillBackground(false);
 
-    // a plain table until the gesture table view is built; taps reach the
-    // body through the same two slots the gesture table will drive
-    pTableViewKader = new QTableView(this);
+    // taps, double taps and long presses reach the body through its two
+    // mouse slots, as in every other list of the program
+    pTableViewKader = new BX_UI_ViewWidget_TableView(database, false, false, this);
     pTableViewKader->setObjectName(QStringLiteral("tableViewKader"));
     pTableViewKader->setWordWrap(false);
     pTableViewKader->setSelectionBehavior(QAbstractItemView::SelectRows);
     pTableViewKader->setSelectionMode(QAbstractItemView::ExtendedSelection);
     pTableViewKader->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->verticalLayoutTeam->addWidget(pTableViewKader);
-    connect(pTableViewKader, &QTableView::clicked, this, [this](const QModelIndex &index) {
-        on_mouseClicked(pTableViewKader->visualRect(index).center());
-    });
-    connect(pTableViewKader, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
-        on_mouseDoubleClicked(pTableViewKader->visualRect(index).center());
-    });
+    connect(pTableViewKader, &BX_UI_ViewWidget_TableView::mouseClicked, this,
+            &BX_UI_ViewWidget_TeamBody::on_mouseClicked);
+    connect(pTableViewKader, &BX_UI_ViewWidget_TableView::mouseDoubleClicked, this,
+            &BX_UI_ViewWidget_TeamBody::on_mouseDoubleClicked);
+    connect(pTableViewKader, &BX_UI_ViewWidget_TableView::mouseLongPressed, this,
+            &BX_UI_ViewWidget_TeamBody::on_mouseDoubleClicked);
     pHeaderKader = new BX_DB_ViewModel_Header(database, true, pTableViewKader);
     pHeaderKader->setSectionsClickable(true);
     pTableViewKader->setHorizontalHeader(pHeaderKader);
@@ -416,8 +418,12 @@ void BX_UI_ViewWidget_TeamBody::initTableViewKader()
 
     pTableViewKader->verticalHeader()->hide();
     if (!pTableViewKader->itemDelegate() || !qobject_cast<BX_UI_DelegateTeams *>(pTableViewKader->itemDelegate())) {
-        // made once; the body owns it
-        pTableViewKader->setItemDelegate(new BX_UI_DelegateTeams(database, pViewModelTeams, this));
+        // made once; the body owns it. The body hears of a commit and of the
+        // closing editor before the table does (connected first).
+        auto *delegate = new BX_UI_DelegateTeams(database, pViewModelTeams, this);
+        connect(delegate, &QAbstractItemDelegate::commitData, this, &BX_UI_ViewWidget_TeamBody::on_squadEditCommitting);
+        connect(delegate, &QAbstractItemDelegate::closeEditor, this, &BX_UI_ViewWidget_TeamBody::on_squadEditClosing);
+        pTableViewKader->setItemDelegate(delegate);
     }
     sortKader();
 }
@@ -451,8 +457,87 @@ void BX_UI_ViewWidget_TeamBody::sortKader()
 
 void BX_UI_ViewWidget_TeamBody::on_tableChanged()
 {
+    // A cell written by an editor (the write may reset the model, and the
+    // table its editor with it): the table is rebuilt when the editor has
+    // closed, so the rows do not move under it.
+    if (squadCommitting || pTableViewKader->isEditing()) {
+        if (!squadRebuildPending) {
+            squadRebuildPending = true;
+            QTimer::singleShot(0, this, &BX_UI_ViewWidget_TeamBody::rebuildAfterSquadEdit);
+        }
+        return;
+    }
     initTableView();
     on_updateButtons();
+}
+
+void BX_UI_ViewWidget_TeamBody::on_squadEditCommitting()
+{
+    squadEditEntry = nullptr;
+    squadEditAddRow = false;
+    squadEditColumn = -1;
+    squadEditHint = QAbstractItemDelegate::NoHint;
+    squadCommitting = true;
+    const QModelIndex cell = pTableViewKader->currentIndex();
+    if (!cell.isValid() || !pViewModelTeams || !pSortModelTeams || pTableViewKader->model() != pSortModelTeams)
+        return;
+    const int source = pSortModelTeams->mapToSource(pSortModelTeams->index(cell.row(), 0)).row();
+    squadEditAddRow = source == pViewModelTeams->squadRowCount();
+    squadEditEntry = squadEditAddRow ? nullptr : pViewModelTeams->squadEntryAt(source);
+    squadEditColumn = cell.column();
+}
+
+void BX_UI_ViewWidget_TeamBody::on_squadEditClosing(QWidget *, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (squadCommitting)
+        squadEditHint = hint;
+    squadCommitting = false;
+}
+
+void BX_UI_ViewWidget_TeamBody::rebuildAfterSquadEdit()
+{
+    squadRebuildPending = false;
+    squadCommitting = false;
+    BX_DB_Entity *entry = squadEditEntry;
+    if (squadEditAddRow && pViewModelTeams)
+        entry = pViewModelTeams->lastInsertedEntry();
+    const int editedColumn = squadEditColumn;
+    const QAbstractItemDelegate::EndEditHint hint = squadEditHint;
+    squadEditEntry = nullptr;
+    squadEditAddRow = false;
+    squadEditColumn = -1;
+    squadEditHint = QAbstractItemDelegate::NoHint;
+
+    // an editor the table opened on the old rows goes with the rebuild
+    initTableView();
+    on_updateButtons();
+    if (!entry || editedColumn < 0 || !pViewModelTeams || !pSortModelTeams
+        || pTableViewKader->model() != pSortModelTeams)
+        return;
+    int row = -1;
+    for (int r = 0; r < pSortModelTeams->rowCount() && row < 0; ++r) {
+        const int source = pSortModelTeams->mapToSource(pSortModelTeams->index(r, 0)).row();
+        if (pViewModelTeams->squadEntryAt(source) == entry)
+            row = r;
+    }
+    if (row < 0)
+        return;
+    // Tab and Backtab go on to the neighbouring cell of the same player
+    int column = editedColumn;
+    bool editNext = false;
+    if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
+        const int step = hint == QAbstractItemDelegate::EditNextItem ? 1 : -1;
+        const int next = editedColumn + step;
+        if (next >= 0 && next < pSortModelTeams->columnCount()) {
+            column = next;
+            editNext = true;
+        }
+    }
+    const QModelIndex target = pSortModelTeams->index(row, column);
+    pTableViewKader->setCurrentIndex(target);
+    pTableViewKader->scrollTo(target);
+    if (editNext)
+        pTableViewKader->edit(target);
 }
 
 void BX_UI_ViewWidget_TeamBody::on_resizeRows()
@@ -520,8 +605,12 @@ void BX_UI_ViewWidget_TeamBody::on_mouseDoubleClicked(QPointF point)
 {
     const int row = pTableViewKader->rowAt(int(point.y()));
     const int column = pTableViewKader->columnAt(int(point.x()));
-    if (row >= 0 && column >= 0 && pTableViewKader->model())
-        pTableViewKader->edit(pTableViewKader->model()->index(row, column));
+    if (row >= 0 && column >= 0 && pTableViewKader->model()) {
+        // the edited cell is the current one, so Tab goes on from it
+        const QModelIndex cell = pTableViewKader->model()->index(row, column);
+        pTableViewKader->setCurrentIndex(cell);
+        pTableViewKader->edit(cell);
+    }
 }
 
 QString BX_UI_ViewWidget_TeamBody::nextNewPlayerName()

@@ -4,10 +4,12 @@
 // a player is chosen), attendance and statistics. Squad edits stay pending in
 // the player and squad table models, card edits in the card's editors, until
 // accept() writes them as one action or reject() drops them.
+#include "BX_UI_ViewWidget_TableView.h"
 #include "BX_Util_Types.h"
 
 #include <QMessageBox>
 #include <QPointF>
+#include <QAbstractItemDelegate>
 #include <QWidget>
 #include <memory>
 
@@ -111,6 +113,13 @@ public slots:
     void on_pushButtonAngriffSchnelleMitte_clicked();
     void on_updateStyle();
 
+private slots:
+    // an editor of the squad table writes its cell (before the table does)
+    void on_squadEditCommitting();
+    void on_squadEditClosing(QWidget *editor, QAbstractItemDelegate::EndEditHint hint);
+    // the table rebuilt after an edit, its current cell on the edited player
+    void rebuildAfterSquadEdit();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -164,9 +173,19 @@ private:
     BX_DataBase *database = nullptr;
     BX_DB_Entity *pCurrentEntity = nullptr;
     BX_DB_Entity *pParentEntity = nullptr;
-    // a plain table until the gesture table view takes its place; the body
-    // reaches it only through the slots on_mouseClicked/on_mouseDoubleClicked
-    QTableView *pTableViewKader = nullptr;
+    // the body reaches the squad table's taps only through the slots
+    // on_mouseClicked/on_mouseDoubleClicked
+    BX_UI_ViewWidget_TableView *pTableViewKader = nullptr;
+    // An edit re-sorts the squad, and the rows move under the coach's
+    // cursor: the edited player and where the editor went next are noted,
+    // and the table is rebuilt once the editor closed.
+    BX_DB_Entity *squadEditEntry = nullptr;
+    bool squadEditAddRow = false;
+    int squadEditColumn = -1;
+    QAbstractItemDelegate::EndEditHint squadEditHint = QAbstractItemDelegate::NoHint;
+    bool squadRebuildPending = false;
+    // between an editor's commit and its closing
+    bool squadCommitting = false;
     BX_DB_ViewModel_Header *pHeaderKader = nullptr;
     BX_UI_ViewWidget_TeamBodyImageFrame *pImageFrame = nullptr;
     BX_DB_FreezeTableView *pFreezeTableViewTermine = nullptr;

@@ -124,7 +124,7 @@ QString BX_UI_ViewWidget_Team::printTitle(ePrintout printout) const
 }
 
 QRect BX_UI_ViewWidget_Team::drawPageFrame(QPainter *painter, int width, int height, int longSide,
-                                           const QString &title, bool wideTitle)
+                                           const QString &title)
 {
     const int m = int(0.05 * height);
     const int t = int(0.02 * longSide);
@@ -141,7 +141,8 @@ QRect BX_UI_ViewWidget_Team::drawPageFrame(QPainter *painter, int width, int hei
     font.setPointSize(12);
     font.setWeight(QFont::Bold);
     painter->setFont(font);
-    painter->drawText(QRect(m, y, wideTitle ? width : width - 2 * m, k), Qt::AlignCenter, title);
+    // centred between the margins, on every printout alike
+    painter->drawText(QRect(m, y, width - 2 * m, k), Qt::AlignCenter, title);
     return QRect(QPoint(m, y + k), QPoint(width - m - 1, height - k - 1));
 }
 
@@ -159,7 +160,7 @@ void BX_UI_ViewWidget_Team::paintPrintout(ePrintout printout, QPagedPaintDevice 
 {
     // the attendance page stands upright, the others lie
     const int longSide = printout == eAnwesenheit ? height : width;
-    QRect area = drawPageFrame(painter, width, height, longSide, printTitle(printout), printout == eStatistik);
+    QRect area = drawPageFrame(painter, width, height, longSide, printTitle(printout));
     const int headerTop = area.top();
     const eEntityType kind = currentEntity ? currentEntity->entityType : eEntityNone;
     BX_UI_ViewWidget_TeamPrinter printer(dataBase);

@@ -11,7 +11,9 @@ namespace {
 BX_UI_GesturePolicy tablePolicy(bool rawMouse, bool keepSelection)
 {
     BX_UI_GesturePolicy policy;
-    policy.doubleClick = BX_UI_GesturePolicy::DoubleClickAnywhere;
+    // two quick taps on different cells are two clicks (a coach ticking
+    // one player after another); only the same cell twice is a double click
+    policy.doubleClick = BX_UI_GesturePolicy::DoubleClickSameIndex;
     policy.reportClicks = true;
     policy.rawMouse = rawMouse;
     policy.keepSelection = keepSelection;

@@ -26,6 +26,8 @@ public:
 
     void setFilterKeyPressEvent(const bool &on) { filterKeys = on; }
     bool isFilterKeyPressEvent() const { return filterKeys; }
+    // an editor of a cell is open (and writes its cell while it closes)
+    bool isEditing() const { return state() == QAbstractItemView::EditingState; }
     bool isScrollUpPossible() const;
     bool isScrollDownPossible() const;
 

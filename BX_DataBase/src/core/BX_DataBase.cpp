@@ -675,6 +675,11 @@ bool BX_DataBase::beginTransaction()
         transactionHasFailed = false;
         transactionError.clear();
         transactionModels.clear();
+        // The edits pending now are the user's: a refused action hands them
+        // back for a retry, while what the action itself changed goes.
+        for (BX_DB_TableModel *model : std::as_const(tableModels))
+            if (model && model->isDirty())
+                model->keepEditsForScope();
     }
     ++transactionDepth;
     return true;
@@ -718,6 +723,14 @@ void BX_DataBase::rollbackTransaction()
     endTransactionScope(false);
 }
 
+void BX_DataBase::forgetScopeEdits()
+{
+    // the models that kept edits but took no part in the action
+    for (BX_DB_TableModel *model : std::as_const(tableModels))
+        if (model)
+            model->forgetScopeEdits();
+}
+
 void BX_DataBase::endTransactionScope(bool commit)
 {
     const QList<QPointer<BX_DB_TableModel>> models = transactionModels;
@@ -736,6 +749,7 @@ void BX_DataBase::endTransactionScope(bool commit)
             for (const auto &model : models)
                 if (model)
                     model->scopeCommitted();
+            forgetScopeEdits();
             transactionHasFailed = false;
             return;
         }
@@ -746,6 +760,7 @@ void BX_DataBase::endTransactionScope(bool commit)
     for (const auto &model : models)
         if (model)
             model->scopeRolledBack();
+    forgetScopeEdits();
     // one message for the whole action; a scope given up by its caller
     // without a database error needs none
     if (!transactionError.isEmpty())

@@ -188,6 +188,7 @@ private:
     void deleteTableModels();
     void deleteViewModels();
     void endTransactionScope(bool commit);
+    void forgetScopeEdits();
 
     QSqlDatabase sqlDatabase;
     QMap<eEntityType, BX_DB_TableModel *> tableModels;

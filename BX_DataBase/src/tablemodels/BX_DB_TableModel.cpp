@@ -861,13 +861,56 @@ bool BX_DB_TableModel::revertModel()
 void BX_DB_TableModel::scopeCommitted()
 {
     scopeRemovedIds.clear();
+    forgetScopeEdits();
     retireParked();
+}
+
+void BX_DB_TableModel::keepEditsForScope()
+{
+    scopeEdits = pendingRows();
+    scopeFilter = filter();
+    scopeKept = true;
 }
 
 void BX_DB_TableModel::scopeRolledBack()
 {
     scopeRemovedIds.clear();
+    const QList<PendingRow> kept = scopeEdits;
+    const bool refilter = scopeKept && filter() != scopeFilter;
+    scopeEdits.clear();
+    scopeKept = false;
+    // the edits are laid on the rows they were made on
+    if (refilter)
+        setFilter(scopeFilter);
+    // the entities of kept inserts: the revert below takes their rows for
+    // gone, but they come back as pending inserts and stay the same objects
+    QHash<int, BX_DB_Entity *> inserted;
+    for (const PendingRow &edit : kept)
+        if (edit.kind == PendingRow::Insert)
+            if (BX_DB_Entity *entity = entities.value(edit.id, nullptr))
+                inserted.insert(edit.id, entity);
+    // What the file holds, with every row the action wrote forgotten; then
+    // the user's edits again, pending as before the action.
     revertRows();
+    if (kept.isEmpty())
+        return;
+    layPendingRows(kept);
+    for (auto it = inserted.cbegin(); it != inserted.cend(); ++it) {
+        graveyard.removeAll(it.value());
+        it.value()->setRemoved(false);
+        entities.insert(it.key(), it.value());
+        missingIds.remove(it.key());
+    }
+    // the entities show the edits their rows hold again
+    const QHash<int, int> rows = rowsById();
+    for (const PendingRow &edit : kept) {
+        if (edit.kind == PendingRow::Remove)
+            continue;
+        BX_DB_Entity *entity = entities.value(edit.id, nullptr);
+        const int row = rows.value(edit.id, -1);
+        if (entity && row >= 0)
+            entity->revertEntity(rowValues(row));
+    }
 }
 
 // --- filters ------------------------------------------------------------------------

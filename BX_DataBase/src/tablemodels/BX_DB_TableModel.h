@@ -140,8 +140,18 @@ public:
     // --- the facade's transaction scope ---
     // after the scope committed: parked entities of submitted removals are retired
     void scopeCommitted();
-    // after the scope rolled back: the model reads the stored rows again
+    // after the scope rolled back: the model reads the stored rows again and
+    // lays on them the user's edits it held when the scope began, so a retry
+    // writes each of them again; what the action itself changed is gone
     void scopeRolledBack();
+    // the facade, when its outermost scope begins: the pending edits as they
+    // stand are the user's, kept for a rollback; forgotten when it ends
+    void keepEditsForScope();
+    void forgetScopeEdits()
+    {
+        scopeEdits.clear();
+        scopeKept = false;
+    }
 
 protected:
     // Pending insert: appends a row with the next id and the values of
@@ -202,6 +212,11 @@ private:
     // write and laid on the re-read stored rows after a failure, so a retry
     // writes every one of them again.
     QList<PendingRow> pendingRows() const;
+    // the pending edits the model held when the open scope began, and the
+    // filter they were made under
+    QList<PendingRow> scopeEdits;
+    QString scopeFilter;
+    bool scopeKept = false;
     void restorePendingRows(const QList<PendingRow> &pending);
     // lays the edits on the rows the model shows now (no re-select)
     void layPendingRows(const QList<PendingRow> &pending);

@@ -125,6 +125,10 @@ bool BX_DB_ViewModelSpiele::accept()
         return true;
     });
     QGuiApplication::restoreOverrideCursor();
+    // refused: the removals stay pending, and a retry removes their
+    // game-player rows again
+    if (!written)
+        removedGames = removed;
     return written;
 }
 

@@ -227,6 +227,7 @@ bool BX_DB_ViewModelTeams::insertSpieler(const QString &name)
         = teamSpielerTable->insertTeamSpieler(selection.current->id, BX_Util_String(name), 0, 0, QString());
     if (!entry)
         return false;
+    lastInserted = entry;
     resetModel(-1);
     emit tableChanged();
     return true;
@@ -257,6 +258,13 @@ bool BX_DB_ViewModelTeams::importPlayers(const QList<std::pair<QString, int>> &p
 int BX_DB_ViewModelTeams::squadRowCount() const
 {
     return teamSpielerTable ? teamSpielerTable->rowCount() : 0;
+}
+
+BX_DB_Entity *BX_DB_ViewModelTeams::squadEntryAt(int row) const
+{
+    if (row < 0 || row >= squadRowCount())
+        return nullptr;
+    return entryAt(row);
 }
 
 int BX_DB_ViewModelTeams::rowCount(const QModelIndex &parent) const

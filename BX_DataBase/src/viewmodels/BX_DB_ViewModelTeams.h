@@ -80,6 +80,10 @@ public:
     BX_DB_TableModelTeamSpieler *teamSpielerModel() const { return teamSpielerTable; }
     // the number of squad rows (the add row stands after them)
     int squadRowCount() const;
+    // the squad entry of a source row (null for the add row and beyond), and
+    // the entry the last insertSpieler made (null before the first)
+    BX_DB_Entity *squadEntryAt(int row) const;
+    BX_DB_Entity *lastInsertedEntry() const { return lastInserted; }
 
 private:
     bool isListed(const BX_DB_ViewModelSelection &selection) const;
@@ -90,4 +94,5 @@ private:
 
     BX_DB_TableModelSpieler *spielerTable = nullptr;
     BX_DB_TableModelTeamSpieler *teamSpielerTable = nullptr;
+    BX_DB_Entity *lastInserted = nullptr;
 };

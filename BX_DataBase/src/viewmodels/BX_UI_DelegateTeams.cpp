@@ -7,10 +7,13 @@
 #include "BX_UI_DelegateEntity.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
+#include "BX_Util_MessageBox.h"
 #include "BX_Util_Position.h"
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPainter>
@@ -62,6 +65,9 @@ QWidget *BX_UI_DelegateTeams::createEditor(QWidget *parent, const QStyleOptionVi
         }
         if (dataBase)
             dataBase->fillComboBoxSorted(box, eEntitySpieler, QString(), 0);
+        // the keys reach the box's line edit, not the box: Tab, Enter and
+        // Esc are taken there, so they close the editor the delegate's way
+        box->lineEdit()->installEventFilter(const_cast<BX_UI_DelegateTeams *>(this));
         return box;
     }
     case Teams::eNummer: {
@@ -70,9 +76,11 @@ QWidget *BX_UI_DelegateTeams::createEditor(QWidget *parent, const QStyleOptionVi
         return spin;
     }
     case Teams::ePosition: {
+        // no validator: a text it refused would vanish key by key; what the
+        // coach typed stays, and an unknown position is explained on leaving
         auto *edit = new QLineEdit(parent);
-        edit->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(BX_Util_Global::trPositionRegExp()), edit));
+        edit->setObjectName(QStringLiteral("lineEditPosition"));
+        edit->setMaxLength(64);
         return edit;
     }
     case Teams::eBemerkung:
@@ -171,6 +179,95 @@ void BX_UI_DelegateTeams::setModelData(QWidget *editor, QAbstractItemModel *mode
     default:
         break;
     }
+}
+
+bool BX_UI_DelegateTeams::refusePosition(QWidget *editor)
+{
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (!edit || edit->objectName() != QLatin1String("lineEditPosition"))
+        return false;
+    const QStringList unknown = BX_Util_Position::unknownParts(edit->text());
+    if (unknown.isEmpty())
+        return false;
+    if (!reportingPosition) {
+        reportingPosition = true;
+        BX_Util_MessageBox::warning(
+            tr("Die Position \"%1\" ist nicht bekannt.\n\nBekannte Positionen: %2. Mehrere Positionen werden "
+               "durch Komma getrennt, z. B. \"%3, %4\".\n\nBitte korrigieren Sie die Eingabe oder verwerfen Sie "
+               "sie mit Esc.")
+                .arg(unknown.join(QStringLiteral(", ")), BX_Util_Position::knownAbbreviations(),
+                     QString(BX_Util_Position::abbreviation(BX_Util_Position::RL)),
+                     QString(BX_Util_Position::abbreviation(BX_Util_Position::RM))));
+        reportingPosition = false;
+        edit->setFocus();
+    }
+    return true;
+}
+
+bool BX_UI_DelegateTeams::eventFilter(QObject *object, QEvent *event)
+{
+    // the name box's line edit: its keys end the edit of the box
+    auto *line = qobject_cast<QLineEdit *>(object);
+    auto *box = line ? qobject_cast<QComboBox *>(line->parentWidget()) : nullptr;
+    if (box && box->lineEdit() == line) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const bool completing = box->completer() && box->completer()->popup()
+                                && box->completer()->popup()->isVisible();
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Tab:
+            emit commitData(box);
+            emit closeEditor(box, QAbstractItemDelegate::EditNextItem);
+            return true;
+        case Qt::Key_Backtab:
+            emit commitData(box);
+            emit closeEditor(box, QAbstractItemDelegate::EditPreviousItem);
+            return true;
+        case Qt::Key_Enter:
+        case Qt::Key_Return:
+            if (completing)
+                return false;
+            emit commitData(box);
+            emit closeEditor(box, QAbstractItemDelegate::SubmitModelCache);
+            return true;
+        case Qt::Key_Escape:
+            if (completing)
+                return false;
+            emit closeEditor(box, QAbstractItemDelegate::RevertModelCache);
+            return true;
+        default:
+            return false;
+        }
+    }
+    auto *editor = qobject_cast<QWidget *>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Enter:
+        case Qt::Key_Return:
+            if (refusePosition(editor))
+                return true;
+            break;
+        default:
+            break;
+        }
+    } else if (editor && event->type() == QEvent::FocusOut) {
+        // the box of the report takes the focus; that is no leaving, and
+        // neither is a switch to another window
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reportingPosition)
+            return true;
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+            auto *edit = qobject_cast<QLineEdit *>(editor);
+            if (edit && edit->objectName() == QLatin1String("lineEditPosition")
+                && !BX_Util_Position::unknownParts(edit->text()).isEmpty())
+                return true;
+        } else if (refusePosition(editor)) {
+            return true;
+        }
+    }
+    return QItemDelegate::eventFilter(object, event);
 }
 
 void BX_UI_DelegateTeams::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
