@@ -226,7 +226,8 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines.first(), QByteArray("Name,Nummer,Position,Steckbrief,Groesse,Gewicht,Geb. Datum,Bemerkung"));
+        QCOMPARE(QString::fromUtf8(lines.first()),
+                 QStringLiteral("Name,Nummer,Position,Steckbrief,Größe,Gewicht,Geb. Datum,Bemerkung"));
         QCOMPARE(lines.size(), 13 + 2); // the men's 13 players and the empty rest after the last line end
         QCOMPARE(QSettings().value(QStringLiteral("PdfExportDir")).toString(), folder);
     }
