@@ -200,7 +200,7 @@ private slots:
         t.journey.answerNext({QStringLiteral("Ok")});
         t.view->on_printKaderToPdf();
         QCOMPARE(t.journey.boxes().size(), 1);
-        QCOMPARE(t.journey.boxes().first().text, QStringLiteral("Fehler beim exportieren der Datei ") + path);
+        QCOMPARE(t.journey.boxes().first().text, QStringLiteral("Fehler beim Exportieren der Datei ") + path);
         QCOMPARE(toasts.size(), 0);
         QVERIFY(!opened);
         QVERIFY(!QSettings().contains(QStringLiteral("PdfExportDir")));
@@ -250,7 +250,7 @@ private slots:
         t.view->on_pushButtonPrint1_clicked();
         QCOMPARE(files.startedIn, QStringList{folder});
         QCOMPARE(t.journey.boxes().size(), 1);
-        QCOMPARE(t.journey.boxes().first().text, QStringLiteral("Fehler beim exportieren der Datei ") + path);
+        QCOMPARE(t.journey.boxes().first().text, QStringLiteral("Fehler beim Exportieren der Datei ") + path);
         QVERIFY(!QFile::exists(path));
         QCOMPARE(QSettings().value(QStringLiteral("PdfExportDir")).toString(), folder);
     }

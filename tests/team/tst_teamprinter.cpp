@@ -339,7 +339,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("bodyRows");
-        QTest::newRow("squad") << int(eKader) << "<Spieler hinzufuegen>" << 3;
+        QTest::newRow("squad") << int(eKader) << "<Spieler hinzufügen>" << 3;
         QTest::newRow("team attendance") << int(eAnwTeam) << "Name" << 3;
         QTest::newRow("player attendance") << int(eAnwSpieler) << "Datum" << 4;
         QTest::newRow("team games") << int(eSpielTeam) << "Name" << 3;
@@ -484,7 +484,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().kind, BX_Util_MessageBox::eKindCritical);
         QCOMPARE(boxes.first().title, QStringLiteral("Bron Tex"));
-        QCOMPARE(boxes.first().text, QStringLiteral("Fehler beim exportieren der Datei ") + path);
+        QCOMPARE(boxes.first().text, QStringLiteral("Fehler beim Exportieren der Datei ") + path);
         QVERIFY(!QFile::exists(path));
     }
 
