@@ -466,6 +466,21 @@ The previous database stays open.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_DelegateTeams</name>
+    <message>
+        <source>Die Position &quot;%1&quot; ist nicht bekannt.
+
+Bekannte Positionen: %2. Mehrere Positionen werden durch Komma getrennt, z. B. &quot;%3, %4&quot;.
+
+Bitte korrigieren Sie die Eingabe oder verwerfen Sie sie mit Esc.</source>
+        <translation>The position &quot;%1&quot; is not known.
+
+Known positions: %2. Separate several positions with commas, e.g. &quot;%3, %4&quot;.
+
+Please correct the entry or discard it with Esc.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_AddALH</name>
     <message>
         <source>Auslösehandlung Details</source>
@@ -4532,21 +4547,6 @@ Do you want to continue the export?</translation>
     <message>
         <source>Die Id kommt mehrfach vor.</source>
         <translation>The id occurs more than once.</translation>
-    </message>
-</context>
-<context>
-    <name>BX_UI_DelegateTeams</name>
-    <message>
-        <source>Die Position &quot;%1&quot; ist nicht bekannt.
-
-Bekannte Positionen: %2. Mehrere Positionen werden durch Komma getrennt, z. B. &quot;%3, %4&quot;.
-
-Bitte korrigieren Sie die Eingabe oder verwerfen Sie sie mit Esc.</source>
-        <translation>The position &quot;%1&quot; is not known.
-
-Known positions: %2. Separate several positions with commas, e.g. &quot;%3, %4&quot;.
-
-Please correct the entry or discard it with Esc.</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,21 @@ Az eddigi adatbázis nyitva marad.</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_DelegateTeams</name>
+    <message>
+        <source>Die Position &quot;%1&quot; ist nicht bekannt.
+
+Bekannte Positionen: %2. Mehrere Positionen werden durch Komma getrennt, z. B. &quot;%3, %4&quot;.
+
+Bitte korrigieren Sie die Eingabe oder verwerfen Sie sie mit Esc.</source>
+        <translation>A(z) „%1” poszt ismeretlen.
+
+Ismert posztok: %2. Több posztot vesszővel válasszon el, pl. „%3, %4”.
+
+Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_Dialog_AddALH</name>
     <message>
         <source>Auslösehandlung Details</source>
@@ -4535,21 +4550,6 @@ Folytatja az exportálást?</translation>
     <message>
         <source>Die Id kommt mehrfach vor.</source>
         <translation>Az azonosító többször is előfordul.</translation>
-    </message>
-</context>
-<context>
-    <name>BX_UI_DelegateTeams</name>
-    <message>
-        <source>Die Position &quot;%1&quot; ist nicht bekannt.
-
-Bekannte Positionen: %2. Mehrere Positionen werden durch Komma getrennt, z. B. &quot;%3, %4&quot;.
-
-Bitte korrigieren Sie die Eingabe oder verwerfen Sie sie mit Esc.</source>
-        <translation>A(z) „%1” poszt ismeretlen.
-
-Ismert posztok: %2. Több posztot vesszővel válasszon el, pl. „%3, %4”.
-
-Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
 </context>
 </TS>

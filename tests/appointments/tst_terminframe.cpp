@@ -133,7 +133,7 @@ private slots:
         if (first)
             QCOMPARE(f.button("pushButtonPrint1")->text(), QStringLiteral("Trainingsplan exportieren"));
         if (second)
-            QCOMPARE(f.button("pushButtonPrint2")->text(), QStringLiteral("Kader imortieren"));
+            QCOMPARE(f.button("pushButtonPrint2")->text(), QStringLiteral("Kader importieren"));
         QVERIFY(!f.button("pushButtonAccept")->isHidden());
         QVERIFY(!f.button("pushButtonReject")->isHidden());
         QVERIFY(!f.button("pushButtonAccept")->isEnabled());
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(f.journey.boxes().size() >= boxesBefore + 1);
         const BX_Util_MessageBox::Request &box = f.journey.boxes().at(boxesBefore);
         QCOMPARE(box.text,
-                 QStringLiteral("Termin Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?"));
+                 QStringLiteral("Die Termindatenbank wurde geändert. Möchten Sie die Änderungen speichern?"));
         QCOMPARE(box.buttons.size(), 3);
         QCOMPARE(box.defaultIndex, 0);
         QCOMPARE(box.escapeIndex, 2);
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(f.journey.boxes().size(), boxes + 1);
         QCOMPARE(f.journey.boxes().constLast().kind, BX_Util_MessageBox::eKindWarning);
         QVERIFY(f.journey.boxes().constLast().text.startsWith(
-            QStringLiteral("Beim aktuellen Termin wurden Aenderungen vorgenommen.")));
+            QStringLiteral("Am aktuellen Termin wurden Änderungen vorgenommen.")));
         QVERIFY(f.body->isDirty());
     }
 
@@ -361,7 +361,7 @@ private slots:
         QCOMPARE(f.button("pushButtonPrint2")->text(), QStringLiteral("Import squad"));
         f.db()->getTranslator()->setLanguage(eLanguageDE);
         QTRY_COMPARE(f.button("pushButtonPrint1")->text(), QStringLiteral("Trainingsplan exportieren"));
-        QCOMPARE(f.button("pushButtonPrint2")->text(), QStringLiteral("Kader imortieren"));
+        QCOMPARE(f.button("pushButtonPrint2")->text(), QStringLiteral("Kader importieren"));
     }
 };
 

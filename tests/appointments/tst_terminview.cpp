@@ -300,7 +300,7 @@ private slots:
         QVERIFY(termine->submitModel());
         t.selectTermin(empty->id);
         QVERIFY(!print2->isHidden());
-        QCOMPARE(print2->text(), QStringLiteral("Kader imortieren"));
+        QCOMPARE(print2->text(), QStringLiteral("Kader importieren"));
         const QString count = QStringLiteral("SELECT COUNT(*) FROM termin_spieler WHERE termin = %1").arg(empty->id);
         const QString squad = t.file(QStringLiteral("SELECT COUNT(*) FROM team_spieler WHERE team = %1")
                                          .arg(t.journey.fixture().teamHerren))

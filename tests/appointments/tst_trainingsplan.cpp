@@ -701,7 +701,7 @@ private slots:
         QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("pushButtonExportPdf"))->isEnabled());
         seasons->setCurrentIndex(0);
         QVERIFY(teams->count() > newTeams);
-        QCOMPARE(teams->itemText(0), QStringLiteral("<Team auswaehlen>"));
+        QCOMPARE(teams->itemText(0), QStringLiteral("<Team auswählen>"));
     }
 
     // The PDF: an upright A4 page with the team's title; the toast, the
@@ -724,7 +724,7 @@ private slots:
         QSignalSpy toasts(p.db(), &BX_DataBase::showToast);
         dialog.findChild<QPushButton *>(QStringLiteral("pushButtonExportPdf"))->click();
         QCOMPARE(files.startedIn, QStringList{QDir::homePath()});
-        QCOMPARE(files.filters, QStringList{"PDF Datei (*.pdf);;Alle Dateien (*.*)"});
+        QCOMPARE(files.filters, QStringList{"PDF-Datei (*.pdf);;Alle Dateien (*.*)"});
         QProcess info;
         info.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {path});
         QVERIFY(info.waitForFinished(60000));
@@ -795,7 +795,7 @@ private slots:
         const int before = p.journey.boxes().size();
         dialog.on_pushButtonExportPdf_clicked();
         QCOMPARE(p.journey.boxes().size(), before + 1);
-        QCOMPARE(p.journey.boxes().last().text, QStringLiteral("Fehler beim exportieren der Datei %1").arg(path));
+        QCOMPARE(p.journey.boxes().last().text, QStringLiteral("Fehler beim Exportieren der Datei %1").arg(path));
         QCOMPARE(toasts.size(), 0);
         QVERIFY(!opened);
         QVERIFY(!QSettings().contains(QStringLiteral("PdfExportDir")));
@@ -858,7 +858,7 @@ private slots:
         const int before = p.journey.boxes().size();
         dialog.on_pushButtonExportCalendar_clicked();
         QCOMPARE(p.journey.boxes().size(), before + 1);
-        QCOMPARE(p.journey.boxes().last().text, QStringLiteral("Fehler beim exportieren der Datei %1").arg(path));
+        QCOMPARE(p.journey.boxes().last().text, QStringLiteral("Fehler beim Exportieren der Datei %1").arg(path));
         QCOMPARE(toasts.size(), 0);
         QVERIFY(!QSettings().contains(QStringLiteral("BrontexImportExportDir")));
         QVERIFY(!QSettings().contains(QStringLiteral("BrontexDialogPrintTerminCheckBoxGesamt")));

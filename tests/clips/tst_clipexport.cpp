@@ -283,7 +283,7 @@ private slots:
 
         QCOMPARE(boxes.size(), 0);
         QCOMPARE(toast.count(), 1);
-        QCOMPARE(toast.first().at(0).toString(), QStringLiteral("Video Sammlung erfolgreich exportiert."));
+        QCOMPARE(toast.first().at(0).toString(), QStringLiteral("Videosammlung erfolgreich exportiert."));
         const Readback r = readBack(path);
         QCOMPARE(r.frames, 10 + 15 + 5);
         QCOMPARE(r.size, QSize(128, 112));
@@ -560,10 +560,10 @@ private slots:
         QStringList texts;
         for (const auto &box : boxes)
             texts << box.text;
-        QStringList expected{QStringLiteral("Video Sammlung export abgebrochen.")};
+        QStringList expected{QStringLiteral("Export der Videosammlung abgebrochen.")};
         if (byClosing)
             expected.prepend(
-                QStringLiteral("Die Sammlung ist noch nicht vollstaendig exportiert. Moechten Sie den Export abbrechen?"));
+                QStringLiteral("Die Sammlung ist noch nicht vollständig exportiert. Möchten Sie den Export abbrechen?"));
         QCOMPARE(texts, expected);
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.isExporting());
@@ -699,7 +699,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
         QTest::newRow("mp4 writer") << "missing/x.mp4" << "Die Datei %1 konnte nicht geschrieben werden.";
-        QTest::newRow("zip archive") << "missing/x.zip" << "Das Zip-Archiv %1 konnte nicht geschrieben werden.";
+        QTest::newRow("zip archive") << "missing/x.zip" << "Das ZIP-Archiv %1 konnte nicht geschrieben werden.";
     }
     void failuresAreReportedNotToasted()
     {
@@ -731,7 +731,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
         QTest::newRow("join") << "g.mp4" << "Die Datei %1 konnte nicht geschrieben werden.";
-        QTest::newRow("zip") << "h.zip" << "Das Zip-Archiv %1 konnte nicht geschrieben werden.";
+        QTest::newRow("zip") << "h.zip" << "Das ZIP-Archiv %1 konnte nicht geschrieben werden.";
     }
 
     void exportThatFailsAfterEncoding()

@@ -501,7 +501,7 @@ private slots:
         QTest::keyRelease(p.host->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
         QCOMPARE(p.panel->getCurrentClip(), p.w.clip1);
         QCOMPARE(toast.count(), 1);
-        QVERIFY(toast.first().at(0).toString().startsWith(QStringLiteral("Der Clip konnte nicht hinzugefuegt werden")));
+        QVERIFY(toast.first().at(0).toString().startsWith(QStringLiteral("Der Clip konnte nicht hinzugefügt werden")));
 
         // with a collection the control-click adds the clip, again and again
         BX_DB_EntitySammlung *sammlung = p.addSammlung(QStringLiteral("Abwehr"), QString());
@@ -564,7 +564,7 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("Abwehr"));
 
         p.chooseSammlung(nullptr);
-        QCOMPARE(label->text(), QStringLiteral("<Sammlung auswaehlen>"));
+        QCOMPARE(label->text(), QStringLiteral("<Sammlung auswählen>"));
         QCOMPARE(label->styleSheet(), QStringLiteral("color : #ff7000;"));
         QCOMPARE(left->model()->rowCount(), 0);
         QVERIFY(!p.panel->findChild<QPushButton *>("pushButtonExportSammlung")->isEnabled());

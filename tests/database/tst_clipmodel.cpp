@@ -160,7 +160,7 @@ void TstClipModel::outsideFilterChangesNothing()
     QVERIFY(!clips->setSpieler1Heim(clip, 21));
     QCOMPARE(boxes.texts.size(), 3);
     QCOMPARE(boxes.texts.first(), QStringLiteral("Der Clip wurde unter dem aktuellen Filter nicht gefunden. "
-                                                 "Aenderungen wurden nicht uebernommen."));
+                                                 "Änderungen wurden nicht übernommen."));
     QCOMPARE(clip->getSnapshotCodes().size(), 2);
     QCOMPARE(QString(clip->bemerkung()), QStringLiteral("R"));
     QCOMPARE(clip->intValue(4), 8);

@@ -119,7 +119,7 @@ private slots:
         QStringList titles;
         for (int c = 0; c < 6; ++c)
             titles << model->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(titles, (QStringList{"Zeit", "Beschreibung", "Ausloeseh.", "Situation", "Spieler", ""}));
+        QCOMPARE(titles, (QStringList{"Zeit", "Beschreibung", "Auslöseh.", "Situation", "Spieler", ""}));
         QVERIFY(!model->headerData(0, Qt::Vertical).isValid());
 
         QStringList rows;

@@ -368,7 +368,7 @@ void TstFacade::cleanupRemovesOrphans()
     } else {
         QCOMPARE(messages.kinds.first(), BX_Util_MessageBox::eKindInformation);
         QCOMPARE(messages.texts.first(),
-                 QStringLiteral("Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Eintraege bereinigt.")
+                 QStringLiteral("Die Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Einträge bereinigt.")
                      .arg(removed));
     }
     QCOMPARE(column(db.getSqlDatabase(), QStringLiteral("SELECT id FROM team_spieler ORDER BY id")), left);

@@ -128,7 +128,7 @@ void TstGamesView::cellTexts_data()
     QTest::addColumn<int>("game");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("kind set") << 1 << QStringList{"05.01.2015", "18:00", "HSG Nord", "TV Sued", "Punktspiel"};
-    QTest::newRow("no kind") << 2 << QStringList{"15.01.2015", "20:00", "TV Sued", "HSG Nord", "<Spiel Art>"};
+    QTest::newRow("no kind") << 2 << QStringList{"15.01.2015", "20:00", "TV Sued", "HSG Nord", "<Spielart>"};
     QTest::newRow("home club missing") << 3 << QStringList{"01.02.2015", "17:00", "", "HSG Nord", "Pokalspiel"};
     QTest::newRow("home team missing") << 4 << QStringList{"02.02.2015", "16:00", "", "TV Sued", "Punktspiel"};
 }
@@ -168,7 +168,7 @@ void TstGamesView::editsInStoredForms_data()
                                      << "05.01.2015";
     QTest::newRow("time") << 2 << QVariant(time) << true << 1 << "uhrzeit" << "18:30" << "18:30";
     QTest::newRow("kind") << 5 << QVariant(3) << true << 1 << "spiel_art" << "3" << "Pokalspiel";
-    QTest::newRow("no kind") << 5 << QVariant(0) << true << 1 << "spiel_art" << "0" << "<Spiel Art>";
+    QTest::newRow("no kind") << 5 << QVariant(0) << true << 1 << "spiel_art" << "0" << "<Spielart>";
     QTest::newRow("home club") << 3 << QVariant("x") << false << 0 << "heim" << "1" << "HSG Nord";
     QTest::newRow("magnifier") << 0 << QVariant(1) << true << 0 << "datum" << "05.01.2015" << "";
 }
@@ -272,14 +272,14 @@ void TstGamesView::delegateKindBox()
     QWidget parent;
     auto *box = qobject_cast<QComboBox *>(delegate.createEditor(&parent, QStyleOptionViewItem(), index));
     QVERIFY(box);
-    QCOMPARE(box->itemText(0), QStringLiteral("<Spiel Art>"));
+    QCOMPARE(box->itemText(0), QStringLiteral("<Spielart>"));
     QCOMPARE(box->itemData(0).toInt(), 0);
     delegate.setEditorData(box, index);
     QCOMPARE(box->currentText(), QStringLiteral("Punktspiel"));
-    // choosing "<Spiel Art>" writes kind 0
+    // choosing "<Spielart>" writes kind 0
     box->setCurrentIndex(0);
     delegate.setModelData(box, model, index);
-    QCOMPARE(index.data().toString(), QStringLiteral("<Spiel Art>"));
+    QCOMPARE(index.data().toString(), QStringLiteral("<Spielart>"));
     QVERIFY(model->accept());
     QCOMPARE(f.stored("SELECT spiel_art FROM spiel_termin WHERE id = 1").toInt(), 0);
 }

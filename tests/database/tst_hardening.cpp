@@ -292,7 +292,7 @@ private slots:
         BX_TestDb::MessageCatcher messages;
         BX_DataBase db(nullptr);
         QVERIFY(!db.initDataBase(path, false));
-        QVERIFY2(db.lastOpenError().contains(QStringLiteral("ist beschaedigt und wird nicht geoeffnet")),
+        QVERIFY2(db.lastOpenError().contains(QStringLiteral("ist beschädigt und wird nicht geöffnet")),
                  qPrintable(db.lastOpenError()));
         QCOMPARE(messages.texts, QStringList()); // the caller shows the one message
         QCOMPARE(fileBytes(path), bytes);

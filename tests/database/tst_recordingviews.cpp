@@ -100,8 +100,8 @@ void TstRecordingViews::shape()
     }
     // players in the game's order, then the add row
     QCOMPARE(BX_TestGame::columnTexts(home, 0),
-             (QStringList{"Anna Berg", "Bea Kim", "Cara Lind", "<Spieler hinzufuegen>"}));
-    QCOMPARE(BX_TestGame::columnTexts(guest, 0), (QStringList{"Dora Maas", "Eva Noll", "<Spieler hinzufuegen>"}));
+             (QStringList{"Anna Berg", "Bea Kim", "Cara Lind", "<Spieler hinzufügen>"}));
+    QCOMPARE(BX_TestGame::columnTexts(guest, 0), (QStringList{"Dora Maas", "Eva Noll", "<Spieler hinzufügen>"}));
     QCOMPARE(home->data(home->index(0, 1)).toInt(), 1);
     QCOMPARE(home->data(home->index(0, 2)).toInt(), int(ePlayerTor));
     QCOMPARE(home->data(home->index(1, 2)).toInt(), int(ePlayerFeld));
@@ -133,7 +133,7 @@ void TstRecordingViews::headersAndToolTip()
     QVERIFY(!home->headerData(0, Qt::Vertical).isValid());
     // the tooltip of the status column, with or without a game
     f.selectGame(1, 1);
-    const QString tip = QStringLiteral("Live status setzen: \n1. Aktiv \n2. Nur Angriff \n3. Nur Abwehr \n4. Auswechselbank");
+    const QString tip = QStringLiteral("Live-Status setzen: \n1. Aktiv \n2. Nur Angriff \n3. Nur Abwehr \n4. Auswechselbank");
     QCOMPARE(home->data(home->index(0, 3), Qt::ToolTipRole).toString(), tip);
     QCOMPARE(home->data(home->index(3, 3), Qt::ToolTipRole).toString(), tip);
     QVERIFY(!home->data(home->index(0, 2), Qt::ToolTipRole).isValid());
@@ -284,7 +284,7 @@ void TstRecordingViews::delegateEditors()
     // choosing a person on the add row adds him to the side
     auto *person = qobject_cast<QComboBox *>(delegate.createEditor(&parent, {}, model->index(3, 0)));
     QVERIFY(person);
-    QCOMPARE(person->itemText(0), QStringLiteral("<Spieler auswaehlen>"));
+    QCOMPARE(person->itemText(0), QStringLiteral("<Spieler auswählen>"));
     person->setCurrentIndex(person->findText(QStringLiteral("Fay Ott")));
     QSignalSpy changed(model, &BX_DB_ViewModel::modelChanged);
     QSignalSpy table(model, &BX_DB_ViewModel::tableChanged);
@@ -308,7 +308,7 @@ void TstRecordingViews::groupsStayInBothDirections()
         const QStringList names = BX_TestGame::columnTexts(proxy, 0);
         // the goalkeeper group (kind 1) before the field players, the add row last
         QCOMPARE(names.first(), QStringLiteral("Anna Berg"));
-        QCOMPARE(names.last(), QStringLiteral("<Spieler hinzufuegen>"));
+        QCOMPARE(names.last(), QStringLiteral("<Spieler hinzufügen>"));
         const QStringList field = names.mid(1, 2);
         QCOMPARE(field, order == Qt::AscendingOrder ? (QStringList{"Bea Kim", "Cara Lind"})
                                                     : (QStringList{"Cara Lind", "Bea Kim"}));
@@ -494,8 +494,8 @@ void TstHalfTimeGrid::unknownNumberIsRefused()
     BX_Util_MessageBox::resetHandler();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes.at(0).kind, BX_Util_MessageBox::eKindInformation);
-    QCOMPARE(boxes.at(0).text, QStringLiteral("Es befindet sich kein Spieler mit der Nummer 42 im ausgewaehlten Team. "
-                                              "Bitte fuegen Sie zuerst den entsprechenden Spieler hinzu."));
+    QCOMPARE(boxes.at(0).text, QStringLiteral("Im ausgewählten Team gibt es keinen Spieler mit der Nummer 42. "
+                                              "Bitte fügen Sie zuerst den entsprechenden Spieler hinzu."));
     QCOMPARE(table.count(), 0);
     QCOMPARE(spiel->nActions(0), 0);
     QCOMPARE(model->columnCount(), 3);

@@ -250,26 +250,26 @@ void TstRemovalScan::bareRemovalOfReferredRowIsRefused_data()
     QTest::newRow("video with clips") << int(eEntityVideo) << 1 << "- Video-Clips"
                                       << "SELECT id FROM clip WHERE video = 1 ORDER BY id" << QStringList{"1", "3"};
     QTest::newRow("player in squad and clips")
-        << int(eEntitySpieler) << 1 << "- Video-Clips\n- Team-Spieler Daten"
+        << int(eEntitySpieler) << 1 << "- Video-Clips\n- Team-Spieler-Daten"
         << "SELECT 'clip ' || id FROM clip WHERE spieler = 1 UNION ALL "
            "SELECT 'squad ' || id FROM team_spieler WHERE spieler = 1 ORDER BY 1"
         << QStringList{"clip 1", "clip 2", "squad 1"};
     QTest::newRow("player in attendance, game and clips")
-        << int(eEntitySpieler) << 2 << "- Video-Clips\n- Spiel-Statistik Daten\n- Termin-Spieler Daten"
+        << int(eEntitySpieler) << 2 << "- Video-Clips\n- Spielstatistikdaten\n- Termin-Spieler-Daten"
         << "SELECT 'clip ' || id FROM clip WHERE spieler = 2 OR spieler2 = 2 UNION ALL "
            "SELECT 'game ' || id FROM spiel_spieler WHERE spieler = 2 UNION ALL "
            "SELECT 'attendance ' || id FROM termin_spieler WHERE spieler = 2 ORDER BY 1"
         << QStringList{"attendance 1", "clip 2", "clip 3", "game 1"};
     QTest::newRow("team with everything")
         << int(eEntityTeam) << 1
-        << "- Playbooks\n- Spiele\n- Spiel-Statistik Daten\n- Team-Spieler Daten\n- Termine\n- Videos\n- URLs"
+        << "- Playbooks\n- Spiele\n- Spielstatistikdaten\n- Team-Spieler-Daten\n- Termine\n- Videos\n- URLs"
         << "SELECT 'game ' || id FROM spiel_termin WHERE heim = 1 AND gast = 1 UNION ALL "
            "SELECT 'video ' || id FROM video WHERE heim = 1 UNION ALL "
            "SELECT 'appointment ' || id FROM termin WHERE team = 1 UNION ALL "
            "SELECT 'bookmark ' || id FROM web_browser WHERE team = 1 ORDER BY 1"
         << QStringList{"appointment 1", "bookmark 1", "game 1", "video 1"};
     QTest::newRow("situation with set play and clip")
-        << int(eEntitySituation) << 1 << "- Ausloesehandlungen\n- Video-Clips"
+        << int(eEntitySituation) << 1 << "- Auslösehandlungen\n- Video-Clips"
         << "SELECT 'set play ' || id FROM ausloesehandlung WHERE situation = 1 UNION ALL "
            "SELECT 'clip ' || id FROM clip WHERE situation = 1 OR situation2 = 1 ORDER BY 1"
         << QStringList{"clip 1", "clip 2", "set play 1"};
@@ -278,20 +278,20 @@ void TstRemovalScan::bareRemovalOfReferredRowIsRefused_data()
     QTest::newRow("playbook row in clips")
         << int(eEntityPlaybook) << 1 << "- Video-Clips"
         << "SELECT id FROM clip WHERE playbook = 1 OR playbook2 = 1 ORDER BY id" << QStringList{"1", "2"};
-    QTest::newRow("game with player rows") << int(eEntitySpiel) << 1 << "- Spiel-Statistik Daten"
+    QTest::newRow("game with player rows") << int(eEntitySpiel) << 1 << "- Spielstatistikdaten"
                                            << "SELECT id FROM spiel_spieler WHERE spiel_termin = 1"
                                            << QStringList{"1"};
-    QTest::newRow("appointment with attendance") << int(eEntityTermin) << 1 << "- Termin-Spieler Daten"
+    QTest::newRow("appointment with attendance") << int(eEntityTermin) << 1 << "- Termin-Spieler-Daten"
                                                  << "SELECT id FROM termin_spieler WHERE termin = 1"
                                                  << QStringList{"1"};
     QTest::newRow("club of a team") << int(eEntityVerein) << 1 << "- Teams"
                                     << "SELECT id FROM team WHERE verein = 1" << QStringList{"1"};
     QTest::newRow("appointment kind") << int(eEntityTerminArt) << 1 << "- Termine"
                                       << "SELECT id FROM termin WHERE termin_art = 1" << QStringList{"1"};
-    QTest::newRow("attendance status") << int(eEntityTerminStatus) << 1 << "- Termin-Spieler Daten"
+    QTest::newRow("attendance status") << int(eEntityTerminStatus) << 1 << "- Termin-Spieler-Daten"
                                        << "SELECT id FROM termin_spieler WHERE termin_status = 1"
                                        << QStringList{"1"};
-    QTest::newRow("position in squad") << int(eEntityPosition) << 1 << "- Team-Spieler Daten"
+    QTest::newRow("position in squad") << int(eEntityPosition) << 1 << "- Team-Spieler-Daten"
                                        << "SELECT id FROM team_spieler WHERE position = 1" << QStringList{"1"};
 }
 
@@ -317,7 +317,7 @@ void TstRemovalScan::bareRemovalOfReferredRowIsRefused()
     QVERIFY(model->removeEntity(row));
     QVERIFY(!model->submitModel());
     QCOMPARE(messages.texts,
-             QStringList{QStringLiteral("Datenbankfehler: Entfernte Eintraege werden noch verwendet von:\n%1\n"
+             QStringList{QStringLiteral("Datenbankfehler: Entfernte Einträge werden noch verwendet von:\n%1\n"
                                         "Es wurde nichts entfernt.")
                              .arg(referring)});
     // nothing of it reached the file
@@ -406,8 +406,8 @@ void TstRemovalScan::scopeChecksItsRemovalsAtCommit()
         QVERIFY(attendance->isRemoved());
         return;
     }
-    QCOMPARE(messages.texts, QStringList{"Datenbankfehler: Entfernte Eintraege werden noch verwendet von:\n"
-                                         "- Termin-Spieler Daten\nEs wurde nichts entfernt."});
+    QCOMPARE(messages.texts, QStringList{"Datenbankfehler: Entfernte Einträge werden noch verwendet von:\n"
+                                         "- Termin-Spieler-Daten\nEs wurde nichts entfernt."});
     QCOMPARE(dump(db.getSqlDatabase()), before);
     QVERIFY(!termin->isRemoved());
     QVERIFY(!termine->isDirty());
@@ -481,7 +481,7 @@ void TstRemovalScan::refusalAtChunkEdges()
     MessageCatcher messages;
     QVERIFY(model->removeAllEntites());
     QVERIFY(!model->submitModel());
-    QCOMPARE(messages.texts, QStringList{"Datenbankfehler: Entfernte Eintraege werden noch verwendet von:\n"
+    QCOMPARE(messages.texts, QStringList{"Datenbankfehler: Entfernte Einträge werden noch verwendet von:\n"
                                          "- Video-Clips\nEs wurde nichts entfernt."});
     QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM video")), QStringList{QString::number(count)});
     QVERIFY(model->isDirty());
@@ -641,8 +641,8 @@ void TstRemovalScan::manyRemovalsWithTheirReferencesInOneScope()
     QCOMPARE(db.commitTransaction(), withAttendance);
     QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
     if (!withAttendance) {
-        QCOMPARE(messages.texts, QStringList{"Datenbankfehler: Entfernte Eintraege werden noch verwendet von:\n"
-                                             "- Termin-Spieler Daten\nEs wurde nichts entfernt."});
+        QCOMPARE(messages.texts, QStringList{"Datenbankfehler: Entfernte Einträge werden noch verwendet von:\n"
+                                             "- Termin-Spieler-Daten\nEs wurde nichts entfernt."});
         QCOMPARE(dump(db.getSqlDatabase()), before);
         QVERIFY(!team->isRemoved());
         QCOMPARE(teams->getEntity(2), team);

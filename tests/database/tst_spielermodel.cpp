@@ -13,7 +13,7 @@ using namespace BX_TestModels;
 
 namespace {
 
-const char *const question = "Es existiert bereits ein Spieler mit einem aehnlichen Namen (%1). Moechten sie den "
+const char *const question = "Es existiert bereits ein Spieler mit einem ähnlichen Namen (%1). Möchten Sie den "
                              "bereits existierenden Spieler verwenden oder einen neuen Spieler erstellen?";
 
 }
@@ -253,7 +253,7 @@ void TstSpielerModel::sets()
     if (!result) {
         QCOMPARE(log.size(), 1);
         QCOMPARE(log.at(0).text, QStringLiteral("Der Spieler wurde unter dem aktuellen Filter nicht gefunden. "
-                                                "Aenderungen wurden nicht uebernommen."));
+                                                "Änderungen wurden nicht übernommen."));
         QVERIFY(!model->isDirty());
         return;
     }
@@ -268,7 +268,7 @@ void TstSpielerModel::header()
     QVERIFY(db);
     BX_DB_TableModel *model = db->getTableModel(eEntitySpieler);
     QCOMPARE(model->columnCount(), 6);
-    QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Geb. Datum"));
+    QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Geb.-Datum"));
     QCOMPARE(model->getHeaderLabels().last(), QStringLiteral("Image Url"));
 }
 

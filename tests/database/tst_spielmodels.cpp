@@ -284,9 +284,9 @@ void TstSpielModels::setOutsideFilter()
     }
     QCOMPARE(log.size(), 2);
     QCOMPARE(log.at(0).text, QStringLiteral("Das Spiel wurde unter dem aktuellen Filter nicht gefunden. "
-                                            "Aenderungen wurden nicht uebernommen."));
+                                            "Änderungen wurden nicht übernommen."));
     QCOMPARE(log.at(1).text, QStringLiteral("Der Spiel-Spieler wurde unter dem aktuellen Filter nicht gefunden. "
-                                            "Aenderungen wurden nicht uebernommen."));
+                                            "Änderungen wurden nicht übernommen."));
     QCOMPARE(spiel2->anwurf(), 0);
     QCOMPARE(QString(row2->code()), QString());
     QVERIFY(!games->isDirty());

@@ -644,7 +644,7 @@ void TstGameStatistics::teamTableRates()
     QVERIFY(!cell(3, 0).isValid());
     QVERIFY(!cell(0, 23).isValid());
     int section = 2;
-    QCOMPARE(t1->spielHeaderData(section).toString(), QStringLiteral("Angriffseffektivitaet (%)"));
+    QCOMPARE(t1->spielHeaderData(section).toString(), QStringLiteral("Angriffseffektivität (%)"));
     section = 23;
     QVERIFY(!t1->spielHeaderData(section).isValid());
 }

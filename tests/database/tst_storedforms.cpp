@@ -184,8 +184,8 @@ void TstStoredForms::setOutsideFilter_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
     const QString tail = QStringLiteral(" wurde unter dem aktuellen Filter nicht gefunden. "
-                                        "Aenderungen wurden nicht uebernommen.");
-    QTest::newRow("set play") << int(eEntityALH) << "Die Ausloesehandlung" + tail;
+                                        "Änderungen wurden nicht übernommen.");
+    QTest::newRow("set play") << int(eEntityALH) << "Die Auslösehandlung" + tail;
     QTest::newRow("playbook") << int(eEntityPlaybook) << "Das Playbook" + tail;
     QTest::newRow("collection") << int(eEntitySammlung) << "Die Sammlung" + tail;
     QTest::newRow("bookmark") << int(eEntityWebBrowser) << "Das Lesezeichen" + tail;

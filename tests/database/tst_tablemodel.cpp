@@ -305,7 +305,7 @@ void TstTableModel::setOutsideFilter()
     QVERIFY(!saison->setSaison(first, QStringLiteral("neu")));
     QCOMPARE(messages.texts,
              QStringList{"Die Saison wurde unter dem aktuellen Filter nicht gefunden. "
-                         "Aenderungen wurden nicht uebernommen."});
+                         "Änderungen wurden nicht übernommen."});
     QCOMPARE(QString(first->name()), QStringLiteral("2023/24"));
     QVERIFY(!saison->isDirty());
 }

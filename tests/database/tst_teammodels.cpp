@@ -90,7 +90,7 @@ void TstTeamModels::teamSetOutsideFilter()
     QVERIFY(!teams->setTeam(team, 1, 1, 1, 1));
     QCOMPARE(log.size(), 1);
     QCOMPARE(log.at(0).text, QStringLiteral("Das Team wurde unter dem aktuellen Filter nicht gefunden. "
-                                            "Aenderungen wurden nicht uebernommen."));
+                                            "Änderungen wurden nicht übernommen."));
     QCOMPARE(joined(team->rowValues()), QStringLiteral("1|6|7|8|9"));
 }
 
@@ -159,7 +159,7 @@ void TstTeamModels::duplicate()
     if (refused) {
         QVERIFY(!added);
         QCOMPARE(toasts.size(), 1);
-        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Spieler ist bereits im ausgewaehlten Team."));
+        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Der Spieler ist bereits im ausgewählten Team."));
         QCOMPARE(squad->rowCount(), rowsBefore);
         QCOMPARE(squad->isDirty(), dirtyBefore);
         return;
@@ -280,7 +280,7 @@ void TstTeamModels::squadSets()
     if (!result) {
         QCOMPARE(log.size(), 1);
         QCOMPARE(log.at(0).text, QStringLiteral("Der Team-Spieler wurde unter dem aktuellen Filter nicht gefunden. "
-                                                "Aenderungen wurden nicht uebernommen."));
+                                                "Änderungen wurden nicht übernommen."));
         QVERIFY(!squad->isDirty());
         return;
     }

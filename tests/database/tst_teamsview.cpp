@@ -124,7 +124,7 @@ void TstTeamsView::columnLayout_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("firstRow");
 
-    const QStringList squad{"Name", "Nummer", "Position", "Bemerkung", "Steckbrief", "Greosse", "Gewicht", "Geb. Datum"};
+    const QStringList squad{"Name", "Nummer", "Position", "Bemerkung", "Steckbrief", "Größe", "Gewicht", "Geb.-Datum"};
     QTest::newRow("league") << "liga" << (QStringList{"Verein"} + squad) << 4
                             << "TSV|Anna Berg|7|TW|Kapitaen|schnell|180|70|05.01.2000";
     QTest::newRow("club") << "verein" << (QStringList{"Mannschaft"} + squad) << 4
@@ -162,10 +162,10 @@ void TstTeamsView::addRowTexts_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("addRow");
     QTest::newRow("team") << "team"
-                          << "<Spieler hinzufuegen>|Nummer|Position|Bemerkung|Steckbrief|Greosse|Gewicht|Geb. Datum";
+                          << "<Spieler hinzufügen>|Nummer|Position|Bemerkung|Steckbrief|Größe|Gewicht|Geb.-Datum";
     // by raw column number, the ninth column has nothing
     QTest::newRow("league") << "liga"
-                            << "<Spieler hinzufuegen>|Nummer|Position|Bemerkung|Steckbrief|Greosse|Gewicht|Geb. Datum|";
+                            << "<Spieler hinzufügen>|Nummer|Position|Bemerkung|Steckbrief|Größe|Gewicht|Geb.-Datum|";
     QTest::newRow("player") << "spieler" << "Saison|Liga|Verein|Nummer|Position|Bemerkung";
 }
 
@@ -355,7 +355,7 @@ void TstTeamsView::addRow()
     QSignalSpy toast(w.db.get(), &BX_DataBase::showToast);
 
     const QModelIndex addIndex = w.proxy->index(w.proxy->rowCount() - 1, 0);
-    QCOMPARE(addIndex.data().toString(), QStringLiteral("<Spieler hinzufuegen>"));
+    QCOMPARE(addIndex.data().toString(), QStringLiteral("<Spieler hinzufügen>"));
     // only column 0 of the add row has an editor
     view.edit(w.proxy->index(w.proxy->rowCount() - 1, 1));
     QVERIFY(!view.indexWidget(w.proxy->index(w.proxy->rowCount() - 1, 1)));
@@ -486,7 +486,7 @@ void TstTeamsView::sorting_data()
     QTest::addColumn<int>("readColumn");
     QTest::addColumn<QStringList>("expected");
 
-    const QString add = QStringLiteral("<Spieler hinzufuegen>");
+    const QString add = QStringLiteral("<Spieler hinzufügen>");
     QTest::newRow("team by number") << "team" << 1 << false << 0
                                     << QStringList{"Dora Eck", "Anna Berg", "Bea Cole", "Emil Fink", add};
     QTest::newRow("team by number, descending") << "team" << 1 << true << 0

@@ -162,7 +162,7 @@ void TstTermineView::columnLayout()
     if (kind == QLatin1String("termin")) {
         // Bea has no state; the add row names its purpose and sizes the columns
         QCOMPARE(rowText(w.model, 1), QStringLiteral("Bea Cole||"));
-        QCOMPARE(rowText(w.model, 2), QStringLiteral("<Spieler hinzufuegen>|")
+        QCOMPARE(rowText(w.model, 2), QStringLiteral("<Spieler hinzufügen>|")
                                           + BX_DB_ViewModelTermine::addRowStatusText() + QStringLiteral("|_Bemerkung_"));
     }
 }
@@ -326,7 +326,7 @@ void TstTermineView::attendanceAddRow_data()
 
     QTest::newRow("new attendee") << "Cara Dietz" << 3 << 0;
     QTest::newRow("listed player refused") << "Anna Berg" << 2 << 1;
-    QTest::newRow("nobody chosen") << "<Spieler auswaehlen>" << 2 << 0;
+    QTest::newRow("nobody chosen") << "<Spieler auswählen>" << 2 << 0;
 }
 
 void TstTermineView::attendanceAddRow()
@@ -347,13 +347,13 @@ void TstTermineView::attendanceAddRow()
     const QModelIndex addIndex = w.proxy->index(2, 0);
     auto *box = qobject_cast<QComboBox *>(openEditor(view, addIndex));
     QVERIFY(box);
-    QCOMPARE(box->currentText(), QStringLiteral("<Spieler auswaehlen>"));
+    QCOMPARE(box->currentText(), QStringLiteral("<Spieler auswählen>"));
     box->setCurrentIndex(box->findText(chosen));
     QTest::keyClick(box, Qt::Key_Return);
     QCoreApplication::processEvents();
     QCOMPARE(catcher.texts.size(), messages);
     if (messages)
-        QCOMPARE(catcher.texts.first(), QStringLiteral("Spieler ist bereits im ausgewaehlten Termin."));
+        QCOMPARE(catcher.texts.first(), QStringLiteral("Der Spieler ist bereits im ausgewählten Termin."));
     QCOMPARE(table.count(), rows - 2);
     QCOMPARE(w.model->attendeeCount(), rows);
     QVERIFY(w.model->accept());
@@ -375,7 +375,7 @@ void TstTermineView::chooseNobodyOnExistingRow()
     auto *box = qobject_cast<QComboBox *>(openEditor(view, index));
     QVERIFY(box);
     QCOMPARE(box->currentText(), QStringLiteral("Bea Cole"));
-    box->setCurrentIndex(0); // "<Spieler auswaehlen>"
+    box->setCurrentIndex(0); // "<Spieler auswählen>"
     QTest::keyClick(box, Qt::Key_Return);
     QCoreApplication::processEvents();
     QVERIFY(!w.model->isDirty());
@@ -610,7 +610,7 @@ void TstTermineView::sorting_data()
     QTest::addColumn<int>("readColumn");
     QTest::addColumn<QStringList>("expected");
 
-    const QString add = QStringLiteral("<Spieler hinzufuegen>");
+    const QString add = QStringLiteral("<Spieler hinzufügen>");
     QTest::newRow("team by date") << "team" << 1 << false << 5 << QStringList{"Halle A", "Halle B", ""};
     QTest::newRow("team by date, descending") << "team" << 1 << true << 5 << QStringList{"", "Halle B", "Halle A"};
     QTest::newRow("league by date") << "liga" << 2 << false << 6

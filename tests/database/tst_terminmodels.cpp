@@ -131,7 +131,7 @@ void TstTerminModels::byName()
         QVERIFY(!added);
         QCOMPARE(log.size(), 1);
         QCOMPARE(log.at(0).kind, BX_Util_MessageBox::eKindInformation);
-        QCOMPARE(log.at(0).text, QStringLiteral("Spieler ist bereits im ausgewaehlten Termin."));
+        QCOMPARE(log.at(0).text, QStringLiteral("Der Spieler ist bereits im ausgewählten Termin."));
         QCOMPARE(model->rowCount(), rowsBefore);
         return;
     }
@@ -218,7 +218,7 @@ void TstTerminModels::terminSets()
     if (!result) {
         QCOMPARE(log.size(), 1);
         QCOMPARE(log.at(0).text, QStringLiteral("Der Termin wurde unter dem aktuellen Filter nicht gefunden. "
-                                                "Aenderungen wurden nicht uebernommen."));
+                                                "Änderungen wurden nicht übernommen."));
         QVERIFY(!model->isDirty());
         return;
     }
@@ -270,7 +270,7 @@ void TstTerminModels::attendanceSets()
     if (!result) {
         QCOMPARE(log.size(), 1);
         QCOMPARE(log.at(0).text, QStringLiteral("Der Termin-Spieler wurde unter dem aktuellen Filter nicht gefunden. "
-                                                "Aenderungen wurden nicht uebernommen."));
+                                                "Änderungen wurden nicht übernommen."));
         QVERIFY(!model->isDirty());
         return;
     }

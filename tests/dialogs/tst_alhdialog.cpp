@@ -113,8 +113,8 @@ private slots:
         QCOMPARE(rows(*db, "SELECT id, team, ausloesehandlung FROM playbook WHERE id > 2"), newPlaybook);
         QCOMPARE(boxes.log.size(), messages);
         if (messages) {
-            QCOMPARE(boxes.log.at(0).text, QStringLiteral("Die Ausloesehandlung existiert bereits in diesem Playbook "
-                                                          "und kann nicht nochmal hinzugefuegt werden"));
+            QCOMPARE(boxes.log.at(0).text, QStringLiteral("Die Auslösehandlung ist bereits in diesem Playbook "
+                                                          "und kann nicht noch einmal hinzugefügt werden."));
             QCOMPARE(changed.count(), 0);
             QCOMPARE(toasts.count(), 0);
             return;
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(changed.at(0).at(0).value<BX_DB_Entity *>(), team(teamId));
         QCOMPARE(changed.at(0).at(1).value<BX_DB_Entity *>(), entity(*db, eEntityPlaybook, 3));
         QCOMPARE(changed.at(0).at(2).value<eSignalType>(), eSignalAdded);
-        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Ausloesehandlung erfolgreich hinzugefuegt."));
+        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Auslösehandlung erfolgreich hinzugefügt."));
         // both ids are cleared; the same again is the duplicate
         QCOMPARE(dialog->chosenALHId(), 0);
         QCOMPARE(dialog->chosenSituationId(), 0);

@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(count(*db, "spieler"), 4);
         QCOMPARE(count(*db, "team_spieler"), 5);
         QCOMPARE(types(changed, 2), QStringList{"4"});
-        QCOMPARE(toastTexts(toasts), QStringList{"Spieler Jonas Kurz erfolgreich hinzugefuegt."});
+        QCOMPARE(toastTexts(toasts), QStringList{"Spieler Jonas Kurz erfolgreich hinzugefügt."});
         QVERIFY(!db->getTableModel(eEntitySpieler)->isDirty());
         QVERIFY(!db->getTableModel(eEntityTeamSpieler)->isDirty());
         const int id = rows(*db, "SELECT id FROM spieler WHERE name = 'Jonas Kurz'").value(0).toInt();
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(rows(*db, "SELECT name, url FROM web_browser WHERE name = 'Verband'"),
                  QStringList{"Verband|https://verband.example/"});
         QCOMPARE(types(changed, 2), QStringList{"4"});
-        QCOMPARE(toastTexts(toasts), QStringList{"Lesezeichen Verband erfolgreich hinzugefuegt."});
+        QCOMPARE(toastTexts(toasts), QStringList{"Lesezeichen Verband erfolgreich hinzugefügt."});
         QCOMPARE(db->getTableModel(eEntityWebBrowser)->rowCount(), before + 1);
     }
 
@@ -174,7 +174,7 @@ private slots:
                            "ON a.id = p.ausloesehandlung"),
                  QStringList{"2|Kempa"});
         QCOMPARE(types(changed, 2), QStringList{"4"});
-        QCOMPARE(toastTexts(toasts), QStringList{"Ausloesehandlung erfolgreich hinzugefuegt."});
+        QCOMPARE(toastTexts(toasts), QStringList{"Auslösehandlung erfolgreich hinzugefügt."});
         QCOMPARE(db->getTableModel(eEntitySituation)->rowCount(), 2);
         QCOMPARE(db->getTableModel(eEntityALH)->rowCount(), 1);
     }
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(rows(*db, "SELECT id, name, gewicht FROM spieler WHERE id = 1"), QStringList{"1|Hans Meier|85"});
         QCOMPARE(count(*db, "spieler"), 3);
         QCOMPARE(rows(*db, "SELECT spieler, nummer FROM team_spieler WHERE id = 1"), QStringList{"1|8"});
-        QCOMPARE(toastTexts(toasts), QStringList{"Aenderungen uebenommen."});
+        QCOMPARE(toastTexts(toasts), QStringList{"Änderungen übernommen."});
         QCOMPARE(entry->nummer(), 8);
         QVERIFY(!child<QPushButton>(dialog, "pushButtonAccept")->isEnabled());
         QVERIFY(changed.count() >= 1);
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(count(*db, "liga"), 3);
         QCOMPARE(count(*db, "saison"), 3);
         QCOMPARE(QString(team->getLiga()->name()), QStringLiteral("Kreisliga"));
-        QCOMPARE(toastTexts(toasts), QStringList{"Aenderungen uebenommen."});
+        QCOMPARE(toastTexts(toasts), QStringList{"Änderungen übernommen."});
         QVERIFY(changed.count() >= 1);
         QCOMPARE(changed.last().at(1).value<eSignalType>(), eSignalAdded);
     }
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(boxes.log.size(), 1);
         QCOMPARE(rows(*db, "SELECT datum, ort, bemerkung FROM termin"), QStringList{"14.01.2025|Halle C|Angriff"});
         QCOMPARE(QString(termin->ort()), QStringLiteral("Halle C"));
-        QCOMPARE(toastTexts(toasts), QStringList{"Aenderungen uebenommen."});
+        QCOMPARE(toastTexts(toasts), QStringList{"Änderungen übernommen."});
         QVERIFY(!child<QPushButton>(dialog, "pushButtonAccept")->isEnabled());
     }
 
@@ -322,7 +322,7 @@ private slots:
                  (QStringList{"01.01.2025|Halle B", "08.01.2025|Halle B", "15.01.2025|Halle B",
                               "22.01.2025|Halle B", "29.01.2025|Halle B"}));
         QCOMPARE(types(changed, 2), QStringList{"4"});
-        QCOMPARE(toastTexts(toasts), QStringList{"Termine erfolgreich hinzugefuegt."});
+        QCOMPARE(toastTexts(toasts), QStringList{"Termine erfolgreich hinzugefügt."});
         QCOMPARE(db->getTableModel(eEntityTermin)->rowCount(), 5);
     }
 
@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(boxes.log.size(), 1);
         QCOMPARE(rows(*db, "SELECT uhrzeit, gast FROM spiel_termin"), QStringList{"19:45|4"});
         QCOMPARE(spiel->getGast(), entity(*db, eEntityTeam, 4));
-        QCOMPARE(toastTexts(toasts), QStringList{"Aenderungen uebenommen."});
+        QCOMPARE(toastTexts(toasts), QStringList{"Änderungen übernommen."});
         QCOMPARE(types(changed, 2), (QStringList{"5", "4"}));
     }
 

@@ -103,8 +103,8 @@ private slots:
         QCOMPARE(boxes.log.size(), boxCount);
         if (boxCount > 0) {
             const auto &question = boxes.log.at(0);
-            QCOMPARE(question.text, QStringLiteral("Die Daten fuer das Spiel wurden geaendert. Moechten Sie die "
-                                                   "Aenderungen speichern?"));
+            QCOMPARE(question.text, QStringLiteral("Die Daten des Spiels wurden geändert. Möchten Sie die "
+                                                   "Änderungen speichern?"));
             QCOMPARE(question.buttons.size(), 3);
             QCOMPARE(question.buttons.at(0).text, QStringLiteral("Ja"));
             QCOMPARE(question.buttons.at(1).text, QStringLiteral("Nein"));

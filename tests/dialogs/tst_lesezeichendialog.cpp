@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(changed.at(0).at(0).value<BX_DB_Entity *>(), team(1));
         QCOMPARE(changed.at(0).at(1).value<BX_DB_Entity *>(), bookmark(3));
         QCOMPARE(changed.at(0).at(2).value<eSignalType>(), eSignalAdded);
-        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Lesezeichen Web erfolgreich hinzugefuegt."));
+        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Lesezeichen Web erfolgreich hinzugefügt."));
         // opened again: the defaults, nothing typed survives
         dialog->showDialog(team(1), nullptr, QString(), QPoint(0, 0));
         QCOMPARE(w<QLineEdit>("lineEditName")->text(), QString());
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(changed.count(), 2);
         QCOMPARE(changed.at(0).at(2).value<eSignalType>(), eSignalRemoved);
         QCOMPARE(changed.at(1).at(2).value<eSignalType>(), eSignalAdded);
-        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Aenderungen uebernommen."));
+        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Änderungen übernommen."));
         // the other teams' bookmarks are still recognised by their address
         auto *model = static_cast<BX_DB_TableModelWebBrowser *>(db->getTableModel(eEntityWebBrowser));
         QCOMPARE(model->filter(), QString());
@@ -175,7 +175,7 @@ private slots:
         type("lineEditName", "Andere Liga");
         click("pushButtonAccept");
         QCOMPARE(boxes.texts(), (QStringList{"Das Lesezeichen wurde unter dem aktuellen Filter nicht gefunden. "
-                                             "Aenderungen wurden nicht uebernommen."}));
+                                             "Änderungen wurden nicht übernommen."}));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(toasts.count(), 0);
         QCOMPARE(rows(*db, "SELECT name FROM web_browser WHERE id = 2").value(0), QStringLiteral("Liga"));
@@ -203,8 +203,8 @@ private slots:
         click("pushButtonQuit");
         QCOMPARE(boxes.log.size(), questions);
         if (questions)
-            QCOMPARE(boxes.log.at(0).text, QStringLiteral("Das Lesezeichen Verband wurde geaendert. Moechten Sie "
-                                                          "die Aenderungen speichern?"));
+            QCOMPARE(boxes.log.at(0).text, QStringLiteral("Das Lesezeichen Verband wurde geändert. Möchten Sie "
+                                                          "die Änderungen speichern?"));
         QVERIFY(!dialog->isVisible());
     }
 

@@ -247,8 +247,8 @@ private slots:
         QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonRemove"), Qt::LeftButton);
         QCOMPARE(boxes.texts(),
                  QStringList{"Zu der Spielsituation <i>Angriff &lt;b&gt;A&lt;/b&gt;</i> sind noch folgende Daten "
-                             "abgespeichert:<br><br>Ausloesenhandlungen<br>Video Clips<br><br>Moechten Sie den Eintrag "
-                             "trotzdem entfernen und die verknuepften Ausloesehandlungen unwiederruflich loeschen?"});
+                             "gespeichert:<br><br>Auslösehandlungen<br>Video-Clips<br><br>Möchten Sie den Eintrag "
+                             "trotzdem entfernen und die verknüpften Auslösehandlungen unwiderruflich löschen?"});
         QCOMPARE(shownNames(*e).size(), 2);
 
         boxes.log.clear();
@@ -318,8 +318,8 @@ private slots:
         QCOMPARE(shownNames(*e), (QStringList{"Angriff <b>A</b>", "Gegenstoss"}));
         QVERIFY(!child<QPushButton>(e.get(), "pushButtonAccept")->isEnabled());
         QVERIFY(boxes.texts().contains(
-            QStringLiteral("Beim Zusammenfuegen der Verknuepfungen gab es einen Datenbank Fehler. "
-                           "Die Verknuepfungen konnten nicht zusammengefasst werden.")));
+            QStringLiteral("Beim Zusammenfügen der Verknüpfungen ist ein Datenbankfehler aufgetreten. "
+                           "Die Verknüpfungen konnten nicht zusammengefasst werden.")));
     }
 
     void quitWithAFailedSubmitStaysOpen()
@@ -331,7 +331,7 @@ private slots:
         boxes.answer({"Ja", "Ok"});
         QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonQuit"), Qt::LeftButton);
         QCOMPARE(boxes.log.first().text,
-                 QStringLiteral("Datenbank wurde geaendert. Moechten sie die Arnderungen speichern?"));
+                 QStringLiteral("Die Datenbank wurde geändert. Möchten Sie die Änderungen speichern?"));
         QVERIFY(e->isVisible());
         QVERIFY(child<QPushButton>(e.get(), "pushButtonAccept")->isEnabled());
         QCOMPARE(shownNames(*e), (QStringList{"Kreisliga", "Landesliga", "Oberliga"}));

@@ -53,13 +53,13 @@ private slots:
         QCOMPARE(w<QLabel>("labelHeader")->text(), QStringLiteral("2025/26"));
         QCOMPARE(w<QDateEdit>("dateEdit")->date(), QDate::currentDate());
         QCOMPARE(w<QTimeEdit>("timeEdit")->time().toString("hh:mm"), QStringLiteral("18:15"));
-        QCOMPARE(w<QComboBox>("comboBoxAnwurf")->currentText(), QStringLiteral("Heim-Mannschaft"));
+        QCOMPARE(w<QComboBox>("comboBoxAnwurf")->currentText(), QStringLiteral("Heimmannschaft"));
         // the teams of the season only, none preselected
         QCOMPARE(items(w<QComboBox>("comboBoxHeim")),
-                 (QStringList{"<Team auswaehlen>", "HC Nord - Herren 1", "TV Sued - Damen", "TV Sued - Herren 1"}));
+                 (QStringList{"<Team auswählen>", "HC Nord - Herren 1", "TV Sued - Damen", "TV Sued - Herren 1"}));
         QCOMPARE(w<QComboBox>("comboBoxHeim")->currentIndex(), 0);
         QCOMPARE(items(w<QComboBox>("comboBoxArt")),
-                 (QStringList{"<Spiel Art>", "Punktspiel", "Pokalspiel", "Freundschaftsspiel", "Turnier"}));
+                 (QStringList{"<Spielart>", "Punktspiel", "Pokalspiel", "Freundschaftsspiel", "Turnier"}));
         QVERIFY(isOrange(w<QLabel>("labelHeim")) && isOrange(w<QLabel>("labelGast")) && isOrange(w<QLabel>("labelArt")));
         QVERIFY(!w<QPushButton>("pushButtonAddSpiel")->isEnabled());
         choose("comboBoxHeim", 2);
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).value<BX_DB_Entity *>(), entity(*db, eEntityTeam, parent));
         QCOMPARE(changed.at(0).at(2).value<eSignalType>(), eSignalAdded);
-        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Spiel erfolgreich hinzugefuegt."));
+        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Spiel erfolgreich hinzugefügt."));
         // edited again, the throw-off shows as stored
         BX_DB_Entity *spiel = changed.at(0).at(1).value<BX_DB_Entity *>();
         dialog->showDialog(entity(*db, eEntityTeam, heim), spiel, nullptr, QPoint(0, 0));

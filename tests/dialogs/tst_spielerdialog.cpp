@@ -85,11 +85,11 @@ private slots:
                  QStringLiteral("4|Jonas Kurz|176|70|06.05.2001|schnell"));
         QCOMPARE(rows(*db, "SELECT * FROM team_spieler WHERE id = 5").value(0), QStringLiteral("5|3|4|4|13|"));
         QCOMPARE(signalsOf(changed), QStringList{"3:4:4"});
-        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Spieler Jonas Kurz erfolgreich hinzugefuegt."));
+        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Spieler Jonas Kurz erfolgreich hinzugefügt."));
         // the inputs stay: a second click is refused as already in the team
         click("pushButtonAddSpieler");
         QCOMPARE(count(*db, "team_spieler"), 5);
-        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Spieler ist bereits im ausgewaehlten Team."));
+        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Der Spieler ist bereits im ausgewählten Team."));
         QVERIFY(!db->getTableModel(eEntitySpieler)->isDirty());
         QVERIFY(!db->getTableModel(eEntityTeamSpieler)->isDirty());
     }
@@ -185,7 +185,7 @@ private slots:
         click("pushButtonAddSpieler");
         QCOMPARE(count(*db, "team_spieler"), 4);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Spieler ist bereits im ausgewaehlten Team."));
+        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Der Spieler ist bereits im ausgewählten Team."));
     }
 
     void blankNameInAddModeKeepsAddDisabled()
@@ -206,16 +206,16 @@ private slots:
         const QString hans = QString::fromUtf8("Hans Müller");
         QTest::newRow("a new name renames the person in every team")
             << "Hans Meier" << "Hans Meier|Maria Anna Berg|Peter Lang" << "1"
-            << QStringList{"1:1:5", "2:1:1", "3:1:1", "1:1:4"} << "Aenderungen uebenommen.";
+            << QStringList{"1:1:5", "2:1:1", "3:1:1", "1:1:4"} << "Änderungen übernommen.";
         QTest::newRow("only the case: removed and added for the own team")
             << QString::fromUtf8("hans müller") << QString::fromUtf8("hans müller|Maria Anna Berg|Peter Lang")
-            << "1" << QStringList{"1:1:5", "1:1:4"} << "Aenderungen uebenommen.";
+            << "1" << QStringList{"1:1:5", "1:1:4"} << "Änderungen übernommen.";
         QTest::newRow("another person's name switches the entry")
             << "Peter Lang" << hans + "|Maria Anna Berg|Peter Lang" << "3" << QStringList{"1:1:5", "1:3:4"}
-            << "Aenderungen uebenommen.";
+            << "Änderungen übernommen.";
         QTest::newRow("another person of the squad is refused")
             << "Maria Anna Berg" << hans + "|Maria Anna Berg|Peter Lang" << "1" << QStringList()
-            << "Spieler ist bereits im ausgewaehlten Team.";
+            << "Der Spieler ist bereits im ausgewählten Team.";
     }
     void editNameOutcomes()
     {

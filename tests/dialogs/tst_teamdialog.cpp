@@ -47,7 +47,7 @@ private slots:
             << QStringList{"verein:HSG West", "liga:Kreisliga"} << "";
         QTest::newRow("an existing combination is refused")
             << QStringList{"hc nord", "Herren 1", "Oberliga", "2025/26"} << "" << QStringList()
-            << "Das Team existiert bereits und kann nicht nochmal hinzugefuegt werden";
+            << "Das Team existiert bereits und kann nicht noch einmal hinzugefügt werden.";
     }
     void addResolvesNames()
     {
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(changed.at(0).at(0).value<BX_DB_Entity *>(), entity(*db, eEntityTeam, 4));
         QCOMPARE(changed.at(0).at(1).value<eSignalType>(), eSignalAdded);
         QCOMPARE(toasts.count(), 1);
-        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Team erfolgreich hinzugefuegt."));
+        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Team erfolgreich hinzugefügt."));
         // the refilled lists hold the new names, and a second add is a duplicate
         for (const QString &name : newNames) {
             const int f = name.startsWith("verein:") ? BX_UI_Dialog_AddTeam::eVerein : BX_UI_Dialog_AddTeam::eLiga;
@@ -92,7 +92,7 @@ private slots:
         }
         QTest::mouseClick(button(dialog, "pushButtonAddTeam"), Qt::LeftButton);
         QCOMPARE(count(*db, "team"), 4);
-        QCOMPARE(boxes.texts(), QStringList{"Das Team existiert bereits und kann nicht nochmal hinzugefuegt werden"});
+        QCOMPARE(boxes.texts(), QStringList{"Das Team existiert bereits und kann nicht noch einmal hinzugefügt werden."});
     }
 
     void addPresetFromExplorerIsDuplicateUntilChanged()
@@ -140,7 +140,7 @@ private slots:
         verein->setEditText("tv sued");
         QVERIFY(isOrange(dialog.label(BX_UI_Dialog_AddTeam::eVerein)));
         QTest::mouseClick(button(dialog, "pushButtonAccept"), Qt::LeftButton);
-        QCOMPARE(boxes.texts(), QStringList{"Das Team existiert bereits. Aenderungen koennen nicht uebernommen werden"});
+        QCOMPARE(boxes.texts(), QStringList{"Das Team existiert bereits. Die Änderungen können nicht übernommen werden."});
         QCOMPARE(changed.count(), 0);
         QCOMPARE(rows(*db, "SELECT * FROM team WHERE id = 2").value(0), QStringLiteral("2|2|1|1|1"));
 
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(changed.count(), 2);
         QCOMPARE(changed.at(0).at(1).value<eSignalType>(), eSignalRemoved);
         QCOMPARE(changed.at(1).at(1).value<eSignalType>(), eSignalAdded);
-        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Aenderungen uebenommen."));
+        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Änderungen übernommen."));
         QVERIFY(isWhite(dialog.label(BX_UI_Dialog_AddTeam::eVerein)));
         QVERIFY(!button(dialog, "pushButtonAccept")->isEnabled());
     }
@@ -237,8 +237,8 @@ private slots:
         dialog.showDialog(entity(*db, eEntityTeam, 3), nullptr, nullptr, nullptr, nullptr, QPoint(0, 0));
         dialog.comboBox(BX_UI_Dialog_AddTeam::eMannschaft)->setEditText("Jugend");
         dialog.close();
-        QCOMPARE(boxes.texts(), QStringList{"Die Daten fuer das Team HC Nord - Damen wurden geaendert. Moechten Sie "
-                                            "die Aenderungen speichern?"});
+        QCOMPARE(boxes.texts(), QStringList{"Die Daten des Teams HC Nord - Damen wurden geändert. Möchten Sie "
+                                            "die Änderungen speichern?"});
         QCOMPARE(boxes.log.at(0).title, QStringLiteral("Bron Tex"));
         QVERIFY(dialog.isVisible());
     }

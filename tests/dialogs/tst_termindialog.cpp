@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(1).value<BX_DB_Entity *>()->datum().standardString(), stored.last());
         QCOMPARE(changed.at(0).at(2).value<eSignalType>(), eSignalAdded);
-        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Termine erfolgreich hinzugefuegt."));
+        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Termine erfolgreich hinzugefügt."));
         // the mode stays for a further click
         QVERIFY(w<QPushButton>("pushButtonWoechentlich")->isChecked());
     }

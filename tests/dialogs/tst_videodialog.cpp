@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).value<BX_DB_Entity *>(), team(1)); // the dialog's team plays
         QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Video 08.03.2025: TV Sued - HC Nord erfolgreich "
-                                                                "hinzugefuegt."));
+                                                                "hinzugefügt."));
     }
 
     void openedOnASeasonReportsUnderTheHomeTeam()

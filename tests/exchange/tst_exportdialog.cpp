@@ -111,7 +111,7 @@ private slots:
         child<QCheckBox>(dialog, "checkBoxVideos")->click();
         child<QCheckBox>(dialog, "checkBoxTeams")->click();
         child<QCheckBox>(dialog, "checkBoxALH")->click();
-        QCOMPARE(tabTitles(dialog), (QStringList{"Teams", "Ausloesehandlungen", "Videos"}));
+        QCOMPARE(tabTitles(dialog), (QStringList{"Teams", "Auslösehandlungen", "Videos"}));
         QVERIFY(child<QPushButton>(dialog, "pushButtonExport")->isEnabled());
         child<QCheckBox>(dialog, "checkBoxVideos")->click();
         child<QCheckBox>(dialog, "checkBoxTeams")->click();
@@ -275,17 +275,17 @@ private slots:
         const QString target = BX_Test::tempPath("out.xml");
         const QString missing = BX_Test::tempPath("missing/folder/out.xml");
         QTest::newRow("nothing checked")
-            << false << target << "" << QStringList{"1:Es wurden keine Eintraege zum exportieren ausgewaehlt."}
+            << false << target << "" << QStringList{"1:Es wurden keine Einträge zum Exportieren ausgewählt."}
             << false << 0 << false;
         QTest::newRow("file dialog cancelled") << true << "" << "" << QStringList() << true << 0 << false;
         QTest::newRow("unwritable target")
-            << true << missing << "" << QStringList{"2:<p>Fehler beim exportieren der Datei " + missing + "</p>"}
+            << true << missing << "" << QStringList{"2:<p>Fehler beim Exportieren der Datei " + missing + "</p>"}
             << true << 0 << false;
         // the existing file is replaced only after the question (answered "Ja")
         const QString replace = QStringLiteral("3:Die Datei %1 gibt es bereits.\nM\u00f6chten Sie sie ersetzen?").arg(target);
         QTest::newRow("failing statement keeps the existing file")
             << true << target << "DROP TABLE team_spieler"
-            << QStringList{replace, "2:<p>Fehler beim exportieren der Datei " + target + "</p>"} << true << 0 << false;
+            << QStringList{replace, "2:<p>Fehler beim Exportieren der Datei " + target + "</p>"} << true << 0 << false;
         QTest::newRow("success replaces the existing file")
             << true << target << "" << QStringList{replace} << true << 1 << true;
     }

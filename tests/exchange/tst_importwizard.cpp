@@ -142,25 +142,25 @@ private slots:
                            "Spieler | Spiel-Situationen,Teams,Abbrechen",
                            "Teams | Spieler,Termine,Abbrechen",
                            "Termine | Teams,Spiele,Abbrechen",
-                           "Spiele | Termine,Ausloesehandlungen,Abbrechen",
-                           "Ausloesehandlungen | Spiele,Videos,Abbrechen",
-                           "Videos | Ausloesehandlungen,Lesezeichen,Abbrechen",
+                           "Spiele | Termine,Auslösehandlungen,Abbrechen",
+                           "Auslösehandlungen | Spiele,Videos,Abbrechen",
+                           "Videos | Auslösehandlungen,Lesezeichen,Abbrechen",
                            "Lesezeichen | Videos,Importieren,Abbrechen",
                        }));
         QVERIFY(!wizard.button(QWizard::FinishButton)->isVisible());
 
         // back from the last page: Next again, named after the last page
         click(wizard, QWizard::BackButton);
-        QCOMPARE(visibleButtons(wizard), (QStringList{"Ausloesehandlungen", "Lesezeichen", "Abbrechen"}));
+        QCOMPARE(visibleButtons(wizard), (QStringList{"Auslösehandlungen", "Lesezeichen", "Abbrechen"}));
         click(wizard, QWizard::NextButton);
         QCOMPARE(visibleButtons(wizard), (QStringList{"Videos", "Importieren", "Abbrechen"}));
 
         // the listings: names on the name pages, teams with a link box, headings elsewhere
         const QList<Page *> pages = wizard.pages();
-        QCOMPARE(labelTexts(pages.at(0)), (QStringList{"Vorhandene Eintraege", "TV Nord", "HSG Sued & Co"}));
-        QCOMPARE(labelTexts(pages.at(5)), (QStringList{"Vorhandene Eintraege", "Anna <A>", "Bert \"B\"", "Cara", "Dora"}));
+        QCOMPARE(labelTexts(pages.at(0)), (QStringList{"Vorhandene Einträge", "TV Nord", "HSG Sued & Co"}));
+        QCOMPARE(labelTexts(pages.at(5)), (QStringList{"Vorhandene Einträge", "Anna <A>", "Bert \"B\"", "Cara", "Dora"}));
         QCOMPARE(labelTexts(pages.at(6)),
-                 (QStringList{"Neue Eintraege", "Verknuepfung", "TV Nord - Herren - Oberliga - 2023/24",
+                 (QStringList{"Neue Einträge", "Verknüpfung", "TV Nord - Herren - Oberliga - 2023/24",
                               "HSG Sued & Co - Damen - Oberliga - 2023/24",
                               "TV Nord - Herren - Landesliga - 2024/25"}));
         for (int i = 7; i < 12; ++i)
@@ -182,15 +182,15 @@ private slots:
 
         QTest::newRow("clubs in id order, one without a name")
             << QByteArray("<X><Verein Id=\"9\" Name=\"Z\"/><Verein Id=\"2\"/><Verein Id=\"5\" Name=\"&lt;b&gt;A&lt;/b&gt;\"/></X>")
-            << "Vereine" << QStringList{"Vorhandene Eintraege", "", "<b>A</b>", "Z"} << 0;
+            << "Vereine" << QStringList{"Vorhandene Einträge", "", "<b>A</b>", "Z"} << 0;
         QTest::newRow("a team named by its four rows")
             << QByteArray("<X><Team Id=\"1\" Verein=\"1\" Mannschaft=\"2\" Liga=\"3\" Saison=\"4\"/>"
                           "<Verein Id=\"1\" Name=\"W\"/><Mannschaft Id=\"2\" Name=\"X\"/><Liga Id=\"3\" Name=\"Y\"/>"
                           "<Saison Id=\"4\" Name=\"Z\"/></X>")
-            << "Teams" << QStringList{"Neue Eintraege", "Verknuepfung", "W - X - Y - Z"} << 1;
+            << "Teams" << QStringList{"Neue Einträge", "Verknüpfung", "W - X - Y - Z"} << 1;
         QTest::newRow("a team whose rows the file lacks")
             << QByteArray("<X><Team Id=\"1\" Verein=\"1\" Liga=\"3\"/><Verein Id=\"1\" Name=\"W\"/></X>") << "Teams"
-            << QStringList{"Neue Eintraege", "Verknuepfung", "W - (fehlt) - (fehlt) - (fehlt)"} << 1;
+            << QStringList{"Neue Einträge", "Verknüpfung", "W - (fehlt) - (fehlt) - (fehlt)"} << 1;
         QTest::newRow("bookmarks show their heading only")
             << QByteArray("<X><Lesezeichen Id=\"1\" Name=\"a\" Url=\"b\"/></X>") << "Lesezeichen" << QStringList() << 0;
     }
@@ -286,7 +286,7 @@ private slots:
 
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.at(0).caption, QString("Datenbank importieren"));
-        QCOMPARE(asked.at(0).filter, QString("XML Datei (*.xml);;Alle Dateien (*.*)"));
+        QCOMPARE(asked.at(0).filter, QString("XML-Datei (*.xml);;Alle Dateien (*.*)"));
         QCOMPARE(steps.size(), 11);
         QCOMPARE(QSettings().value("BrontexImportExportDir").toString(), QFileInfo(xml).absolutePath());
         QCOMPARE(journey.boxes().size(), 1);

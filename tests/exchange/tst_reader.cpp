@@ -311,11 +311,11 @@ private slots:
         QTest::addColumn<QString>("message");
 
         QTest::newRow("too large") << qint64(40) << 32 << 100 << ""
-                                   << "<p>Die Datei %1 ist zu gross fuer einen Import.</p>";
+                                   << "<p>Die Datei %1 ist zu groß für einen Import.</p>";
         QTest::newRow("too deep") << qint64(1000) << 2 << 100 << "Liga:1 Liga:2"
                                   << "<p>Die Datei %1 ist zu tief verschachtelt.</p>";
         QTest::newRow("too many records") << qint64(1000) << 32 << 2 << "Liga:1 Liga:2"
-                                          << "<p>Die Datei %1 enthaelt zu viele Eintraege.</p>";
+                                          << "<p>Die Datei %1 enthält zu viele Einträge.</p>";
         // the doubled league counts against the bound and is left out
         QTest::newRow("within every bound") << qint64(1000) << 3 << 4 << "Liga:1 Saison:3" << "";
     }
@@ -343,7 +343,7 @@ private slots:
         Reader reader(nullptr);
         reader.readXMLFile("nowhere/<b>x</b>.xml");
         QCOMPARE(shown.texts,
-                 QStringList{"2:<p>Datei nowhere/&lt;b&gt;x&lt;/b&gt;.xml konnte nicht geoeffnet werden</p>"});
+                 QStringList{"2:<p>Die Datei nowhere/&lt;b&gt;x&lt;/b&gt;.xml konnte nicht geöffnet werden.</p>"});
         QCOMPARE(reader.nPages(), 0);
     }
 

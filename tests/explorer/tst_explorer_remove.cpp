@@ -128,27 +128,27 @@ private slots:
         const QString removed;
         QTest::newRow("set play in the playbook") << int(eEntityALH) << true << int(eViewPlaybook) << removed;
         QTest::newRow("set play elsewhere") << int(eEntityALH) << true << int(eViewVideoTool)
-                                            << "Bitte wechseln Sie in das Playbook Modul um eine Ausloesehandlung zu entfernen.";
+                                            << "Bitte wechseln Sie in das Playbook-Modul, um eine Auslösehandlung zu entfernen.";
         QTest::newRow("game in the games view") << int(eEntitySpiel) << true << int(eViewSpiele) << removed;
         QTest::newRow("game elsewhere") << int(eEntitySpiel) << true << int(eViewTeams)
-                                        << "Bitte wechseln Sie in das Spiel Modul um eine Spielstatistik zu entfernen.";
+                                        << "Bitte wechseln Sie in das Spiel-Modul, um eine Spielstatistik zu entfernen.";
         QTest::newRow("player in the team view") << int(eEntitySpieler) << true << int(eViewTeams) << removed;
         QTest::newRow("player in the video tool") << int(eEntitySpieler) << true << int(eViewVideoTool)
-                                                  << "Bitte wechseln Sie in das Team Modul um einen Spieler zu entfernen.";
+                                                  << "Bitte wechseln Sie in das Team-Modul, um einen Spieler zu entfernen.";
         QTest::newRow("team anywhere") << int(eEntityTeam) << false << int(eViewWebBrowser) << removed;
         QTest::newRow("appointment") << int(eEntityTermin) << true << int(eViewTermine) << removed;
         QTest::newRow("appointment elsewhere") << int(eEntityTermin) << true << int(eViewSpiele)
-                                               << "Bitte wechseln Sie in das Termin Modul um einen Termin zu entfernen.";
+                                               << "Bitte wechseln Sie in das Termin-Modul, um einen Termin zu entfernen.";
         QTest::newRow("video under its team") << int(eEntityVideo) << true << int(eViewVideoTool) << removed;
         QTest::newRow("video under a player") << int(eEntityVideo) << false << int(eViewVideoTool)
-                                              << "Bitte setzen Sie ihren Clip Filter auf Videos, um ein Video zu entfernen.";
+                                              << "Bitte setzen Sie Ihren Clip-Filter auf Videos, um ein Video zu entfernen.";
         QTest::newRow("bookmark") << int(eEntityWebBrowser) << true << int(eViewWebBrowser) << removed;
         QTest::newRow("bookmark elsewhere") << int(eEntityWebBrowser) << true << int(eViewTeams)
-                                            << "Bitte wechseln Sie in das Web-Browser Modul um ein Lesezeichen zu entfernen.";
+                                            << "Bitte wechseln Sie in das Webbrowser-Modul, um ein Lesezeichen zu entfernen.";
         QTest::newRow("season") << int(eEntitySaison) << false << int(eViewTeams)
-                                << "Dieser Eintrag kann nicht entfernt werden entfernen.";
+                                << "Dieser Eintrag kann nicht entfernt werden.";
         QTest::newRow("league") << int(eEntityLiga) << false << int(eViewTeams)
-                                << "Dieser Eintrag kann nicht entfernt werden entfernen.";
+                                << "Dieser Eintrag kann nicht entfernt werden.";
     }
 
     void deleteKeyRule()
@@ -172,7 +172,7 @@ private slots:
         BX_Util_MessageBox::answerWith({"Nein"}, &log);
         QTest::keyClick(f->panel->tree()->viewport(), Qt::Key_Delete);
         QCOMPARE(log.size(), 1);
-        QCOMPARE(log.first().text, QStringLiteral("Moechten Sie den Termin wirklich entfernen?"));
+        QCOMPARE(log.first().text, QStringLiteral("Möchten Sie den Termin wirklich entfernen?"));
         QCOMPARE(log.first().title, QStringLiteral("Bron Tex"));
         QCOMPARE(count(*f, QStringLiteral("SELECT COUNT(*) FROM termin WHERE id = %1").arg(f->terminOhneArt)), 1);
 
@@ -181,7 +181,7 @@ private slots:
         f->panel->tree()->setCurrentItem(f->itemOf(f->entity(eEntitySaison, f->ids.saisonNew)));
         BX_Util_MessageBox::answerWith({"Ok"}, &log);
         QTest::keyClick(f->panel->tree()->viewport(), Qt::Key_Delete);
-        QCOMPARE(texts(log), QStringList{"Dieser Eintrag kann nicht entfernt werden entfernen."});
+        QCOMPARE(texts(log), QStringList{"Dieser Eintrag kann nicht entfernt werden."});
         QCOMPARE(log.first().kind, BX_Util_MessageBox::eKindWarning);
     }
 
@@ -196,33 +196,33 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         const QStringList janein{"Ja", "Nein"};
         QTest::newRow("team with everything") << int(eViewTeams) << int(eExplorerRemoveTeam) << "team"
-            << "Zu dem Team sind noch folgende Daten in der Datenbank:\n\n- Team-Spieler Daten\n- Termine\n- Spiele\n"
-               "- Playbooks\n- Videos\n- URLs\n\nMoechten Sie das Team TV Brontal - Herren I trotzdem entfernen?"
+            << "Zu dem Team sind noch folgende Daten in der Datenbank:\n\n- Team-Spieler-Daten\n- Termine\n- Spiele\n"
+               "- Playbooks\n- Videos\n- URLs\n\nMöchten Sie das Team TV Brontal - Herren I trotzdem entfernen?"
             << janein;
         QTest::newRow("player in two teams, with games, attendance and clips")
             << int(eViewTeams) << int(eExplorerRemoveSpieler) << "player 5"
-            << "Zu dem Spieler sind noch folgende Daten in der Datenbank:\n- Team-Spieler Daten\n- Spiel-Statistik "
-               "Daten\n- Termin-Spieler Daten\n- Video-Clips\n\nMoechten Sie den Spieler %1 trotzdem entfernen?"
-            << QStringList{"Spieler aus Team entfernen", "Spieler vollstaendig loeschen", "Abbrechen"};
+            << "Zu dem Spieler sind noch folgende Daten in der Datenbank:\n- Team-Spieler-Daten\n- Spielstatistikdaten"
+               "\n- Termin-Spieler-Daten\n- Video-Clips\n\nMöchten Sie den Spieler %1 trotzdem entfernen?"
+            << QStringList{"Spieler aus Team entfernen", "Spieler vollständig löschen", "Abbrechen"};
         QTest::newRow("player of this team only, no games")
             << int(eViewTeams) << int(eExplorerRemoveSpieler) << "player 13"
-            << "Zu dem Spieler sind noch folgende Daten in der Datenbank:\n- Termin-Spieler Daten\n\nMoechten Sie den "
+            << "Zu dem Spieler sind noch folgende Daten in der Datenbank:\n- Termin-Spieler-Daten\n\nMöchten Sie den "
                "Spieler %1 trotzdem entfernen?"
-            << QStringList{"Spieler aus Team entfernen", "Spieler vollstaendig loeschen", "Abbrechen"};
+            << QStringList{"Spieler aus Team entfernen", "Spieler vollständig löschen", "Abbrechen"};
         QTest::newRow("game with recorded players") << int(eViewSpiele) << int(eExplorerRemoveSpiel) << "game"
-            << "Zu dem Spiel sind noch folgende Daten in der Datenbank:\n- Spiel-Statistik Daten\n\nMoechten Sie das "
+            << "Zu dem Spiel sind noch folgende Daten in der Datenbank:\n- Spielstatistikdaten\n\nMöchten Sie das "
                "Spiel trotzdem entfernen?"
             << janein;
         QTest::newRow("set play of one playbook") << int(eViewPlaybook) << int(eExplorerRemoveALH) << "set play"
-            << "Moechten Sie die Ausloesehandlung Kreuzen Mitte wirklich entfernen?"
-            << QStringList{"Ausloesehandlung aus Playbook entfernen", "Ausloesehandlung vollstaendig loeschen",
+            << "Möchten Sie die Auslösehandlung Kreuzen Mitte wirklich entfernen?"
+            << QStringList{"Auslösehandlung aus Playbook entfernen", "Auslösehandlung vollständig löschen",
                            "Abbrechen"};
         QTest::newRow("video with clips") << int(eViewVideoTool) << int(eExplorerRemoveVideo) << "video"
             << "Zu dem Video Heimspiel gegen Nordufer sind noch folgende Daten in der Datenbank:\n- Video-Clips\n\n"
-               "Moechten Sie das Video trotzdem entfernen?"
+               "Möchten Sie das Video trotzdem entfernen?"
             << janein;
         QTest::newRow("bookmark") << int(eViewWebBrowser) << int(eExplorerRemoveURL) << "bookmark"
-            << "Moechten Sie das Lesezeichen Spielplan wirklich entfernen?" << janein;
+            << "Möchten Sie das Lesezeichen Spielplan wirklich entfernen?" << janein;
     }
 
     void questionTexts()
@@ -277,7 +277,7 @@ private slots:
         select(url, herren());
         remove(eExplorerRemoveURL, {"Nein"});
         QCOMPARE(log.size(), 1);
-        QCOMPARE(log.first().text, QStringLiteral("Moechten Sie das Lesezeichen <b>%2</b> wirklich entfernen?"));
+        QCOMPARE(log.first().text, QStringLiteral("Möchten Sie das Lesezeichen <b>%2</b> wirklich entfernen?"));
         QCOMPARE(log.first().textFormat, Qt::PlainText);
     }
 
@@ -401,10 +401,10 @@ private slots:
         QSignalSpy toast(f->db.get(), &BX_DataBase::showToast);
 
         select(p, herren());
-        remove(eExplorerRemoveSpieler, {"Spieler vollstaendig loeschen"});
+        remove(eExplorerRemoveSpieler, {"Spieler vollständig löschen"});
 
         QCOMPARE(toast.size(), 1);
-        QCOMPARE(toast.first().first().toString(), QStringLiteral("Spieler erfolgreich geloescht."));
+        QCOMPARE(toast.first().first().toString(), QStringLiteral("Spieler erfolgreich gelöscht."));
         QCOMPARE(removed.size(), 1);
         QCOMPARE(count(*f, QStringLiteral("SELECT COUNT(*) FROM spieler WHERE id = %1").arg(id)), 0);
         for (const char *table : {"team_spieler", "spiel_spieler", "termin_spieler"})
@@ -433,10 +433,10 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("setPlaysLeft");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("from the playbook") << "Ausloesehandlung aus Playbook entfernen" << 2
-                                           << "Ausloesehandlung erfolgreich entfernt.";
-        QTest::newRow("completely") << "Ausloesehandlung vollstaendig loeschen" << 1
-                                    << "Ausloesehandlung erfolgreich geloescht.";
+        QTest::newRow("from the playbook") << "Auslösehandlung aus Playbook entfernen" << 2
+                                           << "Auslösehandlung erfolgreich entfernt.";
+        QTest::newRow("completely") << "Auslösehandlung vollständig löschen" << 1
+                                    << "Auslösehandlung erfolgreich gelöscht.";
     }
 
     void setPlayRemovalsClearClipReferences()
@@ -563,8 +563,8 @@ private slots:
         QCOMPARE(removed.size(), 0);
         QCOMPARE(toast.size(), 0);
         QCOMPARE(log.size(), 2);
-        QCOMPARE(log.at(1).text, QStringLiteral("Datenbankfehler: Entfernte Eintraege werden noch verwendet von:\n"
-                                                "- Spiel-Statistik Daten\nEs wurde nichts entfernt."));
+        QCOMPARE(log.at(1).text, QStringLiteral("Datenbankfehler: Entfernte Einträge werden noch verwendet von:\n"
+                                                "- Spielstatistikdaten\nEs wurde nichts entfernt."));
         QVERIFY(!herren()->isRemoved());
         QCOMPARE(f->db->getTableModel(eEntityTeamSpieler)->nEntities(herren()), 13);
         expectClean();

@@ -53,18 +53,18 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         QTest::newRow("a game in the games view")
             << int(eViewSpiele) << int(eEntitySpiel) << "spiel_termin"
-            << "Zu dem Spiel sind noch folgende Daten in der Datenbank:\n- Spiel-Statistik Daten\n\n"
-               "Moechten Sie das Spiel trotzdem entfernen?"
+            << "Zu dem Spiel sind noch folgende Daten in der Datenbank:\n- Spielstatistikdaten\n\n"
+               "Möchten Sie das Spiel trotzdem entfernen?"
             << QStringList{"Ja", "Nein"};
         QTest::newRow("a set play in the playbook view")
             << int(eViewPlaybook) << int(eEntityALH) << "ausloesehandlung"
-            << "Moechten Sie die Ausloesehandlung Kreuzen Mitte wirklich entfernen?"
-            << QStringList{"Ausloesehandlung aus Playbook entfernen", "Ausloesehandlung vollstaendig loeschen",
+            << "Möchten Sie die Auslösehandlung Kreuzen Mitte wirklich entfernen?"
+            << QStringList{"Auslösehandlung aus Playbook entfernen", "Auslösehandlung vollständig löschen",
                            "Abbrechen"};
         QTest::newRow("a video in the video tool")
             << int(eViewVideoTool) << int(eEntityVideo) << "video"
             << "Zu dem Video Heimspiel gegen Nordufer sind noch folgende Daten in der Datenbank:\n- Video-Clips\n\n"
-               "Moechten Sie das Video trotzdem entfernen?"
+               "Möchten Sie das Video trotzdem entfernen?"
             << QStringList{"Ja", "Nein"};
     }
 

@@ -183,7 +183,7 @@ private slots:
         // the three opponent rows under the last player or blank row
         QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Gegneraktion"))),
                  QRect(50, opponentTop, 7 * columnWidth, rowHeight));
-        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Assist Nr"))),
+        QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Assist-Nr."))),
                  QRect(50, opponentTop + 2 * rowHeight, 7 * columnWidth, rowHeight));
         for (const RecordedOp &op : device.rects())
             QCOMPARE(op.penWidth, pen);
@@ -204,10 +204,10 @@ private slots:
         painter.end();
 
         const QStringList texts = device.textList();
-        for (const QString &label : {"Name", "Nr", "Geb. Datum", "X", "+", "I", "T", "A", "Tor", "Assist", "Fehlwurf",
-                                     "7m Tor", "7m Fehlwurf", "Technischer Fehler", "Offensivfoul", "Kreis betreten",
+        for (const QString &label : {"Name", "Nr.", "Geb.-Datum", "X", "+", "I", "T", "A", "Tor", "Assist", "Fehlwurf",
+                                     "7m-Tor", "7m-Fehlwurf", "Technischer Fehler", "Offensivfoul", "Kreis betreten",
                                      "Schrittfehler", "Dribblingfehler", "Passives Spiel", "Fangfehler", "Passfehler",
-                                     "Gegneraktion", "Spieler Nr", "Assist Nr", "Anna Berg", "Bea Kim", "Cara Lind"})
+                                     "Gegneraktion", "Spieler-Nr.", "Assist-Nr.", "Anna Berg", "Bea Kim", "Cara Lind"})
             QVERIFY2(texts.contains(label), qPrintable(label));
         QCOMPARE(texts.count(QStringLiteral("=")), 13);
         QVERIFY(!texts.contains(QStringLiteral("Dora Maas")));
@@ -342,10 +342,10 @@ private slots:
         QCOMPARE(rowsOfLast, 4); // player rates, both halves, summary
         // the lines under the game's rates end where the grid ends
         const int gridRight = 41 + (34 + 6) * columnWidth - 1;
-        for (const char *line : {"AE = Angriffseffektivitaet = (Tore + Assist) / (Abschluesse + Fehler)",
-                                 "WE = Wurfeffektivitaet = Tore / Abschluesse",
-                                 "FQ = Fehlerquote = Fehler / (Abschluesse + Fehler)"}) {
-            const RecordedOp op = device.firstText(QLatin1String(line));
+        for (const char *line : {"AE = Angriffseffektivität = (Tore + Assists) / (Abschlüsse + Fehler)",
+                                 "WE = Wurfeffektivität = Tore / Abschlüsse",
+                                 "FQ = Fehlerquote = Fehler / (Abschlüsse + Fehler)"}) {
+            const RecordedOp op = device.firstText(QString::fromUtf8(line));
             QCOMPARE(op.kind, RecordedOp::eText);
             QVERIFY2(op.rect.right() <= gridRight, qPrintable(QStringLiteral("%1: %2").arg(line).arg(op.rect.right())));
         }
@@ -434,7 +434,7 @@ private slots:
                 QCOMPARE(rectAt(device, QRect(7 * 24, 10 + (16 + r) * 20, 24, 20)).brushColor, Printer::lightGreen);
             }
             QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Gegneraktion"))), QRect(0, 10 + 31 * 20, 168, 20));
-            QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Assist Nr"))), QRect(0, 10 + 33 * 20, 168, 20));
+            QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Assist-Nr."))), QRect(0, 10 + 33 * 20, 168, 20));
         }
         RecordingDevice device(1000, 1200);
         QPainter painter(&device);
@@ -635,11 +635,11 @@ private slots:
         QTest::addColumn<QStringList>("players");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("absent");
-        const QStringList legend = {"Geb. Datum", "X = Tor", "+ = Assist", "I = Fehlwurf", "7m = 7m Tor",
-                                    "7m = 7m Fehlwurf", "T = Technischer Fehler", "TO = Offensivfoul",
+        const QStringList legend = {"Geb.-Datum", "X = Tor", "+ = Assist", "I = Fehlwurf", "7m = 7m-Tor",
+                                    "7m = 7m-Fehlwurf", "T = Technischer Fehler", "TO = Offensivfoul",
                                     "TK = Kreis betreten", "TS = Schrittfehler", "TD = Dribblingfehler",
                                     "TP = Passives Spiel", "AF = Fangfehler", "AP = Passfehler", "Gegneraktion",
-                                    "Spieler Nr", "Assist Nr"};
+                                    "Spieler-Nr.", "Assist-Nr."};
         // the evaluation table lists the goalkeepers first, then the players by
         // shirt number, highest first: the game itself holds Anna, Bea, Cara
         QTest::newRow("template of the home side")
@@ -650,12 +650,12 @@ private slots:
             << 2 << 1 << "842 x 595" << "Vorlage exportieren" << "Vorlage erfolgreich exportiert."
             << "Datum Mo. 05.01.2015: HSG Nord - TV Sued Halbzeit:___" << QStringList{"Dora Maas", "Eva Noll"}
             << legend << QStringList{"Anna Berg", "Bea Kim"};
-        const QStringList evaluation = {"Auswertung", "Angriffe", "Torwuerfe", "Feldtore", "Fehlwuerfe",
-                                        "Wurfeffektivitaet (%)", "Angriffseffektivitaet (%)", "1. Halbzeit",
+        const QStringList evaluation = {"Auswertung", "Angriffe", "Torwürfe", "Feldtore", "Fehlwürfe",
+                                        "Wurfeffektivität (%)", "Angriffseffektivität (%)", "1. Halbzeit",
                                         "2. Halbzeit", "Gegneraktion", "Gesamt",
-                                        "AE = Angriffseffektivitaet = (Tore + Assist) / (Abschluesse + Fehler)",
-                                        "WE = Wurfeffektivitaet = Tore / Abschluesse",
-                                        "FQ = Fehlerquote = Fehler / (Abschluesse + Fehler)"};
+                                        "AE = Angriffseffektivität = (Tore + Assists) / (Abschlüsse + Fehler)",
+                                        "WE = Wurfeffektivität = Tore / Abschlüsse",
+                                        "FQ = Fehlerquote = Fehler / (Abschlüsse + Fehler)"};
         QTest::newRow("evaluation of the home side")
             << 1 << 2 << "595 x 842" << "Auswertung exportieren" << "Auswertung erfolgreich exportiert."
             << "Datum Mo. 05.01.2015: HSG Nord - TV Sued" << QStringList{"Anna Berg", "Cara Lind", "Bea Kim"}
@@ -770,7 +770,7 @@ private slots:
         QFile::remove(target);
         view.on_printAuswertungToPdf();
         const QString shown = BX_Test::pdfText(target).simplified();
-        QVERIFY2(shown.contains(QStringLiteral("Angriffe 1 (1, 0) Torwuerfe 1 (1, 0) Feldtore 1 (1, 0)")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("Angriffe 1 (1, 0) Torwürfe 1 (1, 0) Feldtore 1 (1, 0)")), qPrintable(shown));
         QCOMPARE(opened.size(), 2);
 
         QVERIFY(view.body()->isDirty());
@@ -827,7 +827,7 @@ private slots:
         QTest::addColumn<int>("orientation");
         QTest::addColumn<QString>("label");
         QTest::newRow("template") << 1 << int(QPageLayout::Landscape) << "Kreis betreten";
-        QTest::newRow("evaluation") << 2 << int(QPageLayout::Portrait) << "Wurfeffektivitaet (%)";
+        QTest::newRow("evaluation") << 2 << int(QPageLayout::Portrait) << "Wurfeffektivität (%)";
     }
     void printGoesThroughThePreview()
     {
@@ -1028,12 +1028,12 @@ private slots:
         });
         QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("pushButtonPrint1")), Qt::LeftButton);
         QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("pushButtonPrint2")), Qt::LeftButton);
-        QCOMPARE(entries, (QStringList{"Export to pdf", "Print", "Export to pdf", "Print"}));
+        QCOMPARE(entries, (QStringList{"Als PDF exportieren", "Drucken", "Als PDF exportieren", "Drucken"}));
         QVERIFY(!view.actionVorlageToPrinter()->icon().isNull());
     }
 
-    // A language change re-translates the export buttons; the menu entries
-    // keep the texts they were made with.
+    // A language change re-translates the export buttons and the entries of
+    // their menus.
     void languageChange()
     {
         BX_TestGame::Fixture fixture;
@@ -1046,11 +1046,15 @@ private slots:
         const QString button1 = view.findChild<QPushButton *>(QStringLiteral("pushButtonPrint1"))->text();
         const QString button2 = view.findChild<QPushButton *>(QStringLiteral("pushButtonPrint2"))->text();
         const QString menuText = view.actionAuswertungToPdf()->text();
+        const QString printText = view.actionVorlageToPrinter()->text();
         fixture.db->getTranslator()->setLanguage(eLanguageDE);
         QCOMPARE(button1, QStringLiteral("Sablon exportálása"));
         QCOMPARE(button2, QStringLiteral("Kiértékelés exportálása"));
-        QCOMPARE(menuText, QStringLiteral("Export to pdf"));
-        QCOMPARE(view.actionVorlageToPrinter()->text(), QStringLiteral("Print"));
+        QCOMPARE(menuText, QStringLiteral("Exportálás pdf-be"));
+        QCOMPARE(printText, QStringLiteral("Nyomtatás"));
+        view.updateLanguage();
+        QCOMPARE(view.actionAuswertungToPdf()->text(), QStringLiteral("Als PDF exportieren"));
+        QCOMPARE(view.actionVorlageToPrinter()->text(), QStringLiteral("Drucken"));
     }
 
     void sideFollowsTheTeamAbove_data()

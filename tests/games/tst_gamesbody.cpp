@@ -403,7 +403,7 @@ private slots:
         QCOMPARE(asked.size(), questions);
         if (questions) {
             QCOMPARE(asked.first().text,
-                     QStringLiteral("Spiel Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?"));
+                     QStringLiteral("Die Spieldatenbank wurde geändert. Möchten Sie die Änderungen speichern?"));
             QStringList buttons;
             for (const auto &b : asked.first().buttons)
                 buttons << b.text;

@@ -172,18 +172,18 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("question");
         QTest::addColumn<int>("after");
-        QTest::newRow("Ja removes") << 30 << 25 << "Ja" << "Moechten sie die Angriffe 26 - 30 wirklich entfernen?"
+        QTest::newRow("Ja removes") << 30 << 25 << "Ja" << "Möchten Sie die Angriffe 26 - 30 wirklich entfernen?"
                                     << 25;
         QTest::newRow("Nein restores") << 30 << 25 << "Nein"
-                                       << "Moechten sie die Angriffe 26 - 30 wirklich entfernen?" << 30;
+                                       << "Möchten Sie die Angriffe 26 - 30 wirklich entfernen?" << 30;
         QTest::newRow("Escape restores") << 30 << 25 << ""
-                                         << "Moechten sie die Angriffe 26 - 30 wirklich entfernen?" << 30;
+                                         << "Möchten Sie die Angriffe 26 - 30 wirklich entfernen?" << 30;
         QTest::newRow("raising adds without a question") << 30 << 33 << "" << "" << 33;
         QTest::newRow("an untouched box asks nothing") << 30 << 30 << "Ja" << "" << 30;
         QTest::newRow("more than 99 attacks are shown, never offered for deletion") << 120 << 120 << "Ja" << ""
                                                                                     << 120;
         QTest::newRow("lowering below 120 names the real last attack")
-            << 120 << 99 << "Ja" << "Moechten sie die Angriffe 100 - 120 wirklich entfernen?" << 99;
+            << 120 << 99 << "Ja" << "Möchten Sie die Angriffe 100 - 120 wirklich entfernen?" << 99;
     }
     void lowering()
     {

@@ -145,9 +145,9 @@ private slots:
         emit table->arrowButtons()->minusClicked();
         QCOMPARE(asked.size(), 1);
         const QString expected =
-            count == 1 ? QStringLiteral("Der Spieler %1 hat bereits Spieldaten. Wollen Sie den Spieler trotzdem entfernen")
+            count == 1 ? QStringLiteral("Der Spieler %1 hat bereits Spieldaten. Möchten Sie den Spieler trotzdem entfernen?")
                              .arg(names.first())
-                       : QStringLiteral("Die Spieler %1 haben bereits Spieldaten. Wollen Sie die Spieler trotzdem entfernen")
+                       : QStringLiteral("Die Spieler %1 haben bereits Spieldaten. Möchten Sie die Spieler trotzdem entfernen?")
                              .arg(names.join(QStringLiteral(", ")));
         QCOMPARE(asked.first().text, expected);
         if (answer == QLatin1String("Nein")) {

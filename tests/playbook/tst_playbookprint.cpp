@@ -96,7 +96,7 @@ private slots:
         QSignalSpy toasts(v->db(), &BX_DataBase::showToast);
         chooseFromMenu(0);
         QTest::mouseClick(v->view->exportButton(1), Qt::LeftButton);
-        QCOMPARE(askedFiles, QStringList{"Ausloesehandlung exportieren|PDF Datei (*.pdf);;Alle Dateien (*.*)"});
+        QCOMPARE(askedFiles, QStringList{"Auslösehandlung exportieren|PDF-Datei (*.pdf);;Alle Dateien (*.*)"});
         QCOMPARE(BX_Test::pdfPageSizes(target), QStringList{size});
         const QString shown = BX_Test::pdfText(target);
         QVERIFY2(shown.contains(QStringLiteral("Kreuzen Mitte")), qPrintable(shown));
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("www.brontex.invalid")));
         QVERIFY(shown.contains(QStringLiteral("Anlauf")));
         QCOMPARE(toasts.count(), 1);
-        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Ausloesenhandlung erfolgreich exportiert."));
+        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Auslösehandlung erfolgreich exportiert."));
         QCOMPARE(settings().value(QStringLiteral("PdfExportDir")).toString(), QFileInfo(target).absolutePath());
         QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(target)});
     }
@@ -225,7 +225,7 @@ private slots:
 
         chooseFromMenu(0);
         QTest::mouseClick(v->view->exportButton(2), Qt::LeftButton);
-        QCOMPARE(askedFiles, QStringList{"Playbook exportieren|PDF Datei (*.pdf);;Alle Dateien (*.*)"});
+        QCOMPARE(askedFiles, QStringList{"Playbook exportieren|PDF-Datei (*.pdf);;Alle Dateien (*.*)"});
         QCOMPARE(BX_Test::pdfPageSizes(target), (QStringList{"842 x 595", "595 x 842"}));
         const QString pages = BX_Test::pdfText(target);
         QVERIFY(pages.indexOf(QStringLiteral("Breit")) < pages.indexOf(QStringLiteral("Kreuzen Mitte")));

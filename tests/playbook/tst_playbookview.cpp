@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(v->view->explorerItemClicked(&item), left);
         QCOMPARE(v->journey.boxes().size(), before + 1);
         QCOMPARE(v->journey.boxes().last().text,
-                 QStringLiteral("Ausloesehandlung wurde geaendert. Moechten sie die Aenderungen speichern?"));
+                 QStringLiteral("Die Auslösehandlung wurde geändert. Möchten Sie die Änderungen speichern?"));
         QCOMPARE(v->body->currentEntity(), left ? v->team() : v->setPlay());
         if (!left)
             QCOMPARE(v->root()->textEdit()->toPlainText(), QStringLiteral("neu"));
@@ -426,7 +426,7 @@ private slots:
     {
         QCOMPARE(v->w<QToolButton>("toolButton_SolidDashCurve")->toolTip(), QStringLiteral("Laufweg und Ballweg: Bogen"));
         v->body->updateLanguage();
-        QCOMPARE(v->w<QToolButton>("toolButton_SolidDashCurve")->toolTip(), QStringLiteral("Lauf und Ballweg: Bogen"));
+        QCOMPARE(v->w<QToolButton>("toolButton_SolidDashCurve")->toolTip(), QStringLiteral("Lauf- und Ballweg: Bogen"));
         QCOMPARE(v->w<QPushButton>("pushButtonImportFrom")->text(), QStringLiteral("Importieren von ..."));
     }
 

@@ -198,7 +198,7 @@ private slots:
         t.journey.answerNext({QStringLiteral("Ok")});
         t.view->on_printKaderToPdf();
         QCOMPARE(t.journey.boxes().size(), 1);
-        QCOMPARE(t.journey.boxes().first().text, QStringLiteral("Fehler beim exportieren der Datei ") + path);
+        QCOMPARE(t.journey.boxes().first().text, QStringLiteral("Fehler beim Exportieren der Datei ") + path);
         QCOMPARE(toasts.size(), 0);
         QVERIFY(!opened);
         QVERIFY(!QSettings().contains(QStringLiteral("PdfExportDir")));
@@ -224,7 +224,8 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines.first(), QByteArray("Name,Nummer,Position,Steckbrief,Groesse,Gewicht,Geb. Datum,Bemerkung"));
+        QCOMPARE(QString::fromUtf8(lines.first()),
+                 QStringLiteral("Name,Nummer,Position,Steckbrief,Größe,Gewicht,Geb. Datum,Bemerkung"));
         QCOMPARE(lines.size(), 13 + 2); // the men's 13 players and the empty rest after the last line end
         QCOMPARE(QSettings().value(QStringLiteral("PdfExportDir")).toString(), folder);
     }
@@ -247,7 +248,7 @@ private slots:
         t.view->on_pushButtonPrint1_clicked();
         QCOMPARE(files.startedIn, QStringList{folder});
         QCOMPARE(t.journey.boxes().size(), 1);
-        QCOMPARE(t.journey.boxes().first().text, QStringLiteral("Fehler beim exportieren der Datei ") + path);
+        QCOMPARE(t.journey.boxes().first().text, QStringLiteral("Fehler beim Exportieren der Datei ") + path);
         QVERIFY(!QFile::exists(path));
         QCOMPARE(QSettings().value(QStringLiteral("PdfExportDir")).toString(), folder);
     }

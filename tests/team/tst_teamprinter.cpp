@@ -339,7 +339,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("bodyRows");
-        QTest::newRow("squad") << int(eKader) << "<Spieler hinzufuegen>" << 3;
+        QTest::newRow("squad") << int(eKader) << "<Spieler hinzufügen>" << 3;
         QTest::newRow("team attendance") << int(eAnwTeam) << "Name" << 3;
         QTest::newRow("player attendance") << int(eAnwSpieler) << "Datum" << 4;
         QTest::newRow("team games") << int(eSpielTeam) << "Name" << 3;
@@ -376,7 +376,7 @@ private slots:
 
         QTest::newRow("squad") << int(eKader) << 6
                                << QStringLiteral(
-                                      "Name,Nummer,Position,Steckbrief,Groesse,Gewicht,Geb. Datum,Bemerkung\n"
+                                      "Name,Nummer,Position,Steckbrief,Größe,Gewicht,Geb. Datum,Bemerkung\n"
                                       "Anna Alt, 7, LA,Links  schnell, 170, 60, 02.01.2000, '=1+1\n"
                                       "Bea Berg, 11, RL,, 0, 0, , Kapitaenin\tseit 2024\n"
                                       "Cem Cor, 1, TW,, 181, 80, , \n");
@@ -447,13 +447,13 @@ private slots:
         s.showStatistics(s.player(s.ids.anna));
         QVERIFY(printer.printSpielleistungSpielerToCSV(player));
         const QString titles = QStringLiteral(
-            "Angriffe, Feldtore, Assists, Fehlwuerfe, 7m Tore, 7m Fehlwuerfe, Abspielfehler, Technische Fehler, "
-            "Abwehr, Gegentore, Gegner Fehlwuerfe, Gegner 7m Tore, Gegner 7m Fehlwuerfe, Gegner Abspielfehler, "
+            "Angriffe, Feldtore, Assists, Fehlwürfe, 7m Tore, 7m Fehlwürfe, Abspielfehler, Technische Fehler, "
+            "Abwehr, Gegentore, Gegner Fehlwürfe, Gegner 7m Tore, Gegner 7m Fehlwürfe, Gegner Abspielfehler, "
             "Gegner Technische Fehler\n");
         const QStringList teamLines = fileText(team).split(QLatin1Char('\n'));
         QCOMPARE(teamLines.value(0) + QLatin1Char('\n'),
-                 QStringLiteral("Name, Spiele, Angriffseffektivitaet, Wurfeffektivitaet, Fehlerquote, "
-                                "Angriffseffektivitaet Gegner, Wurfeffektivitaet Gegner, Fehlerquote Gegner, ")
+                 QStringLiteral("Name, Spiele, Angriffseffektivität, Wurfeffektivität, Fehlerquote, "
+                                "Angriffseffektivität Gegner, Wurfeffektivität Gegner, Fehlerquote Gegner, ")
                      + titles);
         QCOMPARE(teamLines.value(1),
                  QStringLiteral("Anna Alt, 1, 66 %  (2 von 3), 66 %  (2 von 3), 0 %  (0 von 3), 0 %  (0 von 1), "
@@ -484,7 +484,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().kind, BX_Util_MessageBox::eKindCritical);
         QCOMPARE(boxes.first().title, QStringLiteral("Bron Tex"));
-        QCOMPARE(boxes.first().text, QStringLiteral("Fehler beim exportieren der Datei ") + path);
+        QCOMPARE(boxes.first().text, QStringLiteral("Fehler beim Exportieren der Datei ") + path);
         QVERIFY(!QFile::exists(path));
     }
 

@@ -131,7 +131,7 @@ private slots:
         if (questions > 0) {
             const BX_Util_MessageBox::Request &box = t.journey.boxes().last();
             QCOMPARE(box.title, QStringLiteral("Bron Tex"));
-            QCOMPARE(box.text, QStringLiteral("Team Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?"));
+            QCOMPARE(box.text, QStringLiteral("Die Teamdatenbank wurde geändert. Möchten Sie die Änderungen speichern?"));
             QStringList buttons;
             for (const auto &b : box.buttons)
                 buttons << b.text;
@@ -398,9 +398,9 @@ private slots:
         QVERIFY(t.start());
         t.select(t.team());
         const QStringList before = t.shownNames();
-        QCOMPARE(before.last(), QStringLiteral("<Spieler hinzufuegen>"));
+        QCOMPARE(before.last(), QStringLiteral("<Spieler hinzufügen>"));
         QSignalSpy enable(t.db(), &BX_DataBase::enablePlusMinus);
-        t.tapRow(t.proxyRowOf(QStringLiteral("<Spieler hinzufuegen>")));
+        t.tapRow(t.proxyRowOf(QStringLiteral("<Spieler hinzufügen>")));
         QCOMPARE(enable.last().at(1).toBool(), false);
         emit t.db()->minusClicked();
         QCOMPARE(t.shownNames(), before);
@@ -613,7 +613,7 @@ private slots:
         QCOMPARE(ascending.first(), 1);
         clickSection(BX_DB_ViewModelTeams::eNummer);
         QCOMPARE(numbers().first(), ascending.last());
-        QCOMPARE(t.shownNames().last(), QStringLiteral("<Spieler hinzufuegen>"));
+        QCOMPARE(t.shownNames().last(), QStringLiteral("<Spieler hinzufügen>"));
         QCOMPARE(t.db()->getCurrent()->sortIndex[eViewTeams], int(BX_DB_ViewModelTeams::eNummer));
         QCOMPARE(t.db()->getCurrent()->sortOrder[eViewTeams], 1);
     }
@@ -630,7 +630,7 @@ private slots:
         QCOMPARE(t.body->activeTab(), 0);
         QVERIFY(!child<QWidget>(t.body, "widgetButtons")->isVisible());
         QVERIFY(!child<QWidget>(t.body, "widgetSpieler")->isVisible());
-        QVERIFY(!t.shownNames().contains(QStringLiteral("<Spieler hinzufuegen>")));
+        QVERIFY(!t.shownNames().contains(QStringLiteral("<Spieler hinzufügen>")));
         QVERIFY(t.shownNames().size() >= 20);
     }
 };
@@ -664,10 +664,10 @@ private slots:
             bool e1, e2;
         };
         const QList<Row> german = {
-            {"team", 0, "Kader imortieren", "Kader exportieren", true, true},
+            {"team", 0, "Kader importieren", "Kader exportieren", true, true},
             {"team", 1, "Anwesenheit exportieren", "", true, false},
             {"team", 2, "Statistik exportieren", "", true, false},
-            {"player", 0, "Kader imortieren", "Kader exportieren", false, false},
+            {"player", 0, "Kader importieren", "Kader exportieren", false, false},
             {"player", 1, "Anwesenheit exportieren", "", true, false},
             {"player", 2, "Statistik exportieren", "", true, false},
             {"season", 0, "", "", false, false},
@@ -775,7 +775,7 @@ private slots:
         QCOMPARE(t.view->getCurrentEntity(), nullptr);
         QCOMPARE(t.body->currentEntity(), nullptr);
         QCOMPARE(t.body->imageFrame()->currentPlayer(), nullptr);
-        QCOMPARE(t.view->headerLabel()->text(), QStringLiteral("Kein Team ausgewaehlt"));
+        QCOMPARE(t.view->headerLabel()->text(), QStringLiteral("Kein Team ausgewählt"));
 
         t.select(t.team());
         QCOMPARE(t.body->currentEntity(), t.team());

@@ -367,7 +367,7 @@ private slots:
         QTest::addColumn<bool>("isNew");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("mode");
-        QTest::newRow("open") << false << "Datenbank oeffnen" << int(BX_Util_Dialogs::eFileOpen);
+        QTest::newRow("open") << false << "Datenbank öffnen" << int(BX_Util_Dialogs::eFileOpen);
         QTest::newRow("new") << true << "Neue Datenbank anlegen" << int(BX_Util_Dialogs::eFileSave);
     }
 
@@ -398,7 +398,7 @@ private slots:
         QCOMPARE(files.requests.first().caption, caption);
         // the file dialog starts in the folder of the last database
         QCOMPARE(files.requests.first().directory, QFileInfo(firstPath).absolutePath());
-        QCOMPARE(files.requests.first().filter, QStringLiteral("Bron Tex DataBase (*.bxdb);;Alle Dateien(*.*)"));
+        QCOMPARE(files.requests.first().filter, QStringLiteral("Bron-Tex-Datenbank (*.bxdb);;Alle Dateien (*.*)"));
 
         QCOMPARE(window->calls, (QStringList{QStringLiteral("deactivate"),
                                              QStringLiteral("init %1 %2").arg(QFileInfo(target).fileName()).arg(isNew),
@@ -457,9 +457,9 @@ private slots:
         QCOMPARE(boxes.boxes.first().kind, BX_Util_MessageBox::eKindWarning);
         QVERIFY2(boxes.boxes.first().text.contains(QDir::toNativeSeparators(garbage)),
                  qPrintable(boxes.boxes.first().text));
-        QVERIFY(boxes.boxes.first().text.contains(QStringLiteral("Die bisherige Datenbank bleibt geoeffnet.")));
+        QVERIFY(boxes.boxes.first().text.contains(QStringLiteral("Die bisherige Datenbank bleibt geöffnet.")));
         if (damaged)
-            QVERIFY2(boxes.boxes.first().text.contains(QStringLiteral("ist beschaedigt und wird nicht geoeffnet")),
+            QVERIFY2(boxes.boxes.first().text.contains(QStringLiteral("ist beschädigt und wird nicht geöffnet")),
                      qPrintable(boxes.boxes.first().text));
 
         QCOMPARE(QSettings().value(keyDatabase).toString(), firstPath);
@@ -665,7 +665,7 @@ private slots:
         const MessageCatcher::Seen &box = boxes.boxes.first();
         QCOMPARE(box.kind, BX_Util_MessageBox::eKindQuestion);
         QCOMPARE(box.title, QStringLiteral("Bron Tex"));
-        QCOMPARE(box.text, QStringLiteral("Do you really want to close Bron Tex?"));
+        QCOMPARE(box.text, QStringLiteral("Möchten Sie Bron Tex wirklich beenden?"));
         QCOMPARE(box.buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
 
         QCOMPARE(closed, closes);

@@ -100,10 +100,10 @@ private slots:
         QTest::newRow("file dialog cancelled") << true << QByteArray() << QStringList();
         QTest::newRow("only empty sections")
             << false << QByteArray("<BrontexDatenbank><Vereine/><Teams/></BrontexDatenbank>")
-            << QStringList{"1:<p>Datei %1 enthaelt keine gueltigen Datenbankeintraege.</p>"};
+            << QStringList{"1:<p>Die Datei %1 enthält keine gültigen Datenbankeinträge.</p>"};
         QTest::newRow("only squad rows")
             << false << QByteArray("<X><TeamSpieler Id=\"1\" Team=\"1\"/></X>")
-            << QStringList{"1:<p>Datei %1 enthaelt keine gueltigen Datenbankeintraege.</p>"};
+            << QStringList{"1:<p>Die Datei %1 enthält keine gültigen Datenbankeinträge.</p>"};
     }
 
     void importWithoutAWizard()
@@ -158,7 +158,7 @@ private slots:
         window->on_databaseCleanup();
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes.at(0).text,
-                 QString("Datenbank ist jetzt auf dem neuesten Stand. Es wurden 2 Eintraege bereinigt."));
+                 QString("Die Datenbank ist jetzt auf dem neuesten Stand. Es wurden 2 Einträge bereinigt."));
         QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM team_spieler WHERE team = 0 OR spieler = 0")));
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toInt(), 0);

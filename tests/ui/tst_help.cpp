@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(journey->boxes().size(), 2);
         const BX_Util_MessageBox::Request &notes = journey->boxes().at(0);
         QCOMPARE(notes.kind, BX_Util_MessageBox::eKindHtmlText);
-        QCOMPARE(notes.title, QStringLiteral("Brontex - Version 5.0.0 - release date %1").arg(date));
+        QCOMPARE(notes.title, QStringLiteral("Brontex - Version 5.0.0 - Stand: %1").arg(date));
         QVERIFY(notes.text.startsWith(QStringLiteral("<font color = #35a8e0><b>Version 5.0.0:</b></font><br>")));
         const BX_Util_MessageBox::Request &about = journey->boxes().at(1);
         QCOMPARE(about.title, QStringLiteral("Bron Tex"));

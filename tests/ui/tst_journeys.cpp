@@ -34,8 +34,8 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("BRONTEX (%1)").arg(QFileInfo(journey.databasePath()).fileName()));
 
         // the coach visits each view in turn; the header and the stack follow
-        const QStringList titles{"Kein Team ausgewaehlt", "Kein Termin ausgewaehlt", "Kein Spiel ausgewaehlt",
-                                 "Kein ALH ausgewaehlt",  "Kein Video ausgewaehlt",  "Kein Lesezeichen ausgewaehlt"};
+        const QStringList titles{"Kein Team ausgewählt", "Kein Termin ausgewählt", "Kein Spiel ausgewählt",
+                                 "Keine ALH ausgewählt",  "Kein Video ausgewählt",  "Kein Lesezeichen ausgewählt"};
         for (const int mode : {1, 2, 3, 4, 5, 0}) {
             journey.clickHeader(mode);
             QCOMPARE(journey.dataBase()->getCurrent()->currentViewMode, mode);
@@ -57,14 +57,14 @@ private slots:
         QVERIFY(journey.click(QStringLiteral("pushButtonLanguage")));
         QVERIFY(journey.click(QStringLiteral("pushButtonLanguageDE")));
         QTRY_COMPARE(window->getHeader()->viewButton(1)->text(), QStringLiteral("Termine"));
-        QCOMPARE(window->view(0)->headerLabel()->text(), QStringLiteral("Kein Team ausgewaehlt"));
+        QCOMPARE(window->view(0)->headerLabel()->text(), QStringLiteral("Kein Team ausgewählt"));
         QCOMPARE(journey.dataBase()->getTranslator()->getLanguageType(), eLanguageDE);
 
         // closing: one question, "Ja", and the window is gone
         journey.answerNext({QStringLiteral("Ja")});
         QVERIFY(journey.close());
         QCOMPARE(journey.boxes().size(), 1);
-        QCOMPARE(journey.boxes().first().text, QStringLiteral("Do you really want to close Bron Tex?"));
+        QCOMPARE(journey.boxes().first().text, QStringLiteral("Möchten Sie Bron Tex wirklich beenden?"));
         QVERIFY(!window->isVisible());
         QCOMPARE(QSettings().value(QStringLiteral("BrontexDatabase")).toString(), journey.databasePath());
     }

@@ -232,9 +232,9 @@ private slots:
         // fixture ids: seasons 1 (2024/25) and 2 (2025/26); team 2 is TV Brontal Herren I
         // of 2025/26 in the Oberliga; game 1 TV Brontal - HSG Nordufer on 20.09.2025
         const int none = -1;
-        QTest::newRow("nothing, team view") << none << 0 << none << 0 << none << 0 << 0 << "Kein Team ausgewaehlt";
+        QTest::newRow("nothing, team view") << none << 0 << none << 0 << none << 0 << 0 << "Kein Team ausgewählt";
         QTest::newRow("nothing, web browser")
-            << none << 0 << none << 0 << none << 0 << 5 << "Kein Lesezeichen ausgewaehlt";
+            << none << 0 << none << 0 << none << 0 << 5 << "Kein Lesezeichen ausgewählt";
         QTest::newRow("nothing, no view") << none << 0 << none << 0 << none << 0 << -1 << "-";
         QTest::newRow("team") << int(eEntityTeam) << 2 << none << 0 << none << 0 << 0
                               << "2025/26 - Oberliga:   TV Brontal - Herren I";
@@ -269,7 +269,7 @@ private slots:
         QTest::newRow("video under a player, no team: -")
             << int(eEntityVideo) << 1 << int(eEntitySpieler) << 5 << none << 0 << 4 << "-";
         QTest::newRow("other kind: by the view mode")
-            << int(eEntityMannschaft) << 1 << none << 0 << none << 0 << 3 << "Kein ALH ausgewaehlt";
+            << int(eEntityMannschaft) << 1 << none << 0 << none << 0 << 3 << "Keine ALH ausgewählt";
     }
 
     void titles()
@@ -351,7 +351,7 @@ private slots:
         BX_UI_ViewWidget *view = journey->window()->view(eViewWebBrowser);
         journey->dataBase()->getCurrent()->currentViewMode = eViewWebBrowser;
         view->initHeader();
-        QCOMPARE(view->headerLabel()->text(), QStringLiteral("Kein Lesezeichen ausgewaehlt"));
+        QCOMPARE(view->headerLabel()->text(), QStringLiteral("Kein Lesezeichen ausgewählt"));
         journey->dataBase()->getCurrent()->currentViewMode = -1;
         view->initHeader();
         QCOMPARE(view->headerLabel()->text(), QStringLiteral("-"));
@@ -608,7 +608,7 @@ private slots:
         // back to German: Qt's texts follow too
         journey->dataBase()->getTranslator()->setLanguage(eLanguageDE);
         QTRY_COMPARE(window->getHeader()->viewButton(1)->text(), QStringLiteral("Termine"));
-        QCOMPARE(teams->headerLabel()->text(), QStringLiteral("Kein Team ausgewaehlt"));
+        QCOMPARE(teams->headerLabel()->text(), QStringLiteral("Kein Team ausgewählt"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Speichern"));
     }
 };

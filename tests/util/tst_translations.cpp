@@ -1,4 +1,4 @@
-// Every English and Hungarian text has a real translation, and the three
+// Every German, English and Hungarian text has a real translation, and the three
 // compiled translation files are where the language switch looks for them.
 #include "BX_TestRegistry.h"
 
@@ -90,7 +90,8 @@ QList<Missing> untranslated(const QString &path, QString *error)
 QStringList translationSources()
 {
     const QDir root(QStringLiteral(BX_SOURCE_DIR "/translations"));
-    return {root.filePath(QStringLiteral("BrontexUI_en.ts")), root.filePath(QStringLiteral("BrontexUI_hu.ts"))};
+    return {root.filePath(QStringLiteral("BrontexUI_de.ts")), root.filePath(QStringLiteral("BrontexUI_en.ts")),
+            root.filePath(QStringLiteral("BrontexUI_hu.ts"))};
 }
 
 // (context, source) of every message of a .ts file
@@ -124,7 +125,7 @@ private slots:
     void everyTextTranslated()
     {
         const QStringList files = translationSources();
-        QVERIFY(files.size() >= 2);
+        QVERIFY(files.size() >= 3);
         QStringList report;
         for (const QString &path : files) {
             if (!QFileInfo::exists(path)) {

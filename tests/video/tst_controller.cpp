@@ -191,10 +191,10 @@ void TstController::construction()
     QVERIFY(!h.child("toolButtonStop")->isCheckable());
     QVERIFY(!h.child("toolButtonRecord")->isCheckable());
     QCOMPARE(h.child("toolButtonRecord")->text(), QStringLiteral("Szene merken"));
-    QCOMPARE(h.child("toolButtonCycle")->toolTip(), QStringLiteral("Cycle Modus:\nSzene wiederholen"));
-    QCOMPARE(h.child("toolButtonMovie")->toolTip(), QStringLiteral("Spielfilm Modus:\nSzenen nacheinander abspielen"));
-    QCOMPARE(h.child("toolButtonRate050")->toolTip(), QStringLiteral("Abspielgeschwindigkeit: 0.50 x"));
-    QCOMPARE(h.child("toolButtonMinusRecordEndTime")->toolTip(), QStringLiteral("Aufnahme Endzeitpunkt verringern"));
+    QCOMPARE(h.child("toolButtonCycle")->toolTip(), QStringLiteral("Wiederholmodus:\nSzene wiederholen"));
+    QCOMPARE(h.child("toolButtonMovie")->toolTip(), QStringLiteral("Spielfilmmodus:\nSzenen nacheinander abspielen"));
+    QCOMPARE(h.child("toolButtonRate050")->toolTip(), QStringLiteral("Abspielgeschwindigkeit: 0,5x"));
+    QCOMPARE(h.child("toolButtonMinusRecordEndTime")->toolTip(), QStringLiteral("Endzeitpunkt der Aufnahme verringern"));
     QVERIFY(h.child("pushButtonAutoStop")->toolTip().isEmpty());
     QVERIFY(h.child("toolButtonFontSizeIncrease")->toolTip().isEmpty());
     // the form's placeholders until the first show
@@ -452,7 +452,7 @@ void TstController::languageSwitch()
     // and back to German
     h.panel->updateLanguage();
     QCOMPARE(h.child("toolButtonRecord")->text(), QStringLiteral("Szene merken"));
-    QCOMPARE(h.child("toolButtonBackward")->toolTip(), QStringLiteral("Letzte Szene"));
+    QCOMPARE(h.child("toolButtonBackward")->toolTip(), QStringLiteral("Vorherige Szene"));
 }
 
 void TstController::sizes_data()

@@ -82,7 +82,7 @@ void TstExplorerMenu::buttons_data()
     const QString spieler = QStringLiteral("Neuer Spieler");
     const QString termin = QStringLiteral("Neuer Termin");
     const QString spiel = QStringLiteral("Neues Spiel");
-    const QString alh = QStringLiteral("Neue Ausloesehandlung");
+    const QString alh = QStringLiteral("Neue Auslösehandlung");
     const QString video = QStringLiteral("Neues Video");
     const QString url = QStringLiteral("Neues Lesezeichen");
 

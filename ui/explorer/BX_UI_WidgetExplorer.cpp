@@ -323,6 +323,14 @@ void BX_UI_WidgetExplorer::updateLanguage()
         header->setText(0, title);
     ui->labelTitle->setText(title);
     explorerMenu->updateLanguage();
+    // appointments and games lead with their date in the language's form
+    // ("Sa. 20.09.2025", "Sat 09/20/2025"): those items are written again
+    for (QTreeWidgetItemIterator it(treeWidget); *it; ++it) {
+        auto *item = static_cast<BX_UI_ExplorerItem *>(*it);
+        if (item->entity
+            && (item->entity->entityType == eEntityTermin || item->entity->entityType == eEntitySpiel))
+            item->setData(0, Qt::DisplayRole, childText(item->entity));
+    }
 }
 
 // --- events --------------------------------------------------------------------------

@@ -22,7 +22,7 @@ BX_UI_ViewWidget_Spiel::BX_UI_ViewWidget_Spiel(BX_DataBase *database, QWidget *p
     auto *layout = new QVBoxLayout(widgetBody);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    // translated once: a later language change keeps the menu texts
+    // the texts follow a language change (updateLanguage)
     actionVorlagePdf = new QAction(iconFilePdf(), QObject::tr("Export to pdf"), this);
     actionVorlagePrint = new QAction(QIcon(QStringLiteral(":/images/print_white.png")), QObject::tr("Print"), this);
     actionAuswertungPdf = new QAction(iconFilePdf(), QObject::tr("Export to pdf"), this);
@@ -66,6 +66,11 @@ void BX_UI_ViewWidget_Spiel::on_updateStyle()
 void BX_UI_ViewWidget_Spiel::updateLanguage()
 {
     BX_UI_ViewWidget::updateLanguage();
+    // the export menus speak the new language as the buttons do
+    actionVorlagePdf->setText(QObject::tr("Export to pdf"));
+    actionVorlagePrint->setText(QObject::tr("Print"));
+    actionAuswertungPdf->setText(QObject::tr("Export to pdf"));
+    actionAuswertungPrint->setText(QObject::tr("Print"));
     initHeader();
     on_updateButtons();
     if (spielBody)

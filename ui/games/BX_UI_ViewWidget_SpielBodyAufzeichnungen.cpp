@@ -378,6 +378,9 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateStylesheets(const bool &rec
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateLanguage()
 {
     ui->retranslateUi(this);
+    // the generated texts put the placeholder back into the score line; the
+    // attack it names is written in the new language
+    initCurrentAction(ui->pushButtonLinks->isEnabled(), ui->pushButtonRechts->isEnabled());
     updateButtonGeometry();
 }
 

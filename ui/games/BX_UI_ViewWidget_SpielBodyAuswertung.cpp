@@ -100,6 +100,7 @@ bool BX_UI_ViewWidget_SpielBodyAuswertung::initWidget()
     BX_DB_EntitySpiel *game = spiel();
     if (!game)
         return true;
+    shownOnce = true;
     resetCourt();
     // The panel re-attaches the shared proxy to list the players in its
     // order, which drops the table's column widths and hidden row; so the
@@ -191,4 +192,9 @@ void BX_UI_ViewWidget_SpielBodyAuswertung::updateStylesheets()
 void BX_UI_ViewWidget_SpielBodyAuswertung::updateLanguage()
 {
     statsPanel->updateLanguage();
+    // the generated texts put "-" into every figure, and the rates are
+    // written in the language's number form: a game already shown is filled
+    // again at once, not only when the page is opened the next time
+    if (shownOnce)
+        initWidget();
 }

@@ -54,4 +54,6 @@ private:
     QWidget *courtWidget = nullptr;
     BX_UI_DelegateSpieleAuswertung *delegate = nullptr;
     QList<QMetaObject::Connection> connections;
+    // a game's figures have been filled in (a language switch fills them again)
+    bool shownOnce = false;
 };

@@ -52,6 +52,12 @@ void BX_UI_ViewWidget_Team::on_updateStyle()
 void BX_UI_ViewWidget_Team::updateLanguage()
 {
     BX_UI_ViewWidget::updateLanguage();
+    // the export menus speak the new language as the buttons do
+    const QString texts[3] = {tr("Export to pdf"), tr("Export to CSV"), tr("Print")};
+    for (auto &printout : actions)
+        for (int kind = 0; kind < 3; ++kind)
+            if (printout[kind])
+                printout[kind]->setText(texts[kind]);
     initHeader();
     on_updateButtons();
     // a body not built yet is built in the language of its day

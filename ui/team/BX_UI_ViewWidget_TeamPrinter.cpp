@@ -550,7 +550,7 @@ bool BX_UI_ViewWidget_TeamPrinter::writeExportFile(const QString &fileName, cons
 
 bool BX_UI_ViewWidget_TeamPrinter::printKaderToCSV(const QString &fileName)
 {
-    return writeCsv(fileName, QStringLiteral("Name,Nummer,Position,Steckbrief,Groesse,Gewicht,Geb. Datum,Bemerkung\n"),
+    return writeCsv(fileName, QStringLiteral("Name,Nummer,Position,Steckbrief,Größe,Gewicht,Geb. Datum,Bemerkung\n"),
                     sortKader, modelKader, true,
                     {{0, ", "}, {1, ", "}, {2, ","}, {4, ", "}, {5, ", "}, {6, ", "}, {7, ", "}, {3, "\n"}});
 }
@@ -578,19 +578,22 @@ bool BX_UI_ViewWidget_TeamPrinter::printAnwesenheitTeamToCSV(const QString &file
 
 namespace {
 
+// The column titles the game-performance files share, in the German the
+// program speaks (UTF-8, as the rest of the file): a spreadsheet shows
+// "Fehlwürfe", not the ASCII stand-in of the source texts.
 const char *const spielTitles[15] = {"Angriffe, ",
                                      "Feldtore, ",
                                      "Assists, ",
-                                     "Fehlwuerfe, ",
+                                     "Fehlwürfe, ",
                                      "7m Tore, ",
-                                     "7m Fehlwuerfe, ",
+                                     "7m Fehlwürfe, ",
                                      "Abspielfehler, ",
                                      "Technische Fehler, ",
                                      "Abwehr, ",
                                      "Gegentore, ",
-                                     "Gegner Fehlwuerfe, ",
+                                     "Gegner Fehlwürfe, ",
                                      "Gegner 7m Tore, ",
-                                     "Gegner 7m Fehlwuerfe, ",
+                                     "Gegner 7m Fehlwürfe, ",
                                      "Gegner Abspielfehler, ",
                                      "Gegner Technische Fehler"};
 
@@ -598,7 +601,7 @@ QString spielHeader(const QString &start)
 {
     QString header = start;
     for (const char *title : spielTitles)
-        header += QLatin1String(title);
+        header += QString::fromUtf8(title);
     return header + QLatin1Char('\n');
 }
 
@@ -621,8 +624,8 @@ bool BX_UI_ViewWidget_TeamPrinter::printSpielleistungTeamToCSV(const QString &fi
         fields.append({c, ", "});
     fields.append({-1, "\n"});
     return writeCsv(fileName,
-                    spielHeader(QStringLiteral("Name, Spiele, Angriffseffektivitaet, Wurfeffektivitaet, Fehlerquote, "
-                                               "Angriffseffektivitaet Gegner, Wurfeffektivitaet Gegner, "
+                    spielHeader(QStringLiteral("Name, Spiele, Angriffseffektivität, Wurfeffektivität, Fehlerquote, "
+                                               "Angriffseffektivität Gegner, Wurfeffektivität Gegner, "
                                                "Fehlerquote Gegner, ")),
                     sortStatistik, modelStatistik, false, fields);
 }
