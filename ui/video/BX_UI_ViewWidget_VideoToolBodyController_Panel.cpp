@@ -178,6 +178,11 @@ void BX_UI_ViewWidget_VideoToolBodyController::updateGeometry()
     const int w = showWidgetWidth() + 2 * sV;
     const int h = stretched ? showWidgetHeight() + 3 * sV + hideWidgetHeight() : showWidgetHeight() + 2 * sV;
     int left = distLeft;
+    if (firstPlace && dataBase && dataBase->getSizing()) {
+        // the first place leaves the explorer and the clip list free
+        const QRect center = dataBase->getSizing()->centerWidgetRect(parent->size());
+        left = center.left() + std::max(0, (center.width() - w) / 2);
+    }
     // a damaged stored distance may be near the int limits: subtract without overflowing
     const qint64 wideTop = qint64(parent->height()) - h - distBottom;
     int top = int(std::clamp<qint64>(wideTop, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -296,6 +301,7 @@ void BX_UI_ViewWidget_VideoToolBodyController::readPosition()
 {
     QSettings settings;
     stretched = settings.value(QLatin1String(keyStretched), true).toBool();
+    firstPlace = !settings.contains(QLatin1String(keyDistLeft)) && !settings.contains(QLatin1String(keyDistBottom));
     distLeft = settings.value(QLatin1String(keyDistLeft), 0).toInt();
     distBottom = settings.value(QLatin1String(keyDistBottom), 0).toInt();
     ui->pushButtonAutoStop->setChecked(settings.value(QLatin1String(keyAutoStop), true).toBool());
@@ -307,6 +313,7 @@ void BX_UI_ViewWidget_VideoToolBodyController::writePosition()
     const QWidget *parent = parentWidget();
     if (!parent)
         return;
+    firstPlace = false;
     distLeft = x();
     distBottom = parent->height() - height() - y();
     QSettings settings;
