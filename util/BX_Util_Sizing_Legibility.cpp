@@ -78,21 +78,27 @@ QRect visiblePart(const QWidget *w, const QWidget *root)
     QRect r = w->rect();
     QPoint offset(0, 0); // the widget's origin in the current ancestor's coordinates
     const QWidget *child = w;
+    // past a viewport that scrolls in a direction, nothing above clips in it:
+    // what lies outside is reached by scrolling
+    bool freeX = false;
+    bool freeY = false;
     for (const QWidget *p = w->parentWidget(); p && !child->isWindow() && child != root;
          child = p, p = p->parentWidget()) {
         offset += child->pos();
         QRect clip = p->rect();
         if (auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget())) {
             if (area->viewport() == p) {
-                if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
-                    clip.setLeft(-1000000);
-                    clip.setRight(1000000);
-                }
-                if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
-                    clip.setTop(-1000000);
-                    clip.setBottom(1000000);
-                }
+                freeX = freeX || area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+                freeY = freeY || area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
             }
+        }
+        if (freeX) {
+            clip.setLeft(-1000000);
+            clip.setRight(1000000);
+        }
+        if (freeY) {
+            clip.setTop(-1000000);
+            clip.setBottom(1000000);
         }
         r &= clip.translated(-offset);
     }

@@ -247,9 +247,10 @@ QSize BX_UI_ViewWidget_SpielBodyAufzeichnungen::buttonSize(const double &scale) 
     int height = int((2 * fh + e + 4) * scale);
     // A coach taps these during a game: every text stays whole and legible
     // below its icon, whatever the scale (border, padding and a little air).
+    // On a low screen the icon gives way first (see updateButtonStyles).
     const QSize text = toolTextSize(scale);
     width = std::max(width, text.width() + 14);
-    height = std::max(height, text.height() + int(e * scale) + 12);
+    height = std::max(height, text.height() + 12);
     return QSize(width, height);
 }
 
@@ -379,8 +380,10 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateButtonStyles(const bool &re
 {
     if (recompute)
         updateScale();
-    const int s = int(sizingPx(0.04) * scaleFactor);
     const QSize size = buttonSize(scaleFactor);
+    // the icon takes what the legible text leaves of the button's height
+    const int s = std::max(0, std::min(int(sizingPx(0.04) * scaleFactor),
+                                       size.height() - toolTextSize(scaleFactor).height() - 12));
     for (QToolButton *button : allToolButtons()) {
         button->setIconSize(QSize(s, s));
         button->setFixedSize(size);
