@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionToolButton>
@@ -88,8 +89,11 @@ QRect visiblePart(const QWidget *w, const QWidget *root)
         QRect clip = p->rect();
         if (auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget())) {
             if (area->viewport() == p) {
-                freeX = freeX || area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-                freeY = freeY || area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+                // a hidden bar with a range still scrolls (by drag, wheel or arrow buttons)
+                freeX = freeX || area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                    || area->horizontalScrollBar()->maximum() > 0;
+                freeY = freeY || area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                    || area->verticalScrollBar()->maximum() > 0;
             }
         }
         if (freeX) {

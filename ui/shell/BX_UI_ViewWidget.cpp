@@ -50,9 +50,7 @@ BX_UI_ViewWidget::BX_UI_ViewWidget(BX_DataBase *dataBase, QWidget *parent)
     font.setPointSize(12);
     font.setWeight(QFont::Bold);
     labelHeader->setFont(font);
-    // a long title takes a second line rather than losing its end
-    labelHeader->setWordWrap(true);
-    labelHeader->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    labelHeader->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     auto *buttons = new QHBoxLayout;
     buttonRow = buttons;
