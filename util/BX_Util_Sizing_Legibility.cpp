@@ -506,8 +506,8 @@ QList<BX_Util_Sizing::Finding> BX_Util_Sizing::legibilityFindings(QWidget *root)
 QSize BX_Util_Sizing::minimumWindowSize(const QRect &available)
 {
     // room for the header's buttons and one view beside the side panels
-    const int w = std::min(available.width(), std::max(800, available.width() / 2));
-    const int h = std::min(available.height(), std::max(560, available.height() / 2));
+    const int w = std::min(available.width(), std::max(640, available.width() / 3));
+    const int h = std::min(available.height(), std::max(480, available.height() / 3));
     return QSize(w, h);
 }
 

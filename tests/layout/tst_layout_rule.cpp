@@ -147,7 +147,7 @@ private slots:
         QTest::addColumn<QRect>("placed");
         const QRect laptop(0, 0, 1366, 768);
         QTest::newRow("fits already") << QRect(100, 50, 1000, 600) << laptop << QRect(100, 50, 1000, 600);
-        QTest::newRow("tiny grows to the minimum") << QRect(100, 20, 200, 100) << laptop << QRect(100, 20, 800, 560);
+        QTest::newRow("tiny grows to the minimum") << QRect(100, 20, 200, 100) << laptop << QRect(100, 20, 640, 480);
         QTest::newRow("bottom below the screen") << QRect(0, 20, 1366, 768) << laptop << QRect(0, 0, 1366, 768);
         QTest::newRow("from a larger screen") << QRect(1500, 900, 1900, 1000) << laptop << QRect(0, 0, 1366, 768);
         QTest::newRow("left of the screen") << QRect(-500, 100, 1000, 600) << laptop << QRect(0, 100, 1000, 600);
@@ -189,7 +189,7 @@ private slots:
         BX_Util_Sizing::clearScreenOverride();
         QVERIFY2(QRect(0, 0, 1366, 768).contains(g),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())));
-        QVERIFY(g.width() >= 800 && g.height() >= 560);
+        QVERIFY(g.width() >= 640 && g.height() >= 480);
     }
 };
 

@@ -179,7 +179,8 @@ void TstController::construction()
 {
     BX_TestControllerHost h;
     QCOMPARE(h.panel->objectName(), QStringLiteral("BX_UI_ViewWidget_VideoToolBodyControllerOpenCV"));
-    QCOMPARE(h.panel->windowTitle(), QStringLiteral("Form"));
+    // undocked, its window says what it is
+    QCOMPARE(h.panel->windowTitle(), QStringLiteral("Videosteuerung"));
     QCOMPARE(h.panel->parentWidget(), h.host.get());
     QCOMPARE(checkedRates(h), QStringList{"toolButtonRate100"});
     // no stored snapshot check: marker stop starts on
@@ -502,10 +503,17 @@ void TstController::sizes()
         QCOMPARE(h.child(name)->minimumHeight(), B);
         QCOMPARE(h.child(name)->maximumHeight(), B);
     }
-    QCOMPARE(h.child("pushButtonAutoStop")->maximumHeight(), optionHeight);
-    QCOMPARE(h.child("pushButtonMarkerStop")->minimumHeight(), optionHeight);
-    QCOMPARE(h.child<QWidget>("seek")->maximumHeight(), seekHeight);
-    QCOMPARE(h.child<QWidget>("seek")->minimumHeight(), seekHeight);
+    // the option buttons and the seek bar: fixed, at least the zoom step's
+    // size, and never lower than their legible text needs
+    for (const char *name : {"pushButtonAutoStop", "pushButtonMarkerStop", "seek"}) {
+        QWidget *fixedHeight = h.child<QWidget>(name);
+        fixedHeight->ensurePolished();
+        QCOMPARE(fixedHeight->minimumHeight(), fixedHeight->maximumHeight());
+        QVERIFY(fixedHeight->maximumHeight() >= (QByteArray(name) == "seek" ? seekHeight : optionHeight));
+        QVERIFY(QFontInfo(fixedHeight->font()).pixelSize() >= BX_Util_Sizing::minimumFontPx);
+    }
+    QVERIFY(h.child("pushButtonAutoStop")->maximumHeight()
+            >= QFontMetrics(h.child("pushButtonAutoStop")->font()).height() + 4);
 }
 
 void TstController::zoomButtonsStopAtTheEnds()
@@ -761,7 +769,8 @@ void TstController::undockAndDock()
     QVERIFY(h.panel->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(h.panel->isVisible());
     QVERIFY(undock->isChecked());
-    QCOMPARE(h.panel->windowTitle(), QStringLiteral("Form"));
+    // undocked, its window says what it is
+    QCOMPARE(h.panel->windowTitle(), QStringLiteral("Videosteuerung"));
 
     // undocked: dragging, folding and auto stop store nothing
     const QPoint grip = h.panel->mapToGlobal(QPoint(3, 3));

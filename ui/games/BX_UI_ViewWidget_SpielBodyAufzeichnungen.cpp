@@ -154,6 +154,9 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_abwehrActionClicked(eActionTyp
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_pushButtonAbwehrErfassen_clicked()
 {
     initAbwehrButtons();
+    // the shown texts decide the buttons' width
+    updateButtonStyles(true);
+    updateButtonGeometry();
     writeSettings();
 }
 
@@ -228,6 +231,9 @@ QSize BX_UI_ViewWidget_SpielBodyAufzeichnungen::toolTextSize(double scale) const
     int width = 0;
     int lines = 1;
     for (QToolButton *button : allToolButtons()) {
+        // the defence row counts only while it is shown
+        if (button->isHidden())
+            continue;
         const QStringList parts = button->text().split(QLatin1Char('\n'));
         lines = std::max(lines, int(parts.size()));
         for (const QString &part : parts)
