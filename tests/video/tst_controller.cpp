@@ -518,6 +518,9 @@ void TstController::sizes()
 
 void TstController::zoomButtonsStopAtTheEnds()
 {
+    // stored at the left edge (the first place is centred under the video area)
+    QSettings().setValue("VideoControllerDistLeft", 0);
+    QSettings().setValue("VideoControllerDistBottom", 0);
     BX_TestControllerHost h;
     BX_Util_Sizing *sizing = h.dataBase->getSizing();
     h.panel->show();
@@ -550,7 +553,8 @@ void TstController::dockedPlace_data()
     QTest::addColumn<QVariant>("stretched");
     QTest::addColumn<QRect>("geometry");
     // host 1200 x 800; the panel is 459 x 358 unfolded, 459 x 182 folded
-    QTest::newRow("nothing stored") << QVariant() << QVariant() << QVariant() << QRect(0, 442, 459, 358);
+    // nothing stored: centred below the area between the explorer and the clip list
+    QTest::newRow("nothing stored") << QVariant() << QVariant() << QVariant() << QRect(400, 442, 459, 358);
     QTest::newRow("stored, folded") << QVariant(100) << QVariant(50) << QVariant(false) << QRect(100, 568, 459, 182);
     QTest::newRow("negative left shows at 0") << QVariant(-30) << QVariant(0) << QVariant(true)
                                               << QRect(0, 442, 459, 358);
@@ -725,6 +729,9 @@ void TstController::foldedWithoutVideoSurvivesLanguageAndRates()
 
 void TstController::dragging()
 {
+    // stored at the left edge (the first place is centred under the video area)
+    QSettings().setValue("VideoControllerDistLeft", 0);
+    QSettings().setValue("VideoControllerDistBottom", 0);
     BX_TestControllerHost h;
     h.panel->show();
     QCOMPARE(h.panel->pos(), QPoint(0, 442));
@@ -754,7 +761,7 @@ void TstController::pressWithoutMoveStoresNothing()
     const QPoint grip = h.panel->mapToGlobal(QPoint(3, 3));
     sendMouse(h.panel, QEvent::MouseButtonPress, grip, Qt::LeftButton);
     sendMouse(h.panel, QEvent::MouseButtonRelease, grip, Qt::NoButton);
-    QCOMPARE(h.panel->pos(), QPoint(0, 442));
+    QCOMPARE(h.panel->pos(), QPoint(400, 442)); // the first place
     QVERIFY(QSettings().allKeys().filter(QLatin1String("VideoController")).isEmpty());
 }
 
@@ -790,7 +797,7 @@ void TstController::undockAndDock()
     QVERIFY(h.panel->isVisible());
     QVERIFY(!undock->isChecked());
     // docking shows the panel anew: stored (default) place, stretch state and auto stop return
-    QCOMPARE(h.panel->geometry(), QRect(0, 442, 459, 358));
+    QCOMPARE(h.panel->geometry(), QRect(400, 442, 459, 358)); // the first place again
     QVERIFY(h.panel->isStretched());
     QVERIFY(h.child<QWidget>("hideWidget")->isVisible());
     QVERIFY(h.child("pushButtonAutoStop")->isChecked());
@@ -798,6 +805,9 @@ void TstController::undockAndDock()
 
 void TstController::closeWhileUndockedDocks()
 {
+    // stored at the left edge (the first place is centred under the video area)
+    QSettings().setValue("VideoControllerDistLeft", 0);
+    QSettings().setValue("VideoControllerDistBottom", 0);
     BX_TestControllerHost h;
     h.panel->show();
     QTest::mouseClick(h.child("toolButtonUndockController"), Qt::LeftButton);
