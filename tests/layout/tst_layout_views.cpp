@@ -76,7 +76,7 @@ class TstLayoutGame : public QObject
     // findings still open per row (see BX_TestLayout::Walk::verifyAtMost)
     static QHash<QString, int> known()
     {
-        return {{QStringLiteral("1366x768 de"), 13}, {QStringLiteral("1366x768 en"), 8}, {QStringLiteral("1366x768 hu"), 13}};
+        return {{QStringLiteral("1366x768 de"), 8}, {QStringLiteral("1366x768 en"), 6}, {QStringLiteral("1366x768 hu"), 6}};
     }
 
 private slots:
