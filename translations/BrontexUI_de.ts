@@ -2636,10 +2636,6 @@ Kreis verloren</translation>
 <context>
     <name>BX_UI_ViewWidget_VideoToolBodyClip</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Zeit</source>
         <translation>Zeit</translation>
     </message>
@@ -2690,6 +2686,10 @@ Kreis verloren</translation>
     <message>
         <source>Fenster entkoppeln</source>
         <translation>Fenster entkoppeln</translation>
+    </message>
+    <message>
+        <source>Szenen-Editor</source>
+        <translation>Szeneneditor</translation>
     </message>
 </context>
 <context>
@@ -2802,10 +2802,6 @@ Szene wiederholen</translation>
 <context>
     <name>BX_UI_ViewWidget_VideoToolBodyControllerOpenCV</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Szene merken</source>
         <translation>Szene merken</translation>
     </message>
@@ -2848,6 +2844,10 @@ Szene wiederholen</translation>
     <message>
         <source>t - 0 [s]</source>
         <translation>t - 0 [s]</translation>
+    </message>
+    <message>
+        <source>Videosteuerung</source>
+        <translation>Videosteuerung</translation>
     </message>
 </context>
 <context>

@@ -2638,10 +2638,6 @@ lost</translation>
 <context>
     <name>BX_UI_ViewWidget_VideoToolBodyClip</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Zeit</source>
         <translation>Time</translation>
     </message>
@@ -2692,6 +2688,10 @@ lost</translation>
     <message>
         <source>Fenster entkoppeln</source>
         <translation>Undock window</translation>
+    </message>
+    <message>
+        <source>Szenen-Editor</source>
+        <translation>Scene editor</translation>
     </message>
 </context>
 <context>
@@ -2804,10 +2804,6 @@ Repeat the scene</translation>
 <context>
     <name>BX_UI_ViewWidget_VideoToolBodyControllerOpenCV</name>
     <message>
-        <source>Form</source>
-        <translation>Player controller</translation>
-    </message>
-    <message>
         <source>Szene merken</source>
         <translation>Mark scene</translation>
     </message>
@@ -2850,6 +2846,10 @@ Repeat the scene</translation>
     <message>
         <source>t - 0 [s]</source>
         <translation>t - 0 [s]</translation>
+    </message>
+    <message>
+        <source>Videosteuerung</source>
+        <translation>Video controls</translation>
     </message>
 </context>
 <context>

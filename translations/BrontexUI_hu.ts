@@ -2641,10 +2641,6 @@ védekezés vesztett</translation>
 <context>
     <name>BX_UI_ViewWidget_VideoToolBodyClip</name>
     <message>
-        <source>Form</source>
-        <translation>Űrlap</translation>
-    </message>
-    <message>
         <source>Zeit</source>
         <translation>Idő</translation>
     </message>
@@ -2695,6 +2691,10 @@ védekezés vesztett</translation>
     <message>
         <source>Fenster entkoppeln</source>
         <translation>Ablak leválasztása</translation>
+    </message>
+    <message>
+        <source>Szenen-Editor</source>
+        <translation>Jelenetszerkesztő</translation>
     </message>
 </context>
 <context>
@@ -2807,10 +2807,6 @@ Jelenet ismétlése</translation>
 <context>
     <name>BX_UI_ViewWidget_VideoToolBodyControllerOpenCV</name>
     <message>
-        <source>Form</source>
-        <translation>Lejátszó vezérlő</translation>
-    </message>
-    <message>
         <source>Szene merken</source>
         <translation>Jelenet megjelölése</translation>
     </message>
@@ -2853,6 +2849,10 @@ Jelenet ismétlése</translation>
     <message>
         <source>t - 0 [s]</source>
         <translation>t - 0 [mp]</translation>
+    </message>
+    <message>
+        <source>Videosteuerung</source>
+        <translation>Videóvezérlő</translation>
     </message>
 </context>
 <context>

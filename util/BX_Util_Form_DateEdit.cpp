@@ -1,8 +1,12 @@
 #include "BX_Util_Form_DateEdit.h"
 
+#include "BX_Util_Sizing.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -118,4 +122,19 @@ void BX_Util_Form_DateEdit::focusOutEvent(QFocusEvent *event)
     keepTypedDay(NoSection);
     movedOn = false;
     typedDay = 0;
+}
+
+QSize BX_Util_Form_DateEdit::minimumSizeHint() const
+{
+    QSize size = QDateEdit::minimumSizeHint();
+    // the widest digits in the shown format
+    size.setWidth(std::max(size.width(), BX_Util_Sizing::spinBoxMinimumWidth(this, QDate(2028, 12, 28).toString(displayFormat()))));
+    return size;
+}
+
+QSize BX_Util_Form_DateEdit::sizeHint() const
+{
+    QSize size = QDateEdit::sizeHint();
+    size.setWidth(std::max(size.width(), minimumSizeHint().width()));
+    return size;
 }

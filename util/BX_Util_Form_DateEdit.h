@@ -15,6 +15,9 @@ public:
     explicit BX_Util_Form_DateEdit(QWidget *parent = nullptr);
 
     void stepBy(int steps) override;
+    // never so narrow that the shown value loses digits
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

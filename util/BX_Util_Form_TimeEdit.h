@@ -11,4 +11,7 @@ public:
     explicit BX_Util_Form_TimeEdit(QWidget *parent = nullptr);
 
     void stepBy(int steps) override;
+    // never so narrow that the shown value loses digits
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 };

@@ -5,9 +5,14 @@
 // and the rectangles of the four areas of the main window. Size indexes and
 // panel widths live in the settings store and survive restarts.
 #include <QFont>
+#include <QList>
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <QString>
+
+class QAbstractSpinBox;
+class QWidget;
 
 class BX_Util_Sizing : public QObject
 {
@@ -40,6 +45,55 @@ public:
     static double sizeFactor(const int &index);
     int screenResolution() const { return m_screenResolution; }
     QRect availableGeometry() const { return m_availableGeometry; }
+
+    // Legibility, the one rule for every text the program shows: no text is
+    // drawn below the floor (a larger one on the parts a coach taps during a
+    // game); a text that cannot fit its room is set smaller down to that
+    // floor, then wrapped or elided with its full text as tooltip, never
+    // clipped mid-word. The layout test checks every window against it.
+    static constexpr int minimumFontPx = 9;
+    static constexpr int minimumTouchFontPx = 11;
+    static int legiblePx(int px, bool touch = false);
+    // the largest pixel size from px down to the floor at which the widest
+    // line of text takes at most room pixels in that font (the floor when
+    // none does)
+    static int fittingPx(QFont font, const QString &text, int room, int px, bool touch = false);
+    // text broken at spaces into at most maxLines lines that each fit room,
+    // or empty when it cannot be
+    static QString wrapped(const QFont &font, const QString &text, int room, int maxLines);
+    // Shows text on a label or button within its current room: whole, or at
+    // the end elided with the full text as tooltip. Returns whether it fits.
+    static bool showFitting(QWidget *widget, const QString &text);
+    // the full text of a widget that showFitting() may have shortened
+    static QString fullText(const QWidget *widget);
+    // the width a spin box (date, time, number) needs to show text whole
+    static int spinBoxMinimumWidth(const QAbstractSpinBox *box, const QString &text);
+
+    // One breach of the rule in a shown window, named for the reader.
+    struct Finding
+    {
+        QString objectName;
+        QString className;
+        QString text;
+        QString what;
+        int room = 0;
+        int needed = 0;
+        int fontPx = 0;
+        QString toString() const;
+    };
+    // every visible label, button, tab and table header below root whose
+    // text does not fit its room (inside every ancestor that clips it) or
+    // whose font is below the floor; buttons and labels drawn over each other
+    static QList<Finding> legibilityFindings(QWidget *root);
+
+    // window placement
+    static QSize minimumWindowSize(const QRect &available);
+    // a stored window geometry moved and shrunk into the available screen,
+    // never smaller than the minimum (a screen change must never leave the
+    // window tiny or its bottom bar below the screen)
+    static QRect clampedWindowGeometry(const QRect &geometry, const QRect &available, const QSize &minimum);
+    // a panel's position moved so that its size fits inside bounds
+    static QPoint clampedPosition(const QPoint &topLeft, const QSize &size, const QRect &bounds);
 
     // size indexes
     int getMinSizeIndex() const { return m_minSizeIndex; }

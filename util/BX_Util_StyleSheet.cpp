@@ -1,5 +1,7 @@
 #include "BX_Util_StyleSheet.h"
 
+#include "BX_Util_Sizing.h"
+
 #include <QStringList>
 
 #include <array>
@@ -30,9 +32,10 @@ const QStringList &menuFontBlock()
     return block;
 }
 
+// every font size written into a style sheet keeps the program's floor
 QString fill(QString text, int fontPx, double second = 0.0, double third = 0.0)
 {
-    text.replace(QStringLiteral("%1"), QString::number(fontPx));
+    text.replace(QStringLiteral("%1"), QString::number(BX_Util_Sizing::legiblePx(fontPx)));
     text.replace(QStringLiteral("%2"), BX_Util_StyleSheet::sizeText(second));
     text.replace(QStringLiteral("%3"), BX_Util_StyleSheet::sizeText(third));
     return text;
@@ -337,7 +340,7 @@ QString BX_Util_StyleSheet::panelFrame(int fontPx)
 
 QString BX_Util_StyleSheet::sliderHandle(int handlePx)
 {
-    return fill(QStringLiteral(
+    return QStringLiteral(
                     "QSlider::handle:vertical {background-color: #35a8e0; border: 1px solid #2a579a; height: %1px; "
                     "margin: -2px 0; border-radius: 3px;}"
                     "QSlider::handle:vertical:hover {background-color: #434240; border: 1px solid black; height: %1px; "
@@ -345,8 +348,8 @@ QString BX_Util_StyleSheet::sliderHandle(int handlePx)
                     "QSlider::handle:horizontal {background-color: #35a8e0; border: 1px solid #2a579a; width: %1px; "
                     "margin: -2px 0; border-radius: 3px;}"
                     "QSlider::handle:horizontal:hover {background-color: #434240; border: 1px solid black; width: %1px; "
-                    "margin: -2px 0; border-radius: 3px; }"),
-                handlePx);
+                    "margin: -2px 0; border-radius: 3px; }")
+        .replace(QStringLiteral("%1"), QString::number(handlePx));
 }
 
 QString BX_Util_StyleSheet::dimLabel(int fontPx)

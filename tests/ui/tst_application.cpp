@@ -682,7 +682,8 @@ private slots:
     {
         window->show();
         window->resize(777, 555);
-        window->move(40, 50);
+        // wholly on the 800 x 600 test screen: a place beyond it is clamped
+        window->move(10, 30);
         QTRY_COMPARE(window->size(), QSize(777, 555));
         const QRect before = window->geometry();
         MessageCatcher boxes;

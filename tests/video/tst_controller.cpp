@@ -179,7 +179,8 @@ void TstController::construction()
 {
     BX_TestControllerHost h;
     QCOMPARE(h.panel->objectName(), QStringLiteral("BX_UI_ViewWidget_VideoToolBodyControllerOpenCV"));
-    QCOMPARE(h.panel->windowTitle(), QStringLiteral("Form"));
+    // undocked, its window says what it is
+    QCOMPARE(h.panel->windowTitle(), QStringLiteral("Videosteuerung"));
     QCOMPARE(h.panel->parentWidget(), h.host.get());
     QCOMPARE(checkedRates(h), QStringList{"toolButtonRate100"});
     // no stored snapshot check: marker stop starts on
@@ -502,14 +503,24 @@ void TstController::sizes()
         QCOMPARE(h.child(name)->minimumHeight(), B);
         QCOMPARE(h.child(name)->maximumHeight(), B);
     }
-    QCOMPARE(h.child("pushButtonAutoStop")->maximumHeight(), optionHeight);
-    QCOMPARE(h.child("pushButtonMarkerStop")->minimumHeight(), optionHeight);
-    QCOMPARE(h.child<QWidget>("seek")->maximumHeight(), seekHeight);
-    QCOMPARE(h.child<QWidget>("seek")->minimumHeight(), seekHeight);
+    // the option buttons and the seek bar: fixed, at least the zoom step's
+    // size, and never lower than their legible text needs
+    for (const char *name : {"pushButtonAutoStop", "pushButtonMarkerStop", "seek"}) {
+        QWidget *fixedHeight = h.child<QWidget>(name);
+        fixedHeight->ensurePolished();
+        QCOMPARE(fixedHeight->minimumHeight(), fixedHeight->maximumHeight());
+        QVERIFY(fixedHeight->maximumHeight() >= (QByteArray(name) == "seek" ? seekHeight : optionHeight));
+        QVERIFY(QFontInfo(fixedHeight->font()).pixelSize() >= BX_Util_Sizing::minimumFontPx);
+    }
+    QVERIFY(h.child("pushButtonAutoStop")->maximumHeight()
+            >= QFontMetrics(h.child("pushButtonAutoStop")->font()).height() + 4);
 }
 
 void TstController::zoomButtonsStopAtTheEnds()
 {
+    // stored at the left edge (the first place is centred under the video area)
+    QSettings().setValue("VideoControllerDistLeft", 0);
+    QSettings().setValue("VideoControllerDistBottom", 0);
     BX_TestControllerHost h;
     BX_Util_Sizing *sizing = h.dataBase->getSizing();
     h.panel->show();
@@ -542,7 +553,8 @@ void TstController::dockedPlace_data()
     QTest::addColumn<QVariant>("stretched");
     QTest::addColumn<QRect>("geometry");
     // host 1200 x 800; the panel is 459 x 358 unfolded, 459 x 182 folded
-    QTest::newRow("nothing stored") << QVariant() << QVariant() << QVariant() << QRect(0, 442, 459, 358);
+    // nothing stored: centred below the area between the explorer and the clip list
+    QTest::newRow("nothing stored") << QVariant() << QVariant() << QVariant() << QRect(400, 442, 459, 358);
     QTest::newRow("stored, folded") << QVariant(100) << QVariant(50) << QVariant(false) << QRect(100, 568, 459, 182);
     QTest::newRow("negative left shows at 0") << QVariant(-30) << QVariant(0) << QVariant(true)
                                               << QRect(0, 442, 459, 358);
@@ -717,6 +729,9 @@ void TstController::foldedWithoutVideoSurvivesLanguageAndRates()
 
 void TstController::dragging()
 {
+    // stored at the left edge (the first place is centred under the video area)
+    QSettings().setValue("VideoControllerDistLeft", 0);
+    QSettings().setValue("VideoControllerDistBottom", 0);
     BX_TestControllerHost h;
     h.panel->show();
     QCOMPARE(h.panel->pos(), QPoint(0, 442));
@@ -746,7 +761,7 @@ void TstController::pressWithoutMoveStoresNothing()
     const QPoint grip = h.panel->mapToGlobal(QPoint(3, 3));
     sendMouse(h.panel, QEvent::MouseButtonPress, grip, Qt::LeftButton);
     sendMouse(h.panel, QEvent::MouseButtonRelease, grip, Qt::NoButton);
-    QCOMPARE(h.panel->pos(), QPoint(0, 442));
+    QCOMPARE(h.panel->pos(), QPoint(400, 442)); // the first place
     QVERIFY(QSettings().allKeys().filter(QLatin1String("VideoController")).isEmpty());
 }
 
@@ -761,7 +776,8 @@ void TstController::undockAndDock()
     QVERIFY(h.panel->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(h.panel->isVisible());
     QVERIFY(undock->isChecked());
-    QCOMPARE(h.panel->windowTitle(), QStringLiteral("Form"));
+    // undocked, its window says what it is
+    QCOMPARE(h.panel->windowTitle(), QStringLiteral("Videosteuerung"));
 
     // undocked: dragging, folding and auto stop store nothing
     const QPoint grip = h.panel->mapToGlobal(QPoint(3, 3));
@@ -781,7 +797,7 @@ void TstController::undockAndDock()
     QVERIFY(h.panel->isVisible());
     QVERIFY(!undock->isChecked());
     // docking shows the panel anew: stored (default) place, stretch state and auto stop return
-    QCOMPARE(h.panel->geometry(), QRect(0, 442, 459, 358));
+    QCOMPARE(h.panel->geometry(), QRect(400, 442, 459, 358)); // the first place again
     QVERIFY(h.panel->isStretched());
     QVERIFY(h.child<QWidget>("hideWidget")->isVisible());
     QVERIFY(h.child("pushButtonAutoStop")->isChecked());
@@ -789,6 +805,9 @@ void TstController::undockAndDock()
 
 void TstController::closeWhileUndockedDocks()
 {
+    // stored at the left edge (the first place is centred under the video area)
+    QSettings().setValue("VideoControllerDistLeft", 0);
+    QSettings().setValue("VideoControllerDistBottom", 0);
     BX_TestControllerHost h;
     h.panel->show();
     QTest::mouseClick(h.child("toolButtonUndockController"), Qt::LeftButton);

@@ -697,6 +697,9 @@ private slots:
 
     void dragIsClampedAndStored()
     {
+        // stored in the lower right corner (the first place is the video area's upper right)
+        QSettings().setValue("VideoClipDistRight", 0);
+        QSettings().setValue("VideoClipDistBottom", 0);
         Tool t;
         t.switchTo(eViewVideoTool);
         const QPoint start = t.editor->pos();
@@ -743,6 +746,9 @@ private slots:
 
     void undockAndCloseDocksBack()
     {
+        // stored in the lower right corner (the first place is the video area's upper right)
+        QSettings().setValue("VideoClipDistRight", 0);
+        QSettings().setValue("VideoClipDistBottom", 0);
         Tool t;
         t.switchTo(eViewVideoTool);
         QTest::mouseClick(t.editorChild<QToolButton>("toolButtonUndockClip"), Qt::LeftButton);
@@ -757,6 +763,9 @@ private slots:
 
     void zoomStepsOfThePanel()
     {
+        // stored in the lower right corner (the first place is the video area's upper right)
+        QSettings().setValue("VideoClipDistRight", 0);
+        QSettings().setValue("VideoClipDistBottom", 0);
         Tool t;
         t.switchTo(eViewVideoTool);
         t.db->getSizing()->setVideoClipsSizeIndex(7);

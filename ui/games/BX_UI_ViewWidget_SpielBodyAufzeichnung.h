@@ -71,6 +71,7 @@ public:
     void initAufzeichnungMode();
     void initStoppuhr();
     void initStoppuhrZeit();
+    int actionsWidth(int areaWidth) const;
     QRect leftRect() const;
     QRect rightRect() const;
     QRect actionsRect() const;

@@ -124,11 +124,20 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::initStoppuhrZeit()
 
 // --- places in the recording area ---
 
+int BX_UI_ViewWidget_SpielBodyAufzeichnung::actionsWidth(int areaWidth) const
+{
+    // The action panel takes up to 60 % of the area; on a laptop its buttons
+    // need more to show their texts whole, and the player tables give way
+    // down to a narrow minimum.
+    const int tablesLeast = 2 * 150 + 2 * spacingSize();
+    return std::max(0, std::min(panel->widgetWidth(), std::max(int(0.6 * areaWidth), areaWidth - tablesLeast)));
+}
+
 QRect BX_UI_ViewWidget_SpielBodyAufzeichnung::leftRect() const
 {
     const QRect area = ui->widgetAufzeichnung->geometry();
     const int w = area.width();
-    const int p = std::min(panel->widgetWidth(), int(0.6 * w));
+    const int p = actionsWidth(w);
     const int s = recording ? int((w - p) * 0.5 - spacingSize()) : int((w - spacingSize()) * 0.5);
     return QRect(0, 0, s, area.height());
 }
@@ -146,7 +155,7 @@ QRect BX_UI_ViewWidget_SpielBodyAufzeichnung::actionsRect() const
     const int s = leftRect().width();
     if (!recording)
         return QRect(s, 0, spacingSize(), area.height());
-    const int p = std::min(panel->widgetWidth(), int(0.6 * area.width()));
+    const int p = actionsWidth(area.width());
     return QRect(s + spacingSize(), 0, p, area.height());
 }
 

@@ -154,6 +154,9 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_abwehrActionClicked(eActionTyp
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_pushButtonAbwehrErfassen_clicked()
 {
     initAbwehrButtons();
+    // the shown texts decide the buttons' width
+    updateButtonStyles(true);
+    updateButtonGeometry();
     writeSettings();
 }
 
@@ -214,6 +217,31 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnungen::sizingPx(double share) const
     return int(sizing->smallDimensionLength() * share * BX_Util_Sizing::sizeFactor(sizing->getSpielSizeIndex()));
 }
 
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::toolTextPx(double scale) const
+{
+    return BX_Util_Sizing::legiblePx(int(sizingPx(0.01) * scale), true);
+}
+
+QSize BX_UI_ViewWidget_SpielBodyAufzeichnungen::toolTextSize(double scale) const
+{
+    QFont font = ui->toolButtonTor->font();
+    font.setBold(true);
+    font.setPixelSize(toolTextPx(scale));
+    const QFontMetrics fm(font);
+    int width = 0;
+    int lines = 1;
+    for (QToolButton *button : allToolButtons()) {
+        // the defence row counts only while it is shown
+        if (button->isHidden())
+            continue;
+        const QStringList parts = button->text().split(QLatin1Char('\n'));
+        lines = std::max(lines, int(parts.size()));
+        for (const QString &part : parts)
+            width = std::max(width, fm.horizontalAdvance(part));
+    }
+    return QSize(width, lines * fm.lineSpacing());
+}
+
 QSize BX_UI_ViewWidget_SpielBodyAufzeichnungen::buttonSize(const double &scale) const
 {
     const int px = std::max(1, sizingPx(0.01));
@@ -221,8 +249,14 @@ QSize BX_UI_ViewWidget_SpielBodyAufzeichnungen::buttonSize(const double &scale) 
     font.setPixelSize(px);
     const int fh = QFontMetrics(font).height();
     const int e = sizingPx(0.04);
-    const int width = int(int((fh + e + 4) * 1.4) * scale);
-    const int height = int((2 * fh + e + 4) * scale);
+    int width = int(int((fh + e + 4) * 1.4) * scale);
+    int height = int((2 * fh + e + 4) * scale);
+    // A coach taps these during a game: every text stays whole and legible
+    // below its icon, whatever the scale (border, padding and a little air).
+    // On a low screen the icon gives way first (see updateButtonStyles).
+    const QSize text = toolTextSize(scale);
+    width = std::max(width, text.width() + 14);
+    height = std::max(height, text.height() + 12);
     return QSize(width, height);
 }
 
@@ -262,9 +296,11 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnungen::widgetWidth() const
     const int full = fullWidth();
     const int height = availableHeight() - textHeights();
     const int needed = fullHeight();
+    // never narrower than the grid of buttons at their legible minimum
+    const int least = int(buttonSize(0.0).width() * 5.6) + 1;
     if (height > 0 && needed > height)
-        return int(full * double(height) / needed);
-    return full;
+        return std::max(least, int(full * double(height) / needed));
+    return std::max(least, full);
 }
 
 bool BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateScale()
@@ -337,15 +373,11 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateButtonGeometry()
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen::fitSwitch(QPushButton *button, int textWidth)
 {
-    int px = std::max(1, sizingPx(0.015));
+    const int preferred = BX_Util_Sizing::legiblePx(sizingPx(0.015), true);
     QFont font = button->font();
     font.setBold(true);
-    for (; px > 6; --px) {
-        font.setPixelSize(px);
-        if (QFontMetrics(font).horizontalAdvance(button->text()) <= textWidth)
-            break;
-    }
-    const QString style = px < sizingPx(0.015) ? BX_Util_StyleSheet::pushButton(px) : QString();
+    const int px = BX_Util_Sizing::fittingPx(font, button->text(), textWidth, preferred, true);
+    const QString style = px < preferred ? BX_Util_StyleSheet::pushButton(px) : QString();
     if (button->styleSheet() != style)
         button->setStyleSheet(style);
 }
@@ -354,8 +386,10 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateButtonStyles(const bool &re
 {
     if (recompute)
         updateScale();
-    const int s = int(sizingPx(0.04) * scaleFactor);
     const QSize size = buttonSize(scaleFactor);
+    // the icon takes what the legible text leaves of the button's height
+    const int s = std::max(0, std::min(int(sizingPx(0.04) * scaleFactor),
+                                       size.height() - toolTextSize(scaleFactor).height() - 12));
     for (QToolButton *button : allToolButtons()) {
         button->setIconSize(QSize(s, s));
         button->setFixedSize(size);
@@ -367,7 +401,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateStylesheets(const bool &rec
     if (recompute)
         updateScale();
     const int px = sizingPx(0.015);
-    const int tp = int(sizingPx(0.01) * scaleFactor);
+    const int tp = toolTextPx(scaleFactor);
     setStyleSheet(BX_Util_StyleSheet::label(px) + BX_Util_StyleSheet::pushButton(px)
                   + BX_Util_StyleSheet::recordingToolButton(tp) + BX_Util_StyleSheet::groupBox(px));
     ui->labelSpielstand->setStyleSheet(BX_Util_StyleSheet::label(px));

@@ -121,6 +121,10 @@ private:
     int availableHeight() const;
     void updateButtonGeometry();
     int sizingPx(double share) const;
+    // the touch buttons' text size at a scale, never below the touch floor
+    int toolTextPx(double scale) const;
+    // the room the widest and highest touch button text needs at a scale
+    QSize toolTextSize(double scale) const;
 
     bool resizeFreezed = false;
     double scaleFactor = 1.0;

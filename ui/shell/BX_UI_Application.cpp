@@ -181,16 +181,21 @@ void BX_UI_Application::readSettings()
 {
     QSettings settings;
     const QByteArray geometry = settings.value(QLatin1String(keyGeometry)).toByteArray();
-    if (!geometry.isEmpty()) {
-        restoreGeometry(geometry);
+    // the screen the sizing service measures (a test may set it)
+    const QRect available = dataBase && dataBase->getSizing() ? dataBase->getSizing()->availableGeometry()
+        : QGuiApplication::primaryScreen()                    ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                              : QRect(0, 0, 1024, 768);
+    if (!geometry.isEmpty() && restoreGeometry(geometry)) {
+        // The screen may have changed since the geometry was stored: the
+        // window comes back whole on it and never shrunk to a useless size.
+        if (!isMaximized() && !isFullScreen())
+            setGeometry(BX_Util_Sizing::clampedWindowGeometry(this->geometry(), available,
+                                                              BX_Util_Sizing::minimumWindowSize(available)));
     } else {
-        const QRect available = QGuiApplication::primaryScreen()
-            ? QGuiApplication::primaryScreen()->availableGeometry()
-            : QRect(0, 0, 1024, 768);
         const int w = available.width();
         const int h = available.height();
         resize(int(0.65 * w), int(0.65 * h));
-        move((w - width()) / 2, (h - height()) / 2);
+        move(available.x() + (w - width()) / 2, available.y() + (h - height()) / 2);
     }
     restoreState(settings.value(QLatin1String(keyState)).toByteArray(), 0);
 

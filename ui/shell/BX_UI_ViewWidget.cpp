@@ -5,9 +5,12 @@
 #include "BX_DB_EntityTeam.h"
 #include "BX_DataBase.h"
 #include "BX_UI_ExplorerItem.h"
+#include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
 
 #include <QBoxLayout>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
@@ -50,6 +53,7 @@ BX_UI_ViewWidget::BX_UI_ViewWidget(BX_DataBase *dataBase, QWidget *parent)
     labelHeader->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     auto *buttons = new QHBoxLayout;
+    buttonRow = buttons;
     buttons->addWidget(pushButtonPrint1);
     buttons->addWidget(pushButtonPrint2);
     buttons->addWidget(pushButtonPrint3);
@@ -103,6 +107,56 @@ void BX_UI_ViewWidget::updateStylesheet(const int &labelPx, const int &buttonPx)
         button->setStyleSheet(BX_Util_StyleSheet::pushButton(buttonPx));
     for (QPushButton *button : buttons)
         button->setIconSize(QSize(buttonPx, buttonPx));
+    wishedButtonPx = buttonPx;
+    fittedButtonPx = buttonPx;
+    fitButtonRow();
+}
+
+bool BX_UI_ViewWidget::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+        fitButtonRow();
+    return handled;
+}
+
+void BX_UI_ViewWidget::fitButtonRow()
+{
+    if (wishedButtonPx <= 0 || width() <= 0 || !buttonRow)
+        return;
+    const QList<QPushButton *> buttons = {pushButtonPrint1, pushButtonPrint2, pushButtonPrint3, pushButtonAccept,
+                                          pushButtonReject};
+    QList<QPushButton *> shown;
+    for (QPushButton *button : buttons)
+        if (!button->isHidden())
+            shown << button;
+    if (shown.isEmpty())
+        return;
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    const int spacing = std::max(0, buttonRow->spacing());
+    const int room = width() - margins.left() - margins.right() - spacing * int(shown.size() - 1);
+    // what the style sheet draws: bold Helvetica, 12 px padding on either
+    // side, a 1 px border, the icon as high as the text and a small gap
+    QFont font(QStringLiteral("Helvetica"));
+    font.setBold(true);
+    auto needed = [&](int px) {
+        font.setPixelSize(px);
+        const QFontMetrics metrics(font);
+        int sum = 0;
+        for (QPushButton *button : std::as_const(shown))
+            sum += metrics.horizontalAdvance(button->text()) + (button->icon().isNull() ? 0 : px + 4) + 2 * 12 + 2 + 4;
+        return sum;
+    };
+    int px = BX_Util_Sizing::legiblePx(wishedButtonPx);
+    while (px > BX_Util_Sizing::minimumFontPx && needed(px) > room)
+        --px;
+    if (px == fittedButtonPx)
+        return;
+    fittedButtonPx = px;
+    for (QPushButton *button : buttons) {
+        button->setStyleSheet(BX_Util_StyleSheet::pushButton(px));
+        button->setIconSize(QSize(px, px));
+    }
 }
 
 void BX_UI_ViewWidget::paintEvent(QPaintEvent *event)

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QWidget>
 
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -80,6 +81,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
     // the title for the three entities and a view mode (-1: none)
     static QString headerText(BX_DB_Entity *entity, BX_DB_Entity *parent, BX_DB_Entity *extra, int viewMode);
@@ -108,6 +110,14 @@ protected:
     QWidget *widgetBody = nullptr;
 
     friend class BX_UI_ViewWidgetTitle;
+
+private:
+    // the export and accept buttons share one row: on a narrow view their
+    // font gets smaller (down to the legible floor) before a text is cut
+    void fitButtonRow();
+    QHBoxLayout *buttonRow = nullptr;
+    int wishedButtonPx = 0;
+    int fittedButtonPx = 0;
 };
 
 // Helper giving tests and the views one entry to the title rule.

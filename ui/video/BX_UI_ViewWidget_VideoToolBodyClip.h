@@ -139,6 +139,7 @@ private:
     bool shown = false;
     int distRight = 0;
     int distBottom = 0;
+    bool firstPlace = false; // no place stored yet: in the video area's upper right corner
     BX_UI_FloatingPanel drag;
     QPointer<QPropertyAnimation> animation;
     QList<QMetaObject::Connection> formConnections;

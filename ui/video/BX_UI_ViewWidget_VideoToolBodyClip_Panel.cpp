@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QSettings>
+#include <algorithm>
 
 namespace {
 const char keyStretched[] = "VideoClipStretched";
@@ -104,6 +105,12 @@ void BX_UI_ViewWidget_VideoToolBodyClip::updateGeometry()
     const int h = panelHeight(expanded);
     int x = parent->width() - w - distRight;
     int y = parent->height() - h - distBottom;
+    if (firstPlace && dataBase && dataBase->getSizing()) {
+        // the first place leaves the explorer and the clip list free
+        const QRect center = dataBase->getSizing()->centerWidgetRect(parent->size());
+        x = std::max(center.left(), center.left() + center.width() - w);
+        y = center.top() + std::max(0, int((center.height() - h) * 0.1));
+    }
     clamp(x, y, w, h);
     setGeometry(x, y, w, h);
 }
@@ -119,6 +126,7 @@ void BX_UI_ViewWidget_VideoToolBodyClip::writePosition()
     const QWidget *parent = parentWidget();
     if (!parent)
         return;
+    firstPlace = false;
     distRight = parent->width() - width() - x();
     distBottom = parent->height() - height() - y();
     QSettings settings;
@@ -131,6 +139,7 @@ void BX_UI_ViewWidget_VideoToolBodyClip::readPosition()
 {
     QSettings settings;
     expanded = settings.value(QLatin1String(keyStretched), true).toBool();
+    firstPlace = !settings.contains(QLatin1String(keyDistRight)) && !settings.contains(QLatin1String(keyDistBottom));
     distRight = settings.value(QLatin1String(keyDistRight), 0).toInt();
     distBottom = settings.value(QLatin1String(keyDistBottom), 0).toInt();
     updateGeometry();

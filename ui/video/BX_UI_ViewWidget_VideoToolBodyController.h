@@ -123,6 +123,7 @@ private:
     bool shown = false;
     int distLeft = 0;
     int distBottom = 0;
+    bool firstPlace = false; // no place stored yet: centred below the video area
     BX_UI_FloatingPanel drag;
     BX_DataBase *dataBase = nullptr;
     BX_DB_OpenCVPlayer *player = nullptr;

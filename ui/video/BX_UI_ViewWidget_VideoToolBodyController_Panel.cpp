@@ -8,6 +8,8 @@
 #include "BX_Util_StyleSheet.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QSettings>
@@ -74,14 +76,22 @@ void BX_UI_ViewWidget_VideoToolBodyController::updateButtonStyles()
     const Sizes s = sizesOf(dataBase);
     fixSquare(ui->toolButtonFontSizeIncrease, s.B, s.px);
     fixSquare(ui->toolButtonFontSizeDecrease, s.B, s.px);
-    fixHeight(ui->seek, std::max(s.px, 20));
+    // the times beside the seek bar and the two option buttons stay whole
+    // at the legible floor, however small the panel's zoom step
+    QFont bold(QStringLiteral("Helvetica"));
+    bold.setBold(true);
+    bold.setPixelSize(BX_Util_Sizing::legiblePx(s.p1));
+    const int textHeight = QFontMetrics(bold).height();
+    const QMargins seekMargins = ui->seek->layout() ? ui->seek->layout()->contentsMargins() : QMargins();
+    fixHeight(ui->seek, std::max({s.px, 20, textHeight + seekMargins.top() + seekMargins.bottom() + 2}));
     for (QToolButton *button : {ui->toolButtonStop, ui->toolButtonBackward, ui->toolButtonSeekMinus,
                                 ui->toolButtonPlayPause, ui->toolButtonSeekPlus, ui->toolButtonForward})
         fixSquare(button, s.B, s.px);
     fixHeight(ui->toolButtonRecord, s.B);
     ui->toolButtonRecord->setIconSize(QSize(s.px, s.px));
-    fixHeight(ui->pushButtonAutoStop, int(s.px * 0.5));
-    fixHeight(ui->pushButtonMarkerStop, int(s.px * 0.5));
+    // padding 2 px and a 1 px border above and below the text
+    fixHeight(ui->pushButtonAutoStop, std::max(int(s.px * 0.5), textHeight + 6));
+    fixHeight(ui->pushButtonMarkerStop, std::max(int(s.px * 0.5), textHeight + 6));
     for (QToolButton *button : {ui->toolButtonMovie, ui->toolButtonCycle}) {
         fixHeight(button, s.B);
         button->setIconSize(QSize(s.px, s.px));
@@ -178,6 +188,11 @@ void BX_UI_ViewWidget_VideoToolBodyController::updateGeometry()
     const int w = showWidgetWidth() + 2 * sV;
     const int h = stretched ? showWidgetHeight() + 3 * sV + hideWidgetHeight() : showWidgetHeight() + 2 * sV;
     int left = distLeft;
+    if (firstPlace && dataBase && dataBase->getSizing()) {
+        // the first place leaves the explorer and the clip list free
+        const QRect center = dataBase->getSizing()->centerWidgetRect(parent->size());
+        left = center.left() + std::max(0, (center.width() - w) / 2);
+    }
     // a damaged stored distance may be near the int limits: subtract without overflowing
     const qint64 wideTop = qint64(parent->height()) - h - distBottom;
     int top = int(std::clamp<qint64>(wideTop, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -296,6 +311,7 @@ void BX_UI_ViewWidget_VideoToolBodyController::readPosition()
 {
     QSettings settings;
     stretched = settings.value(QLatin1String(keyStretched), true).toBool();
+    firstPlace = !settings.contains(QLatin1String(keyDistLeft)) && !settings.contains(QLatin1String(keyDistBottom));
     distLeft = settings.value(QLatin1String(keyDistLeft), 0).toInt();
     distBottom = settings.value(QLatin1String(keyDistBottom), 0).toInt();
     ui->pushButtonAutoStop->setChecked(settings.value(QLatin1String(keyAutoStop), true).toBool());
@@ -307,6 +323,7 @@ void BX_UI_ViewWidget_VideoToolBodyController::writePosition()
     const QWidget *parent = parentWidget();
     if (!parent)
         return;
+    firstPlace = false;
     distLeft = x();
     distBottom = parent->height() - height() - y();
     QSettings settings;

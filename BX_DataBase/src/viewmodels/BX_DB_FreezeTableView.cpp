@@ -9,7 +9,10 @@
 #include "BX_Util_StyleSheet.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
+#include <algorithm>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -129,16 +132,24 @@ void BX_DB_FreezeTableView::putModel(QAbstractItemModel *model, int width, int f
     if (made && made != ownSelection && made->parent() == frozenTableView)
         made->deleteLater();
 
+    // a width the caller asks for never cuts the column's title
+    auto titleWidth = [this, model](int column) {
+        QFontMetrics metrics(horizontalHeader()->font());
+        int widest = 0;
+        for (const QString &line : model->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        return widest + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
+    };
     const int columns = model ? model->columnCount() : 0;
     if (columns > 1) {
         for (int column = 1; column < columns; ++column) {
             frozenTableView->setColumnHidden(column, true);
             if (width != 0)
-                setColumnWidth(column, width);
+                setColumnWidth(column, std::max(width, titleWidth(column)));
         }
     }
     if (frozenWidth != 0)
-        setColumnWidth(0, frozenWidth);
+        setColumnWidth(0, std::max(frozenWidth, titleWidth(0)));
     frozenTableView->setColumnWidth(0, columnWidth(0));
 
     frozenTableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

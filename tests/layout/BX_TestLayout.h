@@ -1,0 +1,163 @@
+#pragma once
+// The layout walk: the real main window on the fixture club, at a laptop's
+// 1366x768 and a 1920x1080 screen, in German, English and Hungarian. Each
+// state a coach sees is checked against the sizing service's legibility rule
+// and every breach is named (where, widget, text, room, needed width, font).
+//
+//   void teamPages_data() { BX_TestLayout::addScreensAndLanguages(); }
+//   void teamPages()
+//   {
+//       QFETCH(QSize, screen);
+//       QFETCH(int, language);
+//       BX_TestLayout::Walk walk(screen, language);
+//       QVERIFY(walk.start());
+//       walk.check("squad");
+//       QVERIFY2(walk.clean(), walk.report());
+//   }
+#include "BX_DB_Entity.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DataBase.h"
+#include "BX_TestSupport.h"
+#include "BX_Test_Journey.h"
+#include "BX_UI_Application.h"
+#include "BX_UI_ExplorerItem.h"
+#include "BX_UI_ExplorerTreeWidget.h"
+#include "BX_UI_WidgetExplorer.h"
+#include "BX_Util_Sizing.h"
+
+#include <QAbstractAnimation>
+#include <QCoreApplication>
+#include <QHash>
+#include <QSettings>
+#include <QSize>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+namespace BX_TestLayout {
+
+inline void addScreensAndLanguages()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("language");
+    const char *names[] = {"de", "en", "hu"};
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)})
+        for (int language = 0; language < 3; ++language)
+            QTest::newRow(qPrintable(QStringLiteral("%1x%2 %3").arg(screen.width()).arg(screen.height()).arg(QLatin1String(names[language]))))
+                << screen << language;
+}
+
+class Walk
+{
+public:
+    Walk(QSize screen, int language)
+        : screen(screen)
+        , language(language)
+    {
+    }
+    ~Walk() { BX_Util_Sizing::clearScreenOverride(); }
+
+    // the program on the fixture at the row's screen size and language,
+    // its window filling the screen
+    bool start()
+    {
+        BX_Test::clearSettings();
+        QSettings().setValue(QStringLiteral("BX_Language"), language);
+        BX_Util_Sizing::setScreenOverride(QRect(QPoint(0, 0), screen), 96);
+        if (!journey.start(screen.width(), screen.height()))
+            return false;
+        settle();
+        return true;
+    }
+
+    QSize screen;
+    int language = 0;
+    BX_Test::Journey journey;
+
+    BX_UI_Application *window() const { return journey.window(); }
+    BX_DataBase *db() const { return journey.dataBase(); }
+    BX_DB_Entity *entity(eEntityType kind, int id) const { return db()->getTableModel(kind)->getEntity(id); }
+
+    // events handled and every running animation taken to its end, so that
+    // the check sees the places the widgets come to rest at
+    void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::processEvents();
+            if (!window())
+                continue;
+            for (QAbstractAnimation *animation : window()->findChildren<QAbstractAnimation *>())
+                if (animation->state() == QAbstractAnimation::Running && animation->totalDuration() > 0)
+                    animation->setCurrentTime(animation->totalDuration());
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // clicks the explorer's row of that entity (the first of its kind when id is 0)
+    bool clickExplorer(eEntityType kind, int id = 0)
+    {
+        BX_UI_ExplorerTreeWidget *tree = window()->getExplorer()->tree();
+        tree->expandAll();
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            auto *item = static_cast<BX_UI_ExplorerItem *>(*it);
+            if (item->entity && item->entity->entityType == kind && (id == 0 || item->entity->id == id)) {
+                tree->scrollToItem(item);
+                emit tree->mouseClicked(QPointF(tree->visualItemRect(item).center()));
+                settle();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // the rule checked on a shown window (the main window when none)
+    void check(const QString &where, QWidget *root = nullptr)
+    {
+        settle();
+        QWidget *top = root ? root : window();
+        // BX_LAYOUT_SHOTS=<folder> keeps a picture of every state checked
+        const QString shots = qEnvironmentVariable("BX_LAYOUT_SHOTS");
+        if (!shots.isEmpty())
+            top->grab().save(QStringLiteral("%1/%2x%3-%4-%5.png")
+                                 .arg(shots)
+                                 .arg(screen.width())
+                                 .arg(screen.height())
+                                 .arg(QLatin1String(language == 0 ? "de" : language == 1 ? "en" : "hu"))
+                                 .arg(QString(where).replace(QLatin1Char(' '), QLatin1Char('-'))));
+        for (const BX_Util_Sizing::Finding &f : BX_Util_Sizing::legibilityFindings(top))
+            findings << where + QStringLiteral(": ") + f.toString();
+    }
+
+    // every finding on a line of its own (a failure message is cut short)
+    bool clean() const
+    {
+        for (const QString &f : findings)
+            qInfo().noquote() << "LAYOUT" << f;
+        return findings.isEmpty();
+    }
+    QByteArray report() const
+    {
+        return (QStringLiteral("%1 finding(s) at %2x%3, language %4:\n")
+                    .arg(findings.size())
+                    .arg(screen.width())
+                    .arg(screen.height())
+                    .arg(language)
+                + findings.mid(0, 5).join(QLatin1Char('\n')))
+            .toUtf8();
+    }
+
+    QStringList findings;
+
+    // The goal is no finding at all. Where a window still breaks the rule
+    // at a size, the count found when this walk was written is the most
+    // allowed there (the German rows as many as the other languages: their
+    // renderings are about as long), so no new breach slips in.
+    void verifyAtMost(const QHash<QString, int> &known)
+    {
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        clean(); // logs every finding
+        QVERIFY2(findings.size() <= known.value(row, 0), report().constData());
+    }
+
+};
+
+}

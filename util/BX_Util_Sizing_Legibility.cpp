@@ -1,0 +1,529 @@
+// The legibility rule of the sizing service: the font floor, fitting a text
+// into its room, and the check that names every text breaking the rule.
+#include "BX_Util_Sizing.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QStyleOptionSpinBox>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionToolButton>
+#include <QTabBar>
+#include <QTextDocumentFragment>
+#include <QToolButton>
+#include <QVariant>
+#include <algorithm>
+
+namespace {
+
+const char *const fullTextProperty = "bxFullText";
+
+// what the user reads: mnemonics and rich text markup removed
+QString readable(const QString &text, bool mnemonics)
+{
+    QString t = text;
+    if (mnemonics) {
+        t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        t.remove(QLatin1Char('&'));
+        t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    }
+    return t;
+}
+
+int widestLine(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+int lineCount(const QString &text)
+{
+    return int(text.count(QLatin1Char('\n'))) + 1;
+}
+
+// a text shorter than its line height by this much still reads whole
+int heightNeeded(const QFontMetrics &fm, const QString &text)
+{
+    return (lineCount(text) - 1) * fm.lineSpacing() + fm.ascent() + fm.descent() / 2;
+}
+
+bool isTouch(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget()) {
+        if (p->property("bxTouch").toBool())
+            return true;
+        if (p->isWindow())
+            break;
+    }
+    return false;
+}
+
+// the part of the widget (in its own coordinates) that its ancestors leave
+// on screen; a scroll area's viewport clips only in a direction it cannot scroll
+QRect visiblePart(const QWidget *w, const QWidget *root)
+{
+    QRect r = w->rect();
+    QPoint offset(0, 0); // the widget's origin in the current ancestor's coordinates
+    const QWidget *child = w;
+    // past a viewport that scrolls in a direction, nothing above clips in it:
+    // what lies outside is reached by scrolling
+    bool freeX = false;
+    bool freeY = false;
+    for (const QWidget *p = w->parentWidget(); p && !child->isWindow() && child != root;
+         child = p, p = p->parentWidget()) {
+        offset += child->pos();
+        QRect clip = p->rect();
+        if (auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget())) {
+            if (area->viewport() == p) {
+                // a hidden bar with a range still scrolls (by drag, wheel or arrow buttons)
+                freeX = freeX || area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                    || area->horizontalScrollBar()->maximum() > 0;
+                freeY = freeY || area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                    || area->verticalScrollBar()->maximum() > 0;
+            }
+        }
+        if (freeX) {
+            clip.setLeft(-1000000);
+            clip.setRight(1000000);
+        }
+        if (freeY) {
+            clip.setTop(-1000000);
+            clip.setBottom(1000000);
+        }
+        r &= clip.translated(-offset);
+    }
+    return r;
+}
+
+struct Room
+{
+    int width = 0;
+    int height = 0;
+    bool wraps = false;
+};
+
+Room labelRoom(const QLabel *label)
+{
+    QRect r = label->contentsRect();
+    const int m = label->margin();
+    r.adjust(m, m, -m, -m);
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0) {
+        if (label->alignment() & (Qt::AlignLeft | Qt::AlignRight))
+            r.setWidth(r.width() - indent);
+        if (label->alignment() & (Qt::AlignTop | Qt::AlignBottom))
+            r.setHeight(r.height() - indent);
+    }
+    return {r.width(), r.height(), label->wordWrap()};
+}
+
+Room buttonRoom(const QAbstractButton *button)
+{
+    QStyle *style = button->style();
+    if (auto *push = qobject_cast<const QPushButton *>(button)) {
+        QStyleOptionButton opt;
+        opt.initFrom(push);
+        opt.text = push->text();
+        opt.icon = push->icon();
+        opt.iconSize = push->iconSize();
+        if (push->isFlat())
+            opt.features |= QStyleOptionButton::Flat;
+        if (push->menu())
+            opt.features |= QStyleOptionButton::HasMenu;
+        QRect r = style->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
+        int w = r.width();
+        if (!push->icon().isNull())
+            w -= push->iconSize().width() + 4;
+        if (push->menu())
+            w -= style->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, push);
+        return {w, r.height(), false};
+    }
+    if (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button)) {
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        opt.icon = button->icon();
+        opt.iconSize = button->iconSize();
+        const bool check = qobject_cast<const QCheckBox *>(button);
+        QRect r = style->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt,
+                                        button);
+        int w = r.width();
+        if (!button->icon().isNull())
+            w -= button->iconSize().width() + 4;
+        // the contents rectangle reaches the widget's edge; the text starts after a small gap
+        return {w - 1, r.height(), false};
+    }
+    if (auto *tool = qobject_cast<const QToolButton *>(button)) {
+        const int frame = 3;
+        int w = tool->width() - 2 * frame;
+        int h = tool->height() - 2 * frame;
+        const bool hasIcon = !tool->icon().isNull();
+        if (hasIcon && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+            w -= tool->iconSize().width() + 4;
+        if (hasIcon && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+            h -= std::min(tool->iconSize().height(), h);
+        if (tool->popupMode() == QToolButton::MenuButtonPopup)
+            w -= style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, tool);
+        return {w, h, false};
+    }
+    return {button->width() - 8, button->height() - 4, false};
+}
+
+// whether a button shows its text at all
+bool buttonShowsText(const QAbstractButton *button)
+{
+    if (auto *tool = qobject_cast<const QToolButton *>(button)) {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+            return false;
+        if (tool->arrowType() != Qt::NoArrow)
+            return false;
+    }
+    return !button->text().isEmpty();
+}
+
+bool hasVisibleText(const QWidget *w)
+{
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return !label->text().trimmed().isEmpty();
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return buttonShowsText(button) || !button->icon().isNull();
+    return false;
+}
+
+class Checker
+{
+public:
+    explicit Checker(QWidget *root)
+        : root(root)
+    {
+    }
+
+    void add(const QWidget *w, const QString &text, const QString &what, int room, int needed, int px)
+    {
+        BX_Util_Sizing::Finding f;
+        f.objectName = w->objectName();
+        f.className = QString::fromLatin1(w->metaObject()->className());
+        f.text = text;
+        f.what = what;
+        f.room = room;
+        f.needed = needed;
+        f.fontPx = px;
+        findings.append(f);
+    }
+
+    // a text of the widget (or of one of its sections) in a room
+    void checkText(const QWidget *w, const QString &text, const QFont &font, Room room, const QRect &visible,
+                   const QString &what = QString())
+    {
+        if (text.trimmed().isEmpty())
+            return;
+        const int px = QFontInfo(font).pixelSize();
+        const int floor = isTouch(w) ? BX_Util_Sizing::minimumTouchFontPx : BX_Util_Sizing::minimumFontPx;
+        if (px < floor)
+            add(w, text, what.isEmpty() ? QStringLiteral("font below the floor") : what + QStringLiteral(": font below the floor"),
+                floor, floor, px);
+        const QFontMetrics fm(font);
+        // what the ancestors cut off is taken from the room
+        room.width -= std::max(0, w->width() - visible.width());
+        room.height -= std::max(0, w->height() - visible.height());
+        if (room.wraps) {
+            const QRect needed = fm.boundingRect(QRect(0, 0, std::max(1, room.width), 100000), Qt::TextWordWrap, text);
+            if (needed.width() > room.width)
+                add(w, text, what.isEmpty() ? QStringLiteral("word wider than its room") : what, room.width,
+                    needed.width(), px);
+            else if (needed.height() - fm.descent() / 2 - fm.leading() > room.height)
+                add(w, text, what.isEmpty() ? QStringLiteral("wrapped text higher than its room") : what, room.height,
+                    needed.height(), px);
+            return;
+        }
+        const int width = widestLine(fm, text);
+        if (width > room.width)
+            add(w, text, what.isEmpty() ? QStringLiteral("text wider than its room") : what, room.width, width, px);
+        else if (heightNeeded(fm, text) > room.height)
+            add(w, text, what.isEmpty() ? QStringLiteral("text higher than its room") : what, room.height,
+                heightNeeded(fm, text), px);
+    }
+
+    void checkHeader(const QHeaderView *header, const QRect &visible)
+    {
+        const QAbstractItemModel *model = header->model();
+        if (!model)
+            return;
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int count = header->count();
+        for (int visual = 0; visual < count; ++visual) {
+            const int logical = header->logicalIndex(visual);
+            if (header->isSectionHidden(logical) || header->sectionSize(logical) <= 0)
+                continue;
+            const int pos = header->sectionViewportPosition(logical);
+            const int size = header->sectionSize(logical);
+            const bool horizontal = header->orientation() == Qt::Horizontal;
+            const int extent = horizontal ? header->viewport()->width() : header->viewport()->height();
+            if (pos + size <= 0 || pos >= extent)
+                continue;
+            const QString text = model->headerData(logical, header->orientation(), Qt::DisplayRole).toString();
+            QFont font = header->font();
+            const QVariant f = model->headerData(logical, header->orientation(), Qt::FontRole);
+            if (f.canConvert<QFont>())
+                font = f.value<QFont>().resolve(header->font());
+            Room room;
+            // a section partly scrolled out of the viewport is reached by scrolling
+            if (horizontal) {
+                room.width = size - 2 * margin;
+                if (header->isSortIndicatorShown() && header->sortIndicatorSection() == logical)
+                    room.width -= header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+                room.height = header->height() - 4;
+            } else {
+                room.width = header->width() - 2 * margin;
+                room.height = size - 2;
+            }
+            const QString what = QStringLiteral("header section %1").arg(logical);
+            QRect sectionVisible = header->rect();
+            Q_UNUSED(visible);
+            checkText(header, text, font, room, sectionVisible, what);
+        }
+    }
+
+    void checkOverlaps(const QWidget *parent)
+    {
+        QList<const QWidget *> shown;
+        for (QObject *o : parent->children()) {
+            auto *w = qobject_cast<const QWidget *>(o);
+            if (w && !w->isWindow() && w->isVisible() && hasVisibleText(w))
+                shown.append(w);
+        }
+        for (int i = 0; i < shown.size(); ++i)
+            for (int j = i + 1; j < shown.size(); ++j) {
+                const QRect both = shown.at(i)->geometry() & shown.at(j)->geometry();
+                if (both.width() > 2 && both.height() > 2) {
+                    const QWidget *a = shown.at(i);
+                    const QWidget *b = shown.at(j);
+                    add(a, textOf(a), QStringLiteral("drawn over %1").arg(b->objectName()), 0, both.width(),
+                        QFontInfo(a->font()).pixelSize());
+                }
+            }
+    }
+
+    static QString textOf(const QWidget *w)
+    {
+        if (auto *label = qobject_cast<const QLabel *>(w))
+            return label->text();
+        if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            return button->text();
+        return QString();
+    }
+
+    void walk(QWidget *w)
+    {
+        if (!w->isVisible())
+            return;
+        const QRect visible = visiblePart(w, root);
+        if (visible.isEmpty() && w != root && hasVisibleText(w)) {
+            // shown, but cut away whole by a parent that neither grows nor scrolls
+            add(w, textOf(w), QStringLiteral("cut off entirely"), 0, w->width(), QFontInfo(w->font()).pixelSize());
+        } else if (!visible.isEmpty()) {
+            if (auto *label = qobject_cast<QLabel *>(w)) {
+                QString text = label->text();
+                const bool rich = label->textFormat() == Qt::RichText
+                    || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+                if (rich)
+                    text = QTextDocumentFragment::fromHtml(text).toPlainText();
+                checkText(label, readable(text, label->buddy() != nullptr), label->font(), labelRoom(label), visible);
+            } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+                if (buttonShowsText(button))
+                    checkText(button, readable(button->text(), true), button->font(), buttonRoom(button), visible);
+            } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
+                if (!box->title().isEmpty()) {
+                    Room room{box->width() - 16, QFontMetrics(box->font()).height(), false};
+                    checkText(box, readable(box->title(), true), box->font(), room, visible,
+                              QStringLiteral("group title"));
+                }
+            } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+                const int space = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+                for (int i = 0; i < tabs->count(); ++i) {
+                    if (!tabs->isTabVisible(i))
+                        continue;
+                    const QRect r = tabs->tabRect(i);
+                    if (!r.intersects(tabs->rect()))
+                        continue;
+                    int width = r.width() - space;
+                    if (!tabs->tabIcon(i).isNull())
+                        width -= tabs->iconSize().width() + 4;
+                    Room room{width, r.height() - 4, false};
+                    checkText(tabs, readable(tabs->tabText(i), true), tabs->font(), room, tabs->rect(),
+                              QStringLiteral("tab %1").arg(i));
+                }
+            } else if (auto *header = qobject_cast<QHeaderView *>(w)) {
+                checkHeader(header, visible);
+            } else if (auto *box = qobject_cast<QAbstractSpinBox *>(w)) {
+                // a date or number field whose value loses digits
+                if (QLineEdit *edit = box->findChild<QLineEdit *>()) {
+                    Room room{edit->width() - 4, edit->height(), false};
+                    checkText(box, edit->text(), edit->font(), room, visible, QStringLiteral("field value cut"));
+                }
+            }
+        }
+        checkOverlaps(w);
+        for (QObject *o : w->children()) {
+            auto *child = qobject_cast<QWidget *>(o);
+            if (child && !child->isWindow())
+                walk(child);
+        }
+    }
+
+    QWidget *root;
+    QList<BX_Util_Sizing::Finding> findings;
+};
+
+}
+
+int BX_Util_Sizing::legiblePx(int px, bool touch)
+{
+    return std::max(px, touch ? minimumTouchFontPx : minimumFontPx);
+}
+
+int BX_Util_Sizing::fittingPx(QFont font, const QString &text, int room, int px, bool touch)
+{
+    const int floor = touch ? minimumTouchFontPx : minimumFontPx;
+    for (px = std::max(px, floor); px > floor; --px) {
+        font.setPixelSize(px);
+        if (widestLine(QFontMetrics(font), text) <= room)
+            return px;
+    }
+    return floor;
+}
+
+QString BX_Util_Sizing::wrapped(const QFont &font, const QString &text, int room, int maxLines)
+{
+    const QFontMetrics fm(font);
+    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList lines;
+    QString line;
+    for (const QString &word : words) {
+        if (fm.horizontalAdvance(word) > room)
+            return QString();
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fm.horizontalAdvance(longer) <= room) {
+            line = longer;
+            continue;
+        }
+        lines.append(line);
+        line = word;
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    if (lines.size() > maxLines)
+        return QString();
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool BX_Util_Sizing::showFitting(QWidget *widget, const QString &text)
+{
+    if (!widget)
+        return false;
+    widget->setProperty(fullTextProperty, text);
+    int room = 0;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        room = labelRoom(label).width;
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        room = buttonRoom(button).width;
+    const QFontMetrics fm(widget->font());
+    const bool fits = widestLine(fm, text) <= room;
+    const QString shown = fits ? text : fm.elidedText(text, Qt::ElideRight, std::max(0, room));
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (label->text() != shown)
+            label->setText(shown);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        if (button->text() != shown)
+            button->setText(shown);
+    }
+    widget->setToolTip(fits ? QString() : text);
+    return fits;
+}
+
+QString BX_Util_Sizing::fullText(const QWidget *widget)
+{
+    if (!widget)
+        return QString();
+    const QVariant full = widget->property(fullTextProperty);
+    if (full.isValid())
+        return full.toString();
+    return Checker::textOf(widget);
+}
+
+int BX_Util_Sizing::spinBoxMinimumWidth(const QAbstractSpinBox *box, const QString &text)
+{
+    if (!box)
+        return 0;
+    QStyleOptionSpinBox opt;
+    opt.initFrom(box);
+    opt.rect = QRect(0, 0, 400, std::max(box->height(), 20));
+    opt.frame = box->hasFrame();
+    opt.buttonSymbols = box->buttonSymbols();
+    opt.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+    if (box->buttonSymbols() != QAbstractSpinBox::NoButtons)
+        opt.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    const QRect field = box->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, box);
+    const int around = opt.rect.width() - field.width();
+    // the line edit's own text margins and cursor
+    return QFontMetrics(box->font()).horizontalAdvance(text) + around + 6;
+}
+
+QString BX_Util_Sizing::Finding::toString() const
+{
+    return QStringLiteral("%1 (%2) \"%3\": %4, room %5 px, needs %6 px, font %7 px")
+        .arg(objectName.isEmpty() ? QStringLiteral("<unnamed>") : objectName, className, text, what)
+        .arg(room)
+        .arg(needed)
+        .arg(fontPx);
+}
+
+QList<BX_Util_Sizing::Finding> BX_Util_Sizing::legibilityFindings(QWidget *root)
+{
+    if (!root)
+        return {};
+    Checker checker(root);
+    checker.walk(root);
+    return checker.findings;
+}
+
+QSize BX_Util_Sizing::minimumWindowSize(const QRect &available)
+{
+    // room for the header's buttons and one view beside the side panels
+    const int w = std::min(available.width(), std::max(640, available.width() / 3));
+    const int h = std::min(available.height(), std::max(480, available.height() / 3));
+    return QSize(w, h);
+}
+
+QRect BX_Util_Sizing::clampedWindowGeometry(const QRect &geometry, const QRect &available, const QSize &minimum)
+{
+    if (!available.isValid())
+        return geometry;
+    const int w = std::clamp(geometry.width(), std::min(minimum.width(), available.width()), available.width());
+    const int h = std::clamp(geometry.height(), std::min(minimum.height(), available.height()), available.height());
+    const QPoint topLeft = clampedPosition(geometry.topLeft(), QSize(w, h), available);
+    return QRect(topLeft, QSize(w, h));
+}
+
+QPoint BX_Util_Sizing::clampedPosition(const QPoint &topLeft, const QSize &size, const QRect &bounds)
+{
+    const int x = std::max(bounds.left(), std::min(topLeft.x(), bounds.left() + bounds.width() - size.width()));
+    const int y = std::max(bounds.top(), std::min(topLeft.y(), bounds.top() + bounds.height() - size.height()));
+    return QPoint(x, y);
+}
