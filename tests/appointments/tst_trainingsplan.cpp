@@ -828,7 +828,7 @@ private slots:
         BX_UI_Dialog_PrintTermine dialog(p.db(), p.view);
         const QString folder = BX_Test::tempPath(QStringLiteral("calendar-") + QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(folder));
-        const QStringList filters{"ICS Datei (*.ics)", "CSV Datei (*.csv)", "Alle Dateien (*.*)"};
+        const QStringList filters{"ICS-Datei (*.ics)", "CSV-Datei (*.csv)", "Alle Dateien (*.*)"};
         Files files(folder + QLatin1Char('/') + answer, filters[filter]);
         QSignalSpy toasts(p.db(), &BX_DataBase::showToast);
         dialog.findChild<QPushButton *>(QStringLiteral("pushButtonExportCalendar"))->click();

@@ -224,7 +224,7 @@ private slots:
                 text += " a" + QByteArray::number(i) + "=\"\"";
             return text;
         };
-        const QString refused = QStringLiteral("2:<p>Die Datei %1 hat einen unzulaessigen Aufbau "
+        const QString refused = QStringLiteral("2:<p>Die Datei %1 hat einen unzulässigen Aufbau "
                                                "(Dokumenttyp-Deklaration oder zu viele Attribute in einem Element).</p>");
         QTest::newRow("a start tag with 40,000 attributes")
             << QByteArray("<X><Liga Id=\"1\"/><Liga Id=\"2\"" + attributes(40000) + "/></X>") << "" << refused << "";

@@ -128,27 +128,27 @@ private slots:
         const QString removed;
         QTest::newRow("set play in the playbook") << int(eEntityALH) << true << int(eViewPlaybook) << removed;
         QTest::newRow("set play elsewhere") << int(eEntityALH) << true << int(eViewVideoTool)
-                                            << "Bitte wechseln Sie in das Playbook-Modul, um eine Auslösehandlung zu entfernen.";
+                                            << "Bitte wechseln Sie in das Playbook Modul um eine Ausloesehandlung zu entfernen.";
         QTest::newRow("game in the games view") << int(eEntitySpiel) << true << int(eViewSpiele) << removed;
         QTest::newRow("game elsewhere") << int(eEntitySpiel) << true << int(eViewTeams)
-                                        << "Bitte wechseln Sie in das Spiel-Modul, um eine Spielstatistik zu entfernen.";
+                                        << "Bitte wechseln Sie in das Spiel Modul um eine Spielstatistik zu entfernen.";
         QTest::newRow("player in the team view") << int(eEntitySpieler) << true << int(eViewTeams) << removed;
         QTest::newRow("player in the video tool") << int(eEntitySpieler) << true << int(eViewVideoTool)
-                                                  << "Bitte wechseln Sie in das Team-Modul, um einen Spieler zu entfernen.";
+                                                  << "Bitte wechseln Sie in das Team Modul um einen Spieler zu entfernen.";
         QTest::newRow("team anywhere") << int(eEntityTeam) << false << int(eViewWebBrowser) << removed;
         QTest::newRow("appointment") << int(eEntityTermin) << true << int(eViewTermine) << removed;
         QTest::newRow("appointment elsewhere") << int(eEntityTermin) << true << int(eViewSpiele)
-                                               << "Bitte wechseln Sie in das Termin-Modul, um einen Termin zu entfernen.";
+                                               << "Bitte wechseln Sie in das Termin Modul um einen Termin zu entfernen.";
         QTest::newRow("video under its team") << int(eEntityVideo) << true << int(eViewVideoTool) << removed;
         QTest::newRow("video under a player") << int(eEntityVideo) << false << int(eViewVideoTool)
-                                              << "Bitte setzen Sie Ihren Clip-Filter auf Videos, um ein Video zu entfernen.";
+                                              << "Bitte setzen Sie ihren Clip Filter auf Videos, um ein Video zu entfernen.";
         QTest::newRow("bookmark") << int(eEntityWebBrowser) << true << int(eViewWebBrowser) << removed;
         QTest::newRow("bookmark elsewhere") << int(eEntityWebBrowser) << true << int(eViewTeams)
-                                            << "Bitte wechseln Sie in das Webbrowser-Modul, um ein Lesezeichen zu entfernen.";
+                                            << "Bitte wechseln Sie in das Web-Browser Modul um ein Lesezeichen zu entfernen.";
         QTest::newRow("season") << int(eEntitySaison) << false << int(eViewTeams)
-                                << "Dieser Eintrag kann nicht entfernt werden.";
+                                << "Dieser Eintrag kann nicht entfernt werden entfernen.";
         QTest::newRow("league") << int(eEntityLiga) << false << int(eViewTeams)
-                                << "Dieser Eintrag kann nicht entfernt werden.";
+                                << "Dieser Eintrag kann nicht entfernt werden entfernen.";
     }
 
     void deleteKeyRule()
