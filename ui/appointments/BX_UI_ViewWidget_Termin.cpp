@@ -41,6 +41,10 @@ BX_UI_ViewWidget_TerminBody *BX_UI_ViewWidget_Termin::buildBody()
         return terminBody;
     terminBody = new BX_UI_ViewWidget_TerminBody(dataBase, nullptr);
     widgetBody->layout()->addWidget(terminBody);
+    // a body built while the view is shown is shown at once, not with the
+    // next pass of the event loop: what it connects when shown is there now
+    if (widgetBody->isVisible())
+        terminBody->show();
     connect(terminBody, &BX_UI_ViewWidget_TerminBody::updateButtons, this, &BX_UI_ViewWidget_Termin::on_updateButtons);
     connect(terminBody, &BX_UI_ViewWidget_TerminBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
     connect(terminBody, &BX_UI_ViewWidget_TerminBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);

@@ -50,6 +50,10 @@ BX_UI_ViewWidget_SpielBody *BX_UI_ViewWidget_Spiel::buildBody()
         return spielBody;
     spielBody = new BX_UI_ViewWidget_SpielBody(dataBase, nullptr);
     widgetBody->layout()->addWidget(spielBody);
+    // a body built while the view is shown is shown at once, not with the
+    // next pass of the event loop: what it connects when shown is there now
+    if (widgetBody->isVisible())
+        spielBody->show();
     connect(spielBody, &BX_UI_ViewWidget_SpielBody::updateButtons, this, &BX_UI_ViewWidget_Spiel::on_updateButtons);
     connect(spielBody, &BX_UI_ViewWidget_SpielBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
     connect(spielBody, &BX_UI_ViewWidget_SpielBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);

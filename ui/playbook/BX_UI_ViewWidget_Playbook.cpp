@@ -51,6 +51,10 @@ BX_UI_ViewWidget_PlaybookBody *BX_UI_ViewWidget_Playbook::buildBody()
         return playbookBody;
     playbookBody = new BX_UI_ViewWidget_PlaybookBody(dataBase, nullptr);
     widgetBody->layout()->addWidget(playbookBody);
+    // a body built while the view is shown is shown at once, not with the
+    // next pass of the event loop: what it connects when shown is there now
+    if (widgetBody->isVisible())
+        playbookBody->show();
     connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::updateButtons, this,
             &BX_UI_ViewWidget_Playbook::on_updateButtons);
     connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::entityClicked, this, &BX_UI_ViewWidget::entityClicked);

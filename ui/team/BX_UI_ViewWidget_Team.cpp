@@ -36,6 +36,10 @@ BX_UI_ViewWidget_TeamBody *BX_UI_ViewWidget_Team::buildBody()
         return teamBody;
     teamBody = new BX_UI_ViewWidget_TeamBody(dataBase, nullptr);
     widgetBody->layout()->addWidget(teamBody);
+    // a body built while the view is shown is shown at once, not with the
+    // next pass of the event loop: what it connects when shown is there now
+    if (widgetBody->isVisible())
+        teamBody->show();
     connect(teamBody, &BX_UI_ViewWidget_TeamBody::updateButtons, this, &BX_UI_ViewWidget_Team::on_updateButtons);
     connect(teamBody, &BX_UI_ViewWidget_TeamBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
     connect(teamBody, &BX_UI_ViewWidget_TeamBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);

@@ -38,6 +38,10 @@ BX_UI_ViewWidget_VideoToolBody *BX_UI_ViewWidget_VideoTool::buildBody()
         return videoBody;
     videoBody = new BX_UI_ViewWidget_VideoToolBody(dataBase, clipPanel, this);
     widgetBody->layout()->addWidget(videoBody);
+    // a body built while the view is shown is shown at once, not with the
+    // next pass of the event loop: what it connects when shown is there now
+    if (widgetBody->isVisible())
+        videoBody->show();
     connect(videoBody, &BX_UI_ViewWidget_VideoToolBody::updateButtons, this, &BX_UI_ViewWidget_VideoTool::on_updateButtons);
     connect(videoBody, &BX_UI_ViewWidget_VideoToolBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
     connect(videoBody, &BX_UI_ViewWidget_VideoToolBody::clipChanged, this, &BX_UI_ViewWidget::clipChanged);
