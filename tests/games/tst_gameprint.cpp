@@ -617,6 +617,11 @@ private slots:
             opened << url;
             return true;
         });
+        // a sheet printed again over the earlier one is replaced after the
+        // question; other boxes are closed as with Escape
+        BX_Util_MessageBox::setHandler([](const BX_Util_MessageBox::Request &request) {
+            return request.indexOfText(QStringLiteral("Ja"));
+        });
     }
     void cleanup()
     {

@@ -6,6 +6,7 @@
 #include "BX_Util_MessageBox.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSettings>
@@ -68,21 +69,27 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().kind, BX_Util_MessageBox::eKindWarning);
         QCOMPARE(boxes.first().text, QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(file));
-        QVERIFY(!QFile::exists(file));
+        // an earlier file of the name stays as it was; otherwise none is left
+        QCOMPARE(QFile::exists(file), existed);
+        if (existed) {
+            QFile older(file);
+            QVERIFY(older.open(QIODevice::ReadOnly));
+            QCOMPARE(older.readAll(), QByteArray("alt"));
+        }
     }
 
-    // a target that cannot be opened: nothing is written, the warning names it
+    // a target that cannot be opened: the pages are drawn in memory, but
+    // nothing is written and the one warning names the file
     void unopenableTarget()
     {
         const QString file = dir.filePath(QStringLiteral("fehlt/seite.pdf"));
-        bool painted = false;
         QVERIFY(!BX_UI_PrintOutput::writePdf(file, QPageLayout::Portrait, [&](QPdfWriter &, QPainter &) {
-            painted = true;
             return true;
         }));
-        QVERIFY(!painted);
         QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first().text.contains(file));
         QVERIFY(!QFile::exists(file));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("fehlt"))));
     }
 
     void oneWebAddress() { QCOMPARE(BX_UI_PrintOutput::webAddress(), QStringLiteral("www.brontex.invalid")); }
