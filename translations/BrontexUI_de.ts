@@ -3530,7 +3530,7 @@ Möchten Sie das Video trotzdem entfernen?</translation>
     </message>
     <message>
         <source>Nr</source>
-        <translation>Nr.</translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Paraden/Blocks</source>
