@@ -3620,7 +3620,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Nr</source>
-        <translation>Nr.</translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Paraden/Blocks</source>

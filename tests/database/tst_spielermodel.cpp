@@ -112,7 +112,7 @@ void TstSpielerModel::lookup()
     } else {
         QCOMPARE(log.size(), 1);
         QCOMPARE(log.at(0).kind, BX_Util_MessageBox::eKindQuestion);
-        QCOMPARE(log.at(0).text, QString::fromLatin1(question).arg(asked));
+        QCOMPARE(log.at(0).text, QString::fromUtf8(question).arg(asked));
         QCOMPARE(log.at(0).defaultIndex, 0);
         QCOMPARE(log.at(0).escapeIndex, 2);
     }
