@@ -338,19 +338,19 @@ private slots:
                  QStringLiteral("Sporthalle am Brontalweg"));
         QCOMPARE(t.body->currentEntity(), t.termin(id));
         QCOMPARE(t.db()->getTransactionDepth(), 0);
-        // the refused attendance edits were rolled back with the action; the
-        // form keeps its edit, and once the obstacle is gone it is stored
+        // the refused attendance edit and the form's edit both stay pending,
+        // and once the obstacle is gone a retry stores them
         QSqlQuery(t.db()->getSqlDatabase()).exec(QStringLiteral("DROP TRIGGER t"));
         QVERIFY(t.body->accept());
-        QCOMPARE(t.file(sql), before);
+        QVERIFY(t.file(sql) != before);
         QCOMPARE(t.file(QStringLiteral("SELECT ort FROM termin WHERE id = %1").arg(id)).value(0),
                  QStringLiteral("Halle Nord"));
     }
 
-    // a list whose removal the file refused shows the appointment again and
-    // claims no pending edit: a second accept must not report a removal that
-    // never reached the file
-    void refusedRemovalInListIsUndone()
+    // a list whose removal the file refused keeps the removal pending: the
+    // appointment stays out of the list, and a retry once the obstacle is
+    // gone removes it from the file
+    void refusedRemovalInListIsKeptForARetry()
     {
         TerminView t;
         QVERIFY(t.start());
@@ -371,12 +371,13 @@ private slots:
         QCOMPARE(children.size(), 0);
         QCOMPARE(t.file(count).value(0), stored);
         QCOMPARE(t.db()->getTransactionDepth(), 0);
-        // the table shows what the model holds after the rollback
-        QCOMPARE(t.shownRows(), before);
+        QCOMPARE(t.shownRows(), before - 1);
+        QVERIFY(t.body->isDirty());
+        QSqlQuery(t.db()->getSqlDatabase()).exec(QStringLiteral("DROP TRIGGER t"));
+        QVERIFY(t.body->accept());
+        QCOMPARE(t.file(count).value(0).toInt(), stored.toInt() - 1);
+        QCOMPARE(t.shownRows(), before - 1);
         QVERIFY(!t.body->isDirty());
-        auto *accept = t.view->findChild<QPushButton *>(QStringLiteral("pushButtonAccept"));
-        QVERIFY(accept);
-        QVERIFY(!accept->isEnabled());
     }
 
     // an appointment removed from a season's list leaves the explorer too:

@@ -483,15 +483,13 @@ private slots:
         QCOMPARE(t.file(QStringLiteral("SELECT COUNT(*) FROM spieler")), QStringList{QString::number(persons)});
         QCOMPARE(t.file(QStringLiteral("SELECT COUNT(*) FROM spieler WHERE name = '_Neuer Spieler 1'")),
                  QStringList{"0"});
-        // the refused edits are dropped: the table shows what the file holds
-        QVERIFY(!t.body->isDirty());
-        QVERIFY(t.shownNames().contains(gone));
-        QVERIFY(!t.shownNames().contains(QStringLiteral("_Neuer Spieler 1")));
+        // the refused edits stay pending for a retry: the table still shows them
+        QVERIFY(t.body->isDirty());
+        QVERIFY(!t.shownNames().contains(gone));
+        QVERIFY(t.shownNames().contains(QStringLiteral("_Neuer Spieler 1")));
 
+        // once the obstacle is gone the same edits are stored by a plain retry
         QVERIFY(trigger.exec(QStringLiteral("DROP TRIGGER refuse")));
-        emit t.db()->plusClicked();
-        t.tapRow(t.proxyRowOf(gone));
-        emit t.db()->minusClicked();
         QVERIFY(t.body->accept());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(t.file(QStringLiteral("SELECT COUNT(*) FROM spieler WHERE name = '_Neuer Spieler 1'")),
@@ -556,9 +554,9 @@ private slots:
         QVERIFY(child<QPushButton>(t.body, fail ? "pushButtonSpieler" : "pushButtonAnwesenheit")->isChecked());
         QCOMPARE(t.file(QStringLiteral("SELECT COUNT(*) FROM team_spieler")).value(0).toInt(),
                  before.toInt() + (fail ? 0 : 1));
-        // a refused save is rolled back as a whole: the table shows what the file holds
-        QVERIFY(!t.body->isDirty());
-        QCOMPARE(t.shownNames().contains(QStringLiteral("_Neuer Spieler 1")), !fail);
+        // a refused save keeps the coach's edit pending for a retry
+        QCOMPARE(t.body->isDirty(), fail);
+        QVERIFY(t.shownNames().contains(QStringLiteral("_Neuer Spieler 1")));
         if (fail)
             QVERIFY(t.journey.boxes().last().text.startsWith(QStringLiteral("Datenbankfehler")));
     }

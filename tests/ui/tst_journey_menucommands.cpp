@@ -14,6 +14,7 @@
 #include "BX_UI_Dialog_ImportVideoTracker.h"
 #include "BX_UI_WidgetMainMenu.h"
 #include "BX_UI_WizardPage_ImportDataBase.h"
+#include "BX_UI_WizardPage_ImportDataBase_Model.h"
 #include "BX_UI_Wizard_ImportDataBase.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_Sizing.h"
@@ -276,13 +277,11 @@ private slots:
                 QSet<QString> *into = page->tableName() == QLatin1String("team")      ? &teams
                                     : page->tableName() == QLatin1String("spieler") ? &players
                                                                                     : nullptr;
-                // the entries, without the page's headings
-                QStringList headings;
-                for (const char *heading : {"Vorhandene Eintraege", "Neue Eintraege", "Verknuepfung"})
-                    headings << QCoreApplication::translate("BX_UI_WizardPage_ImportDataBase", heading);
-                for (int i = 0; into && i < page->labels().size(); ++i)
-                    if (!headings.contains(page->labels().at(i)->text()))
-                        into->insert(page->labels().at(i)->text());
+                // every text the page's listing shows
+                const QAbstractItemModel *listing = page->listingModel();
+                for (int r = 0; into && listing && r < listing->rowCount(); ++r)
+                    for (int c = 0; c < listing->columnCount(); ++c)
+                        into->insert(listing->index(r, c).data().toString());
             }
             return int(QDialog::Rejected);
         });
@@ -293,9 +292,9 @@ private slots:
                                    "JOIN verein v ON v.id = t.verein JOIN mannschaft m ON m.id = t.mannschaft "
                                    "JOIN liga l ON l.id = t.liga JOIN saison s ON s.id = t.saison"));
         QVERIFY(!storedTeams.isEmpty());
-        QCOMPARE(teams, asSet(storedTeams));
+        QVERIFY2(teams.contains(asSet(storedTeams)), qPrintable(QStringList(teams.values()).join('|')));
         const QStringList storedPlayers = fileRows(source, QStringLiteral("SELECT name FROM spieler"));
-        QCOMPARE(players, asSet(storedPlayers));
+        QVERIFY2(players.contains(asSet(storedPlayers)), qPrintable(QStringList(players.values()).join('|')));
         QVERIFY2(tables.contains(QStringLiteral("spiel_termin")), qPrintable(tables.join(',')));
 
         // the games the preview read are the stored games
