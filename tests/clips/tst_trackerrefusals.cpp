@@ -145,7 +145,7 @@ private slots:
             << QStringList{"2:<p>Die Datei %1 ist ab Zeile 6, Spalte 0 nicht lesbar: Vorzeitiges Ende des Dokuments. "
                            "Aus dieser Datei wurde nichts übernommen.</p>"}
             << QStringList() << QStringList();
-        const QString structure = "2:<p>Die Datei %1 hat einen unzulaessigen Aufbau (Dokumenttyp-Deklaration oder zu "
+        const QString structure = "2:<p>Die Datei %1 hat einen unzulässigen Aufbau (Dokumenttyp-Deklaration oder zu "
                                   "viele Attribute in einem Element). Aus dieser Datei wurde nichts übernommen.</p>";
         QTest::newRow("50,000 attributes in one element")
             << QByteArray(head) + sound + " <videoClip filename=\"/v/x.mp4\"" + attributes(50000) + "/>\n" + tail
@@ -248,7 +248,7 @@ private slots:
         reader.readVideosFromXML(path);
         QVERIFY(reader.elements.isEmpty());
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.at(0).text, QStringLiteral("<p>Die Datei %1 ist zu gross fuer einen Import. "
+        QCOMPARE(boxes.at(0).text, QStringLiteral("<p>Die Datei %1 ist zu groß für einen Import. "
                                                   "Aus dieser Datei wurde nichts übernommen.</p>").arg(path));
     }
 

@@ -268,7 +268,7 @@ void TstSpielerModel::header()
     QVERIFY(db);
     BX_DB_TableModel *model = db->getTableModel(eEntitySpieler);
     QCOMPARE(model->columnCount(), 6);
-    QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Geb.-Datum"));
+    QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Geb. Datum"));
     QCOMPARE(model->getHeaderLabels().last(), QStringLiteral("Image Url"));
 }
 

@@ -122,7 +122,7 @@ private slots:
         QStringList titles;
         for (int c = 0; c < 8; ++c)
             titles << model->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(titles, (QStringList{"", "Datum", "Heim", "Gast", "Bemerkung", "Dateiname", "Url", ""}));
+        QCOMPARE(titles, (QStringList{"", "Datum", "Heim", "Gast", "Bemerkung", "Dateiname", "URL", ""}));
         QVERIFY(!model->headerData(1, Qt::Vertical).isValid());
         QVERIFY(!model->headerData(1, Qt::Horizontal, Qt::EditRole).isValid());
 

@@ -696,7 +696,7 @@ private slots:
         chooseFromMenu(0);
         QTest::mouseClick(exportButton, Qt::LeftButton);
 
-        QCOMPARE(asked, QStringList{caption + "|PDF Datei (*.pdf);;Alle Dateien (*.*)|" + dir.path()});
+        QCOMPARE(asked, QStringList{caption + "|PDF-Datei (*.pdf);;Alle Dateien (*.*)|" + dir.path()});
         QCOMPARE(BX_Test::pdfPageSizes(target), QStringList{size});
         // one space for each run of spaces: the layout keeps a line's words together
         const QString shown = BX_Test::pdfText(target, {QStringLiteral("-layout")}).simplified();

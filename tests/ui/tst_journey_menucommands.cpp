@@ -207,7 +207,7 @@ private slots:
         const int before = journey.boxes().size();
         QVERIFY(choose(journey, "pushButtonDatabaseCleanup"));
         QCOMPARE(journey.boxes().size(), before + 1);
-        QVERIFY2(journey.boxes().constLast().text.contains(QStringLiteral("Es wurden 0 Eintraege bereinigt")),
+        QVERIFY2(journey.boxes().constLast().text.contains(QStringLiteral("Es wurden 0 Einträge bereinigt")),
                  qPrintable(journey.boxes().constLast().text));
         journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(journey.close());
