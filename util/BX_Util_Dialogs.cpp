@@ -122,7 +122,16 @@ QString BX_Util_Dialogs::saveTarget(const QString &typed, const QString &filter,
         for (const QString &ending : endingsOf(entry))
             if (name.endsWith(QLatin1Char('.') + ending, Qt::CaseInsensitive) && name.size() > ending.size() + 1)
                 return typed;
-    const int chosen = entries.indexOf(selectedFilter);
+    int chosen = entries.indexOf(selectedFilter);
+    // a dialog may hand the chosen type back with another description (a
+    // platform dialog, or a filter text translated since): its patterns
+    // still name the entry, so the ending does not fall back to the first
+    if (chosen < 0 && !selectedFilter.isEmpty()) {
+        const QStringList wanted = endingsOf(selectedFilter);
+        for (int i = 0; chosen < 0 && !wanted.isEmpty() && i < entries.size(); ++i)
+            if (endingsOf(entries.at(i)) == wanted)
+                chosen = i;
+    }
     const QString entry = chosen >= 0 ? entries.at(chosen) : entries.value(0);
     const QStringList endings = endingsOf(entry);
     if (endings.isEmpty() || name.isEmpty())

@@ -668,6 +668,9 @@ private slots:
         // the defaults are the good video's
         QCOMPARE(dialog.findChild<QDoubleSpinBox *>("spinBoxFrameRate")->value(), 5.0);
         const QString path = BX_Test::tempPath(name);
+        // the cancel rows leave an earlier file of this name behind; a new
+        // file is meant here, so the save dialog has nothing to ask
+        QFile::remove(path);
         chooseFile(dialog, path);
         QList<BX_Util_MessageBox::Request> boxes;
         BX_Util_MessageBox::answerWith({}, &boxes);

@@ -242,7 +242,7 @@ private slots:
         BX_Util_Dialogs::setOpenUrlHook([](const QUrl &) { return true; });
         BX_Util_Dialogs::setMenuHook([](QMenu *menu, const QPoint &) -> QAction * {
             for (QAction *action : menu->actions())
-                if (action->text() == QLatin1String("Export to pdf"))
+                if (action->text() == QStringLiteral("Als PDF exportieren"))
                     return action;
             return nullptr;
         });

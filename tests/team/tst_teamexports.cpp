@@ -166,7 +166,7 @@ private slots:
             return true;
         });
         QSignalSpy toasts(t.db(), &BX_DataBase::showToast);
-        chooseInMenu(QStringLiteral("Export to pdf"));
+        chooseInMenu(QStringLiteral("Als PDF exportieren"));
         if (tab == 0)
             t.view->on_pushButtonPrint2_clicked();
         else
@@ -218,7 +218,7 @@ private slots:
         QSettings().setValue(QStringLiteral("PdfExportDir"), old);
         const QString path = folder + QStringLiteral("/kader.csv");
         Files files(path);
-        chooseInMenu(QStringLiteral("Export to CSV"));
+        chooseInMenu(QStringLiteral("Als CSV exportieren"));
         t.view->on_pushButtonPrint2_clicked();
         QCOMPARE(files.startedIn, QStringList{folder});
         QFile file(path);
@@ -243,7 +243,7 @@ private slots:
         const QString path = BX_Test::tempPath(QStringLiteral("no/such/folder/statistik.csv"));
         Files files(path);
         t.body->findChild<QPushButton *>(QStringLiteral("pushButtonStatistik"))->click();
-        chooseInMenu(QStringLiteral("Export to CSV"));
+        chooseInMenu(QStringLiteral("Als CSV exportieren"));
         t.journey.answerNext({QStringLiteral("Ok")});
         t.view->on_pushButtonPrint1_clicked();
         QCOMPARE(files.startedIn, QStringList{folder});

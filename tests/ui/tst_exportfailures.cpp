@@ -61,7 +61,7 @@ private slots:
         QTest::addColumn<QString>("message"); // %1: the path
         QTest::addColumn<QString>("folderKey");
 
-        const QString exportFailed = QStringLiteral("Fehler beim exportieren der Datei %1");
+        const QString exportFailed = QStringLiteral("Fehler beim Exportieren der Datei %1");
         const QString notWritten = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.");
         for (const bool earlier : {false, true}) {
             const QString tag = earlier ? QStringLiteral(", earlier file") : QStringLiteral(", new file");

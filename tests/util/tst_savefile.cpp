@@ -94,6 +94,9 @@ private slots:
         QTest::newRow("zip") << "clips" << clipFilter << "Zip Datei (*.zip)" << "clips.zip";
         QTest::newRow("mp4 chosen, zip typed") << "clips.zip" << clipFilter << "Mp4 Datei (*.mp4)" << "clips.zip";
         QTest::newRow("a filter of an older language") << "clips" << clipFilter << "Mp4 file (*.mp4)" << "clips.mp4";
+        // the chosen type is found by its pattern, not the first one taken
+        QTest::newRow("calendar as csv, described in another language")
+            << "plan" << calendarFilter << "CSV file (*.csv)" << "plan.csv";
     }
     void suffixTable()
     {
