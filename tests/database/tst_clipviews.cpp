@@ -172,7 +172,8 @@ private slots:
     }
 
     // accepting the clip view is one action: a refused clip edit keeps the
-    // situation renamed beside it from being written alone
+    // situation renamed beside it from being written alone; both stay
+    // pending, and the retry once the file takes it stores both
     void acceptIsOneAction()
     {
         World w = BX_TestMedia::buildWorld();
@@ -192,8 +193,19 @@ private slots:
         QCOMPARE(messages.texts.size(), 1);
         QCOMPARE(w.stored("situation", "name", w.gegenstoss->id), QStringLiteral("Gegenstoss"));
         QCOMPARE(w.stored("clip", "bemerkung", w.clip3->id), QStringLiteral("Sperre am Kreis"));
-        QCOMPARE(QString(w.gegenstoss->name()), QStringLiteral("Gegenstoss"));
-        QCOMPARE(QString(w.clip3->bemerkung()), QStringLiteral("Sperre am Kreis"));
+        QCOMPARE(QString(w.gegenstoss->name()), QStringLiteral("Konter"));
+        QCOMPARE(QString(w.clip3->bemerkung()), QStringLiteral("Neu"));
+        QVERIFY(situations->isDirty());
+        QVERIFY(clips->isDirty());
+        QVERIFY(model->isDirty());
+
+        QVERIFY(trigger.exec("DROP TRIGGER no_clip"));
+        QVERIFY(model->accept());
+        QCOMPARE(messages.texts.size(), 1);
+        QCOMPARE(w.stored("situation", "name", w.gegenstoss->id), QStringLiteral("Konter"));
+        QCOMPARE(w.stored("clip", "bemerkung", w.clip3->id), QStringLiteral("Neu"));
+        QCOMPARE(QString(w.gegenstoss->name()), QStringLiteral("Konter"));
+        QCOMPARE(QString(w.clip3->bemerkung()), QStringLiteral("Neu"));
         QVERIFY(!model->isDirty());
     }
 

@@ -315,14 +315,33 @@ void TstGamesView::acceptIsOneAction()
     QCOMPARE(catcher.texts.size(), 1);
         // the driver's own words follow the loaded Qt translation
         QVERIFY(catcher.texts.first().startsWith("Datenbankfehler: games are locked "));
-    // one action: nothing of it is written, and every model shows the file again
+    // one action: nothing of it is written, and every model still holds its
+    // edit, pending for a retry
     QCOMPARE(f.stored("SELECT name FROM spieler WHERE id = 6").toString(), QStringLiteral("Fay Ott"));
     QCOMPARE(f.stored("SELECT COUNT(*) FROM team_spieler WHERE id = 100").toInt(), 0);
     QCOMPARE(f.stored("SELECT nummer FROM spiel_spieler WHERE id = 2").toInt(), 7);
     QCOMPARE(f.stored("SELECT uhrzeit FROM spiel_termin WHERE id = 1").toString(), QStringLiteral("18:00"));
-    QCOMPARE(QString(fay->name()), QStringLiteral("Fay Ott"));
-    QCOMPARE(persons->data(persons->index(persons->rowOfId(6), 1)).toString(), QStringLiteral("Fay Ott"));
-    QCOMPARE(gamePlayers->data(gamePlayers->index(gamePlayers->rowOfId(2), 3)).toInt(), 7);
+    QVERIFY(persons->getEntity(6) == fay);
+    QCOMPARE(QString(fay->name()), QStringLiteral("Fay Otto"));
+    QCOMPARE(persons->data(persons->index(persons->rowOfId(6), 1)).toString(), QStringLiteral("Fay Otto"));
+    QCOMPARE(gamePlayers->data(gamePlayers->index(gamePlayers->rowOfId(2), 3)).toInt(), 70);
+    QVERIFY(squads->rowOfId(100) >= 0);
+    QCOMPARE(model->index(rowOfGame(model, 1), 2).data().toString(), QStringLiteral("19:00"));
+    for (BX_DB_TableModel *edited : {persons, squads, gamePlayers})
+        QVERIFY(edited->isDirty());
+    QVERIFY(model->isDirty());
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    // once the file takes it, a plain retry stores every edit together
+    QVERIFY(f.exec("DROP TRIGGER no_game_update"));
+    QVERIFY(model->accept());
+    QCOMPARE(catcher.texts.size(), 1);
+    QCOMPARE(f.stored("SELECT name FROM spieler WHERE id = 6").toString(), QStringLiteral("Fay Otto"));
+    QCOMPARE(f.stored("SELECT team || ',' || spieler || ',' || nummer FROM team_spieler WHERE id = 100").toString(),
+             QStringLiteral("1,6,3"));
+    QCOMPARE(f.stored("SELECT nummer FROM spiel_spieler WHERE id = 2").toInt(), 70);
+    QCOMPARE(f.stored("SELECT uhrzeit FROM spiel_termin WHERE id = 1").toString(), QStringLiteral("19:00"));
+    QCOMPARE(QString(fay->name()), QStringLiteral("Fay Otto"));
     QVERIFY(!model->isDirty());
     QVERIFY(!QGuiApplication::overrideCursor());
 }

@@ -185,19 +185,28 @@ QString storedText(BX_DataBase &db, const QString &sql)
     return values.isEmpty() ? QStringLiteral("<none>") : values.first().toString();
 }
 
-// A reject in a clip view and a rolled-back action both revert the clip
-// model; the remark and the snapshot codes must come back apart, or the next
-// write bakes the codes into the remark.
+// A reject in a clip view reverts the clip model; a rolled-back action reads
+// the stored row again and lays the pending edit on it once more. Either way
+// the remark and the snapshot codes must come back apart, or the next write
+// bakes the codes into the remark.
 void TstIntegrity::revertedClipKeepsSnapshotCodes_data()
 {
     QTest::addColumn<bool>("throughScope");
-    QTest::newRow("revert") << false;
-    QTest::newRow("rolled-back scope") << true;
+    QTest::addColumn<QString>("remark");      // the clip's remark afterwards
+    QTest::addColumn<QStringList>("codes");   // and its snapshot codes
+    QTest::addColumn<QString>("written");     // the row the next write stores
+    QTest::newRow("revert") << false << "Nice" << QStringList{"0.5|abc", "0.7|def"}
+                            << "Nice<<||snapshot||>>0.5|abc<<||snapshot||>>0.7|def";
+    QTest::newRow("rolled-back scope") << true << "Schlecht" << QStringList{"0.7|def"}
+                                       << "Schlecht<<||snapshot||>>0.7|def";
 }
 
 void TstIntegrity::revertedClipKeepsSnapshotCodes()
 {
     QFETCH(bool, throughScope);
+    QFETCH(QString, remark);
+    QFETCH(QStringList, codes);
+    QFETCH(QString, written);
     auto db = openWith({QStringLiteral(
         "INSERT INTO clip (id, video, von, bis, spieler, situation, playbook, bemerkung, spieler2, spieler3, "
         "spieler4, situation2, playbook2) VALUES (1, 0, '00:00:01', '00:00:09', 0, 0, 0, "
@@ -212,21 +221,25 @@ void TstIntegrity::revertedClipKeepsSnapshotCodes()
         QVERIFY(db->beginTransaction());
         QVERIFY(clips->submitModel());
         db->rollbackTransaction();
+        QCOMPARE(storedText(*db, QStringLiteral("SELECT bemerkung FROM clip WHERE id = 1")),
+                 QStringLiteral("Nice<<||snapshot||>>0.5|abc<<||snapshot||>>0.7|def"));
     } else {
         QVERIFY(clips->revertModel());
     }
-    QCOMPARE(QString(clip->bemerkung()), QStringLiteral("Nice"));
-    QCOMPARE(clip->getSnapshotCodes(), (QList<QString>{"0.5|abc", "0.7|def"}));
+    QCOMPARE(clips->isDirty(), throughScope);
+    QCOMPARE(QString(clip->bemerkung()), remark);
+    QCOMPARE(clip->getSnapshotCodes(), codes);
     QVERIFY(clips->getEntity(1) == clip);
 
     // the view writes the clip back with its own values
     QVERIFY(clips->setClip(clip, 0, clip->von(), BX_Util_Time(QTime(0, 0, 12)), 0, 0, 0, clip->bemerkung(), 0, 0, 0,
                            0, 0, clip->getSnapshotCodes()));
     QVERIFY(clips->submitModel());
-    QCOMPARE(storedText(*db, QStringLiteral("SELECT bemerkung FROM clip WHERE id = 1")),
-             QStringLiteral("Nice<<||snapshot||>>0.5|abc<<||snapshot||>>0.7|def"));
+    QCOMPARE(storedText(*db, QStringLiteral("SELECT bemerkung FROM clip WHERE id = 1")), written);
     QCOMPARE(storedText(*db, QStringLiteral("SELECT bis FROM clip WHERE id = 1")), QStringLiteral("00:00:12"));
-    QCOMPARE(QString(clip->bemerkung()), QStringLiteral("Nice"));
+    QCOMPARE(QString(clip->bemerkung()), remark);
+    QCOMPARE(clip->getSnapshotCodes(), codes);
+    QVERIFY(!clips->isDirty());
 }
 
 void TstIntegrity::revertedCollectionRebuildsItems()

@@ -482,12 +482,18 @@ void TstTermineView::removingAppointmentRemovesAttendance()
         // the appointments go with their attendance or not at all
         BX_TestDb::MessageCatcher boxes;
         QVERIFY(!w.model->accept());
+        QCOMPARE(boxes.texts.size(), 1);
         QCOMPARE(BX_TestDb::dump(w.db->getSqlDatabase()), before);
         QCOMPARE(w.db->getTransactionDepth(), 0);
         QCOMPARE(w.model->terminSpielerModel()->filter(), QString());
+        // the attendance removals were the action's own and went with it;
+        // the coach's removals stay pending, and the retry below, once the
+        // file takes it, removes them with their attendance
         QVERIFY(!w.model->terminSpielerModel()->isDirty());
-        QVERIFY(!w.model->isDirty());
-        return;
+        QVERIFY(w.model->isDirty());
+        QCOMPARE(w.model->headerData(0, Qt::Vertical).toString(), QStringLiteral("!"));
+        QSqlQuery query(w.db->getSqlDatabase());
+        QVERIFY(query.exec(QStringLiteral("DROP TRIGGER t")));
     }
     if (accept) {
         QVERIFY(w.model->accept());

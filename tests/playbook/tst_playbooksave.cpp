@@ -70,7 +70,7 @@ private slots:
         QVERIFY(!v->body->isDirty());
     }
 
-    void refusedRemovalOfPlaybookRowsShowsThemAgain()
+    void refusedRemovalOfPlaybookRowsIsKeptForARetry()
     {
         v->select(v->team());
         QTableView *table = v->body->tableView();
@@ -89,14 +89,18 @@ private slots:
         QVERIFY(!v->body->accept());
         QCOMPARE(v->file(sql), QStringList{QStringLiteral("1")});
         QCOMPARE(teamChanged.count(), 0);
-        // the removal was rolled back: the row is shown again, nothing pending
-        QVERIFY(!table->isRowHidden(0));
-        QVERIFY(!v->body->isDirty());
-        // and nothing claims a removal that was never written
+        QCOMPARE(v->db()->getTransactionDepth(), 0);
+        // nothing was written, and the removal is still pending: the row
+        // stays out of the list and the save stays open
+        QVERIFY(table->isRowHidden(0));
+        QVERIFY(v->body->isDirty());
+        QVERIFY(v->view->findChild<QPushButton *>(QStringLiteral("pushButtonAccept"))->isEnabled());
+        // once the file takes it, the retry removes the row and says so
         QSqlQuery(v->db()->getSqlDatabase()).exec(QStringLiteral("DROP TRIGGER t"));
         QVERIFY(v->body->accept());
-        QCOMPARE(teamChanged.count(), 0);
-        QCOMPARE(v->file(sql), QStringList{QStringLiteral("1")});
+        QCOMPARE(teamChanged.count(), 1);
+        QCOMPARE(v->file(sql), QStringList{QStringLiteral("0")});
+        QVERIFY(!v->body->isDirty());
     }
 };
 

@@ -483,6 +483,44 @@ private slots:
         BX_Util_MessageBox::resetHandler();
     }
 
+    // A choice the file refuses goes alone: an edit the coach left pending on
+    // another clip before it stays pending, and its retry stores it.
+    void refusedChoiceKeepsEarlierPendingEdits()
+    {
+        Tool t;
+        t.openVideo();
+        t.db->getCurrent()->currentClipFilter = 3;
+        t.db->getCurrent()->showCurrentClipComplete = false;
+        emit t.engine->setCurrentClip(t.clip(2));
+        auto *clips = static_cast<BX_DB_TableModelClip *>(t.db->getTableModel(eEntityClip));
+        const QString remark = t.stored("bemerkung", 1).toString();
+        QVERIFY(remark != QLatin1String("Nachgetragen"));
+        QVERIFY(clips->setBemerkung(t.clip(1), BX_Util_String("Nachgetragen")));
+        QVERIFY(clips->isDirty());
+        auto *box = t.editorChild<QComboBox>("comboBoxSituationHeim");
+        const int before = t.stored("situation", 2).toInt();
+        const int shown = box->currentIndex();
+        QVERIFY(box->count() - 1 != shown);
+        QSqlQuery trigger(t.db->getSqlDatabase());
+        QVERIFY(trigger.exec("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON clip BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        BX_Util_MessageBox::answerWith({"Ok", "Ok", "Ok"});
+
+        box->setCurrentIndex(box->count() - 1);
+        QCOMPARE(t.stored("situation", 2).toInt(), before);
+        QCOMPARE(t.stored("bemerkung", 1).toString(), remark);
+        QCOMPARE(box->currentIndex(), shown);
+        QCOMPARE(t.clip(2)->getSituationHeim() ? t.clip(2)->getSituationHeim()->id : 0, before);
+        QCOMPARE(QString(t.clip(1)->bemerkung()), QStringLiteral("Nachgetragen"));
+        QVERIFY(clips->isDirty());
+
+        QVERIFY(trigger.exec("DROP TRIGGER refuse"));
+        QVERIFY(clips->submitModel());
+        QCOMPARE(t.stored("bemerkung", 1).toString(), QStringLiteral("Nachgetragen"));
+        QCOMPARE(t.stored("situation", 2).toInt(), before);
+        QVERIFY(!clips->isDirty());
+        BX_Util_MessageBox::resetHandler();
+    }
+
     // A refused time leaves the clip and its edit as stored.
     void refusedTimeChangesNothing()
     {

@@ -304,6 +304,19 @@ bool BX_UI_ViewWidget_PlaybookBody::accept()
         auto *alh = static_cast<BX_DB_EntityALH *>(pCurrentEntity);
         BX_DB_TableModelALH *model = alhModel();
         bool titleChanged = false;
+        // The form keeps its own edits: the scope opens before they reach
+        // the model, so a refusal takes them out of the model again and a
+        // retry lays them on (and announces the new title) once more.
+        const bool scope = dataBase && dataBase->beginTransaction();
+        const auto endScope = [this, scope](bool written) {
+            if (!scope)
+                return written;
+            if (!written) {
+                dataBase->rollbackTransaction();
+                return false;
+            }
+            return dataBase->commitTransaction();
+        };
         if (isFormDirty(titleChanged) && model) {
             const QString name = ui->lineEditName->text();
             const int situationId = ui->comboBoxSituation->currentData(Qt::UserRole).toInt();
@@ -319,8 +332,8 @@ bool BX_UI_ViewWidget_PlaybookBody::accept()
             model->setCode(alh, frameRoot->code());
         }
         if (!pViewModel || !pViewModel->isDirty())
-            return true;
-        if (!pViewModel->accept())
+            return endScope(true);
+        if (!endScope(pViewModel->accept()))
             return false;
         disconnectSignals();
         if (titleChanged && pPlaybookModel) {

@@ -284,6 +284,17 @@ void BX_UI_ViewWidget_VideoToolBodyClip::initClip()
 
 // --- edits ------------------------------------------------------------------------------
 
+bool BX_UI_ViewWidget_VideoToolBodyClip::endScope(bool const &opened, bool const &written)
+{
+    if (!opened)
+        return written;
+    if (!written) {
+        dataBase->rollbackTransaction();
+        return false;
+    }
+    return dataBase->commitTransaction();
+}
+
 void BX_UI_ViewWidget_VideoToolBodyClip::on_choiceChanged(Choice const &choice)
 {
     if (!currentClip)
@@ -297,12 +308,16 @@ void BX_UI_ViewWidget_VideoToolBodyClip::on_choiceChanged(Choice const &choice)
     bool written = false;
     {
         BX_UI_ClipFilterScope allRows(clipModel());
+        // the choice is written at once and never pending: the scope opens
+        // before it reaches the model, so a refusal drops it with the action
+        // and hands back only the edits that were pending before
+        const bool scope = dataBase->beginTransaction();
         if (BX_DB_TableModelClip *model = clipModel()) {
             (model->*choice.set)(clip, chosen);
             if (dataBase->getCurrent() && dataBase->getCurrent()->showCurrentClipComplete)
                 model->setBemerkung(clip, assembleBeschreibung());
         }
-        written = accept(true);
+        written = endScope(scope, accept(true));
     }
     if (!written) {
         // the clip was read back from the file: the editor shows it, and no
@@ -325,9 +340,11 @@ void BX_UI_ViewWidget_VideoToolBodyClip::writeTime(bool (BX_DB_TableModelClip::*
     bool written = false;
     {
         BX_UI_ClipFilterScope allRows(clipModel());
+        // like a choice: the time is the action's own edit, not a pending one
+        const bool scope = dataBase->beginTransaction();
         if (BX_DB_TableModelClip *model = clipModel())
             (model->*set)(currentClip, BX_Util_Time(time));
-        written = accept(true);
+        written = endScope(scope, accept(true));
     }
     if (!written) {
         // the refused time is not the clip's: show the stored one

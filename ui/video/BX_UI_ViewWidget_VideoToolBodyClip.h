@@ -109,6 +109,9 @@ private:
     void on_textEditBeschreibungTextChanged();
     // writes the start or end time of the current clip at once
     void writeTime(bool (BX_DB_TableModelClip::*set)(BX_DB_EntityClip *, BX_Util_Time const &), QTime const &time);
+    // closes the scope an edit written at once opened (when it could): kept
+    // only when the write and the commit both went through
+    bool endScope(bool const &opened, bool const &written);
     void on_updateAutoComplete();
     void on_dialogSpielerClosed();
     void on_dialogALHClosed();
