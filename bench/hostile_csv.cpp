@@ -4,6 +4,8 @@
 // time the dialog takes to read the file and fill its preview and table
 // (the window repaints only after it: this is the longest freeze), and the
 // rate in MB per second. Prints the times; asserts nothing.
+#include "BX_ToolUsage.h"
+
 #include "BX_DataBase.h"
 #include "BX_UI_Dialog_ImportPlayers.h"
 
@@ -49,6 +51,8 @@ QByteArray hostile(int lines, int lineLength)
 
 int main(int argc, char **argv)
 {
+    if (bxToolAnswersHelp(argc, argv, "usage: bx_bench_hostile_csv\n  Times the squad CSV import dialog on files near and beyond its bounds.\n"))
+        return 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir folder;

@@ -7,6 +7,8 @@
 //   read into the import dialog until its rows are shown and painted.
 // Prints sizes, times and MB/s; asserts nothing. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/bx_bench_hostile_imports
+#include "BX_ToolUsage.h"
+
 #include "BX_Bench_Archive.h"
 #include "BX_DB_XMLReader.h"
 #include "BX_DB_XMLStreamReader.h"
@@ -93,6 +95,8 @@ QByteArray trackerFile(int videos)
 
 int main(int argc, char **argv)
 {
+    if (bxToolAnswersHelp(argc, argv, "usage: bx_bench_hostile_imports\n  Times the exchange import preview and the tracker reader and dialog on\n  hostile inputs at growing sizes.\n"))
+        return 0;
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     // any box is answered at once: a benchmark never waits for a person

@@ -8,6 +8,8 @@
 // - mp4 parts: edit boxes nested deep, many tiny media boxes, and a large
 //   sound part, joined.
 // Prints size, time and MB/s per input; asserts nothing.
+#include "BX_ToolUsage.h"
+
 #include "../tests/support/BX_Test_Mp4Part.h"
 #include "BX_DataBase.h"
 #include "BX_UI_PaintWidget.h"
@@ -200,6 +202,8 @@ void mp4Parts()
 
 int main(int argc, char **argv)
 {
+    if (bxToolAnswersHelp(argc, argv, "usage: bx_bench_hostile_media\n  Times frame codes, snapshot codes and mp4 parts that used to cost far\n  more than their size.\n"))
+        return 0;
     QApplication app(argc, argv);
     BX_DataBase db(nullptr);
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
