@@ -14,6 +14,12 @@
 // and which every ASCII letter has beside it in UTF-16 and UTF-32, is
 // refused as well, so a wide encoding cannot hide markup from the guard.
 #include <QByteArray>
+#include <QIODevice>
+#include <QObject>
+#include <QString>
+#include <QXmlStreamReader>
+
+#include <functional>
 
 class BX_DB_XMLMarkupGuard
 {
@@ -21,6 +27,31 @@ public:
     explicit BX_DB_XMLMarkupGuard(int maxAttributes)
         : maxAttributes(maxAttributes)
     {
+    }
+
+    enum ePiece { ePieceFed, ePieceEnd, ePieceCancelled, ePieceRefused };
+
+    // Hands the parser, once it asks for more, the file's next megabyte,
+    // looked at first; a progress that answers false cancels before it.
+    ePiece feedNextPiece(QIODevice &file, QXmlStreamReader &xml,
+                         const std::function<bool(qint64 done, qint64 total)> &progress)
+    {
+        if (progress && !progress(file.pos(), file.size()))
+            return ePieceCancelled;
+        const QByteArray piece = file.read(1 << 20);
+        if (piece.isEmpty())
+            return ePieceEnd;
+        if (!feed(piece))
+            return ePieceRefused;
+        xml.addData(piece);
+        return ePieceFed;
+    }
+
+    // the message for a refused piece, %1 the file
+    static QString refusedText()
+    {
+        return QObject::tr("Die Datei %1 hat einen unzulaessigen Aufbau (Dokumenttyp-Deklaration "
+                           "oder zu viele Attribute in einem Element).");
     }
 
     // false as soon as the bytes so far hold markup that is refused

@@ -141,19 +141,15 @@ void BX_DB_XMLReader::readVideosFromXML(QString path, const Progress &progress)
     for (;;) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
-            if (progress && !progress(file.pos(), file.size())) {
+            const BX_DB_XMLMarkupGuard::ePiece piece = guard.feedNextPiece(file, xml, progress);
+            if (piece == BX_DB_XMLMarkupGuard::ePieceCancelled) {
                 cancelled = true;
                 return;
             }
-            const QByteArray piece = file.read(1 << 20);
-            if (piece.isEmpty())
+            if (piece == BX_DB_XMLMarkupGuard::ePieceRefused)
+                limitText = BX_DB_XMLMarkupGuard::refusedText();
+            if (piece != BX_DB_XMLMarkupGuard::ePieceFed)
                 break;
-            if (!guard.feed(piece)) {
-                limitText = QObject::tr("Die Datei %1 hat einen unzulaessigen Aufbau (Dokumenttyp-Deklaration "
-                                        "oder zu viele Attribute in einem Element).");
-                break;
-            }
-            xml.addData(piece);
             continue;
         }
         if (xml.hasError())
