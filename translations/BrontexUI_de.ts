@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>BX_DB_Action</name>
+    <message>
+        <source>Spieler: </source>
+        <translation>Spieler: </translation>
+    </message>
+    <message>
+        <source>Assist: </source>
+        <translation>Assist: </translation>
+    </message>
+</context>
+<context>
     <name>BX_DB_OpenCVPlayer</name>
     <message>
         <source>No video file selected</source>
@@ -1048,6 +1059,14 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
         <source>Die Daten fuer das Video wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
         <translation>Die Daten des Videos wurden geändert. Möchten Sie die Änderungen speichern?</translation>
     </message>
+    <message>
+        <source>Speicherort aendern</source>
+        <translation>Speicherort ändern</translation>
+    </message>
+    <message>
+        <source>All Files(*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Dialog_ExportClipsOpenCV</name>
@@ -1305,6 +1324,14 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
         <source>Weitere %1 Zeilen wurden aus denselben Gruenden nicht uebernommen.</source>
         <translation>Weitere %1 Zeilen wurden aus denselben Gründen nicht übernommen.</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Nummer</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Dialog_ImportVideoTracker</name>
@@ -1522,6 +1549,10 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
         <source>Termine erfolgreich exportiert.</source>
         <translation>Termine erfolgreich exportiert.</translation>
     </message>
+    <message>
+        <source>Trainingsplan: %1</source>
+        <translation>Trainingsplan: %1</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Dialog_SetupIO</name>
@@ -1708,7 +1739,7 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
     </message>
     <message>
         <source>Laufweg und Ballweg: Bogen</source>
-        <translation>Laufweg und Ballweg: Bogen</translation>
+        <translation>Lauf- und Ballweg: Bogen</translation>
     </message>
     <message>
         <source>Passweg</source>
@@ -1807,6 +1838,14 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
     <message>
         <source>Auswertung erfolgreich exportiert.</source>
         <translation>Auswertung erfolgreich exportiert.</translation>
+    </message>
+    <message>
+        <source>Datum %1:  %2 - %3   Halbzeit:___</source>
+        <translation>Datum %1:  %2 - %3   Halbzeit:___</translation>
+    </message>
+    <message>
+        <source>Datum %1:  %2 - %3</source>
+        <translation>Datum %1:  %2 - %3</translation>
     </message>
 </context>
 <context>
@@ -1908,6 +1947,10 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
     <message>
         <source>Aufzeichnung beenden</source>
         <translation>Aufzeichnung beenden</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
@@ -2416,6 +2459,18 @@ Kreis verloren</translation>
         <source>Kaderdatei oeffnen</source>
         <translation>Kaderdatei öffnen</translation>
     </message>
+    <message>
+        <source>Kader: %1 - %2 - %3</source>
+        <translation>Kader: %1 - %2 - %3</translation>
+    </message>
+    <message>
+        <source>Anwesenheit: %1</source>
+        <translation>Anwesenheit: %1</translation>
+    </message>
+    <message>
+        <source>Spielleistung: %1</source>
+        <translation>Spielleistung: %1</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_TeamBody</name>
@@ -2574,6 +2629,117 @@ Kreis verloren</translation>
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;Alle Dateien(*.*)</source>
+        <translation>CSV (*.csv);;Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_TeamPrinter</name>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Punktspiel</source>
+        <translation>Punktspiel</translation>
+    </message>
+    <message>
+        <source>Pokalspiel</source>
+        <translation>Pokalspiel</translation>
+    </message>
+    <message>
+        <source>Testspiel</source>
+        <translation>Testspiel</translation>
+    </message>
+    <message>
+        <source>Turnier</source>
+        <translation>Turnier</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Angriffe</source>
+        <translation>Angriffe</translation>
+    </message>
+    <message>
+        <source>Feldtore</source>
+        <translation>Feldtore</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Assists</translation>
+    </message>
+    <message>
+        <source>Fehlwürfe</source>
+        <translation>Fehlwürfe</translation>
+    </message>
+    <message>
+        <source>7m Tore</source>
+        <translation>7m Tore</translation>
+    </message>
+    <message>
+        <source>7m Fehlwürfe</source>
+        <translation>7m Fehlwürfe</translation>
+    </message>
+    <message>
+        <source>Abspielfehler</source>
+        <translation>Abspielfehler</translation>
+    </message>
+    <message>
+        <source>Technische Fehler</source>
+        <translation>Technische Fehler</translation>
+    </message>
+    <message>
+        <source>Abwehr</source>
+        <translation>Abwehr</translation>
+    </message>
+    <message>
+        <source>Gegentore</source>
+        <translation>Gegentore</translation>
+    </message>
+    <message>
+        <source>Gegner Fehlwürfe</source>
+        <translation>Gegner Fehlwürfe</translation>
+    </message>
+    <message>
+        <source>Gegner 7m Tore</source>
+        <translation>Gegner 7m Tore</translation>
+    </message>
+    <message>
+        <source>Gegner 7m Fehlwürfe</source>
+        <translation>Gegner 7m Fehlwürfe</translation>
+    </message>
+    <message>
+        <source>Gegner Abspielfehler</source>
+        <translation>Gegner Abspielfehler</translation>
+    </message>
+    <message>
+        <source>Gegner Technische Fehler</source>
+        <translation>Gegner Technische Fehler</translation>
+    </message>
+    <message>
+        <source>Name,Nummer,Position,Steckbrief,Größe,Gewicht,Geb. Datum,Bemerkung</source>
+        <translation>Name,Nummer,Position,Steckbrief,Größe,Gewicht,Geb. Datum,Bemerkung</translation>
+    </message>
+    <message>
+        <source>Datum, Termin, Inhalt, Status, Bemerkung</source>
+        <translation>Datum, Termin, Inhalt, Status, Bemerkung</translation>
+    </message>
+    <message>
+        <source>Name, Gesamt</source>
+        <translation>Name, Gesamt</translation>
+    </message>
+    <message>
+        <source>Datum, Spiel</source>
+        <translation>Datum, Spiel</translation>
+    </message>
+    <message>
+        <source>Name, Spiele, Angriffseffektivität, Wurfeffektivität, Fehlerquote, Angriffseffektivität Gegner, Wurfeffektivität Gegner, Fehlerquote Gegner</source>
+        <translation>Name, Spiele, Angriffseffektivität, Wurfeffektivität, Fehlerquote, Angriffseffektivität Gegner, Wurfeffektivität Gegner, Fehlerquote Gegner</translation>
     </message>
 </context>
 <context>
@@ -2987,6 +3153,14 @@ Bitte wählen Sie zuerst eine Sammlung aus, bevor Sie den Clip hinzufügen.</tra
     <message>
         <source>Der Clip ist noch in folgenden Sammlungen verlinkt:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;Moechten Sie den Clip trotzdem aus der Datenbank und allen Sammlungen loeschen?</source>
         <translation>Der Clip ist noch in folgenden Sammlungen verlinkt:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;Möchten Sie den Clip trotzdem aus der Datenbank und allen Sammlungen löschen?</translation>
+    </message>
+    <message>
+        <source>Speicherort aendern</source>
+        <translation>Speicherort ändern</translation>
+    </message>
+    <message>
+        <source>All Files(*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
 </context>
 <context>
@@ -3616,7 +3790,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>TeamMannschaft</source>
-        <translation>Eigenes Team</translation>
+        <translation>Mannschaft</translation>
     </message>
     <message>
         <source>Nr</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>BX_DB_Action</name>
+    <message>
+        <source>Spieler: </source>
+        <translation>Player: </translation>
+    </message>
+    <message>
+        <source>Assist: </source>
+        <translation>Assist: </translation>
+    </message>
+</context>
+<context>
     <name>BX_DB_OpenCVPlayer</name>
     <message>
         <source>No video file selected</source>
@@ -1048,6 +1059,14 @@ Please check that the video file exists and can be read.</translation>
         <source>Die Daten fuer das Video wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
         <translation>The data of the video have been changed. Do you want to save the changes?</translation>
     </message>
+    <message>
+        <source>Speicherort aendern</source>
+        <translation>Change location</translation>
+    </message>
+    <message>
+        <source>All Files(*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Dialog_ExportClipsOpenCV</name>
@@ -1305,6 +1324,14 @@ Please check that the video file exists and can be read.</translation>
         <source>Weitere %1 Zeilen wurden aus denselben Gruenden nicht uebernommen.</source>
         <translation>%1 more lines were not taken for the same reasons.</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Dialog_ImportVideoTracker</name>
@@ -1522,6 +1549,10 @@ Please check that the video file exists and can be read.</translation>
         <source>Termine erfolgreich exportiert.</source>
         <translation>Appointments exported successfully.</translation>
     </message>
+    <message>
+        <source>Trainingsplan: %1</source>
+        <translation>Training schedule: %1</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Dialog_SetupIO</name>
@@ -1708,7 +1739,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Laufweg und Ballweg: Bogen</source>
-        <translation>Running path and ball path: curve</translation>
+        <translation>Run and ball path: curve</translation>
     </message>
     <message>
         <source>Passweg</source>
@@ -1807,6 +1838,14 @@ Please check that the video file exists and can be read.</translation>
     <message>
         <source>Auswertung erfolgreich exportiert.</source>
         <translation>Evaluation exported successfully.</translation>
+    </message>
+    <message>
+        <source>Datum %1:  %2 - %3   Halbzeit:___</source>
+        <translation>Date %1:  %2 - %3   Half:___</translation>
+    </message>
+    <message>
+        <source>Datum %1:  %2 - %3</source>
+        <translation>Date %1:  %2 - %3</translation>
     </message>
 </context>
 <context>
@@ -1908,6 +1947,10 @@ Please check that the video file exists and can be read.</translation>
     <message>
         <source>Aufzeichnung beenden</source>
         <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
@@ -2418,6 +2461,18 @@ lost</translation>
         <source>Kaderdatei oeffnen</source>
         <translation>Open squad file</translation>
     </message>
+    <message>
+        <source>Kader: %1 - %2 - %3</source>
+        <translation>Squad: %1 - %2 - %3</translation>
+    </message>
+    <message>
+        <source>Anwesenheit: %1</source>
+        <translation>Attendance: %1</translation>
+    </message>
+    <message>
+        <source>Spielleistung: %1</source>
+        <translation>Game performance: %1</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_TeamBody</name>
@@ -2576,6 +2631,117 @@ lost</translation>
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;Alle Dateien(*.*)</source>
+        <translation>CSV (*.csv);;All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_TeamPrinter</name>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Punktspiel</source>
+        <translation>League game</translation>
+    </message>
+    <message>
+        <source>Pokalspiel</source>
+        <translation>Cup game</translation>
+    </message>
+    <message>
+        <source>Testspiel</source>
+        <translation>Friendly</translation>
+    </message>
+    <message>
+        <source>Turnier</source>
+        <translation>Tournament</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Angriffe</source>
+        <translation>Attacks</translation>
+    </message>
+    <message>
+        <source>Feldtore</source>
+        <translation>Field goals</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Assists</translation>
+    </message>
+    <message>
+        <source>Fehlwürfe</source>
+        <translation>Missed shots</translation>
+    </message>
+    <message>
+        <source>7m Tore</source>
+        <translation>7m goals</translation>
+    </message>
+    <message>
+        <source>7m Fehlwürfe</source>
+        <translation>7m misses</translation>
+    </message>
+    <message>
+        <source>Abspielfehler</source>
+        <translation>Passing errors</translation>
+    </message>
+    <message>
+        <source>Technische Fehler</source>
+        <translation>Technical errors</translation>
+    </message>
+    <message>
+        <source>Abwehr</source>
+        <translation>Defence</translation>
+    </message>
+    <message>
+        <source>Gegentore</source>
+        <translation>Goals conceded</translation>
+    </message>
+    <message>
+        <source>Gegner Fehlwürfe</source>
+        <translation>Opponent missed shots</translation>
+    </message>
+    <message>
+        <source>Gegner 7m Tore</source>
+        <translation>Opponent 7m goals</translation>
+    </message>
+    <message>
+        <source>Gegner 7m Fehlwürfe</source>
+        <translation>Opponent 7m misses</translation>
+    </message>
+    <message>
+        <source>Gegner Abspielfehler</source>
+        <translation>Opponent passing errors</translation>
+    </message>
+    <message>
+        <source>Gegner Technische Fehler</source>
+        <translation>Opponent technical errors</translation>
+    </message>
+    <message>
+        <source>Name,Nummer,Position,Steckbrief,Größe,Gewicht,Geb. Datum,Bemerkung</source>
+        <translation>Name,Number,Position,Profile,Height,Weight,Date of birth,Remark</translation>
+    </message>
+    <message>
+        <source>Datum, Termin, Inhalt, Status, Bemerkung</source>
+        <translation>Date, Appointment, Content, Status, Remark</translation>
+    </message>
+    <message>
+        <source>Name, Gesamt</source>
+        <translation>Name, Total</translation>
+    </message>
+    <message>
+        <source>Datum, Spiel</source>
+        <translation>Date, Game</translation>
+    </message>
+    <message>
+        <source>Name, Spiele, Angriffseffektivität, Wurfeffektivität, Fehlerquote, Angriffseffektivität Gegner, Wurfeffektivität Gegner, Fehlerquote Gegner</source>
+        <translation>Name, Games, Attack efficiency, Shooting efficiency, Error rate, Opponent attack efficiency, Opponent shooting efficiency, Opponent error rate</translation>
     </message>
 </context>
 <context>
@@ -2989,6 +3155,14 @@ Please choose a collection first before you add the clip.</translation>
     <message>
         <source>Sammlungen</source>
         <translation>Collections</translation>
+    </message>
+    <message>
+        <source>Speicherort aendern</source>
+        <translation>Change location</translation>
+    </message>
+    <message>
+        <source>All Files(*.*)</source>
+        <translation>All files (*.*)</translation>
     </message>
 </context>
 <context>
@@ -3682,7 +3856,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>TeamMannschaft</source>
-        <translation>Own team</translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Nr</source>

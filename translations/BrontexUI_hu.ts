@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU" sourcelanguage="de_DE">
 <context>
+    <name>BX_DB_Action</name>
+    <message>
+        <source>Spieler: </source>
+        <translation>Játékos: </translation>
+    </message>
+    <message>
+        <source>Assist: </source>
+        <translation>Gólpassz: </translation>
+    </message>
+</context>
+<context>
     <name>BX_DB_OpenCVPlayer</name>
     <message>
         <source>No video file selected</source>
@@ -1048,6 +1059,14 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <source>Die Daten fuer das Video wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
         <translation>A videó adatai megváltoztak. Menti a változásokat?</translation>
     </message>
+    <message>
+        <source>Speicherort aendern</source>
+        <translation>Hely módosítása</translation>
+    </message>
+    <message>
+        <source>All Files(*.*)</source>
+        <translation>Minden fájl (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Dialog_ExportClipsOpenCV</name>
@@ -1305,6 +1324,14 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <source>Weitere %1 Zeilen wurden aus denselben Gruenden nicht uebernommen.</source>
         <translation>További %1 sor nem lett átvéve ugyanezen okokból.</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Mezszám</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Dialog_ImportVideoTracker</name>
@@ -1522,6 +1549,10 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <source>Termine erfolgreich exportiert.</source>
         <translation>Az időpontok exportálása sikerült.</translation>
     </message>
+    <message>
+        <source>Trainingsplan: %1</source>
+        <translation>Edzésterv: %1</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Dialog_SetupIO</name>
@@ -1708,7 +1739,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Laufweg und Ballweg: Bogen</source>
-        <translation>Futásút és labdaút: ív</translation>
+        <translation>Futás- és labdaút: ív</translation>
     </message>
     <message>
         <source>Passweg</source>
@@ -1807,6 +1838,14 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     <message>
         <source>Auswertung erfolgreich exportiert.</source>
         <translation>A kiértékelés exportálása sikerült.</translation>
+    </message>
+    <message>
+        <source>Datum %1:  %2 - %3   Halbzeit:___</source>
+        <translation>Dátum %1:  %2 - %3   Félidő:___</translation>
+    </message>
+    <message>
+        <source>Datum %1:  %2 - %3</source>
+        <translation>Dátum %1:  %2 - %3</translation>
     </message>
 </context>
 <context>
@@ -1908,6 +1947,10 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     <message>
         <source>Aufzeichnung beenden</source>
         <translation>Rögzítés befejezése</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Szünet</translation>
     </message>
 </context>
 <context>
@@ -2421,6 +2464,18 @@ védekezés vesztett</translation>
         <source>Kaderdatei oeffnen</source>
         <translation>Keretfájl megnyitása</translation>
     </message>
+    <message>
+        <source>Kader: %1 - %2 - %3</source>
+        <translation>Keret: %1 - %2 - %3</translation>
+    </message>
+    <message>
+        <source>Anwesenheit: %1</source>
+        <translation>Jelenlét: %1</translation>
+    </message>
+    <message>
+        <source>Spielleistung: %1</source>
+        <translation>Játékteljesítmény: %1</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_TeamBody</name>
@@ -2579,6 +2634,117 @@ védekezés vesztett</translation>
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;Alle Dateien(*.*)</source>
+        <translation>CSV (*.csv);;Minden fájl (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_TeamPrinter</name>
+    <message>
+        <source>Training</source>
+        <translation>Edzés</translation>
+    </message>
+    <message>
+        <source>Punktspiel</source>
+        <translation>Bajnoki mérkőzés</translation>
+    </message>
+    <message>
+        <source>Pokalspiel</source>
+        <translation>Kupamérkőzés</translation>
+    </message>
+    <message>
+        <source>Testspiel</source>
+        <translation>Edzőmérkőzés</translation>
+    </message>
+    <message>
+        <source>Turnier</source>
+        <translation>Torna</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Esemény</translation>
+    </message>
+    <message>
+        <source>Angriffe</source>
+        <translation>Támadások</translation>
+    </message>
+    <message>
+        <source>Feldtore</source>
+        <translation>Mezőnygólok</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Gólpasszok</translation>
+    </message>
+    <message>
+        <source>Fehlwürfe</source>
+        <translation>Kihagyott lövések</translation>
+    </message>
+    <message>
+        <source>7m Tore</source>
+        <translation>7m-es gólok</translation>
+    </message>
+    <message>
+        <source>7m Fehlwürfe</source>
+        <translation>Kihagyott 7m-esek</translation>
+    </message>
+    <message>
+        <source>Abspielfehler</source>
+        <translation>Átadási hibák</translation>
+    </message>
+    <message>
+        <source>Technische Fehler</source>
+        <translation>Technikai hibák</translation>
+    </message>
+    <message>
+        <source>Abwehr</source>
+        <translation>Védekezés</translation>
+    </message>
+    <message>
+        <source>Gegentore</source>
+        <translation>Kapott gólok</translation>
+    </message>
+    <message>
+        <source>Gegner Fehlwürfe</source>
+        <translation>Ellenfél kihagyott lövései</translation>
+    </message>
+    <message>
+        <source>Gegner 7m Tore</source>
+        <translation>Ellenfél 7m-es góljai</translation>
+    </message>
+    <message>
+        <source>Gegner 7m Fehlwürfe</source>
+        <translation>Ellenfél kihagyott 7m-esei</translation>
+    </message>
+    <message>
+        <source>Gegner Abspielfehler</source>
+        <translation>Ellenfél átadási hibái</translation>
+    </message>
+    <message>
+        <source>Gegner Technische Fehler</source>
+        <translation>Ellenfél technikai hibái</translation>
+    </message>
+    <message>
+        <source>Name,Nummer,Position,Steckbrief,Größe,Gewicht,Geb. Datum,Bemerkung</source>
+        <translation>Név,Mezszám,Poszt,Profil,Magasság,Testsúly,Születési dátum,Megjegyzés</translation>
+    </message>
+    <message>
+        <source>Datum, Termin, Inhalt, Status, Bemerkung</source>
+        <translation>Dátum, Időpont, Tartalom, Állapot, Megjegyzés</translation>
+    </message>
+    <message>
+        <source>Name, Gesamt</source>
+        <translation>Név, Összesen</translation>
+    </message>
+    <message>
+        <source>Datum, Spiel</source>
+        <translation>Dátum, Mérkőzés</translation>
+    </message>
+    <message>
+        <source>Name, Spiele, Angriffseffektivität, Wurfeffektivität, Fehlerquote, Angriffseffektivität Gegner, Wurfeffektivität Gegner, Fehlerquote Gegner</source>
+        <translation>Név, Mérkőzések, Támadási hatékonyság, Lövési hatékonyság, Hibaarány, Ellenfél támadási hatékonysága, Ellenfél lövési hatékonysága, Ellenfél hibaaránya</translation>
     </message>
 </context>
 <context>
@@ -2992,6 +3158,14 @@ Előbb válasszon ki egy gyűjteményt, mielőtt hozzáadja a klipet.</translati
     <message>
         <source>Sammlungen</source>
         <translation>Gyűjtemények</translation>
+    </message>
+    <message>
+        <source>Speicherort aendern</source>
+        <translation>Hely módosítása</translation>
+    </message>
+    <message>
+        <source>All Files(*.*)</source>
+        <translation>Minden fájl (*.*)</translation>
     </message>
 </context>
 <context>
@@ -3685,7 +3859,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>TeamMannschaft</source>
-        <translation>Saját csapat</translation>
+        <translation>Csapat</translation>
     </message>
     <message>
         <source>Nr</source>

@@ -68,13 +68,13 @@ void TstEvaluationView::rows_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<int>>("kinds");
     QTest::newRow("under the home team")
-        << 1 << QStringList{"Eigenes Team", "Anna Berg", "Bea Kim", "Cara Lind", "Gegner", "Dora Maas", "Eva Noll"}
+        << 1 << QStringList{"Mannschaft", "Anna Berg", "Bea Kim", "Cara Lind", "Gegner", "Dora Maas", "Eva Noll"}
         << QList<int>{0, 1, 2, 2, 0, 11, 12};
     QTest::newRow("under the guest team")
-        << 2 << QStringList{"Eigenes Team", "Dora Maas", "Eva Noll", "Gegner", "Anna Berg", "Bea Kim", "Cara Lind"}
+        << 2 << QStringList{"Mannschaft", "Dora Maas", "Eva Noll", "Gegner", "Anna Berg", "Bea Kim", "Cara Lind"}
         << QList<int>{0, 1, 2, 0, 11, 12, 12};
     QTest::newRow("under another team")
-        << 3 << QStringList{"Eigenes Team", "Anna Berg", "Bea Kim", "Cara Lind", "Gegner", "Dora Maas", "Eva Noll"}
+        << 3 << QStringList{"Mannschaft", "Anna Berg", "Bea Kim", "Cara Lind", "Gegner", "Dora Maas", "Eva Noll"}
         << QList<int>{0, 1, 2, 2, 0, 11, 12};
 }
 
@@ -307,7 +307,7 @@ void TstEvaluationView::pinnedWhileSorting()
     // own team on top, then its players (goalkeeper first), "Gegner", then
     // the opponent's players (goalkeeper first), in both directions
     QCOMPARE(names.size(), 7);
-    QCOMPARE(names.at(0), QStringLiteral("Eigenes Team"));
+    QCOMPARE(names.at(0), QStringLiteral("Mannschaft"));
     QCOMPARE(names.mid(1, 2), (QStringList{"Dora Maas", "Eva Noll"}));
     QCOMPARE(names.at(3), QStringLiteral("Gegner"));
     QCOMPARE(names.at(4), QStringLiteral("Anna Berg"));

@@ -424,7 +424,8 @@ private slots:
 
     void tooltipsAfterALanguageChange()
     {
-        QCOMPARE(v->w<QToolButton>("toolButton_SolidDashCurve")->toolTip(), QStringLiteral("Laufweg und Ballweg: Bogen"));
+        // two source texts, one rendering: the tip reads the same before and after
+        QCOMPARE(v->w<QToolButton>("toolButton_SolidDashCurve")->toolTip(), QStringLiteral("Lauf- und Ballweg: Bogen"));
         v->body->updateLanguage();
         QCOMPARE(v->w<QToolButton>("toolButton_SolidDashCurve")->toolTip(), QStringLiteral("Lauf- und Ballweg: Bogen"));
         QCOMPARE(v->w<QPushButton>("pushButtonImportFrom")->text(), QStringLiteral("Importieren von ..."));

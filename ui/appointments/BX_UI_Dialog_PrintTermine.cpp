@@ -246,7 +246,7 @@ QString BX_UI_Dialog_PrintTermine::title() const
     if (!chosen)
         return QString();
     const BX_DB_Entity *teamSaison = chosen->getSaison();
-    const QString name = QStringLiteral("Trainingsplan: %1").arg(QString(chosen->vereinMannschaftName()));
+    const QString name = tr("Trainingsplan: %1").arg(QString(chosen->vereinMannschaftName()));
     // a team without a season is named without one
     return teamSaison ? QStringLiteral("%1 - %2").arg(name, QString(teamSaison->name())) : name;
 }

@@ -202,6 +202,13 @@ void BX_UI_ViewWidget_TerminBody::on_decreaseClicked()
 void BX_UI_ViewWidget_TerminBody::updateLanguage()
 {
     ui->retranslateUi(this);
+    // The kinds are named in the new language, the chosen one kept: before
+    // the dirty check, which would take the old language's name for an edit.
+    if (showsAppointment()) {
+        disconnectSignals();
+        database->fillComboBox(ui->comboBoxArt, eEntityTerminArt, QString(), ui->comboBoxArt->currentData().toInt());
+        connectSignals();
+    }
     // refilling the form would drop its unsaved edits; the texts are back anyway
     bool moved = false;
     if (!isFormDirty(moved))

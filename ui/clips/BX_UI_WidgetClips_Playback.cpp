@@ -356,8 +356,8 @@ void BX_UI_WidgetClips::on_pushButtonVideoDurchsuchen_clicked()
     player->interruptPlayer();
     QSettings settings;
     const QString folder = settings.value(settingsKeyVideoDirectory(), 0).toString();
-    const QString file = BX_Util_Dialogs::getOpenFileName(this, QStringLiteral("Speicherort aendern"), folder,
-                                                          QStringLiteral("All Files(*.*)"));
+    const QString file = BX_Util_Dialogs::getOpenFileName(this, tr("Speicherort aendern"), folder,
+                                                          tr("All Files(*.*)"));
     if (file.isEmpty()) {
         player->continuePlayer();
         return;

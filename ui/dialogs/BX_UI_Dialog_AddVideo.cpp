@@ -172,8 +172,8 @@ void BX_UI_Dialog_AddVideo::on_pushButtonFilename_clicked()
 {
     QSettings settings;
     const QString folder = settings.value(QLatin1String(keyVideoDirectory), QDir::homePath()).toString();
-    const QString path = BX_Util_Dialogs::getOpenFileName(this, QStringLiteral("Speicherort aendern"), folder,
-                                                          QStringLiteral("All Files(*.*)"));
+    const QString path = BX_Util_Dialogs::getOpenFileName(this, tr("Speicherort aendern"), folder,
+                                                          tr("All Files(*.*)"));
     if (path.isEmpty())
         return;
     QFile file(path);

@@ -673,4 +673,6 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateLanguage()
         tableGegner->setLabelName(clubName(ownIsGuest ? game->getHeim() : game->getGast()));
     }
     status->updateLanguage();
+    // the attack tiles name the result, finisher and assist in words of the language
+    updateTileTexts();
 }

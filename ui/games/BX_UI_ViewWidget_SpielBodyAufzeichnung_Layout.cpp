@@ -87,7 +87,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::initStoppuhr()
     ui->timeEditStoppUhrEnde->setVisible(!running);
     ui->labelBis->setVisible(!running);
     ui->labelStoppuhrZeit->setVisible(running);
-    ui->pushButtonStoppuhrStart->setText(running ? QStringLiteral("Pause") : QStringLiteral("Start"));
+    ui->pushButtonStoppuhrStart->setText(running ? tr("Pause") : tr("Start"));
     if (running)
         initStoppuhrZeit();
 }

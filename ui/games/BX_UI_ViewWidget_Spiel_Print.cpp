@@ -147,8 +147,8 @@ void BX_UI_ViewWidget_Spiel::paintSheet(eSheet sheet, QPainter *painter, int wid
     font.setWeight(QFont::Weight(700));
     painter->setFont(font);
     const QString date = game->datum().weekdayString(dataBase->getTranslator()->getLanguageType());
-    const QString title = (vorlage ? QStringLiteral("Datum %1:  %2 - %3   Halbzeit:___")
-                                   : QStringLiteral("Datum %1:  %2 - %3"))
+    const QString title = (vorlage ? tr("Datum %1:  %2 - %3   Halbzeit:___")
+                                   : tr("Datum %1:  %2 - %3"))
                               .arg(date, BX_UI_ViewWidget_SpielPrinter::clubOfTeam(game->getHeim()),
                                    BX_UI_ViewWidget_SpielPrinter::clubOfTeam(game->getGast()));
     // clubs with long names: the line is set smaller rather than run past

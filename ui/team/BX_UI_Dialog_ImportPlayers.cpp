@@ -85,7 +85,7 @@ void BX_UI_Dialog_ImportPlayers::initWidget()
     labelNotes->hide();
     tableWidgetPlayers = new QTableWidget(0, 2, this);
     tableWidgetPlayers->setObjectName(QStringLiteral("tableWidgetPlayers"));
-    tableWidgetPlayers->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Nummer")});
+    tableWidgetPlayers->setHorizontalHeaderLabels({tr("Name"), tr("Nummer")});
     tableWidgetPlayers->verticalHeader()->hide();
     tableWidgetPlayers->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableWidgetPlayers->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -868,7 +868,7 @@ void BX_UI_ViewWidget_TeamBody::importKader()
     // the import starts in, and keeps, the folder every export uses
     const QString fileName
         = BX_Util_Dialogs::getOpenFileName(this, tr("Kaderdatei oeffnen"), BX_UI_ViewWidget_Team::exportDir(),
-                                           QStringLiteral("CSV (*.csv);;Alle Dateien(*.*)"));
+                                           tr("CSV (*.csv);;Alle Dateien(*.*)"));
     if (fileName.isEmpty())
         return;
     BX_UI_ViewWidget_Team::storeExportDir(QFileInfo(fileName).absolutePath());

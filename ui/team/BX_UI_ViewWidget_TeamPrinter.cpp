@@ -9,6 +9,7 @@
 #include "BX_Util_SaveFile.h"
 #include "BX_Util_String.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
@@ -21,6 +22,27 @@ namespace {
 
 const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
 const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+
+// A CSV file's column titles in the program's language (UTF-8, as the rest
+// of the file): a spreadsheet shows "Fehlwürfe" in German, "Missed shots" in
+// English. The titles never contain the separator's line break.
+QString csvTitle(const char *text)
+{
+    return QCoreApplication::translate("BX_UI_ViewWidget_TeamPrinter", text);
+}
+
+// the first columns of each file, before the counted ones
+const char *const kaderCsvTitles
+    = QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter",
+                        "Name,Nummer,Position,Steckbrief,Größe,Gewicht,Geb. Datum,Bemerkung");
+const char *const anwesenheitCsvTitles
+    = QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Datum, Termin, Inhalt, Status, Bemerkung");
+const char *const anwesenheitTeamCsvTitles = QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Name, Gesamt");
+const char *const spielleistungCsvTitles = QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Datum, Spiel");
+const char *const spielleistungTeamCsvTitles
+    = QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter",
+                        "Name, Spiele, Angriffseffektivität, Wurfeffektivität, Fehlerquote, "
+                        "Angriffseffektivität Gegner, Wurfeffektivität Gegner, Fehlerquote Gegner");
 
 // the lines a multi-line cell draws: one per non-empty line, as counted
 QString drawnLines(const QString &text)
@@ -550,25 +572,28 @@ bool BX_UI_ViewWidget_TeamPrinter::writeExportFile(const QString &fileName, cons
 
 bool BX_UI_ViewWidget_TeamPrinter::printKaderToCSV(const QString &fileName)
 {
-    return writeCsv(fileName, QStringLiteral("Name,Nummer,Position,Steckbrief,Größe,Gewicht,Geb. Datum,Bemerkung\n"),
-                    sortKader, modelKader, true,
+    return writeCsv(fileName, csvTitle(kaderCsvTitles) + QLatin1Char('\n'), sortKader, modelKader, true,
                     {{0, ", "}, {1, ", "}, {2, ","}, {4, ", "}, {5, ", "}, {6, ", "}, {7, ", "}, {3, "\n"}});
 }
 
 bool BX_UI_ViewWidget_TeamPrinter::printAnwesenheitSpielerToCSV(const QString &fileName)
 {
-    return writeCsv(fileName, QStringLiteral("Datum, Termin, Inhalt, Status, Bemerkung\n"), sortAnwesenheit,
+    return writeCsv(fileName, csvTitle(anwesenheitCsvTitles) + QLatin1Char('\n'), sortAnwesenheit,
                     modelAnwesenheit, false, {{0, ", "}, {1, ", "}, {2, ","}, {3, ", "}, {4, "\n"}});
 }
 
 bool BX_UI_ViewWidget_TeamPrinter::printAnwesenheitTeamToCSV(const QString &fileName)
 {
-    static const char *const kindTitles[6] = {", Training", ", Punktspiel", ", Pokalspiel",
-                                              ", Testspiel", ", Turnier",    ", Event"};
-    QString header = QStringLiteral("Name, Gesamt");
+    static const char *const kindTitles[6] = {QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Training"),
+                                              QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Punktspiel"),
+                                              QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Pokalspiel"),
+                                              QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Testspiel"),
+                                              QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Turnier"),
+                                              QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Event")};
+    QString header = csvTitle(anwesenheitTeamCsvTitles);
     QList<CsvField> fields{{0, ", "}, {1, ", "}};
     for (const int kind : shownTerminArten()) {
-        header += QLatin1String(kindTitles[kind - 1]);
+        header += QStringLiteral(", ") + csvTitle(kindTitles[kind - 1]);
         fields.append({kind + 1, ","});
     }
     header += QLatin1Char('\n');
@@ -578,31 +603,32 @@ bool BX_UI_ViewWidget_TeamPrinter::printAnwesenheitTeamToCSV(const QString &file
 
 namespace {
 
-// The column titles the game-performance files share, in the German the
-// program speaks (UTF-8, as the rest of the file): a spreadsheet shows
-// "Fehlwürfe", not the ASCII stand-in of the source texts.
-const char *const spielTitles[15] = {"Angriffe, ",
-                                     "Feldtore, ",
-                                     "Assists, ",
-                                     "Fehlwürfe, ",
-                                     "7m Tore, ",
-                                     "7m Fehlwürfe, ",
-                                     "Abspielfehler, ",
-                                     "Technische Fehler, ",
-                                     "Abwehr, ",
-                                     "Gegentore, ",
-                                     "Gegner Fehlwürfe, ",
-                                     "Gegner 7m Tore, ",
-                                     "Gegner 7m Fehlwürfe, ",
-                                     "Gegner Abspielfehler, ",
-                                     "Gegner Technische Fehler"};
+// The column titles the game-performance files share (the source texts are
+// already proper German: the files were written in German before they
+// followed the program's language).
+const char *const spielTitles[15] = {
+    QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Angriffe"),
+    QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Feldtore"),
+    QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Assists"),
+    QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Fehlwürfe"),
+    QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "7m Tore"),
+    QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "7m Fehlwürfe"),
+    QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Abspielfehler"),
+    QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Technische Fehler"),
+    QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Abwehr"),
+    QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Gegentore"),
+    QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Gegner Fehlwürfe"),
+    QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Gegner 7m Tore"),
+    QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Gegner 7m Fehlwürfe"),
+    QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Gegner Abspielfehler"),
+    QT_TRANSLATE_NOOP("BX_UI_ViewWidget_TeamPrinter", "Gegner Technische Fehler")};
 
 QString spielHeader(const QString &start)
 {
-    QString header = start;
+    QStringList header{start};
     for (const char *title : spielTitles)
-        header += QString::fromUtf8(title);
-    return header + QLatin1Char('\n');
+        header << csvTitle(title);
+    return header.join(QStringLiteral(", ")) + QLatin1Char('\n');
 }
 
 }
@@ -613,8 +639,8 @@ bool BX_UI_ViewWidget_TeamPrinter::printSpielleistungSpielerToCSV(const QString 
     for (int c = 0; c < 17; ++c)
         fields.append({c, ", "});
     fields.append({-1, "\n"});
-    return writeCsv(fileName, spielHeader(QStringLiteral("Datum, Spiel, ")), sortStatistik, modelStatistik, false,
-                    fields);
+    return writeCsv(fileName, spielHeader(csvTitle(spielleistungCsvTitles)), sortStatistik, modelStatistik,
+                    false, fields);
 }
 
 bool BX_UI_ViewWidget_TeamPrinter::printSpielleistungTeamToCSV(const QString &fileName)
@@ -624,8 +650,6 @@ bool BX_UI_ViewWidget_TeamPrinter::printSpielleistungTeamToCSV(const QString &fi
         fields.append({c, ", "});
     fields.append({-1, "\n"});
     return writeCsv(fileName,
-                    spielHeader(QStringLiteral("Name, Spiele, Angriffseffektivität, Wurfeffektivität, Fehlerquote, "
-                                               "Angriffseffektivität Gegner, Wurfeffektivität Gegner, "
-                                               "Fehlerquote Gegner, ")),
+                    spielHeader(csvTitle(spielleistungTeamCsvTitles)),
                     sortStatistik, modelStatistik, false, fields);
 }

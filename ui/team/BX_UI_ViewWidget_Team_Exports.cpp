@@ -103,7 +103,7 @@ QString BX_UI_ViewWidget_Team::printTitle(ePrintout printout) const
     if (printout == eKader) {
         if (kind != eEntityTeam)
             return QString();
-        return QStringLiteral("Kader: %1 - %2 - %3")
+        return tr("Kader: %1 - %2 - %3")
             .arg(nameOf(currentEntity->getVerein()), nameOf(currentEntity->getMannschaft()),
                  nameOf(currentEntity->getSaison()));
     }
@@ -118,7 +118,7 @@ QString BX_UI_ViewWidget_Team::printTitle(ePrintout printout) const
     } else {
         return QString();
     }
-    const QString start = printout == eAnwesenheit ? QStringLiteral("Anwesenheit: %1") : QStringLiteral("Spielleistung: %1");
+    const QString start = printout == eAnwesenheit ? tr("Anwesenheit: %1") : tr("Spielleistung: %1");
     // a player chosen without a team has no season to name
     return saison ? QStringLiteral("%1 - %2").arg(start.arg(who), nameOf(saison)) : start.arg(who);
 }

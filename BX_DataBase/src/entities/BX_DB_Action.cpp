@@ -4,6 +4,8 @@
 #include "BX_DB_TableModel.h"
 #include "BX_Util_Global.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 
 namespace {
@@ -175,12 +177,12 @@ QString BX_DB_Action::actionPlayerName() const
 {
     if (!spieler)
         return QStringLiteral("-");
-    return QStringLiteral("Spieler: ") + spieler->nameNumberString();
+    return QCoreApplication::translate("BX_DB_Action", "Spieler: ") + spieler->nameNumberString();
 }
 
 QString BX_DB_Action::actionAssist() const
 {
     if (!assist)
         return QStringLiteral("-");
-    return QStringLiteral("Assist: ") + assist->nameNumberString();
+    return QCoreApplication::translate("BX_DB_Action", "Assist: ") + assist->nameNumberString();
 }
