@@ -1984,7 +1984,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>zurück</source>
-        <translation>back</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Spielstand</source>
@@ -2001,7 +2001,7 @@ Please check that the video file exists and can be read.</translation>
     <message>
         <source>Positions-
 angriff</source>
-        <translation>Set
+        <translation>Positional
 attack</translation>
     </message>
     <message>

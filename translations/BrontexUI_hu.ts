@@ -1984,7 +1984,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>zurück</source>
-        <translation>vissza</translation>
+        <translation>Vissza</translation>
     </message>
     <message>
         <source>Spielstand</source>

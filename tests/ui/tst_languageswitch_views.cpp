@@ -26,6 +26,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QFile>
+#include <QSet>
+#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -112,6 +115,32 @@ QStringList beyond(QStringList a, const QStringList &b)
     for (const QString &text : b)
         a.removeOne(text);
     return a;
+}
+
+// The source texts that the language renders differently: shown as they
+// are, they are German left over in that language's program.
+QSet<QString> germanLeftovers(const char *language)
+{
+    QSet<QString> sources;
+    QFile file(QStringLiteral(BX_SOURCE_DIR "/translations/BrontexUI_%1.ts").arg(QLatin1String(language)));
+    if (!file.open(QIODevice::ReadOnly))
+        return sources;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString rendering = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            // a word or two that reads the same in both stays out ("Name", "Training")
+            if (!rendering.isEmpty() && rendering != source && source.trimmed().size() > 2)
+                sources.insert(source);
+        }
+    }
+    return sources;
 }
 
 const char *const appointmentsButton[3] = {"Termine", "Appointments", "Időpontok"};
@@ -237,6 +266,20 @@ private slots:
             walk.journey.answerNext({QStringLiteral("No"), QStringLiteral("Nem")});
         }
         QVERIFY(started.size() > 10);
+        // no German source text shows where the language has its own words
+        const QSet<QString> german = germanLeftovers(language == eLanguageEN ? "en" : "hu");
+        QVERIFY(!german.isEmpty());
+        QStringList leftovers;
+        for (const QString &line : started) {
+            // the set plays' situations are the coach's own list, shown as stored
+            if (line.startsWith(QStringLiteral("QComboBox comboBoxSituation ")))
+                continue;
+            const int colon = line.indexOf(QStringLiteral(": "));
+            const QString text = colon < 0 ? line : line.mid(colon + 2);
+            if (german.contains(text))
+                leftovers << line;
+        }
+        QVERIFY2(leftovers.isEmpty(), qPrintable(QStringLiteral("German texts shown:\n") + leftovers.join(QLatin1Char('\n'))));
         const QStringList stale = beyond(switched, started);
         const QStringList lacking = beyond(started, switched);
         QVERIFY2(stale.isEmpty() && lacking.isEmpty(),
