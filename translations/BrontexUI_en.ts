@@ -2423,7 +2423,7 @@ lost</translation>
     </message>
     <message>
         <source>Export to pdf</source>
-        <translation>Export to pdf</translation>
+        <translation>Export to PDF</translation>
     </message>
     <message>
         <source>Export to CSV</source>
@@ -4308,7 +4308,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Export to pdf</source>
-        <translation>Export to pdf</translation>
+        <translation>Export to PDF</translation>
     </message>
     <message>
         <source>Print</source>

@@ -94,6 +94,7 @@ const QStringList &transliterations()
         "unzulaessig", "aehnlich",   "muess",     "ueber",       "imortier",    "unwiederruf", "moeglich",
         "ueberpruef", "gross ",      "zu gross",  "strasse",     "massnahme",   "gemaess",   "waehrend",
         "spaeter",    "frueh",       "laeuf",     "laeng",       "haelfte",     "staerk",    "schwaech",
+        "stoss",      "fuss",
     };
     return list;
 }
@@ -117,6 +118,8 @@ const QStringList &englishPhrases()
         "record start", "record end",     "question",    "width:",       "height:",       "name column",
         "number column", "cycle modus",   "spielfilm modus", "play/pause", "title:",      "file (*",
         "database (*",  "video tracker file",
+        // drafts of titles and dialogs first written in code, outside tr()
+        "player: ",     "change location", "squad: ",  "attendance: ", "training schedule", "game performance",
     };
     return list;
 }
@@ -233,6 +236,10 @@ private slots:
         QTest::newRow("placeholder lost") << "Spieler %1" << "Spieler" << true;
         QTest::newRow("placeholder kept") << "Spieler %1 von %2" << "%2: Spieler %1" << false;
         QTest::newRow("empty") << "Tor" << "" << true;
+        QTest::newRow("English title") << "Kader: %1 - %2 - %3" << "Squad: %1 - %2 - %3" << true;
+        QTest::newRow("file dialog caption") << "Speicherort aendern" << "Change location" << true;
+        QTest::newRow("counter-attack") << "x" << "Gegenstoss" << true;
+        QTest::newRow("German title") << "Kader: %1 - %2 - %3" << "Kader: %1 - %2 - %3" << false;
     }
     void checkerTellsStandInsFromGermanWords()
     {
@@ -253,6 +260,8 @@ private slots:
         QTest::newRow("shots") << "QObject" << " Torwuerfe" << " Torwürfe";
         QTest::newRow("typo") << "BX_UI_ViewWidget_Team" << "Kader imortieren" << "Kader importieren";
         QTest::newRow("English") << "BX_UI_ViewWidget_VideoToolBodyControllerOpenCV" << "Cycle mode" << "Wiederholmodus";
+        QTest::newRow("file dialog caption") << "BX_UI_Dialog_AddVideo" << "Speicherort aendern" << "Speicherort ändern";
+        QTest::newRow("evaluation's team row") << "QObject" << "TeamMannschaft" << "Mannschaft";
         QTest::newRow("close question") << "BX_UI_Application" << "Do you really want to close Bron Tex?"
                                         << "Möchten Sie Bron Tex wirklich beenden?";
     }
