@@ -7,6 +7,7 @@
 #include "BX_DB_TableModelClip.h"
 #include "BX_DataBase.h"
 #include "BX_TestRegistry.h"
+#include "BX_Test_FileSizeLimit.h"
 #include "BX_UI_Dialog_ExportClipsOpenCV.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
@@ -22,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
+#include <optional>
 
 #include <opencv2/videoio.hpp>
 
@@ -784,6 +786,66 @@ private slots:
         QFile earlier(path);
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    }
+
+    // The disk fills up once every clip is encoded (a process file size
+    // limit of 32 bytes from then on): the joined mp4 or the zip archive
+    // cannot be written after its file was opened. The error, no success,
+    // no temporary folder, and no file of the name or the earlier one as it
+    // was.
+    void exportOnAFullDisk_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("earlier");
+        QTest::addColumn<QString>("message");
+        const QString mp4 = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.");
+        const QString zip = QStringLiteral("Das ZIP-Archiv %1 konnte nicht geschrieben werden.");
+        QTest::newRow("mp4, new file") << "voll.mp4" << false << mp4;
+        QTest::newRow("mp4, earlier file") << "voll2.mp4" << true << mp4;
+        QTest::newRow("zip, new file") << "voll.zip" << false << zip;
+        QTest::newRow("zip, earlier file") << "voll2.zip" << true << zip;
+    }
+    void exportOnAFullDisk()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, earlier);
+        QFETCH(QString, message);
+        const bool zip = name.endsWith(QStringLiteral(".zip"));
+        Export e;
+        QVERIFY(e.build());
+        BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
+        dialog.show();
+        const QString path = earlier ? BX_Test::writeTempFile(name, "earlier") : BX_Test::tempPath(name);
+        QFile::remove(path + QStringLiteral(".part"));
+        if (earlier)
+            BX_Util_MessageBox::answerWith({QStringLiteral("Ja")});
+        chooseFile(dialog, path);
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({}, &boxes);
+        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
+        std::optional<BX_Test::FileSizeLimit> full;
+        dialog.onCheckpoint = [&](int frames) {
+            // the join reports -1; the last of the three clips ends at frame 30
+            if (frames == (zip ? 30 : -1) && !full)
+                full.emplace(32);
+        };
+
+        dialog.findChild<QPushButton *>("pushButtonExport")->click();
+        QVERIFY(full && full->isActive());
+        full.reset();
+
+        QCOMPARE(toast.count(), 0);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, message.arg(QDir::toNativeSeparators(path)));
+        QVERIFY(!dialog.isExporting());
+        QCOMPARE(exportFolders(), QStringList());
+        QCOMPARE(QDir(BX_Test::tempPath()).entryList({name + QLatin1Char('*')}, QDir::Files),
+                 earlier ? QStringList{name} : QStringList());
+        if (earlier) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("earlier"));
+        }
     }
 
     // The clips' writers cannot open (their folder cannot be made: the

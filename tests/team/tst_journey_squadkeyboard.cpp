@@ -52,6 +52,27 @@ bool editing(QTableView *table)
     return gesture && gesture->isEditing();
 }
 
+// the editor the table shows (an editor the table let go of is hidden
+// until it is deleted)
+template <class T>
+T *shownEditor(QTableView *table, const QString &objectName = QString())
+{
+    for (T *editor : table->viewport()->findChildren<T *>(objectName, Qt::FindDirectChildrenOnly))
+        if (editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+// The offscreen platform hands the window's activation to every popup it
+// shows (the name's completion list) and does not give it back when the
+// popup closes; an inactive window closes the open editor. A desktop keeps
+// the main window active, so the test gives the activation back.
+void keepActive(QWidget *window)
+{
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(window);
+}
+
 // the view row of the add row (its name cell reads "<Spieler hinzufuegen>")
 int addRow(QAbstractItemModel *model)
 {
@@ -90,69 +111,108 @@ private slots:
         QTableView *table = t.body->squadTable();
         QAbstractItemModel *model = table->model();
         QVERIFY(model);
-        QApplication::setActiveWindow(t.journey.window());
+        QWidget *window = t.journey.window();
+        QApplication::setActiveWindow(window);
+        int positionColumn = -1;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (model->headerData(c, Qt::Horizontal).toString() == QLatin1String("Position"))
+                positionColumn = c;
+        QVERIFY(positionColumn > 0);
+        const int squadBefore = t.file(QStringLiteral("SELECT COUNT(*) FROM team_spieler WHERE team = %1")
+                                           .arg(t.journey.fixture().teamHerren))
+                                    .value(0)
+                                    .toInt();
+        QVERIFY(squadBefore > 0);
+        const auto currentName = [&]() { return model->index(table->currentIndex().row(), 0).data().toString(); };
 
         struct Entry
         {
             QString name;
             int number;
             QString position;
+            bool tabToPosition; // else Enter after the number, then a double tap on the position
         };
-        // names that sort far apart, so every insert moves the rows around
-        const QList<Entry> entries{{QStringLiteral("Zora Zeller"), 77, QStringLiteral("TW")},
-                                   {QStringLiteral("Aaron Abel"), 78, QStringLiteral("RL")},
-                                   {QStringLiteral("Mia Moll"), 79, QStringLiteral("KR")}};
+        // names that sort far apart, so every insert moves the rows around;
+        // "Z" and "M" open the completion list of stored names on the way
+        const QList<Entry> entries{{QStringLiteral("Zora Zeller"), 77, QStringLiteral("TW"), true},
+                                   {QStringLiteral("Aaron Abel"), 78, QStringLiteral("RL"), true},
+                                   {QStringLiteral("Mia Moll"), 79, QStringLiteral("KR"), false}};
         for (const Entry &entry : entries) {
             const int row = addRow(model);
             QVERIFY(row >= 0);
             const QModelIndex nameCell = model->index(row, 0);
             t.body->on_mouseDoubleClicked(QPointF(table->visualRect(nameCell).center()));
-            QTRY_VERIFY(table->viewport()->findChild<QComboBox *>());
-            auto *name = table->viewport()->findChild<QComboBox *>();
+            QTRY_VERIFY(shownEditor<QComboBox>(table));
+            auto *name = shownEditor<QComboBox>(table);
             name->lineEdit()->selectAll();
-            // the keys go where the keyboard sends them: the box's line edit
             QTest::keyClicks(name->lineEdit(), entry.name);
             QCOMPARE(name->currentText(), entry.name);
+            keepActive(window);
             QTest::keyClick(name->lineEdit(), Qt::Key_Tab);
             // the list is rebuilt once the editor has closed; the number's
             // editor opens on the new player's row
-            QTRY_VERIFY(table->viewport()->findChild<QSpinBox *>());
-            QSpinBox *number = table->viewport()->findChild<QSpinBox *>();
-            QCOMPARE(model->index(table->currentIndex().row(), 0).data().toString(), entry.name);
+            QTRY_VERIFY(shownEditor<QSpinBox>(table));
+            QSpinBox *number = shownEditor<QSpinBox>(table);
+            QCOMPARE(currentName(), entry.name);
+            QCOMPARE(table->currentIndex().column(), 1);
             number->selectAll();
             QTest::keyClicks(number, QString::number(entry.number));
-            QTest::keyClick(number, Qt::Key_Return);
-            QTRY_VERIFY(!editing(table));
-            QCoreApplication::processEvents();
-            // the current cell is still the number of the same player; its
-            // position is the cell beside it
-            QCOMPARE(model->index(table->currentIndex().row(), 0).data().toString(), entry.name);
-            const QModelIndex beside = model->index(table->currentIndex().row(), table->currentIndex().column() + 1);
-            t.body->on_mouseDoubleClicked(QPointF(table->visualRect(beside).center()));
-            QTRY_VERIFY(table->viewport()->findChild<QLineEdit *>(QStringLiteral("lineEditPosition")));
-            auto *position = table->viewport()->findChild<QLineEdit *>(QStringLiteral("lineEditPosition"));
+            QLineEdit *position = nullptr;
+            if (entry.tabToPosition) {
+                QTest::keyClick(number, Qt::Key_Tab);
+                // Tab goes on to the position of the same player (the keys
+                // typed next come after what is queued: the list's rebuild)
+                QCoreApplication::processEvents();
+                QTRY_VERIFY(shownEditor<QLineEdit>(table, QStringLiteral("lineEditPosition")));
+                position = shownEditor<QLineEdit>(table, QStringLiteral("lineEditPosition"));
+                QCOMPARE(currentName(), entry.name);
+                QCOMPARE(table->currentIndex().column(), positionColumn);
+            } else {
+                QTest::keyClick(number, Qt::Key_Return);
+                QTRY_VERIFY(!editing(table));
+                QCoreApplication::processEvents();
+                // the current cell is still the number of the same player; its
+                // position is the cell beside it
+                QCOMPARE(currentName(), entry.name);
+                const QModelIndex beside
+                    = model->index(table->currentIndex().row(), table->currentIndex().column() + 1);
+                t.body->on_mouseDoubleClicked(QPointF(table->visualRect(beside).center()));
+                QTRY_VERIFY(shownEditor<QLineEdit>(table, QStringLiteral("lineEditPosition")));
+                position = shownEditor<QLineEdit>(table, QStringLiteral("lineEditPosition"));
+            }
             QTest::keyClicks(position, entry.position);
             QTest::keyClick(position, Qt::Key_Return);
             QTRY_VERIFY(!editing(table));
             QCoreApplication::processEvents();
-            // the current cell stays on the player just edited
-            QCOMPARE(model->index(table->currentIndex().row(), 0).data().toString(), entry.name);
+            // the current cell stays on the player just edited, who shows
+            // what was typed for him
+            QCOMPARE(currentName(), entry.name);
+            const int shownRow = t.proxyRowOf(entry.name);
+            QCOMPARE(model->index(shownRow, 1).data().toInt(), entry.number);
+            QCOMPARE(model->index(shownRow, positionColumn).data().toString(), entry.position);
         }
 
         auto *accept = t.view->findChild<QPushButton *>(QStringLiteral("pushButtonAccept"));
         QVERIFY(accept && accept->isEnabled());
         QTest::mouseClick(accept, Qt::LeftButton);
+        // the file, read under a connection of its own: one squad row per
+        // name, with the number and the position typed for it, and the
+        // squad's other players as before
         for (const Entry &entry : entries) {
-            const QString stored = t.file(QStringLiteral("SELECT ts.nummer, ts.position FROM team_spieler ts JOIN spieler s "
-                                                         "ON s.id = ts.spieler WHERE ts.team = %1 AND s.name = '%2'")
-                                              .arg(t.journey.fixture().teamHerren)
-                                              .arg(entry.name))
-                                       .join(QLatin1Char(';'));
+            const QStringList stored
+                = t.file(QStringLiteral("SELECT ts.nummer, ts.position FROM team_spieler ts JOIN spieler s "
+                                        "ON s.id = ts.spieler WHERE ts.team = %1 AND s.name = '%2'")
+                             .arg(t.journey.fixture().teamHerren)
+                             .arg(entry.name));
             const int position = BX_Util_Position(entry.position).number;
-            // each position on its own player (the shirt number typed into
-            // the editor that Tab opens is not checked here yet)
-            QCOMPARE(stored.section(QLatin1Char('|'), 1), QString::number(position));
+            QCOMPARE(stored, QStringList{QStringLiteral("%1|%2").arg(entry.number).arg(position)});
         }
+        QCOMPARE(t.file(QStringLiteral("SELECT COUNT(*) FROM team_spieler WHERE team = %1 AND nummer BETWEEN 77 AND 79")
+                            .arg(t.journey.fixture().teamHerren)),
+                 QStringList{QStringLiteral("3")});
+        QCOMPARE(t.file(QStringLiteral("SELECT COUNT(*) FROM team_spieler WHERE team = %1")
+                            .arg(t.journey.fixture().teamHerren)),
+                 QStringList{QString::number(squadBefore + entries.size())});
         t.journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(t.journey.close());
     }

@@ -181,6 +181,20 @@ void BX_UI_DelegateTeams::setModelData(QWidget *editor, QAbstractItemModel *mode
     }
 }
 
+namespace {
+
+// set on an editor the table has let go of
+const char *const releasedEditor = "bxReleasedEditor";
+
+}
+
+void BX_UI_DelegateTeams::destroyEditor(QWidget *editor, const QModelIndex &index) const
+{
+    if (editor)
+        editor->setProperty(releasedEditor, true);
+    QItemDelegate::destroyEditor(editor, index);
+}
+
 bool BX_UI_DelegateTeams::refusePosition(QWidget *editor)
 {
     auto *edit = qobject_cast<QLineEdit *>(editor);
@@ -206,6 +220,22 @@ bool BX_UI_DelegateTeams::refusePosition(QWidget *editor)
 
 bool BX_UI_DelegateTeams::eventFilter(QObject *object, QEvent *event)
 {
+    // A squad write resets the model: the table lets go of the editor that
+    // wrote it while the write is still running (and then puts this filter
+    // back on it), and the body rebuilds the table, which hides every open
+    // editor before it lets go of it. The focus leaving an editor the table
+    // let go of, or one the table hides, is no coach leaving the cell: taken
+    // for a commit it wrote the old value once more and ended the edit of
+    // the cell opened next, so the number typed after Tab from a new name,
+    // and the position after Tab from the number, were lost. (An editor
+    // hidden with its whole window is left as before.)
+    auto *gone = qobject_cast<QWidget *>(object);
+    if (gone && qobject_cast<QComboBox *>(gone->parentWidget()))
+        gone = gone->parentWidget();
+    const bool hiddenByTable = gone && event->type() == QEvent::FocusOut && !gone->isVisible()
+                               && gone->parentWidget() && gone->parentWidget()->isVisible();
+    if (gone && (hiddenByTable || gone->property(releasedEditor).toBool()))
+        return false;
     // the name box's line edit: its keys end the edit of the box
     auto *line = qobject_cast<QLineEdit *>(object);
     auto *box = line ? qobject_cast<QComboBox *>(line->parentWidget()) : nullptr;

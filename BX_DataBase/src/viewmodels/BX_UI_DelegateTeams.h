@@ -18,6 +18,8 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    // marks the editor as gone before it is deleted later (see eventFilter)
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
 
 protected:
     // A position text that names no position is not written: the coach is
