@@ -63,14 +63,14 @@ void BX_UI_ViewWidget_PlaybookBody::initWidget(bool keep)
             textStep = false;
             resetUndoSteps();
             on_updateButtons();
-            updateIncreaseButtons();
+            announceSizeLimits();
             connectSignals();
             return;
         }
     }
     initTableView();
     on_updateButtons();
-    updateIncreaseButtons();
+    announceSizeLimits();
 }
 
 void BX_UI_ViewWidget_PlaybookBody::refreshWidget()
