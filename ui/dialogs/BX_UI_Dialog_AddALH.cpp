@@ -53,8 +53,7 @@ void BX_UI_Dialog_AddALH::disconnectSignals()
 void BX_UI_Dialog_AddALH::showDialog(BX_DB_Entity *team, BX_DB_Entity *alh, BX_DB_Entity *situation,
                                      BX_DB_Entity *playbook, const QPoint &point)
 {
-    setActiveMode(team, alh, situation, playbook);
-    openAt(point);
+    openInMode(&BX_UI_Dialog_AddALH::setActiveMode, point, team, alh, situation, playbook);
 }
 
 void BX_UI_Dialog_AddALH::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *alh, BX_DB_Entity *situation,
@@ -73,8 +72,7 @@ void BX_UI_Dialog_AddALH::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *alh, B
     setEntities(team, playbook);
     ui->lineEditALH->setVisible(playbook != nullptr);
     ui->comboBoxALH->setVisible(playbook == nullptr);
-    const auto *pTeam = dynamic_cast<const BX_DB_EntityTeam *>(team);
-    ui->labelHeader->setText(pTeam ? QString(pTeam->headerString()) : QString());
+    ui->labelHeader->setText(teamHeader(team));
     initForms();
     on_updateButtons();
 }

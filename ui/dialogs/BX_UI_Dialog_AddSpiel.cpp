@@ -49,8 +49,7 @@ void BX_UI_Dialog_AddSpiel::disconnectSignals()
 void BX_UI_Dialog_AddSpiel::showDialog(BX_DB_Entity *team, BX_DB_Entity *spiel, BX_DB_Entity *saison,
                                        const QPoint &point)
 {
-    setActiveMode(team, spiel, saison);
-    openAt(point);
+    openInMode(&BX_UI_Dialog_AddSpiel::setActiveMode, point, team, spiel, saison);
 }
 
 void BX_UI_Dialog_AddSpiel::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *spiel, BX_DB_Entity *saison)

@@ -98,8 +98,7 @@ int BX_UI_Dialog_AddSpieler::positionNumber() const
 
 void BX_UI_Dialog_AddSpieler::showDialog(BX_DB_Entity *team, BX_DB_Entity *teamSpieler, const QPoint &point)
 {
-    setActiveMode(team, teamSpieler);
-    openAt(point);
+    openInMode(&BX_UI_Dialog_AddSpieler::setActiveMode, point, team, teamSpieler);
 }
 
 void BX_UI_Dialog_AddSpieler::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *teamSpieler)
@@ -107,8 +106,7 @@ void BX_UI_Dialog_AddSpieler::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *te
     setEntities(team, teamSpieler);
     BX_DB_EntitySpieler *person = entryPerson();
     chosenId = person ? person->id : 0;
-    auto *teamEntity = dynamic_cast<BX_DB_EntityTeam *>(team);
-    ui->labelHeader->setText(teamEntity ? QString(teamEntity->headerString()) : QString());
+    ui->labelHeader->setText(teamHeader(team));
     disconnectSignals();
     initForms();
     connectSignals();

@@ -154,8 +154,7 @@ void BX_UI_Dialog_AddTeam::disconnectSignals()
 void BX_UI_Dialog_AddTeam::showDialog(BX_DB_Entity *team, BX_DB_Entity *saison, BX_DB_Entity *liga,
                                       BX_DB_Entity *verein, BX_DB_Entity *mannschaft, const QPoint &point)
 {
-    setActiveMode(team, saison, liga, verein, mannschaft);
-    openAt(point);
+    openInMode(&BX_UI_Dialog_AddTeam::setActiveMode, point, team, saison, liga, verein, mannschaft);
 }
 
 void BX_UI_Dialog_AddTeam::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *saison, BX_DB_Entity *liga,

@@ -89,15 +89,13 @@ void BX_UI_Dialog_AddTermin::disconnectSignals()
 
 void BX_UI_Dialog_AddTermin::showDialog(BX_DB_Entity *team, BX_DB_Entity *termin, const QPoint &point)
 {
-    setActiveMode(team, termin);
-    openAt(point);
+    openInMode(&BX_UI_Dialog_AddTermin::setActiveMode, point, team, termin);
 }
 
 void BX_UI_Dialog_AddTermin::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *termin)
 {
     setEntities(team, termin);
-    auto *teamEntity = dynamic_cast<BX_DB_EntityTeam *>(team);
-    ui->labelHeader->setText(teamEntity ? QString(teamEntity->headerString()) : QString());
+    ui->labelHeader->setText(teamHeader(team));
     ui->pushButtonEinzeltermin->setChecked(false);
     ui->pushButtonWoechentlich->setChecked(false);
     const bool add = !isEditMode();

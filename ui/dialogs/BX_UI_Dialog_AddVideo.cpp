@@ -63,8 +63,7 @@ void BX_UI_Dialog_AddVideo::disconnectSignals()
 void BX_UI_Dialog_AddVideo::showDialog(BX_DB_Entity *team, BX_DB_Entity *video, BX_DB_Entity *saison,
                                        const QPoint &point)
 {
-    setActiveMode(team, video, saison);
-    openAt(point);
+    openInMode(&BX_UI_Dialog_AddVideo::setActiveMode, point, team, video, saison);
 }
 
 void BX_UI_Dialog_AddVideo::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *video, BX_DB_Entity *saison)
