@@ -1,5 +1,8 @@
 #include "BX_UI_ViewBody.h"
 
+#include "BX_Util_Global.h"
+#include "BX_Util_MessageBox.h"
+
 BX_UI_ViewBody::BX_UI_ViewBody(BX_DataBase *dataBase, QWidget *parent)
     : QWidget(parent)
     , viewDataBase(dataBase)
@@ -10,6 +13,17 @@ BX_UI_ViewBody::~BX_UI_ViewBody()
 {
     dropShown();
     disconnectSignals();
+}
+
+QMessageBox::StandardButton BX_UI_ViewBody::askToSaveEdits(const QString &question)
+{
+    BX_Util_MessageBox::Request request = BX_Util_MessageBox::questionRequest(
+        question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel);
+    request.title = BX_Util_Global::messageBoxTitle();
+    const int chosen = BX_Util_MessageBox::exec(request);
+    if (chosen < 0 || chosen >= request.buttons.size())
+        return QMessageBox::Cancel;
+    return request.buttons.at(chosen).standard;
 }
 
 void BX_UI_ViewBody::keep(const QMetaObject::Connection &connection)

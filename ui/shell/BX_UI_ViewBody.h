@@ -14,6 +14,7 @@
 #include "BX_Util_Sizing.h"
 
 #include <QList>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QPointF>
 #include <QWidget>
@@ -26,6 +27,10 @@ class BX_UI_ViewBody : public QWidget
 public:
     BX_UI_ViewBody(BX_DataBase *dataBase, QWidget *parent);
     ~BX_UI_ViewBody() override;
+
+    // The question before a body's pending edits are left: Yes, No or Cancel
+    // (Cancel also when the box was closed another way).
+    static QMessageBox::StandardButton askToSaveEdits(const QString &question);
 
 protected:
     using SizeGetter = int (BX_Util_Sizing::*)() const;
