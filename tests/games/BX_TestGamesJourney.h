@@ -23,11 +23,19 @@ struct GamesListJourney
     BX_UI_ViewWidget_Spiel *view = nullptr;
     BX_UI_ViewWidget_TableView *table = nullptr;
     QAbstractItemModel *shown = nullptr;
+    // the stored ids of the men's first game (20.09.2025) and last game (18.10.2025)
+    QString firstGame;
+    QString lastGame;
 
+    // false when the window did not start or the fixture lacks either game
     bool start()
     {
         BX_TestTeam::registerTypes();
-        return journey.start();
+        if (!journey.start())
+            return false;
+        firstGame = gameOn(QStringLiteral("20.09.2025"));
+        lastGame = gameOn(QStringLiteral("18.10.2025"));
+        return !firstGame.isEmpty() && !lastGame.isEmpty();
     }
 
     QStringList file(const QString &sql) const { return BX_TestTeam::fileRows(journey.databasePath(), sql); }

@@ -16,9 +16,8 @@ private slots:
         BX_TestGames::GamesListJourney games;
         QVERIFY(games.start());
         const auto file = [&games](const QString &sql) { return games.file(sql); };
-        const QString first = games.gameOn(QStringLiteral("20.09.2025"));
-        const QString last = games.gameOn(QStringLiteral("18.10.2025"));
-        QVERIFY(!first.isEmpty() && !last.isEmpty());
+        const QString &first = games.firstGame;
+        const QString &last = games.lastGame;
         QVERIFY(file(QStringLiteral("SELECT COUNT(*) FROM spiel_spieler WHERE spiel_termin = %1").arg(last)).value(0).toInt() > 0);
 
         // the games view, then the men's team in the explorer

@@ -19,9 +19,8 @@ private slots:
         QVERIFY(games.start());
         BX_Test::Journey &journey = games.journey;
         const auto file = [&games](const QString &sql) { return games.file(sql); };
-        const QString first = games.gameOn(QStringLiteral("20.09.2025"));
-        const QString last = games.gameOn(QStringLiteral("18.10.2025"));
-        QVERIFY(!first.isEmpty() && !last.isEmpty());
+        const QString &first = games.firstGame;
+        const QString &last = games.lastGame;
         const QString firstTime = file(QStringLiteral("SELECT uhrzeit FROM spiel_termin WHERE id = %1").arg(first)).value(0);
         QVERIFY(firstTime != QLatin1String("20:15"));
         const QStringList danglingBefore = BX_TestDb::danglingReferences(journey.dataBase()->getSqlDatabase());
