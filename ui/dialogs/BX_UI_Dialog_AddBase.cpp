@@ -90,6 +90,19 @@ void BX_UI_Dialog_AddBase::setEntities(BX_DB_Entity *parentEntity, BX_DB_Entity 
         rejectButton->setVisible(edit);
 }
 
+void BX_UI_Dialog_AddBase::keep(const QMetaObject::Connection &connection)
+{
+    if (connection)
+        kept.append(connection);
+}
+
+void BX_UI_Dialog_AddBase::disconnectSignals()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(kept))
+        disconnect(connection);
+    kept.clear();
+}
+
 QString BX_UI_Dialog_AddBase::teamHeader(BX_DB_Entity *team)
 {
     const auto *teamEntity = dynamic_cast<const BX_DB_EntityTeam *>(team);

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMetaObject>
 #include <QPair>
 #include <QString>
 #include <functional>
@@ -102,6 +103,11 @@ protected:
     // the header line of a dialog under a team: the team's header text,
     // empty without a team
     static QString teamHeader(BX_DB_Entity *team);
+    // The form's editors answer every change, except while the form is
+    // filled: the member keeps those connections here, and they are dropped
+    // as one.
+    void keep(const QMetaObject::Connection &connection);
+    void disconnectSignals();
     // the window title and icon the family shares (again after a retranslation)
     void applyFrameTexts();
     void toast(const QString &text);
@@ -125,4 +131,5 @@ private:
     QPushButton *acceptButton = nullptr;
     QPushButton *rejectButton = nullptr;
     int fontSize = 0;
+    QList<QMetaObject::Connection> kept;
 };

@@ -27,14 +27,8 @@ void BX_UI_Dialog_AddLesezeichen::updateLanguage()
 
 void BX_UI_Dialog_AddLesezeichen::connectSignals()
 {
-    connect(ui->lineEditName, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddLesezeichen::on_updateButtons);
-    connect(ui->lineEditURL, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddLesezeichen::on_updateButtons);
-}
-
-void BX_UI_Dialog_AddLesezeichen::disconnectSignals()
-{
-    disconnect(ui->lineEditName, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddLesezeichen::on_updateButtons);
-    disconnect(ui->lineEditURL, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddLesezeichen::on_updateButtons);
+    keep(connect(ui->lineEditName, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddLesezeichen::on_updateButtons));
+    keep(connect(ui->lineEditURL, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddLesezeichen::on_updateButtons));
 }
 
 void BX_UI_Dialog_AddLesezeichen::showDialog(BX_DB_Entity *team, BX_DB_Entity *lesezeichen, QString url,

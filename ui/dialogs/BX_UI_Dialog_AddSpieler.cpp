@@ -60,26 +60,14 @@ void BX_UI_Dialog_AddSpieler::applyPositionTexts()
 
 void BX_UI_Dialog_AddSpieler::connectSignals()
 {
-    connect(ui->comboBoxName, &QComboBox::currentTextChanged, this, &BX_UI_Dialog_AddSpieler::on_textEdited);
-    connect(ui->comboBoxName, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddSpieler::on_indexChanged);
+    keep(connect(ui->comboBoxName, &QComboBox::currentTextChanged, this, &BX_UI_Dialog_AddSpieler::on_textEdited));
+    keep(connect(ui->comboBoxName, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddSpieler::on_indexChanged));
     for (QCheckBox *box : positionBoxes)
-        connect(box, &QCheckBox::clicked, this, &BX_UI_Dialog_AddSpieler::on_updateButtons);
+        keep(connect(box, &QCheckBox::clicked, this, &BX_UI_Dialog_AddSpieler::on_updateButtons));
     for (QSpinBox *spin : {ui->spinBoxNummer, ui->spinBoxGroesse, ui->spinBoxGewicht})
-        connect(spin, &QSpinBox::valueChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons);
-    connect(ui->dateEdit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons);
-    connect(ui->textEditBemerkung, &QTextEdit::textChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons);
-}
-
-void BX_UI_Dialog_AddSpieler::disconnectSignals()
-{
-    disconnect(ui->comboBoxName, &QComboBox::currentTextChanged, this, &BX_UI_Dialog_AddSpieler::on_textEdited);
-    disconnect(ui->comboBoxName, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddSpieler::on_indexChanged);
-    for (QCheckBox *box : positionBoxes)
-        disconnect(box, &QCheckBox::clicked, this, &BX_UI_Dialog_AddSpieler::on_updateButtons);
-    for (QSpinBox *spin : {ui->spinBoxNummer, ui->spinBoxGroesse, ui->spinBoxGewicht})
-        disconnect(spin, &QSpinBox::valueChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons);
-    disconnect(ui->dateEdit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons);
-    disconnect(ui->textEditBemerkung, &QTextEdit::textChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons);
+        keep(connect(spin, &QSpinBox::valueChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons));
+    keep(connect(ui->dateEdit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons));
+    keep(connect(ui->textEditBemerkung, &QTextEdit::textChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons));
 }
 
 BX_DB_EntitySpieler *BX_UI_Dialog_AddSpieler::entryPerson() const

@@ -138,16 +138,8 @@ void BX_UI_Dialog_AddTeam::updateLanguage()
 void BX_UI_Dialog_AddTeam::connectSignals()
 {
     for (QComboBox *box : combos) {
-        connect(box, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddTeam::on_indexChanged);
-        connect(box, &QComboBox::editTextChanged, this, &BX_UI_Dialog_AddTeam::on_textEdited);
-    }
-}
-
-void BX_UI_Dialog_AddTeam::disconnectSignals()
-{
-    for (QComboBox *box : combos) {
-        disconnect(box, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddTeam::on_indexChanged);
-        disconnect(box, &QComboBox::editTextChanged, this, &BX_UI_Dialog_AddTeam::on_textEdited);
+        keep(connect(box, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddTeam::on_indexChanged));
+        keep(connect(box, &QComboBox::editTextChanged, this, &BX_UI_Dialog_AddTeam::on_textEdited));
     }
 }
 
