@@ -52,8 +52,10 @@ BX_UI_ViewWidget_TerminBody::BX_UI_ViewWidget_TerminBody(BX_DataBase *database, 
     useSizeIndex(&BX_Util_Sizing::getTerminSizeIndex, &BX_Util_Sizing::setTerminSizeIndex);
     announceSizeLimits();
     on_updateButtons();
-    answerSharedButtons(&BX_UI_ViewWidget_TerminBody::on_increaseClicked, &BX_UI_ViewWidget_TerminBody::on_decreaseClicked,
-                        &BX_UI_ViewWidget_TerminBody::on_plusClicked, &BX_UI_ViewWidget_TerminBody::on_minusClicked);
+    answerSharedButtons(&BX_UI_ViewWidget_TerminBody::on_increaseClicked,
+                        &BX_UI_ViewWidget_TerminBody::on_decreaseClicked,
+                        &BX_UI_ViewWidget_TerminBody::on_plusClicked,
+                        &BX_UI_ViewWidget_TerminBody::on_minusClicked);
     connectSignals();
 }
 

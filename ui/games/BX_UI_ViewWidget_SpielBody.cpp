@@ -79,8 +79,10 @@ BX_UI_ViewWidget_SpielBody::BX_UI_ViewWidget_SpielBody(BX_DataBase *dataBase, QW
     tableView->hide();
     ui->widgetButtons->hide();
     ui->stackedWidget->hide();
-    answerSharedButtons(&BX_UI_ViewWidget_SpielBody::on_increaseClicked, &BX_UI_ViewWidget_SpielBody::on_decreaseClicked,
-                        &BX_UI_ViewWidget_SpielBody::on_plusClicked, &BX_UI_ViewWidget_SpielBody::on_minusClicked);
+    answerSharedButtons(&BX_UI_ViewWidget_SpielBody::on_increaseClicked,
+                        &BX_UI_ViewWidget_SpielBody::on_decreaseClicked,
+                        &BX_UI_ViewWidget_SpielBody::on_plusClicked,
+                        &BX_UI_ViewWidget_SpielBody::on_minusClicked);
     connectSignals();
 }
 

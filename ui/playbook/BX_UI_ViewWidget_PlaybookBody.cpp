@@ -118,7 +118,8 @@ BX_UI_ViewWidget_PlaybookBody::BX_UI_ViewWidget_PlaybookBody(BX_DataBase *dataBa
     connectWhileShown(pScrollArea, &BX_UI_ViewWidget_ScrollArea::decreaseClicked,
                       &BX_UI_ViewWidget_PlaybookBody::on_decreaseClicked);
     answerSharedButtons(&BX_UI_ViewWidget_PlaybookBody::on_increaseClicked,
-                        &BX_UI_ViewWidget_PlaybookBody::on_decreaseClicked, &BX_UI_ViewWidget_PlaybookBody::on_plusClicked,
+                        &BX_UI_ViewWidget_PlaybookBody::on_decreaseClicked,
+                        &BX_UI_ViewWidget_PlaybookBody::on_plusClicked,
                         &BX_UI_ViewWidget_PlaybookBody::on_minusClicked);
     connectSignals();
     ui->widgetEntity->hide();
@@ -221,7 +222,8 @@ void BX_UI_ViewWidget_PlaybookBody::connectSignals()
     if (pViewModel) {
         keep(connect(pViewModel, &BX_DB_ViewModel::teamEntityChanged, this,
                      &BX_UI_ViewWidget_PlaybookBody::teamEntityChanged));
-        keep(connect(pViewModel, &BX_DB_ViewModel::modelChanged, this, &BX_UI_ViewWidget_PlaybookBody::on_updateButtons));
+        keep(connect(pViewModel, &BX_DB_ViewModel::modelChanged, this,
+                     &BX_UI_ViewWidget_PlaybookBody::on_updateButtons));
     }
     keep(connect(frameRoot, &BX_UI_ViewWidget_PlaybookBodyFrame::setDirty, this,
                  &BX_UI_ViewWidget_PlaybookBody::on_updateButtons));
@@ -240,9 +242,12 @@ void BX_UI_ViewWidget_PlaybookBody::connectSignals()
     // connected once and dropped by their signal
     connect(ui->textEdit, &QTextEdit::textChanged, this, &BX_UI_ViewWidget_PlaybookBody::on_textEditTextChanged,
             Qt::UniqueConnection);
-    keep(connect(buttonNumber, &QToolButton::clicked, this, &BX_UI_ViewWidget_PlaybookBody::on_toolButtonNumberingClicked));
-    keep(connect(buttonText, &QToolButton::clicked, this, &BX_UI_ViewWidget_PlaybookBody::on_toolButtonTextLabelClicked));
-    keep(connect(buttonPolygon, &QToolButton::clicked, this, &BX_UI_ViewWidget_PlaybookBody::on_toolButtonPolygonClicked));
+    keep(connect(buttonNumber, &QToolButton::clicked, this,
+                 &BX_UI_ViewWidget_PlaybookBody::on_toolButtonNumberingClicked));
+    keep(connect(buttonText, &QToolButton::clicked, this,
+                 &BX_UI_ViewWidget_PlaybookBody::on_toolButtonTextLabelClicked));
+    keep(connect(buttonPolygon, &QToolButton::clicked, this,
+                 &BX_UI_ViewWidget_PlaybookBody::on_toolButtonPolygonClicked));
     keep(connect(buttonColor, &QToolButton::clicked, this, &BX_UI_ViewWidget_PlaybookBody::on_toolButtonColorClicked));
     connect(ui->comboBoxSituation, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &BX_UI_ViewWidget_PlaybookBody::on_setUndoStep, Qt::UniqueConnection);

@@ -96,8 +96,10 @@ BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWid
     updateStylesheets();
     useSizeIndex(&BX_Util_Sizing::getTeamSizeIndex, &BX_Util_Sizing::setTeamSizeIndex);
     announceSizeLimits();
-    answerSharedButtons(&BX_UI_ViewWidget_TeamBody::on_increaseClicked, &BX_UI_ViewWidget_TeamBody::on_decreaseClicked,
-                        &BX_UI_ViewWidget_TeamBody::on_plusClicked, &BX_UI_ViewWidget_TeamBody::on_minusClicked);
+    answerSharedButtons(&BX_UI_ViewWidget_TeamBody::on_increaseClicked,
+                        &BX_UI_ViewWidget_TeamBody::on_decreaseClicked,
+                        &BX_UI_ViewWidget_TeamBody::on_plusClicked,
+                        &BX_UI_ViewWidget_TeamBody::on_minusClicked);
     connectSignals();
 }
 

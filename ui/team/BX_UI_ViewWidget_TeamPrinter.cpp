@@ -50,7 +50,8 @@ BX_UI_ViewWidget_TeamPrinter::~BX_UI_ViewWidget_TeamPrinter() = default;
 void BX_UI_ViewWidget_TeamPrinter::initFontPenBrush(QPainter *painter, const bool &bold, const int &pointSize,
                                                     const int &penWidth, const QColor &fill)
 {
-    const BX_UI_PrintOutput::CellStyle style = BX_UI_PrintOutput::setCellStyle(painter, bold, pointSize, penWidth, fill);
+    const BX_UI_PrintOutput::CellStyle style =
+        BX_UI_PrintOutput::setCellStyle(painter, bold, pointSize, penWidth, fill);
     font = style.font;
     pen = style.pen;
     brush = style.brush;

@@ -62,7 +62,8 @@ void BX_UI_ViewWidget_VideoToolBody::connectSignals()
         return;
     using Self = BX_UI_ViewWidget_VideoToolBody;
     keep(connect(controller, &BX_UI_ViewWidget_VideoToolBodyController::undockClicked, this, &Self::on_undockClicked));
-    keep(connect(videoWindow, &BX_UI_ViewWidget_VideoToolBodyOpenCVPlayer::undockClicked, this, &Self::on_undockClicked));
+    keep(connect(videoWindow, &BX_UI_ViewWidget_VideoToolBodyOpenCVPlayer::undockClicked, this,
+                 &Self::on_undockClicked));
     if (videoModel)
         keep(connect(videoModel, &BX_DB_ViewModel::teamEntityChanged, this, &Self::teamEntityChanged));
     if (QWidget *panel = clipPanel ? clipPanel->clipPanelWidget() : nullptr) {
