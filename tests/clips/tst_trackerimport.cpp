@@ -2,6 +2,7 @@
 // import dialog writing the checked videos with both teams as video and
 // clip rows, with its three messages, its team boxes and its start folder.
 #include "BX_TestClipPanel.h"
+#include "BX_TestTrackerWorld.h"
 
 #include "BX_DB_TableModelTeam.h"
 #include "BX_DB_XMLReader.h"
@@ -60,20 +61,7 @@ const char *const threeVideos = R"(<?xml version="1.0" encoding="UTF-8"?>
 </videoSet>
 )";
 
-QStringList rows(BX_DataBase *db, const QString &sql)
-{
-    QStringList result;
-    QSqlQuery query(db->getSqlDatabase());
-    if (!query.exec(sql))
-        qWarning() << sql << query.lastError().text();
-    while (query.next()) {
-        QStringList cells;
-        for (int c = 0; c < query.record().count(); ++c)
-            cells << query.value(c).toString();
-        result << cells.join('|');
-    }
-    return result;
-}
+using BX_TestTracker::rows;
 
 } // namespace
 
@@ -259,20 +247,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        BX_Test::clearSettings();
-        // one world at a time: they share the connection's name
-        w = BX_TestMedia::World();
-        w = BX_TestMedia::buildWorld();
-        QVERIFY(w.db);
-    }
-    void cleanup()
-    {
-        BX_Util_MessageBox::resetHandler();
-        BX_Util_Dialogs::resetFileProvider();
-        w = BX_TestMedia::World();
-    }
+    void init() { QVERIFY(BX_TestTracker::freshWorld(w)); }
+    void cleanup() { BX_TestTracker::dropWorld(w); }
 
     void importWritesRows_data()
     {

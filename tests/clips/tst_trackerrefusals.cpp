@@ -6,6 +6,7 @@
 // day or ends before it starts is left out and named; sound videos of the
 // same file land as before.
 #include "BX_TestClipPanel.h"
+#include "BX_TestTrackerWorld.h"
 
 #include "BX_DB_XMLReader.h"
 #include "BX_DataBase.h"
@@ -24,20 +25,7 @@ namespace {
 
 using Rows = BX_UI_Dialog_ImportVideoTracker_Model;
 
-QStringList rows(BX_DataBase *db, const QString &sql)
-{
-    QStringList result;
-    QSqlQuery query(db->getSqlDatabase());
-    if (!query.exec(sql))
-        qWarning() << sql << query.lastError().text();
-    while (query.next()) {
-        QStringList cells;
-        for (int c = 0; c < query.record().count(); ++c)
-            cells << query.value(c).toString();
-        result << cells.join('|');
-    }
-    return result;
-}
+using BX_TestTracker::rows;
 
 const char *const head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<videoSet currentVideoIndex=\"0\" cycle=\"1\">\n";
 const char *const sound = " <videoClip description=\"Gut\" filename=\"/v/gut.mp4\">\n"
@@ -72,19 +60,8 @@ private:
     BX_TestMedia::World w;
 
 private slots:
-    void init()
-    {
-        BX_Test::clearSettings();
-        w = BX_TestMedia::World();
-        w = BX_TestMedia::buildWorld();
-        QVERIFY(w.db);
-    }
-    void cleanup()
-    {
-        BX_Util_MessageBox::resetHandler();
-        BX_Util_Dialogs::resetFileProvider();
-        w = BX_TestMedia::World();
-    }
+    void init() { QVERIFY(BX_TestTracker::freshWorld(w)); }
+    void cleanup() { BX_TestTracker::dropWorld(w); }
 
     void brokenFilesImportOnlySoundVideos_data()
     {

@@ -6,6 +6,7 @@
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
 #include "BX_TestSupport.h"
+#include "BX_Test_FileRows.h"
 #include "BX_Util_MessageBox.h"
 #include "../database/BX_TestModelsFixture.h"
 
@@ -33,17 +34,10 @@ using BX_TestModels::exec;
 // every row of a query as "v0|v1|..."
 inline QStringList rows(BX_DataBase &db, const QString &sql)
 {
-    QStringList result;
     QSqlQuery query(db.getSqlDatabase());
     if (!query.exec(sql))
         return {QStringLiteral("query failed: ") + sql};
-    while (query.next()) {
-        QStringList cells;
-        for (int c = 0; c < query.record().count(); ++c)
-            cells << query.value(c).toString();
-        result << cells.join(QLatin1Char('|'));
-    }
-    return result;
+    return BX_Test::rowTexts(query);
 }
 
 inline int count(BX_DataBase &db, const QString &table)

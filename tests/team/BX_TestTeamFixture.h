@@ -10,6 +10,7 @@
 #include "BX_DB_ViewModelTeams.h"
 #include "BX_DataBase.h"
 #include "BX_TestSupport.h"
+#include "BX_Test_FileRows.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_Application.h"
 #include "BX_UI_ExplorerItem.h"
@@ -30,30 +31,7 @@ namespace BX_TestTeam {
 
 using BX_TestDialogs::registerTypes;
 
-// every row of a query on the file, read through a connection of its own,
-// as "v0|v1|..."
-inline QStringList fileRows(const QString &path, const QString &sql)
-{
-    QStringList result;
-    const QString name = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (!db.open())
-            return {QStringLiteral("cannot open ") + path};
-        QSqlQuery query(db);
-        if (!query.exec(sql))
-            return {QStringLiteral("query failed: ") + sql};
-        while (query.next()) {
-            QStringList cells;
-            for (int c = 0; c < query.record().count(); ++c)
-                cells << query.value(c).toString();
-            result << cells.join(QLatin1Char('|'));
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return result;
-}
+using BX_Test::fileRows;
 
 // The fixture opened in the main window with the team view shown.
 struct TeamView

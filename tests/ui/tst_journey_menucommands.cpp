@@ -7,6 +7,7 @@
 #include "BX_DataBase.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
+#include "BX_Test_FileRows.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_Application.h"
 #include "BX_UI_Dialog_AddEntity.h"
@@ -31,28 +32,7 @@
 
 namespace {
 
-QStringList fileRows(const QString &path, const QString &sql)
-{
-    QStringList result;
-    const QString name = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (!db.open())
-            return {QStringLiteral("cannot open ") + path};
-        QSqlQuery query(db);
-        if (!query.exec(sql))
-            return {QStringLiteral("query failed: ") + sql};
-        while (query.next()) {
-            QStringList cells;
-            for (int c = 0; c < query.record().count(); ++c)
-                cells << query.value(c).toString();
-            result << cells.join(QLatin1Char('|'));
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return result;
-}
+using BX_Test::fileRows;
 
 QSet<QString> asSet(const QStringList &list)
 {

@@ -40,11 +40,7 @@ BX_UI_ViewWidget_TerminBody *BX_UI_ViewWidget_Termin::buildBody()
     if (terminBody)
         return terminBody;
     terminBody = new BX_UI_ViewWidget_TerminBody(dataBase, nullptr);
-    widgetBody->layout()->addWidget(terminBody);
-    // a body built while the view is shown is shown at once, not with the
-    // next pass of the event loop: what it connects when shown is there now
-    if (widgetBody->isVisible())
-        terminBody->show();
+    placeBody(terminBody);
     connect(terminBody, &BX_UI_ViewWidget_TerminBody::updateButtons, this, &BX_UI_ViewWidget_Termin::on_updateButtons);
     connect(terminBody, &BX_UI_ViewWidget_TerminBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
     connect(terminBody, &BX_UI_ViewWidget_TerminBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
@@ -53,9 +49,7 @@ BX_UI_ViewWidget_TerminBody *BX_UI_ViewWidget_Termin::buildBody()
 
 void BX_UI_ViewWidget_Termin::on_updateStyle()
 {
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    const int small = sizing->smallDimensionLength();
-    updateStylesheet(int(small * 0.018 * BX_Util_Sizing::sizeFactor(sizing->getTerminSizeIndex())), int(small * 0.015));
+    updateStylesheetForSize(dataBase->getSizing()->getTerminSizeIndex());
 }
 
 void BX_UI_ViewWidget_Termin::updateLanguage()
@@ -103,31 +97,12 @@ void BX_UI_ViewWidget_Termin::removeCurrentEntity(BX_DB_Entity *entity)
 
 bool BX_UI_ViewWidget_Termin::explorerItemClicked(BX_UI_ExplorerItem *item)
 {
-    if (isStoredSelection(item))
-        return true;
-    if (!mayBeChanged()) {
-        body()->initWidget(true);
-        return false;
-    }
-    storeSelection(item);
-    initHeader();
-    body()->initWidget(false);
-    return true;
+    return takeExplorerItem(item, [this](bool keep) { body()->initWidget(keep); });
 }
 
 bool BX_UI_ViewWidget_Termin::mayBeChanged()
 {
-    if (!(terminBody && terminBody->isDirty()) || dataBase->getCurrent()->isRemovingItem)
-        return true;
-    switch (BX_UI_ViewWidget_TerminBody::askToSave()) {
-    case QMessageBox::Yes:
-        return body()->accept();
-    case QMessageBox::No:
-        body()->reject();
-        return true;
-    default:
-        return false;
-    }
+    return mayLeaveBody(terminBody);
 }
 
 bool BX_UI_ViewWidget_Termin::dateActivated(QDate date)

@@ -28,7 +28,7 @@
 #include <cmath>
 
 BX_UI_ViewWidget_TerminBody::BX_UI_ViewWidget_TerminBody(BX_DataBase *database, QWidget *parent)
-    : QWidget(parent)
+    : BX_UI_ViewBody(database, parent)
     , ui(std::make_unique<Ui::BX_UI_ViewWidget_TerminBody>())
     , database(database)
 {
@@ -49,8 +49,13 @@ BX_UI_ViewWidget_TerminBody::BX_UI_ViewWidget_TerminBody(BX_DataBase *database, 
     ui->widgetBody->hide();
 
     updateStylesheets();
-    announceZoomLimits();
+    useSizeIndex(&BX_Util_Sizing::getTerminSizeIndex, &BX_Util_Sizing::setTerminSizeIndex);
+    announceSizeLimits();
     on_updateButtons();
+    answerSharedButtons(&BX_UI_ViewWidget_TerminBody::on_increaseClicked,
+                        &BX_UI_ViewWidget_TerminBody::on_decreaseClicked,
+                        &BX_UI_ViewWidget_TerminBody::on_plusClicked,
+                        &BX_UI_ViewWidget_TerminBody::on_minusClicked);
     connectSignals();
 }
 
@@ -70,10 +75,6 @@ void BX_UI_ViewWidget_TerminBody::connectSignals()
 {
     // a second call without disconnectSignals would double every reaction
     disconnectSignals();
-    auto keep = [this](const QMetaObject::Connection &c) {
-        if (c)
-            modelConnections.append(c);
-    };
     if (pViewModelTermine) {
         keep(connect(pViewModelTermine, &BX_DB_ViewModel::teamEntityChanged, this,
                      &BX_UI_ViewWidget_TerminBody::teamEntityChanged));
@@ -97,41 +98,9 @@ void BX_UI_ViewWidget_TerminBody::connectSignals()
                  &BX_UI_ViewWidget_TerminBody::on_updateButtons));
     keep(connect(ui->comboBoxArt, &QComboBox::currentIndexChanged, this,
                  &BX_UI_ViewWidget_TerminBody::on_updateButtons));
-    keep(connect(pTableView, &BX_UI_ViewWidget_TableView::mouseClicked, this,
-                 &BX_UI_ViewWidget_TerminBody::on_mouseClicked));
-    keep(connect(pTableView, &BX_UI_ViewWidget_TableView::mouseDoubleClicked, this,
-                 &BX_UI_ViewWidget_TerminBody::on_mouseDoubleClicked));
-    keep(connect(pTableView, &BX_UI_ViewWidget_TableView::mouseLongPressed, this,
-                 &BX_UI_ViewWidget_TerminBody::on_mouseDoubleClicked));
-    keep(connect(database->getSizing(), &BX_Util_Sizing::terminSizeChanged, this,
-                 &BX_UI_ViewWidget_TerminBody::on_updateStyle));
-}
-
-void BX_UI_ViewWidget_TerminBody::disconnectSignals()
-{
-    for (const QMetaObject::Connection &c : std::as_const(modelConnections))
-        disconnect(c);
-    modelConnections.clear();
-}
-
-void BX_UI_ViewWidget_TerminBody::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    for (const QMetaObject::Connection &c : std::as_const(sharedButtonConnections))
-        disconnect(c);
-    sharedButtonConnections = {
-        connect(database, &BX_DataBase::increaseClicked, this, &BX_UI_ViewWidget_TerminBody::on_increaseClicked),
-        connect(database, &BX_DataBase::decreaseClicked, this, &BX_UI_ViewWidget_TerminBody::on_decreaseClicked),
-        connect(database, &BX_DataBase::plusClicked, this, &BX_UI_ViewWidget_TerminBody::on_plusClicked),
-        connect(database, &BX_DataBase::minusClicked, this, &BX_UI_ViewWidget_TerminBody::on_minusClicked)};
-}
-
-void BX_UI_ViewWidget_TerminBody::hideEvent(QHideEvent *event)
-{
-    for (const QMetaObject::Connection &c : std::as_const(sharedButtonConnections))
-        disconnect(c);
-    sharedButtonConnections.clear();
-    QWidget::hideEvent(event);
+    keep(tableGestures(pTableView, &BX_UI_ViewWidget_TerminBody::on_mouseClicked,
+                       &BX_UI_ViewWidget_TerminBody::on_mouseDoubleClicked));
+    keepSizeChanges(&BX_Util_Sizing::terminSizeChanged, &BX_UI_ViewWidget_TerminBody::on_updateStyle);
 }
 
 void BX_UI_ViewWidget_TerminBody::deactivatePointers()
@@ -173,30 +142,21 @@ void BX_UI_ViewWidget_TerminBody::updateStylesheets()
                   + BX_Util_StyleSheet::textEdit(px) + BX_Util_StyleSheet::tableView(px));
 }
 
-void BX_UI_ViewWidget_TerminBody::announceZoomLimits()
-{
-    BX_Util_Sizing *sizing = database->getSizing();
-    const int index = sizing->getTerminSizeIndex();
-    emit database->enableDecreaseIncrease(index < sizing->getMaxSizeIndex(), sizing->getMinSizeIndex() < index);
-}
-
 void BX_UI_ViewWidget_TerminBody::on_updateStyle()
 {
     updateStylesheets();
-    announceZoomLimits();
+    announceSizeLimits();
     initTableView();
 }
 
 void BX_UI_ViewWidget_TerminBody::on_increaseClicked()
 {
-    BX_Util_Sizing *sizing = database->getSizing();
-    sizing->setTerminSizeIndex(sizing->getTerminSizeIndex() + 1);
+    stepSizeIndex(+1);
 }
 
 void BX_UI_ViewWidget_TerminBody::on_decreaseClicked()
 {
-    BX_Util_Sizing *sizing = database->getSizing();
-    sizing->setTerminSizeIndex(sizing->getTerminSizeIndex() - 1);
+    stepSizeIndex(-1);
 }
 
 void BX_UI_ViewWidget_TerminBody::updateLanguage()
@@ -240,7 +200,7 @@ void BX_UI_ViewWidget_TerminBody::initWidget(bool keepSelection)
     }
     initTableView();
     on_updateButtons();
-    announceZoomLimits();
+    announceSizeLimits();
 }
 
 void BX_UI_ViewWidget_TerminBody::refreshWidget()
@@ -604,12 +564,5 @@ void BX_UI_ViewWidget_TerminBody::reject()
 
 QMessageBox::StandardButton BX_UI_ViewWidget_TerminBody::askToSave()
 {
-    BX_Util_MessageBox::Request request = BX_Util_MessageBox::questionRequest(
-        tr("Termin Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel);
-    request.title = BX_Util_Global::messageBoxTitle();
-    const int chosen = BX_Util_MessageBox::exec(request);
-    if (chosen < 0 || chosen >= request.buttons.size())
-        return QMessageBox::Cancel;
-    return request.buttons.at(chosen).standard;
+    return askToSaveEdits(tr("Termin Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?"));
 }

@@ -5,6 +5,7 @@
 // on one of the six status cells sets a player's attendance (on the last
 // row: everyone's). Edits stay pending in the form and the table models
 // until accept() writes them as one action or reject() drops them.
+#include "BX_UI_ViewBody.h"
 #include "BX_Util_Types.h"
 
 #include <QList>
@@ -26,7 +27,7 @@ namespace Ui {
 class BX_UI_ViewWidget_TerminBody;
 }
 
-class BX_UI_ViewWidget_TerminBody : public QWidget
+class BX_UI_ViewWidget_TerminBody : public BX_UI_ViewBody
 {
     Q_OBJECT
 
@@ -79,18 +80,12 @@ public slots:
     void on_minusClicked();
     void on_updateStyle();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-
 private:
     void fetchModels();
     void connectSignals();
-    void disconnectSignals();
     void initForms();
     void initTableView();
     void updateStylesheets();
-    void announceZoomLimits();
     bool showsAppointment() const;
     // the proxy rows that stand for entries (an appointment's add row excluded)
     int entryRowCount() const;
@@ -107,6 +102,4 @@ private:
     BX_DB_SortTableModel *pSortModelTermine = nullptr;
     BX_DB_ViewModel_Header *pHeader = nullptr;
     BX_UI_ViewWidget_TableView *pTableView = nullptr;
-    QList<QMetaObject::Connection> modelConnections;
-    QList<QMetaObject::Connection> sharedButtonConnections;
 };

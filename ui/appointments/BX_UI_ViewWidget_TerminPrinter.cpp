@@ -4,6 +4,7 @@
 #include "BX_DB_EntityTermin.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
+#include "BX_UI_PrintOutput.h"
 #include "BX_UI_ViewWidget_TeamPrinter.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_String.h"
@@ -27,8 +28,6 @@ const char *const columnTitles[5] = {QT_TRANSLATE_NOOP("QObject", " Datum"), QT_
 // a page holds its column headers and 47 lines of appointments
 const int linesPerArea = 50;
 const int lastLine = 48;
-
-const QColor headerFill(239, 237, 225);
 
 int kindOf(const BX_DB_EntityTermin *termin)
 {
@@ -87,18 +86,11 @@ BX_UI_ViewWidget_TerminPrinter::BX_UI_ViewWidget_TerminPrinter(BX_DataBase *data
 
 void BX_UI_ViewWidget_TerminPrinter::initFontPenBrush(QPainter *painter, int pointSize, int penWidth)
 {
-    font = painter->font();
-    font.setPointSize(pointSize);
-    font.setWeight(QFont::Bold);
-    pen = painter->pen();
-    pen.setWidth(penWidth);
-    pen.setColor(Qt::black);
-    brush = painter->brush();
-    brush.setColor(headerFill);
-    brush.setStyle(Qt::SolidPattern);
-    painter->setFont(font);
-    painter->setPen(pen);
-    painter->setBrush(brush);
+    const BX_UI_PrintOutput::CellStyle style = BX_UI_PrintOutput::setCellStyle(
+        painter, true, pointSize, penWidth, BX_UI_ViewWidget_TeamPrinter::headerColor());
+    font = style.font;
+    pen = style.pen;
+    brush = style.brush;
 }
 
 // --- the choice of appointments ------------------------------------------------------------

@@ -33,28 +33,17 @@ void BX_UI_Dialog_AddALH::updateLanguage()
 
 void BX_UI_Dialog_AddALH::connectSignals()
 {
-    connect(ui->lineEditALH, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddALH::on_textEdited);
-    connect(ui->comboBoxALH, &QComboBox::editTextChanged, this, &BX_UI_Dialog_AddALH::on_textEdited);
-    connect(ui->comboBoxALH, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddALH::on_indexChanged);
-    connect(ui->comboBoxSituation, &QComboBox::editTextChanged, this, &BX_UI_Dialog_AddALH::on_textEdited);
-    connect(ui->comboBoxSituation, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddALH::on_indexChanged);
-}
-
-void BX_UI_Dialog_AddALH::disconnectSignals()
-{
-    disconnect(ui->lineEditALH, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddALH::on_textEdited);
-    disconnect(ui->comboBoxALH, &QComboBox::editTextChanged, this, &BX_UI_Dialog_AddALH::on_textEdited);
-    disconnect(ui->comboBoxALH, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddALH::on_indexChanged);
-    disconnect(ui->comboBoxSituation, &QComboBox::editTextChanged, this, &BX_UI_Dialog_AddALH::on_textEdited);
-    disconnect(ui->comboBoxSituation, &QComboBox::currentIndexChanged, this,
-               &BX_UI_Dialog_AddALH::on_indexChanged);
+    keep(connect(ui->lineEditALH, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddALH::on_textEdited));
+    keep(connect(ui->comboBoxALH, &QComboBox::editTextChanged, this, &BX_UI_Dialog_AddALH::on_textEdited));
+    keep(connect(ui->comboBoxALH, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddALH::on_indexChanged));
+    keep(connect(ui->comboBoxSituation, &QComboBox::editTextChanged, this, &BX_UI_Dialog_AddALH::on_textEdited));
+    keep(connect(ui->comboBoxSituation, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddALH::on_indexChanged));
 }
 
 void BX_UI_Dialog_AddALH::showDialog(BX_DB_Entity *team, BX_DB_Entity *alh, BX_DB_Entity *situation,
                                      BX_DB_Entity *playbook, const QPoint &point)
 {
-    setActiveMode(team, alh, situation, playbook);
-    openAt(point);
+    openInMode(&BX_UI_Dialog_AddALH::setActiveMode, point, team, alh, situation, playbook);
 }
 
 void BX_UI_Dialog_AddALH::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *alh, BX_DB_Entity *situation,
@@ -73,8 +62,7 @@ void BX_UI_Dialog_AddALH::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *alh, B
     setEntities(team, playbook);
     ui->lineEditALH->setVisible(playbook != nullptr);
     ui->comboBoxALH->setVisible(playbook == nullptr);
-    const auto *pTeam = dynamic_cast<const BX_DB_EntityTeam *>(team);
-    ui->labelHeader->setText(pTeam ? QString(pTeam->headerString()) : QString());
+    ui->labelHeader->setText(teamHeader(team));
     initForms();
     on_updateButtons();
 }

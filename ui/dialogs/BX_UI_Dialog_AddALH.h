@@ -50,7 +50,6 @@ private:
     void setActiveMode(BX_DB_Entity *team, BX_DB_Entity *alh, BX_DB_Entity *situation, BX_DB_Entity *playbook);
     void initForms();
     void connectSignals();
-    void disconnectSignals();
     // edit mode: the name and the situation text differ from the stored ones
     // and are not blank
     bool nameChanged() const;

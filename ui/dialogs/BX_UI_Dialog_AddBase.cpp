@@ -1,5 +1,6 @@
 #include "BX_UI_Dialog_AddBase.h"
 
+#include "BX_DB_EntityTeam.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
@@ -87,6 +88,25 @@ void BX_UI_Dialog_AddBase::setEntities(BX_DB_Entity *parentEntity, BX_DB_Entity 
         acceptButton->setVisible(edit);
     if (rejectButton)
         rejectButton->setVisible(edit);
+}
+
+void BX_UI_Dialog_AddBase::keep(const QMetaObject::Connection &connection)
+{
+    if (connection)
+        kept.append(connection);
+}
+
+void BX_UI_Dialog_AddBase::disconnectSignals()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(kept))
+        disconnect(connection);
+    kept.clear();
+}
+
+QString BX_UI_Dialog_AddBase::teamHeader(BX_DB_Entity *team)
+{
+    const auto *teamEntity = dynamic_cast<const BX_DB_EntityTeam *>(team);
+    return teamEntity ? QString(teamEntity->headerString()) : QString();
 }
 
 void BX_UI_Dialog_AddBase::openAt(const QPoint &point)

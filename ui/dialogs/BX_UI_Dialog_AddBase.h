@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMetaObject>
 #include <QPair>
 #include <QString>
 #include <functional>
@@ -91,6 +92,22 @@ protected:
     void setButtons(QPushButton *add, QPushButton *accept, QPushButton *reject);
     // shown beside the explorer's point, raised, returns at once
     void openAt(const QPoint &point);
+    // What every member's showDialog does: its own setActiveMode with the
+    // given entities, then openAt the point.
+    template <typename Dialog, typename... Params, typename... Args>
+    void openInMode(void (Dialog::*setActiveMode)(Params...), const QPoint &point, Args... args)
+    {
+        (static_cast<Dialog *>(this)->*setActiveMode)(args...);
+        openAt(point);
+    }
+    // the header line of a dialog under a team: the team's header text,
+    // empty without a team
+    static QString teamHeader(BX_DB_Entity *team);
+    // The form's editors answer every change, except while the form is
+    // filled: the member keeps those connections here, and they are dropped
+    // as one.
+    void keep(const QMetaObject::Connection &connection);
+    void disconnectSignals();
     // the window title and icon the family shares (again after a retranslation)
     void applyFrameTexts();
     void toast(const QString &text);
@@ -114,4 +131,5 @@ private:
     QPushButton *acceptButton = nullptr;
     QPushButton *rejectButton = nullptr;
     int fontSize = 0;
+    QList<QMetaObject::Connection> kept;
 };

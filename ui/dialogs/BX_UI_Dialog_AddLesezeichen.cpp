@@ -27,29 +27,21 @@ void BX_UI_Dialog_AddLesezeichen::updateLanguage()
 
 void BX_UI_Dialog_AddLesezeichen::connectSignals()
 {
-    connect(ui->lineEditName, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddLesezeichen::on_updateButtons);
-    connect(ui->lineEditURL, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddLesezeichen::on_updateButtons);
-}
-
-void BX_UI_Dialog_AddLesezeichen::disconnectSignals()
-{
-    disconnect(ui->lineEditName, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddLesezeichen::on_updateButtons);
-    disconnect(ui->lineEditURL, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddLesezeichen::on_updateButtons);
+    keep(connect(ui->lineEditName, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddLesezeichen::on_updateButtons));
+    keep(connect(ui->lineEditURL, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddLesezeichen::on_updateButtons));
 }
 
 void BX_UI_Dialog_AddLesezeichen::showDialog(BX_DB_Entity *team, BX_DB_Entity *lesezeichen, QString url,
                                              const QPoint &point)
 {
-    setActiveMode(team, lesezeichen, url);
-    openAt(point);
+    openInMode(&BX_UI_Dialog_AddLesezeichen::setActiveMode, point, team, lesezeichen, url);
 }
 
 void BX_UI_Dialog_AddLesezeichen::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *lesezeichen, QString url)
 {
     setEntities(team, lesezeichen);
     urlText = lesezeichen ? QString(lesezeichen->url()) : url;
-    const auto *pTeam = dynamic_cast<const BX_DB_EntityTeam *>(team);
-    ui->labelHeader->setText(pTeam ? QString(pTeam->headerString()) : QString());
+    ui->labelHeader->setText(teamHeader(team));
     initForms();
     on_updateButtons();
 }

@@ -40,7 +40,6 @@ private:
     void setActiveMode(BX_DB_Entity *team, BX_DB_Entity *lesezeichen, QString url);
     void initForms();
     void connectSignals();
-    void disconnectSignals();
 
     std::unique_ptr<Ui::BX_UI_Dialog_AddLesezeichen> ui;
     // the address the form shows: the bookmark's in edit mode, the given one in add mode

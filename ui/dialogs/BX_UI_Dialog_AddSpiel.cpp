@@ -33,24 +33,15 @@ void BX_UI_Dialog_AddSpiel::updateLanguage()
 void BX_UI_Dialog_AddSpiel::connectSignals()
 {
     for (QComboBox *box : {ui->comboBoxHeim, ui->comboBoxGast, ui->comboBoxArt, ui->comboBoxAnwurf})
-        connect(box, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddSpiel::on_updateButtons);
-    connect(ui->dateEdit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddSpiel::on_updateButtons);
-    connect(ui->timeEdit, &QTimeEdit::timeChanged, this, &BX_UI_Dialog_AddSpiel::on_updateButtons);
-}
-
-void BX_UI_Dialog_AddSpiel::disconnectSignals()
-{
-    for (QComboBox *box : {ui->comboBoxHeim, ui->comboBoxGast, ui->comboBoxArt, ui->comboBoxAnwurf})
-        disconnect(box, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddSpiel::on_updateButtons);
-    disconnect(ui->dateEdit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddSpiel::on_updateButtons);
-    disconnect(ui->timeEdit, &QTimeEdit::timeChanged, this, &BX_UI_Dialog_AddSpiel::on_updateButtons);
+        keep(connect(box, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddSpiel::on_updateButtons));
+    keep(connect(ui->dateEdit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddSpiel::on_updateButtons));
+    keep(connect(ui->timeEdit, &QTimeEdit::timeChanged, this, &BX_UI_Dialog_AddSpiel::on_updateButtons));
 }
 
 void BX_UI_Dialog_AddSpiel::showDialog(BX_DB_Entity *team, BX_DB_Entity *spiel, BX_DB_Entity *saison,
                                        const QPoint &point)
 {
-    setActiveMode(team, spiel, saison);
-    openAt(point);
+    openInMode(&BX_UI_Dialog_AddSpiel::setActiveMode, point, team, spiel, saison);
 }
 
 void BX_UI_Dialog_AddSpiel::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *spiel, BX_DB_Entity *saison)

@@ -50,7 +50,6 @@ private:
     void setActiveMode(BX_DB_Entity *team, BX_DB_Entity *spiel, BX_DB_Entity *saison);
     void initForms();
     void connectSignals();
-    void disconnectSignals();
     bool markChanges();
 
     std::unique_ptr<Ui::BX_UI_Dialog_AddSpiel> ui;

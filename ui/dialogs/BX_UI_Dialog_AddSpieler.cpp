@@ -60,26 +60,14 @@ void BX_UI_Dialog_AddSpieler::applyPositionTexts()
 
 void BX_UI_Dialog_AddSpieler::connectSignals()
 {
-    connect(ui->comboBoxName, &QComboBox::currentTextChanged, this, &BX_UI_Dialog_AddSpieler::on_textEdited);
-    connect(ui->comboBoxName, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddSpieler::on_indexChanged);
+    keep(connect(ui->comboBoxName, &QComboBox::currentTextChanged, this, &BX_UI_Dialog_AddSpieler::on_textEdited));
+    keep(connect(ui->comboBoxName, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddSpieler::on_indexChanged));
     for (QCheckBox *box : positionBoxes)
-        connect(box, &QCheckBox::clicked, this, &BX_UI_Dialog_AddSpieler::on_updateButtons);
+        keep(connect(box, &QCheckBox::clicked, this, &BX_UI_Dialog_AddSpieler::on_updateButtons));
     for (QSpinBox *spin : {ui->spinBoxNummer, ui->spinBoxGroesse, ui->spinBoxGewicht})
-        connect(spin, &QSpinBox::valueChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons);
-    connect(ui->dateEdit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons);
-    connect(ui->textEditBemerkung, &QTextEdit::textChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons);
-}
-
-void BX_UI_Dialog_AddSpieler::disconnectSignals()
-{
-    disconnect(ui->comboBoxName, &QComboBox::currentTextChanged, this, &BX_UI_Dialog_AddSpieler::on_textEdited);
-    disconnect(ui->comboBoxName, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddSpieler::on_indexChanged);
-    for (QCheckBox *box : positionBoxes)
-        disconnect(box, &QCheckBox::clicked, this, &BX_UI_Dialog_AddSpieler::on_updateButtons);
-    for (QSpinBox *spin : {ui->spinBoxNummer, ui->spinBoxGroesse, ui->spinBoxGewicht})
-        disconnect(spin, &QSpinBox::valueChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons);
-    disconnect(ui->dateEdit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons);
-    disconnect(ui->textEditBemerkung, &QTextEdit::textChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons);
+        keep(connect(spin, &QSpinBox::valueChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons));
+    keep(connect(ui->dateEdit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons));
+    keep(connect(ui->textEditBemerkung, &QTextEdit::textChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons));
 }
 
 BX_DB_EntitySpieler *BX_UI_Dialog_AddSpieler::entryPerson() const
@@ -98,8 +86,7 @@ int BX_UI_Dialog_AddSpieler::positionNumber() const
 
 void BX_UI_Dialog_AddSpieler::showDialog(BX_DB_Entity *team, BX_DB_Entity *teamSpieler, const QPoint &point)
 {
-    setActiveMode(team, teamSpieler);
-    openAt(point);
+    openInMode(&BX_UI_Dialog_AddSpieler::setActiveMode, point, team, teamSpieler);
 }
 
 void BX_UI_Dialog_AddSpieler::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *teamSpieler)
@@ -107,8 +94,7 @@ void BX_UI_Dialog_AddSpieler::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *te
     setEntities(team, teamSpieler);
     BX_DB_EntitySpieler *person = entryPerson();
     chosenId = person ? person->id : 0;
-    auto *teamEntity = dynamic_cast<BX_DB_EntityTeam *>(team);
-    ui->labelHeader->setText(teamEntity ? QString(teamEntity->headerString()) : QString());
+    ui->labelHeader->setText(teamHeader(team));
     disconnectSignals();
     initForms();
     connectSignals();

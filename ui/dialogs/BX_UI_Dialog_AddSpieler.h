@@ -54,7 +54,6 @@ private:
     void initForms();
     void applyPositionTexts();
     void connectSignals();
-    void disconnectSignals();
     BX_DB_EntitySpieler *entryPerson() const;
     int positionNumber() const;
     void showCard(BX_DB_Entity *person);

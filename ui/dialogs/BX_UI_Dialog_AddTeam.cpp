@@ -138,24 +138,15 @@ void BX_UI_Dialog_AddTeam::updateLanguage()
 void BX_UI_Dialog_AddTeam::connectSignals()
 {
     for (QComboBox *box : combos) {
-        connect(box, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddTeam::on_indexChanged);
-        connect(box, &QComboBox::editTextChanged, this, &BX_UI_Dialog_AddTeam::on_textEdited);
-    }
-}
-
-void BX_UI_Dialog_AddTeam::disconnectSignals()
-{
-    for (QComboBox *box : combos) {
-        disconnect(box, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddTeam::on_indexChanged);
-        disconnect(box, &QComboBox::editTextChanged, this, &BX_UI_Dialog_AddTeam::on_textEdited);
+        keep(connect(box, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddTeam::on_indexChanged));
+        keep(connect(box, &QComboBox::editTextChanged, this, &BX_UI_Dialog_AddTeam::on_textEdited));
     }
 }
 
 void BX_UI_Dialog_AddTeam::showDialog(BX_DB_Entity *team, BX_DB_Entity *saison, BX_DB_Entity *liga,
                                       BX_DB_Entity *verein, BX_DB_Entity *mannschaft, const QPoint &point)
 {
-    setActiveMode(team, saison, liga, verein, mannschaft);
-    openAt(point);
+    openInMode(&BX_UI_Dialog_AddTeam::setActiveMode, point, team, saison, liga, verein, mannschaft);
 }
 
 void BX_UI_Dialog_AddTeam::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *saison, BX_DB_Entity *liga,

@@ -60,7 +60,6 @@ private:
     void initForms();
     void refill();
     void connectSignals();
-    void disconnectSignals();
     int fieldOf(QObject *box) const;
     // the team's stored row of the field (edit mode)
     BX_DB_Entity *storedRow(int field) const;

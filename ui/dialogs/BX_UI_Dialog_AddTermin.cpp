@@ -62,42 +62,27 @@ void BX_UI_Dialog_AddTermin::applyModeTexts()
 
 void BX_UI_Dialog_AddTermin::connectSignals()
 {
-    connect(ui->comboBoxArt, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons);
-    connect(ui->comboBoxWochentag, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons);
+    keep(connect(ui->comboBoxArt, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons));
+    keep(connect(ui->comboBoxWochentag, &QComboBox::currentIndexChanged, this,
+                 &BX_UI_Dialog_AddTermin::on_updateButtons));
     for (QDateEdit *edit : {static_cast<QDateEdit *>(ui->dateEditDatum), static_cast<QDateEdit *>(ui->dateEditFirst),
                             static_cast<QDateEdit *>(ui->dateEditLast)})
-        connect(edit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons);
+        keep(connect(edit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons));
     for (QTimeEdit *edit : {static_cast<QTimeEdit *>(ui->timeEditVon), static_cast<QTimeEdit *>(ui->timeEditBis)})
-        connect(edit, &QTimeEdit::timeChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons);
-    connect(ui->lineEditOrt, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons);
-    connect(ui->textEditBemerkung, &QTextEdit::textChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons);
-}
-
-void BX_UI_Dialog_AddTermin::disconnectSignals()
-{
-    disconnect(ui->comboBoxArt, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons);
-    disconnect(ui->comboBoxWochentag, &QComboBox::currentIndexChanged, this,
-               &BX_UI_Dialog_AddTermin::on_updateButtons);
-    for (QDateEdit *edit : {static_cast<QDateEdit *>(ui->dateEditDatum), static_cast<QDateEdit *>(ui->dateEditFirst),
-                            static_cast<QDateEdit *>(ui->dateEditLast)})
-        disconnect(edit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons);
-    for (QTimeEdit *edit : {static_cast<QTimeEdit *>(ui->timeEditVon), static_cast<QTimeEdit *>(ui->timeEditBis)})
-        disconnect(edit, &QTimeEdit::timeChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons);
-    disconnect(ui->lineEditOrt, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons);
-    disconnect(ui->textEditBemerkung, &QTextEdit::textChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons);
+        keep(connect(edit, &QTimeEdit::timeChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons));
+    keep(connect(ui->lineEditOrt, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons));
+    keep(connect(ui->textEditBemerkung, &QTextEdit::textChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons));
 }
 
 void BX_UI_Dialog_AddTermin::showDialog(BX_DB_Entity *team, BX_DB_Entity *termin, const QPoint &point)
 {
-    setActiveMode(team, termin);
-    openAt(point);
+    openInMode(&BX_UI_Dialog_AddTermin::setActiveMode, point, team, termin);
 }
 
 void BX_UI_Dialog_AddTermin::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *termin)
 {
     setEntities(team, termin);
-    auto *teamEntity = dynamic_cast<BX_DB_EntityTeam *>(team);
-    ui->labelHeader->setText(teamEntity ? QString(teamEntity->headerString()) : QString());
+    ui->labelHeader->setText(teamHeader(team));
     ui->pushButtonEinzeltermin->setChecked(false);
     ui->pushButtonWoechentlich->setChecked(false);
     const bool add = !isEditMode();

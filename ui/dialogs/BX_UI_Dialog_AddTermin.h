@@ -55,7 +55,6 @@ private:
     void initForms();
     void applyModeTexts();
     void connectSignals();
-    void disconnectSignals();
     int kindId() const;
     int storedKindId() const;
     // edit mode: marks the labels of the fields that differ; true when any does

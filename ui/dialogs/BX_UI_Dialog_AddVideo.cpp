@@ -45,26 +45,16 @@ void BX_UI_Dialog_AddVideo::updateLanguage()
 void BX_UI_Dialog_AddVideo::connectSignals()
 {
     for (QComboBox *box : {ui->comboBoxHeim, ui->comboBoxGast})
-        connect(box, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddVideo::on_updateButtons);
-    connect(ui->dateEdit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddVideo::on_updateButtons);
+        keep(connect(box, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddVideo::on_updateButtons));
+    keep(connect(ui->dateEdit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddVideo::on_updateButtons));
     for (QLineEdit *edit : {ui->lineEditFilename, ui->lineEditBeschreibung})
-        connect(edit, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddVideo::on_updateButtons);
-}
-
-void BX_UI_Dialog_AddVideo::disconnectSignals()
-{
-    for (QComboBox *box : {ui->comboBoxHeim, ui->comboBoxGast})
-        disconnect(box, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddVideo::on_updateButtons);
-    disconnect(ui->dateEdit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddVideo::on_updateButtons);
-    for (QLineEdit *edit : {ui->lineEditFilename, ui->lineEditBeschreibung})
-        disconnect(edit, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddVideo::on_updateButtons);
+        keep(connect(edit, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddVideo::on_updateButtons));
 }
 
 void BX_UI_Dialog_AddVideo::showDialog(BX_DB_Entity *team, BX_DB_Entity *video, BX_DB_Entity *saison,
                                        const QPoint &point)
 {
-    setActiveMode(team, video, saison);
-    openAt(point);
+    openInMode(&BX_UI_Dialog_AddVideo::setActiveMode, point, team, video, saison);
 }
 
 void BX_UI_Dialog_AddVideo::setActiveMode(BX_DB_Entity *team, BX_DB_Entity *video, BX_DB_Entity *saison)

@@ -54,7 +54,6 @@ private:
     void setActiveMode(BX_DB_Entity *team, BX_DB_Entity *video, BX_DB_Entity *saison);
     void initForms();
     void connectSignals();
-    void disconnectSignals();
     void updateDescription();
     bool fileExists() const;
     // the stored form of the typed file name

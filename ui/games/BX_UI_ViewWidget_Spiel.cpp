@@ -49,11 +49,7 @@ BX_UI_ViewWidget_SpielBody *BX_UI_ViewWidget_Spiel::buildBody()
     if (spielBody)
         return spielBody;
     spielBody = new BX_UI_ViewWidget_SpielBody(dataBase, nullptr);
-    widgetBody->layout()->addWidget(spielBody);
-    // a body built while the view is shown is shown at once, not with the
-    // next pass of the event loop: what it connects when shown is there now
-    if (widgetBody->isVisible())
-        spielBody->show();
+    placeBody(spielBody);
     connect(spielBody, &BX_UI_ViewWidget_SpielBody::updateButtons, this, &BX_UI_ViewWidget_Spiel::on_updateButtons);
     connect(spielBody, &BX_UI_ViewWidget_SpielBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
     connect(spielBody, &BX_UI_ViewWidget_SpielBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
@@ -62,9 +58,7 @@ BX_UI_ViewWidget_SpielBody *BX_UI_ViewWidget_Spiel::buildBody()
 
 void BX_UI_ViewWidget_Spiel::on_updateStyle()
 {
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    const int small = sizing->smallDimensionLength();
-    updateStylesheet(int(small * 0.018 * BX_Util_Sizing::sizeFactor(sizing->getSpielSizeIndex())), int(small * 0.015));
+    updateStylesheetForSize(dataBase->getSizing()->getSpielSizeIndex());
 }
 
 void BX_UI_ViewWidget_Spiel::updateLanguage()
@@ -120,31 +114,12 @@ void BX_UI_ViewWidget_Spiel::removeCurrentEntity(BX_DB_Entity *entity)
 
 bool BX_UI_ViewWidget_Spiel::explorerItemClicked(BX_UI_ExplorerItem *item)
 {
-    if (isStoredSelection(item))
-        return true;
-    if (!mayBeChanged()) {
-        body()->initWidget(true);
-        return false;
-    }
-    storeSelection(item);
-    initHeader();
-    body()->initWidget(false);
-    return true;
+    return takeExplorerItem(item, [this](bool keep) { body()->initWidget(keep); });
 }
 
 bool BX_UI_ViewWidget_Spiel::mayBeChanged()
 {
-    if (!(spielBody && spielBody->isDirty()) || dataBase->getCurrent()->isRemovingItem)
-        return true;
-    switch (BX_UI_ViewWidget_SpielBody::askToSave()) {
-    case QMessageBox::Yes:
-        return body()->accept();
-    case QMessageBox::No:
-        body()->reject();
-        return true;
-    default:
-        return false;
-    }
+    return mayLeaveBody(spielBody);
 }
 
 bool BX_UI_ViewWidget_Spiel::dateActivated(QDate date)

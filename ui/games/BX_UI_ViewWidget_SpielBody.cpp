@@ -38,7 +38,7 @@ bool listKind(const BX_DB_Entity *entity)
 }
 
 BX_UI_ViewWidget_SpielBody::BX_UI_ViewWidget_SpielBody(BX_DataBase *dataBase, QWidget *parent)
-    : QWidget(parent)
+    : BX_UI_ViewBody(dataBase, parent)
     , ui(std::make_unique<Ui::BX_UI_ViewWidget_SpielBody>())
     , dataBase(dataBase)
 {
@@ -71,13 +71,18 @@ BX_UI_ViewWidget_SpielBody::BX_UI_ViewWidget_SpielBody(BX_DataBase *dataBase, QW
 
     updateButtonStyles();
     updateStylesheets();
-    updateIncreaseButtons();
+    useSizeIndex(&BX_Util_Sizing::getSpielSizeIndex, &BX_Util_Sizing::setSpielSizeIndex);
+    announceSizeLimits();
     updateCheckButtons();
     ui->widgetButtons->show();
     // nothing is selected yet
     tableView->hide();
     ui->widgetButtons->hide();
     ui->stackedWidget->hide();
+    answerSharedButtons(&BX_UI_ViewWidget_SpielBody::on_increaseClicked,
+                        &BX_UI_ViewWidget_SpielBody::on_decreaseClicked,
+                        &BX_UI_ViewWidget_SpielBody::on_plusClicked,
+                        &BX_UI_ViewWidget_SpielBody::on_minusClicked);
     connectSignals();
 }
 
@@ -100,53 +105,18 @@ void BX_UI_ViewWidget_SpielBody::connectSignals()
 {
     disconnectSignals();
     if (viewModel) {
-        connections << connect(viewModel, &BX_DB_ViewModel::teamEntityChanged, this,
-                               &BX_UI_ViewWidget_SpielBody::teamEntityChanged);
-        connections << connect(viewModel, &BX_DB_ViewModel::modelChanged, this,
-                               &BX_UI_ViewWidget_SpielBody::on_updateButtons);
+        keep(connect(viewModel, &BX_DB_ViewModel::teamEntityChanged, this,
+                     &BX_UI_ViewWidget_SpielBody::teamEntityChanged));
+        keep(connect(viewModel, &BX_DB_ViewModel::modelChanged, this, &BX_UI_ViewWidget_SpielBody::on_updateButtons));
     }
-    connections << BX_UI_SpielRecordingPage::connectTo(pageAufzeichnung, this, SLOT(on_updateButtons()),
-                                                       SLOT(on_aufzeichnungModeChanged(bool)),
-                                                       SLOT(on_aufzeichnungAccept()));
+    keep(BX_UI_SpielRecordingPage::connectTo(pageAufzeichnung, this, SLOT(on_updateButtons()),
+                                             SLOT(on_aufzeichnungModeChanged(bool)), SLOT(on_aufzeichnungAccept())));
     for (BX_UI_ViewWidget_SpielBodyHalbzeit *page : {pageHz1, pageHz2})
-        connections << connect(page, &BX_UI_ViewWidget_SpielBodyHalbzeit::updateButtons, this,
-                               &BX_UI_ViewWidget_SpielBody::on_updateButtons);
-    connections << connect(tableView, &BX_UI_ViewWidget_TableView::mouseClicked, this,
-                           &BX_UI_ViewWidget_SpielBody::on_mouseClicked);
-    connections << connect(tableView, &BX_UI_ViewWidget_TableView::mouseDoubleClicked, this,
-                           &BX_UI_ViewWidget_SpielBody::on_mouseDoubleClicked);
-    connections << connect(tableView, &BX_UI_ViewWidget_TableView::mouseLongPressed, this,
-                           &BX_UI_ViewWidget_SpielBody::on_mouseDoubleClicked);
-    connections << connect(dataBase->getSizing(), &BX_Util_Sizing::spielSizeChanged, this,
-                           &BX_UI_ViewWidget_SpielBody::on_updateStyle);
-}
-
-void BX_UI_ViewWidget_SpielBody::disconnectSignals()
-{
-    for (const QMetaObject::Connection &c : std::as_const(connections))
-        if (c)
-            disconnect(c);
-    connections.clear();
-}
-
-void BX_UI_ViewWidget_SpielBody::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    for (const QMetaObject::Connection &c : std::as_const(sharedButtonConnections))
-        disconnect(c);
-    sharedButtonConnections = {
-        connect(dataBase, &BX_DataBase::increaseClicked, this, &BX_UI_ViewWidget_SpielBody::on_increaseClicked),
-        connect(dataBase, &BX_DataBase::decreaseClicked, this, &BX_UI_ViewWidget_SpielBody::on_decreaseClicked),
-        connect(dataBase, &BX_DataBase::plusClicked, this, &BX_UI_ViewWidget_SpielBody::on_plusClicked),
-        connect(dataBase, &BX_DataBase::minusClicked, this, &BX_UI_ViewWidget_SpielBody::on_minusClicked)};
-}
-
-void BX_UI_ViewWidget_SpielBody::hideEvent(QHideEvent *event)
-{
-    for (const QMetaObject::Connection &c : std::as_const(sharedButtonConnections))
-        disconnect(c);
-    sharedButtonConnections.clear();
-    QWidget::hideEvent(event);
+        keep(connect(page, &BX_UI_ViewWidget_SpielBodyHalbzeit::updateButtons, this,
+                     &BX_UI_ViewWidget_SpielBody::on_updateButtons));
+    keep(tableGestures(tableView, &BX_UI_ViewWidget_SpielBody::on_mouseClicked,
+                       &BX_UI_ViewWidget_SpielBody::on_mouseDoubleClicked));
+    keepSizeChanges(&BX_Util_Sizing::spielSizeChanged, &BX_UI_ViewWidget_SpielBody::on_updateStyle);
 }
 
 void BX_UI_ViewWidget_SpielBody::resizeEvent(QResizeEvent *event)
@@ -202,14 +172,7 @@ void BX_UI_ViewWidget_SpielBody::updateLanguage()
 
 QMessageBox::StandardButton BX_UI_ViewWidget_SpielBody::askToSave()
 {
-    BX_Util_MessageBox::Request request = BX_Util_MessageBox::questionRequest(
-        tr("Spiel Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel);
-    request.title = BX_Util_Global::messageBoxTitle();
-    const int chosen = BX_Util_MessageBox::exec(request);
-    if (chosen < 0 || chosen >= request.buttons.size())
-        return QMessageBox::Cancel;
-    return request.buttons.at(chosen).standard;
+    return askToSaveEdits(tr("Spiel Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?"));
 }
 
 // --- styles ----------------------------------------------------------------------------
@@ -239,32 +202,23 @@ void BX_UI_ViewWidget_SpielBody::updateStylesheets()
     pageAuswertung->updateStylesheets();
 }
 
-void BX_UI_ViewWidget_SpielBody::updateIncreaseButtons()
-{
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    const int index = sizing->getSpielSizeIndex();
-    emit dataBase->enableDecreaseIncrease(index < sizing->getMaxSizeIndex(), sizing->getMinSizeIndex() < index);
-}
-
 void BX_UI_ViewWidget_SpielBody::on_updateStyle()
 {
     BX_UI_SpielRecordingPage::updateSplitter(pageAufzeichnung);
     updateButtonStyles();
     updateStylesheets();
-    updateIncreaseButtons();
+    announceSizeLimits();
     initTableView(false);
 }
 
 void BX_UI_ViewWidget_SpielBody::on_increaseClicked()
 {
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    sizing->setSpielSizeIndex(sizing->getSpielSizeIndex() + 1);
+    stepSizeIndex(+1);
 }
 
 void BX_UI_ViewWidget_SpielBody::on_decreaseClicked()
 {
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    sizing->setSpielSizeIndex(sizing->getSpielSizeIndex() - 1);
+    stepSizeIndex(-1);
 }
 
 // --- showing the selection ----------------------------------------------------------------
@@ -304,7 +258,7 @@ void BX_UI_ViewWidget_SpielBody::initWidget(bool keep)
     }
     initTableView(true);
     on_updateButtons();
-    updateIncreaseButtons();
+    announceSizeLimits();
 }
 
 void BX_UI_ViewWidget_SpielBody::initForms()

@@ -5,6 +5,7 @@
 // for a game it shows four pages: the live recording, the two halves and the
 // evaluation. accept() writes every pending change of the view as one
 // action, reject() drops them.
+#include "BX_UI_ViewBody.h"
 #include "BX_Util_Types.h"
 
 #include <QMessageBox>
@@ -27,7 +28,7 @@ namespace Ui {
 class BX_UI_ViewWidget_SpielBody;
 }
 
-class BX_UI_ViewWidget_SpielBody : public QWidget
+class BX_UI_ViewWidget_SpielBody : public BX_UI_ViewBody
 {
     Q_OBJECT
 
@@ -80,18 +81,14 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     void fetchModels();
     void connectSignals();
-    void disconnectSignals();
     void initForms();
     void initTableView(bool const &force);
     void updateButtonStyles();
     void updateStylesheets();
-    void updateIncreaseButtons();
     void updateCheckButtons();
     void showPage(int index);
     bool isListKind() const;
@@ -113,6 +110,4 @@ private:
     BX_DB_SortTableModel *sortModel = nullptr;
     BX_DB_ViewModel_Header *header = nullptr;
     BX_UI_ViewWidget_TableView *tableView = nullptr;
-    QList<QMetaObject::Connection> connections;
-    QList<QMetaObject::Connection> sharedButtonConnections;
 };

@@ -50,11 +50,7 @@ BX_UI_ViewWidget_PlaybookBody *BX_UI_ViewWidget_Playbook::buildBody()
     if (playbookBody)
         return playbookBody;
     playbookBody = new BX_UI_ViewWidget_PlaybookBody(dataBase, nullptr);
-    widgetBody->layout()->addWidget(playbookBody);
-    // a body built while the view is shown is shown at once, not with the
-    // next pass of the event loop: what it connects when shown is there now
-    if (widgetBody->isVisible())
-        playbookBody->show();
+    placeBody(playbookBody);
     connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::updateButtons, this,
             &BX_UI_ViewWidget_Playbook::on_updateButtons);
     connect(playbookBody, &BX_UI_ViewWidget_PlaybookBody::entityClicked, this, &BX_UI_ViewWidget::entityClicked);
@@ -77,10 +73,7 @@ QPushButton *BX_UI_ViewWidget_Playbook::exportButton(int which) const
 
 void BX_UI_ViewWidget_Playbook::on_updateStyle()
 {
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    const int small = sizing->smallDimensionLength();
-    updateStylesheet(int(small * 0.018 * BX_Util_Sizing::sizeFactor(sizing->getPlaybookSizeIndex())),
-                     int(small * 0.015));
+    updateStylesheetForSize(dataBase->getSizing()->getPlaybookSizeIndex());
 }
 
 void BX_UI_ViewWidget_Playbook::updateExportTexts()
@@ -138,31 +131,12 @@ void BX_UI_ViewWidget_Playbook::removeCurrentEntity(BX_DB_Entity *entity)
 
 bool BX_UI_ViewWidget_Playbook::explorerItemClicked(BX_UI_ExplorerItem *item)
 {
-    if (isStoredSelection(item))
-        return true;
-    if (!mayBeChanged()) {
-        body()->initWidget(true);
-        return false;
-    }
-    storeSelection(item);
-    initHeader();
-    body()->initWidget(false);
-    return true;
+    return takeExplorerItem(item, [this](bool keep) { body()->initWidget(keep); });
 }
 
 bool BX_UI_ViewWidget_Playbook::mayBeChanged()
 {
-    if (!(playbookBody && playbookBody->isDirty()) || dataBase->getCurrent()->isRemovingItem)
-        return true;
-    switch (BX_UI_ViewWidget_PlaybookBody::askToSave()) {
-    case QMessageBox::Yes:
-        return body()->accept();
-    case QMessageBox::No:
-        body()->reject();
-        return true;
-    default:
-        return false;
-    }
+    return mayLeaveBody(playbookBody);
 }
 
 bool BX_UI_ViewWidget_Playbook::dateActivated(QDate date)

@@ -33,7 +33,7 @@
 #include <QResizeEvent>
 
 BX_UI_ViewWidget_PlaybookBody::BX_UI_ViewWidget_PlaybookBody(BX_DataBase *dataBase, QWidget *parent)
-    : QWidget(parent)
+    : BX_UI_ViewBody(dataBase, parent)
     , ui(std::make_unique<Ui::BX_UI_ViewWidget_PlaybookBody>())
     , dataBase(dataBase)
 {
@@ -108,9 +108,19 @@ BX_UI_ViewWidget_PlaybookBody::BX_UI_ViewWidget_PlaybookBody(BX_DataBase *dataBa
     initMouseMode(eMouseNone);
     updateButtonStyles();
     updateStylesheets();
-    updateIncreaseButtons();
+    useSizeIndex(&BX_Util_Sizing::getPlaybookSizeIndex, &BX_Util_Sizing::setPlaybookSizeIndex);
+    announceSizeLimits();
     on_updateButtons();
     initMouseMode(eMouseSelect);
+    // the frame area's own zoom arrows step the zoom as the header's do
+    connectWhileShown(pScrollArea, &BX_UI_ViewWidget_ScrollArea::increaseClicked,
+                      &BX_UI_ViewWidget_PlaybookBody::on_increaseClicked);
+    connectWhileShown(pScrollArea, &BX_UI_ViewWidget_ScrollArea::decreaseClicked,
+                      &BX_UI_ViewWidget_PlaybookBody::on_decreaseClicked);
+    answerSharedButtons(&BX_UI_ViewWidget_PlaybookBody::on_increaseClicked,
+                        &BX_UI_ViewWidget_PlaybookBody::on_decreaseClicked,
+                        &BX_UI_ViewWidget_PlaybookBody::on_plusClicked,
+                        &BX_UI_ViewWidget_PlaybookBody::on_minusClicked);
     connectSignals();
     ui->widgetEntity->hide();
     pTableView->hide();
@@ -208,93 +218,51 @@ void BX_UI_ViewWidget_PlaybookBody::updateLanguage()
 
 void BX_UI_ViewWidget_PlaybookBody::connectSignals()
 {
+    BX_UI_ViewBody::disconnectSignals();
     if (pViewModel) {
-        connect(pViewModel, &BX_DB_ViewModel::teamEntityChanged, this,
-                &BX_UI_ViewWidget_PlaybookBody::teamEntityChanged, Qt::UniqueConnection);
-        connect(pViewModel, &BX_DB_ViewModel::modelChanged, this, &BX_UI_ViewWidget_PlaybookBody::on_updateButtons,
-                Qt::UniqueConnection);
+        keep(connect(pViewModel, &BX_DB_ViewModel::teamEntityChanged, this,
+                     &BX_UI_ViewWidget_PlaybookBody::teamEntityChanged));
+        keep(connect(pViewModel, &BX_DB_ViewModel::modelChanged, this,
+                     &BX_UI_ViewWidget_PlaybookBody::on_updateButtons));
     }
-    connect(frameRoot, &BX_UI_ViewWidget_PlaybookBodyFrame::setDirty, this,
-            &BX_UI_ViewWidget_PlaybookBody::on_updateButtons, Qt::UniqueConnection);
-    connect(frameRoot, &BX_UI_ViewWidget_PlaybookBodyFrame::setUndoStep, this,
-            &BX_UI_ViewWidget_PlaybookBody::on_setUndoStep, Qt::UniqueConnection);
-    connect(frameRoot, &BX_UI_ViewWidget_PlaybookBodyFrame::setUndoStepTextChanged, this,
-            &BX_UI_ViewWidget_PlaybookBody::on_setUndoStepTextChanged, Qt::UniqueConnection);
-    connect(frameRoot, &BX_UI_ViewWidget_PlaybookBodyFrame::updatePlaybookObject, this,
-            &BX_UI_ViewWidget_PlaybookBody::on_updatePlaybookObject, Qt::UniqueConnection);
-    connect(frameRoot, &BX_UI_ViewWidget_PlaybookBodyFrame::setActive, this,
-            &BX_UI_ViewWidget_PlaybookBody::on_activated, Qt::UniqueConnection);
-    connect(ui->lineEditName, &QLineEdit::editingFinished, this, &BX_UI_ViewWidget_PlaybookBody::on_setUndoStep,
-            Qt::UniqueConnection);
-    connect(ui->lineEditName, &QLineEdit::textChanged, this, &BX_UI_ViewWidget_PlaybookBody::on_updateButtons,
-            Qt::UniqueConnection);
+    keep(connect(frameRoot, &BX_UI_ViewWidget_PlaybookBodyFrame::setDirty, this,
+                 &BX_UI_ViewWidget_PlaybookBody::on_updateButtons));
+    keep(connect(frameRoot, &BX_UI_ViewWidget_PlaybookBodyFrame::setUndoStep, this,
+                 &BX_UI_ViewWidget_PlaybookBody::on_setUndoStep));
+    keep(connect(frameRoot, &BX_UI_ViewWidget_PlaybookBodyFrame::setUndoStepTextChanged, this,
+                 &BX_UI_ViewWidget_PlaybookBody::on_setUndoStepTextChanged));
+    keep(connect(frameRoot, &BX_UI_ViewWidget_PlaybookBodyFrame::updatePlaybookObject, this,
+                 &BX_UI_ViewWidget_PlaybookBody::on_updatePlaybookObject));
+    keep(connect(frameRoot, &BX_UI_ViewWidget_PlaybookBodyFrame::setActive, this,
+                 &BX_UI_ViewWidget_PlaybookBody::on_activated));
+    keep(connect(ui->lineEditName, &QLineEdit::editingFinished, this, &BX_UI_ViewWidget_PlaybookBody::on_setUndoStep));
+    keep(connect(ui->lineEditName, &QLineEdit::textChanged, this, &BX_UI_ViewWidget_PlaybookBody::on_updateButtons));
+    // the label text and the situation box are also silenced on their own
+    // (while a paint object or the situations are taken over): they are
+    // connected once and dropped by their signal
     connect(ui->textEdit, &QTextEdit::textChanged, this, &BX_UI_ViewWidget_PlaybookBody::on_textEditTextChanged,
             Qt::UniqueConnection);
-    connect(buttonNumber, &QToolButton::clicked, this, &BX_UI_ViewWidget_PlaybookBody::on_toolButtonNumberingClicked,
-            Qt::UniqueConnection);
-    connect(buttonText, &QToolButton::clicked, this, &BX_UI_ViewWidget_PlaybookBody::on_toolButtonTextLabelClicked,
-            Qt::UniqueConnection);
-    connect(buttonPolygon, &QToolButton::clicked, this, &BX_UI_ViewWidget_PlaybookBody::on_toolButtonPolygonClicked,
-            Qt::UniqueConnection);
-    connect(buttonColor, &QToolButton::clicked, this, &BX_UI_ViewWidget_PlaybookBody::on_toolButtonColorClicked,
-            Qt::UniqueConnection);
+    keep(connect(buttonNumber, &QToolButton::clicked, this,
+                 &BX_UI_ViewWidget_PlaybookBody::on_toolButtonNumberingClicked));
+    keep(connect(buttonText, &QToolButton::clicked, this,
+                 &BX_UI_ViewWidget_PlaybookBody::on_toolButtonTextLabelClicked));
+    keep(connect(buttonPolygon, &QToolButton::clicked, this,
+                 &BX_UI_ViewWidget_PlaybookBody::on_toolButtonPolygonClicked));
+    keep(connect(buttonColor, &QToolButton::clicked, this, &BX_UI_ViewWidget_PlaybookBody::on_toolButtonColorClicked));
     connect(ui->comboBoxSituation, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &BX_UI_ViewWidget_PlaybookBody::on_setUndoStep, Qt::UniqueConnection);
     connect(ui->comboBoxSituation, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &BX_UI_ViewWidget_PlaybookBody::on_updateButtons, Qt::UniqueConnection);
-    connect(pTableView, &BX_UI_ViewWidget_TableView::mouseClicked, this,
-            &BX_UI_ViewWidget_PlaybookBody::on_mouseClicked, Qt::UniqueConnection);
-    connect(pTableView, &BX_UI_ViewWidget_TableView::mouseDoubleClicked, this,
-            &BX_UI_ViewWidget_PlaybookBody::on_mouseDoubleClicked, Qt::UniqueConnection);
-    connect(pTableView, &BX_UI_ViewWidget_TableView::mouseLongPressed, this,
-            &BX_UI_ViewWidget_PlaybookBody::on_mouseDoubleClicked, Qt::UniqueConnection);
-    connect(dataBase->getSizing(), &BX_Util_Sizing::playbookSizeChanged, this,
-            &BX_UI_ViewWidget_PlaybookBody::on_updateStyle, Qt::UniqueConnection);
+    keep(tableGestures(pTableView, &BX_UI_ViewWidget_PlaybookBody::on_mouseClicked,
+                       &BX_UI_ViewWidget_PlaybookBody::on_mouseDoubleClicked));
+    keepSizeChanges(&BX_Util_Sizing::playbookSizeChanged, &BX_UI_ViewWidget_PlaybookBody::on_updateStyle);
 }
 
 void BX_UI_ViewWidget_PlaybookBody::disconnectSignals()
 {
-    if (pViewModel)
-        disconnect(pViewModel, nullptr, this, nullptr);
-    disconnect(frameRoot, nullptr, this, nullptr);
-    disconnect(ui->lineEditName, nullptr, this, nullptr);
+    BX_UI_ViewBody::disconnectSignals();
     disconnect(ui->textEdit, &QTextEdit::textChanged, this, &BX_UI_ViewWidget_PlaybookBody::on_textEditTextChanged);
-    disconnect(buttonNumber, &QToolButton::clicked, this, nullptr);
-    disconnect(buttonText, &QToolButton::clicked, this, nullptr);
-    disconnect(buttonPolygon, &QToolButton::clicked, this, nullptr);
-    disconnect(buttonColor, &QToolButton::clicked, this, nullptr);
     disconnect(ui->comboBoxSituation, qOverload<int>(&QComboBox::currentIndexChanged), this, nullptr);
-    disconnect(pTableView, nullptr, this, nullptr);
-    if (dataBase && dataBase->getSizing())
-        disconnect(dataBase->getSizing(), &BX_Util_Sizing::playbookSizeChanged, this, nullptr);
-}
-
-void BX_UI_ViewWidget_PlaybookBody::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    connect(pScrollArea, &BX_UI_ViewWidget_ScrollArea::increaseClicked, this,
-            &BX_UI_ViewWidget_PlaybookBody::on_increaseClicked, Qt::UniqueConnection);
-    connect(pScrollArea, &BX_UI_ViewWidget_ScrollArea::decreaseClicked, this,
-            &BX_UI_ViewWidget_PlaybookBody::on_decreaseClicked, Qt::UniqueConnection);
-    connect(dataBase, &BX_DataBase::increaseClicked, this, &BX_UI_ViewWidget_PlaybookBody::on_increaseClicked,
-            Qt::UniqueConnection);
-    connect(dataBase, &BX_DataBase::decreaseClicked, this, &BX_UI_ViewWidget_PlaybookBody::on_decreaseClicked,
-            Qt::UniqueConnection);
-    connect(dataBase, &BX_DataBase::plusClicked, this, &BX_UI_ViewWidget_PlaybookBody::on_plusClicked,
-            Qt::UniqueConnection);
-    connect(dataBase, &BX_DataBase::minusClicked, this, &BX_UI_ViewWidget_PlaybookBody::on_minusClicked,
-            Qt::UniqueConnection);
-}
-
-void BX_UI_ViewWidget_PlaybookBody::hideEvent(QHideEvent *event)
-{
-    disconnect(pScrollArea, &BX_UI_ViewWidget_ScrollArea::increaseClicked, this, nullptr);
-    disconnect(pScrollArea, &BX_UI_ViewWidget_ScrollArea::decreaseClicked, this, nullptr);
-    disconnect(dataBase, &BX_DataBase::increaseClicked, this, nullptr);
-    disconnect(dataBase, &BX_DataBase::decreaseClicked, this, nullptr);
-    disconnect(dataBase, &BX_DataBase::plusClicked, this, nullptr);
-    disconnect(dataBase, &BX_DataBase::minusClicked, this, nullptr);
-    QWidget::hideEvent(event);
 }
 
 void BX_UI_ViewWidget_PlaybookBody::resizeEvent(QResizeEvent *event)

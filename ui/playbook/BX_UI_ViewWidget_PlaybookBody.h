@@ -6,6 +6,7 @@
 // rows are added through the set-play dialog and removed pending until
 // accept. Edits stay pending in the table models until accept() writes them
 // as one action or reject() drops them.
+#include "BX_UI_ViewBody.h"
 #include "BX_Util_String.h"
 #include "BX_Util_Types.h"
 
@@ -37,7 +38,7 @@ namespace Ui {
 class BX_UI_ViewWidget_PlaybookBody;
 }
 
-class BX_UI_ViewWidget_PlaybookBody : public QWidget
+class BX_UI_ViewWidget_PlaybookBody : public BX_UI_ViewBody
 {
     Q_OBJECT
 
@@ -100,8 +101,6 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void on_updateButtons();
@@ -149,7 +148,6 @@ private:
     void initFrameView();
     void connectSignals();
     void disconnectSignals();
-    void updateIncreaseButtons();
     void updateButtonStyles();
     void updateStylesheets();
     void initMouseMode(mouseMode tool);

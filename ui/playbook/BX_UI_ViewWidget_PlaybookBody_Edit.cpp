@@ -63,14 +63,14 @@ void BX_UI_ViewWidget_PlaybookBody::initWidget(bool keep)
             textStep = false;
             resetUndoSteps();
             on_updateButtons();
-            updateIncreaseButtons();
+            announceSizeLimits();
             connectSignals();
             return;
         }
     }
     initTableView();
     on_updateButtons();
-    updateIncreaseButtons();
+    announceSizeLimits();
 }
 
 void BX_UI_ViewWidget_PlaybookBody::refreshWidget()
@@ -375,14 +375,7 @@ void BX_UI_ViewWidget_PlaybookBody::reject()
 
 int BX_UI_ViewWidget_PlaybookBody::askToSave()
 {
-    BX_Util_MessageBox::Request request = BX_Util_MessageBox::questionRequest(
-        tr("Ausloesehandlung wurde geaendert. Moechten sie die Aenderungen speichern?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel);
-    request.title = BX_Util_Global::messageBoxTitle();
-    const int chosen = BX_Util_MessageBox::exec(request);
-    if (chosen < 0 || chosen >= request.buttons.size())
-        return QMessageBox::Cancel;
-    return request.buttons.at(chosen).standard;
+    return askToSaveEdits(tr("Ausloesehandlung wurde geaendert. Moechten sie die Aenderungen speichern?"));
 }
 
 // --- undo steps ---------------------------------------------------------------------------

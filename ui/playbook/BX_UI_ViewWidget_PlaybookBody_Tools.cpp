@@ -180,28 +180,19 @@ void BX_UI_ViewWidget_PlaybookBody::on_pushButtonImportFrom_clicked()
 
 void BX_UI_ViewWidget_PlaybookBody::on_increaseClicked()
 {
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    sizing->setPlaybookSizeIndex(sizing->getPlaybookSizeIndex() + 1);
+    stepSizeIndex(+1);
 }
 
 void BX_UI_ViewWidget_PlaybookBody::on_decreaseClicked()
 {
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    sizing->setPlaybookSizeIndex(sizing->getPlaybookSizeIndex() - 1);
-}
-
-void BX_UI_ViewWidget_PlaybookBody::updateIncreaseButtons()
-{
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    const int index = sizing->getPlaybookSizeIndex();
-    emit dataBase->enableDecreaseIncrease(index < sizing->getMaxSizeIndex(), index > sizing->getMinSizeIndex());
+    stepSizeIndex(-1);
 }
 
 void BX_UI_ViewWidget_PlaybookBody::on_updateStyle()
 {
     updateButtonStyles();
     updateStylesheets();
-    updateIncreaseButtons();
+    announceSizeLimits();
     initTableView();
 }
 

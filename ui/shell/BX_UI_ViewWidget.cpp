@@ -284,6 +284,38 @@ QIcon iconFile()
     return pixmap.isNull() ? QIcon() : QIcon(pixmap);
 }
 
+void BX_UI_ViewWidget::placeBody(QWidget *body)
+{
+    widgetBody->layout()->addWidget(body);
+    if (widgetBody->isVisible())
+        body->show();
+}
+
+bool BX_UI_ViewWidget::takeExplorerItem(BX_UI_ExplorerItem *item, const std::function<void(bool keep)> &initBody)
+{
+    if (isStoredSelection(item))
+        return true;
+    if (!mayBeChanged()) {
+        initBody(true);
+        return false;
+    }
+    storeSelection(item);
+    initHeader();
+    initBody(false);
+    return true;
+}
+
+bool BX_UI_ViewWidget::isRemovingItem() const
+{
+    return dataBase->getCurrent()->isRemovingItem;
+}
+
+void BX_UI_ViewWidget::updateStylesheetForSize(int sizeIndex)
+{
+    const int small = dataBase->getSizing()->smallDimensionLength();
+    updateStylesheet(int(small * 0.018 * BX_Util_Sizing::sizeFactor(sizeIndex)), int(small * 0.015));
+}
+
 void BX_UI_ViewWidget::takeStoredSelection()
 {
     currentEntity = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity);

@@ -9,7 +9,9 @@
 #include <QDate>
 #include <QDir>
 #include <QIcon>
+#include <QMessageBox>
 #include <QWidget>
+#include <functional>
 
 class QHBoxLayout;
 class QKeyEvent;
@@ -97,6 +99,42 @@ protected:
     // forgets the entities, e.g. before their database closes
     void forgetSelection();
 
+    // --- a view whose body is built the first time it is needed
+    // Puts the just-built body into the body area. A body built while the
+    // view is shown is shown at once, not with the next pass of the event
+    // loop: what it connects when shown is there now.
+    void placeBody(QWidget *body);
+    // The explorer click: the item shown already is taken as it is; when the
+    // pending edits may not be left, the body keeps what it shows
+    // (initBody(true)); else the item becomes the selection (initBody(false)).
+    bool takeExplorerItem(BX_UI_ExplorerItem *item, const std::function<void(bool keep)> &initBody);
+    // The body's question before its pending edits are left (a body not
+    // built yet holds none; a removal in progress asks nothing): Yes saves
+    // (false when that failed), No drops them, Cancel stays.
+    template <typename Body>
+    bool mayLeaveBody(Body *builtBody)
+    {
+        return mayLeaveBody(builtBody, [] { return int(Body::askToSave()); });
+    }
+    // the same with a question of the view's own
+    template <typename Body>
+    bool mayLeaveBody(Body *builtBody, const std::function<int()> &askToSave)
+    {
+        if (!(builtBody && builtBody->isDirty()) || isRemovingItem())
+            return true;
+        switch (askToSave()) {
+        case QMessageBox::Yes:
+            return builtBody->accept();
+        case QMessageBox::No:
+            builtBody->reject();
+            return true;
+        default:
+            return false;
+        }
+    }
+    // the title and button fonts at the zoom step of the view's body
+    void updateStylesheetForSize(int sizeIndex);
+
     BX_DB_Entity *currentEntity = nullptr;
     BX_DB_Entity *currentParent = nullptr;
     BX_DB_Entity *currentExtra = nullptr;
@@ -112,6 +150,7 @@ protected:
     friend class BX_UI_ViewWidgetTitle;
 
 private:
+    bool isRemovingItem() const;
     // the export and accept buttons share one row: on a narrow view their
     // font gets smaller (down to the legible floor) before a text is cut
     void fitButtonRow();

@@ -35,11 +35,7 @@ BX_UI_ViewWidget_TeamBody *BX_UI_ViewWidget_Team::buildBody()
     if (teamBody)
         return teamBody;
     teamBody = new BX_UI_ViewWidget_TeamBody(dataBase, nullptr);
-    widgetBody->layout()->addWidget(teamBody);
-    // a body built while the view is shown is shown at once, not with the
-    // next pass of the event loop: what it connects when shown is there now
-    if (widgetBody->isVisible())
-        teamBody->show();
+    placeBody(teamBody);
     connect(teamBody, &BX_UI_ViewWidget_TeamBody::updateButtons, this, &BX_UI_ViewWidget_Team::on_updateButtons);
     connect(teamBody, &BX_UI_ViewWidget_TeamBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
     connect(teamBody, &BX_UI_ViewWidget_TeamBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
@@ -48,9 +44,7 @@ BX_UI_ViewWidget_TeamBody *BX_UI_ViewWidget_Team::buildBody()
 
 void BX_UI_ViewWidget_Team::on_updateStyle()
 {
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    const int small = sizing->smallDimensionLength();
-    updateStylesheet(int(small * 0.018 * BX_Util_Sizing::sizeFactor(sizing->getTeamSizeIndex())), int(small * 0.015));
+    updateStylesheetForSize(dataBase->getSizing()->getTeamSizeIndex());
 }
 
 void BX_UI_ViewWidget_Team::updateLanguage()
@@ -105,32 +99,12 @@ void BX_UI_ViewWidget_Team::removeCurrentEntity(BX_DB_Entity *entity)
 
 bool BX_UI_ViewWidget_Team::explorerItemClicked(BX_UI_ExplorerItem *item)
 {
-    if (isStoredSelection(item))
-        return true;
-    if (!mayBeChanged()) {
-        body()->initWidget(true);
-        return false;
-    }
-    storeSelection(item);
-    initHeader();
-    body()->initWidget(false);
-    return true;
+    return takeExplorerItem(item, [this](bool keep) { body()->initWidget(keep); });
 }
 
 bool BX_UI_ViewWidget_Team::mayBeChanged()
 {
-    // a body not built yet holds no edits
-    if (!teamBody || !teamBody->isDirty() || dataBase->getCurrent()->isRemovingItem)
-        return true;
-    switch (BX_UI_ViewWidget_TeamBody::askToSave()) {
-    case QMessageBox::Yes:
-        return teamBody->accept();
-    case QMessageBox::No:
-        teamBody->reject();
-        return true;
-    default:
-        return false;
-    }
+    return mayLeaveBody(teamBody);
 }
 
 bool BX_UI_ViewWidget_Team::dateActivated(QDate date)

@@ -47,7 +47,7 @@ const QDate placeholderDate(2000, 1, 1);
 }
 
 BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWidget *parent)
-    : QWidget(parent)
+    : BX_UI_ViewBody(database, parent)
     , ui(std::make_unique<Ui::BX_UI_ViewWidget_TeamBody>())
     , database(database)
 {
@@ -68,12 +68,8 @@ BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWid
     pTableViewKader->setSelectionMode(QAbstractItemView::ExtendedSelection);
     pTableViewKader->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->verticalLayoutTeam->addWidget(pTableViewKader);
-    connect(pTableViewKader, &BX_UI_ViewWidget_TableView::mouseClicked, this,
-            &BX_UI_ViewWidget_TeamBody::on_mouseClicked);
-    connect(pTableViewKader, &BX_UI_ViewWidget_TableView::mouseDoubleClicked, this,
-            &BX_UI_ViewWidget_TeamBody::on_mouseDoubleClicked);
-    connect(pTableViewKader, &BX_UI_ViewWidget_TableView::mouseLongPressed, this,
-            &BX_UI_ViewWidget_TeamBody::on_mouseDoubleClicked);
+    tableGestures(pTableViewKader, &BX_UI_ViewWidget_TeamBody::on_mouseClicked,
+                  &BX_UI_ViewWidget_TeamBody::on_mouseDoubleClicked);
     pHeaderKader = new BX_DB_ViewModel_Header(database, true, pTableViewKader);
     pHeaderKader->setSectionsClickable(true);
     pTableViewKader->setHorizontalHeader(pHeaderKader);
@@ -98,7 +94,12 @@ BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWid
     updateCheckButtons();
     updateButtonStyles();
     updateStylesheets();
-    updateIncreaseButtons();
+    useSizeIndex(&BX_Util_Sizing::getTeamSizeIndex, &BX_Util_Sizing::setTeamSizeIndex);
+    announceSizeLimits();
+    answerSharedButtons(&BX_UI_ViewWidget_TeamBody::on_increaseClicked,
+                        &BX_UI_ViewWidget_TeamBody::on_decreaseClicked,
+                        &BX_UI_ViewWidget_TeamBody::on_plusClicked,
+                        &BX_UI_ViewWidget_TeamBody::on_minusClicked);
     connectSignals();
 }
 
@@ -121,10 +122,6 @@ void BX_UI_ViewWidget_TeamBody::connectSignals()
 {
     // a second call without disconnectSignals would double every reaction
     disconnectSignals();
-    auto keep = [this](const QMetaObject::Connection &c) {
-        if (c)
-            modelConnections.append(c);
-    };
     if (pViewModelTeams) {
         keep(connect(pViewModelTeams, &BX_DB_ViewModel::teamChanged, this, &BX_UI_ViewWidget_TeamBody::teamChanged));
         keep(connect(pViewModelTeams, &BX_DB_ViewModel::teamEntityChanged, this,
@@ -158,35 +155,13 @@ void BX_UI_ViewWidget_TeamBody::connectSignals()
     keep(connect(ui->spinBoxSpielerGewicht, &QSpinBox::valueChanged, this, &BX_UI_ViewWidget_TeamBody::on_updateButtons));
     keep(connect(ui->dateEditSpielerDatum, &QDateEdit::dateChanged, this, &BX_UI_ViewWidget_TeamBody::on_updateButtons));
     keep(connect(ui->textEditSpielerBemerkung, &QTextEdit::textChanged, this, &BX_UI_ViewWidget_TeamBody::on_updateButtons));
-    keep(connect(database->getSizing(), &BX_Util_Sizing::teamSizeChanged, this, &BX_UI_ViewWidget_TeamBody::on_updateStyle));
-}
-
-void BX_UI_ViewWidget_TeamBody::disconnectSignals()
-{
-    for (const QMetaObject::Connection &c : std::as_const(modelConnections))
-        disconnect(c);
-    modelConnections.clear();
+    keepSizeChanges(&BX_Util_Sizing::teamSizeChanged, &BX_UI_ViewWidget_TeamBody::on_updateStyle);
 }
 
 void BX_UI_ViewWidget_TeamBody::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
-    for (const QMetaObject::Connection &c : std::as_const(sharedButtonConnections))
-        disconnect(c);
-    sharedButtonConnections = {
-        connect(database, &BX_DataBase::increaseClicked, this, &BX_UI_ViewWidget_TeamBody::on_increaseClicked),
-        connect(database, &BX_DataBase::decreaseClicked, this, &BX_UI_ViewWidget_TeamBody::on_decreaseClicked),
-        connect(database, &BX_DataBase::plusClicked, this, &BX_UI_ViewWidget_TeamBody::on_plusClicked),
-        connect(database, &BX_DataBase::minusClicked, this, &BX_UI_ViewWidget_TeamBody::on_minusClicked)};
+    BX_UI_ViewBody::showEvent(event);
     updateAngriffTypeButtons();
-}
-
-void BX_UI_ViewWidget_TeamBody::hideEvent(QHideEvent *event)
-{
-    for (const QMetaObject::Connection &c : std::as_const(sharedButtonConnections))
-        disconnect(c);
-    sharedButtonConnections.clear();
-    QWidget::hideEvent(event);
 }
 
 void BX_UI_ViewWidget_TeamBody::deactivatePointers()
@@ -255,31 +230,22 @@ void BX_UI_ViewWidget_TeamBody::updateStylesheets()
     pFreezeTableViewSpiele->updateStylesheets(px);
 }
 
-void BX_UI_ViewWidget_TeamBody::updateIncreaseButtons()
-{
-    BX_Util_Sizing *sizing = database->getSizing();
-    const int index = sizing->getTeamSizeIndex();
-    emit database->enableDecreaseIncrease(index < sizing->getMaxSizeIndex(), sizing->getMinSizeIndex() < index);
-}
-
 void BX_UI_ViewWidget_TeamBody::on_updateStyle()
 {
     updateButtonStyles();
     updateStylesheets();
-    updateIncreaseButtons();
+    announceSizeLimits();
     initTableView();
 }
 
 void BX_UI_ViewWidget_TeamBody::on_increaseClicked()
 {
-    BX_Util_Sizing *sizing = database->getSizing();
-    sizing->setTeamSizeIndex(sizing->getTeamSizeIndex() + 1);
+    stepSizeIndex(+1);
 }
 
 void BX_UI_ViewWidget_TeamBody::on_decreaseClicked()
 {
-    BX_Util_Sizing *sizing = database->getSizing();
-    sizing->setTeamSizeIndex(sizing->getTeamSizeIndex() - 1);
+    stepSizeIndex(-1);
 }
 
 void BX_UI_ViewWidget_TeamBody::updateLanguage()
@@ -317,7 +283,7 @@ void BX_UI_ViewWidget_TeamBody::initWidget(bool keepEntity)
         initTableView();
     }
     on_updateButtons();
-    updateIncreaseButtons();
+    announceSizeLimits();
 }
 
 void BX_UI_ViewWidget_TeamBody::refreshWidget()
@@ -755,14 +721,7 @@ void BX_UI_ViewWidget_TeamBody::reject()
 
 QMessageBox::StandardButton BX_UI_ViewWidget_TeamBody::askToSave()
 {
-    BX_Util_MessageBox::Request request = BX_Util_MessageBox::questionRequest(
-        tr("Team Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel);
-    request.title = BX_Util_Global::messageBoxTitle();
-    const int chosen = BX_Util_MessageBox::exec(request);
-    if (chosen < 0 || chosen >= request.buttons.size())
-        return QMessageBox::Cancel;
-    return request.buttons.at(chosen).standard;
+    return askToSaveEdits(tr("Team Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?"));
 }
 
 // --- pages ---------------------------------------------------------------------------------

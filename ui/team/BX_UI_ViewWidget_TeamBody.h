@@ -4,6 +4,7 @@
 // a player is chosen), attendance and statistics. Squad edits stay pending in
 // the player and squad table models, card edits in the card's editors, until
 // accept() writes them as one action or reject() drops them.
+#include "BX_UI_ViewBody.h"
 #include "BX_UI_ViewWidget_TableView.h"
 #include "BX_Util_Types.h"
 
@@ -29,7 +30,7 @@ namespace Ui {
 class BX_UI_ViewWidget_TeamBody;
 }
 
-class BX_UI_ViewWidget_TeamBody : public QWidget
+class BX_UI_ViewWidget_TeamBody : public BX_UI_ViewBody
 {
     Q_OBJECT
 
@@ -122,12 +123,10 @@ private slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     void fetchModels();
     void connectSignals();
-    void disconnectSignals();
     void initForms(bool evaluate);
     void fillCard();
     void initTableView();
@@ -160,7 +159,6 @@ private:
     void updateCheckButtons();
     void updateButtonStyles();
     void updateStylesheets();
-    void updateIncreaseButtons();
     void switchPage(int index);
     void preparePage(int target);
     int fontPx() const;
@@ -200,9 +198,6 @@ private:
     BX_DB_SortTableModel *pSortModelTeams = nullptr;
     BX_DB_SortTableModel *pSortModelAnwesenheit = nullptr;
     BX_DB_SortTableModel *pSortModelStatistik = nullptr;
-    // the connections of connectSignals and showEvent, removed one by one
-    QList<QMetaObject::Connection> modelConnections;
-    QList<QMetaObject::Connection> sharedButtonConnections;
     // set while the page index is put back after a refused switch
     bool switchingBack = false;
 };

@@ -4,6 +4,7 @@
 #include "BX_DB_SortTableModel.h"
 #include "BX_DB_ViewModel.h"
 #include "BX_DataBase.h"
+#include "BX_UI_PrintOutput.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_SaveFile.h"
@@ -71,18 +72,11 @@ BX_UI_ViewWidget_TeamPrinter::~BX_UI_ViewWidget_TeamPrinter() = default;
 void BX_UI_ViewWidget_TeamPrinter::initFontPenBrush(QPainter *painter, const bool &bold, const int &pointSize,
                                                     const int &penWidth, const QColor &fill)
 {
-    font = painter->font();
-    font.setPointSize(pointSize);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    painter->setFont(font);
-    pen = painter->pen();
-    pen.setWidth(penWidth);
-    pen.setColor(Qt::black);
-    painter->setPen(pen);
-    brush = painter->brush();
-    brush.setColor(fill);
-    brush.setStyle(Qt::SolidPattern);
-    painter->setBrush(brush);
+    const BX_UI_PrintOutput::CellStyle style =
+        BX_UI_PrintOutput::setCellStyle(painter, bold, pointSize, penWidth, fill);
+    font = style.font;
+    pen = style.pen;
+    brush = style.brush;
 }
 
 // --- columns -------------------------------------------------------------------------------

@@ -37,11 +37,7 @@ BX_UI_ViewWidget_VideoToolBody *BX_UI_ViewWidget_VideoTool::buildBody()
     if (videoBody)
         return videoBody;
     videoBody = new BX_UI_ViewWidget_VideoToolBody(dataBase, clipPanel, this);
-    widgetBody->layout()->addWidget(videoBody);
-    // a body built while the view is shown is shown at once, not with the
-    // next pass of the event loop: what it connects when shown is there now
-    if (widgetBody->isVisible())
-        videoBody->show();
+    placeBody(videoBody);
     connect(videoBody, &BX_UI_ViewWidget_VideoToolBody::updateButtons, this, &BX_UI_ViewWidget_VideoTool::on_updateButtons);
     connect(videoBody, &BX_UI_ViewWidget_VideoToolBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
     connect(videoBody, &BX_UI_ViewWidget_VideoToolBody::clipChanged, this, &BX_UI_ViewWidget::clipChanged);
@@ -50,9 +46,7 @@ BX_UI_ViewWidget_VideoToolBody *BX_UI_ViewWidget_VideoTool::buildBody()
 
 void BX_UI_ViewWidget_VideoTool::on_updateStyle()
 {
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    const int small = sizing->smallDimensionLength();
-    updateStylesheet(int(small * 0.018 * BX_Util_Sizing::sizeFactor(sizing->getVideoSizeIndex())), int(small * 0.015));
+    updateStylesheetForSize(dataBase->getSizing()->getVideoSizeIndex());
 }
 
 void BX_UI_ViewWidget_VideoTool::updateLanguage()
@@ -125,24 +119,10 @@ bool BX_UI_ViewWidget_VideoTool::explorerItemClicked(BX_UI_ExplorerItem *item)
 
 bool BX_UI_ViewWidget_VideoTool::mayBeChanged()
 {
-    if (!(videoBody && videoBody->isDirty()) || dataBase->getCurrent()->isRemovingItem)
-        return true;
-    BX_Util_MessageBox::Request request = BX_Util_MessageBox::questionRequest(
-        tr("Video Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel);
-    request.title = BX_Util_Global::messageBoxTitle();
-    const int chosen = BX_Util_MessageBox::exec(request);
-    const QMessageBox::StandardButton answer =
-        chosen < 0 || chosen >= request.buttons.size() ? QMessageBox::Cancel : request.buttons.at(chosen).standard;
-    switch (answer) {
-    case QMessageBox::Yes:
-        return body()->accept();
-    case QMessageBox::No:
-        body()->reject();
-        return true;
-    default:
-        return false;
-    }
+    return mayLeaveBody(videoBody, [] {
+        return int(BX_UI_ViewBody::askToSaveEdits(
+            tr("Video Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?")));
+    });
 }
 
 bool BX_UI_ViewWidget_VideoTool::dateActivated(QDate date)

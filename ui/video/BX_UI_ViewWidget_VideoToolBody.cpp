@@ -17,7 +17,7 @@
 
 BX_UI_ViewWidget_VideoToolBody::BX_UI_ViewWidget_VideoToolBody(BX_DataBase *dataBase,
                                                                BX_UI_VideoToolClipPanel *clipPanel, QWidget *parent)
-    : QWidget(parent), dataBase(dataBase), clipPanel(clipPanel)
+    : BX_UI_ViewBody(dataBase, parent), dataBase(dataBase), clipPanel(clipPanel)
 {
     setObjectName(QStringLiteral("videoToolBody"));
     player = dynamic_cast<BX_DB_OpenCVPlayer *>(dataBase->getPlayer());
@@ -38,7 +38,10 @@ BX_UI_ViewWidget_VideoToolBody::BX_UI_ViewWidget_VideoToolBody(BX_DataBase *data
     controller->installEventFilter(this);
     clipEditor->installEventFilter(this);
 
+    useSizeIndex(&BX_Util_Sizing::getVideoSizeIndex, &BX_Util_Sizing::setVideoSizeIndex);
     on_updateStyle(); // the panels' sizes and styles, and the zoom limits
+    answerSharedButtons(&BX_UI_ViewWidget_VideoToolBody::on_increaseClicked,
+                        &BX_UI_ViewWidget_VideoToolBody::on_decreaseClicked);
     connectSignals();
 }
 
@@ -55,32 +58,24 @@ BX_UI_ViewWidget_VideoToolBody::~BX_UI_ViewWidget_VideoToolBody()
 
 void BX_UI_ViewWidget_VideoToolBody::connectSignals()
 {
-    if (!connections.isEmpty())
+    if (keepsConnections())
         return;
     using Self = BX_UI_ViewWidget_VideoToolBody;
-    connections << connect(controller, &BX_UI_ViewWidget_VideoToolBodyController::undockClicked, this,
-                           &Self::on_undockClicked);
-    connections << connect(videoWindow, &BX_UI_ViewWidget_VideoToolBodyOpenCVPlayer::undockClicked, this,
-                           &Self::on_undockClicked);
+    keep(connect(controller, &BX_UI_ViewWidget_VideoToolBodyController::undockClicked, this, &Self::on_undockClicked));
+    keep(connect(videoWindow, &BX_UI_ViewWidget_VideoToolBodyOpenCVPlayer::undockClicked, this,
+                 &Self::on_undockClicked));
     if (videoModel)
-        connections << connect(videoModel, &BX_DB_ViewModel::teamEntityChanged, this, &Self::teamEntityChanged);
+        keep(connect(videoModel, &BX_DB_ViewModel::teamEntityChanged, this, &Self::teamEntityChanged));
     if (QWidget *panel = clipPanel ? clipPanel->clipPanelWidget() : nullptr) {
         // by name: the panel is the main window's, built apart from this view
-        connections << connect(panel, SIGNAL(updateButtons()), this, SLOT(on_updateButtons()));
-        connections << connect(panel, SIGNAL(filterKeyPressed(int)), this, SLOT(on_filterKeyPressed(int)));
+        keep(connect(panel, SIGNAL(updateButtons()), this, SLOT(on_updateButtons())));
+        keep(connect(panel, SIGNAL(filterKeyPressed(int)), this, SLOT(on_filterKeyPressed(int))));
     }
-    connections << connect(clipEditor, &BX_UI_ViewWidget_VideoToolBodyClip::clipChanged, this, &Self::clipChanged);
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    connections << connect(sizing, &BX_Util_Sizing::videoSizeChanged, this, &Self::on_updateStyle);
-    connections << connect(sizing, &BX_Util_Sizing::videoClipsSizeChanged, this, &Self::on_updateStyle);
-    connections << connect(sizing, &BX_Util_Sizing::videoControllerSizeChanged, this, &Self::on_updateStyle);
-}
-
-void BX_UI_ViewWidget_VideoToolBody::disconnectSignals()
-{
-    for (QMetaObject::Connection const &connection : std::as_const(connections))
-        disconnect(connection);
-    connections.clear();
+    keep(connect(clipEditor, &BX_UI_ViewWidget_VideoToolBodyClip::clipChanged, this, &Self::clipChanged));
+    // the window and both panels follow each of their three zoom steps
+    keepSizeChanges(&BX_Util_Sizing::videoSizeChanged, &Self::on_updateStyle);
+    keepSizeChanges(&BX_Util_Sizing::videoClipsSizeChanged, &Self::on_updateStyle);
+    keepSizeChanges(&BX_Util_Sizing::videoControllerSizeChanged, &Self::on_updateStyle);
 }
 
 bool BX_UI_ViewWidget_VideoToolBody::isCurrentView() const
@@ -91,13 +86,6 @@ bool BX_UI_ViewWidget_VideoToolBody::isCurrentView() const
 bool BX_UI_ViewWidget_VideoToolBody::isVideoDocked() const
 {
     return videoWindow && videoWindow->parentWidget() != nullptr;
-}
-
-void BX_UI_ViewWidget_VideoToolBody::announceZoomLimits()
-{
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    const int step = sizing->getVideoSizeIndex();
-    emit dataBase->enableDecreaseIncrease(step < sizing->getMaxSizeIndex(), sizing->getMinSizeIndex() < step);
 }
 
 // --- selection --------------------------------------------------------------------------
@@ -127,7 +115,7 @@ void BX_UI_ViewWidget_VideoToolBody::initWidget()
     if (clipPanel)
         clipPanel->initWidget();
     emit updateButtons();
-    announceZoomLimits();
+    announceSizeLimits();
 }
 
 void BX_UI_ViewWidget_VideoToolBody::removeCurrentEntity(BX_DB_Entity *entity)
@@ -287,35 +275,14 @@ void BX_UI_ViewWidget_VideoToolBody::windowStateChanged()
 
 // --- zoom -------------------------------------------------------------------------------
 
-void BX_UI_ViewWidget_VideoToolBody::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!zoomConnections.isEmpty())
-        return;
-    zoomConnections << connect(dataBase, &BX_DataBase::increaseClicked, this,
-                               &BX_UI_ViewWidget_VideoToolBody::on_increaseClicked);
-    zoomConnections << connect(dataBase, &BX_DataBase::decreaseClicked, this,
-                               &BX_UI_ViewWidget_VideoToolBody::on_decreaseClicked);
-}
-
-void BX_UI_ViewWidget_VideoToolBody::hideEvent(QHideEvent *event)
-{
-    for (QMetaObject::Connection const &connection : std::as_const(zoomConnections))
-        disconnect(connection);
-    zoomConnections.clear();
-    QWidget::hideEvent(event);
-}
-
 void BX_UI_ViewWidget_VideoToolBody::on_increaseClicked()
 {
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    sizing->setVideoSizeIndex(sizing->getVideoSizeIndex() + 1);
+    stepSizeIndex(+1);
 }
 
 void BX_UI_ViewWidget_VideoToolBody::on_decreaseClicked()
 {
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    sizing->setVideoSizeIndex(sizing->getVideoSizeIndex() - 1);
+    stepSizeIndex(-1);
 }
 
 void BX_UI_ViewWidget_VideoToolBody::on_updateStyle()
@@ -325,7 +292,7 @@ void BX_UI_ViewWidget_VideoToolBody::on_updateStyle()
     videoWindow->updateStylesheets();
     clipEditor->updateStylesheets();
     controller->updateStylesheets();
-    announceZoomLimits();
+    announceSizeLimits();
 }
 
 // --- life -------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // keys of the whole tool to the controller, pauses the player when the user
 // leaves the view with the video docked and resumes it on return, and keeps
 // the window and both panels sized with the zoom steps.
+#include "BX_UI_ViewBody.h"
 #include "BX_UI_ViewWidget_VideoToolBodyClip.h"
 #include "BX_UI_ViewWidget_VideoToolBodyController.h"
 #include "BX_UI_ViewWidget_VideoToolBodyOpenCVPlayer.h"
@@ -23,7 +24,7 @@ class BX_DB_OpenCVPlayer;
 class BX_DB_ViewModelVideoTool;
 class BX_UI_VideoToolClipPanel;
 
-class BX_UI_ViewWidget_VideoToolBody : public QWidget
+class BX_UI_ViewWidget_VideoToolBody : public BX_UI_ViewBody
 {
     Q_OBJECT
 public:
@@ -41,8 +42,6 @@ public:
     void reactivatePointers();
     void removeCurrentEntity(BX_DB_Entity *entity);
     void updateLanguage();
-    void connectSignals();
-    void disconnectSignals();
 
     BX_UI_ViewWidget_VideoToolBodyOpenCVPlayer *getVideoWindow() const { return videoWindow; }
     BX_UI_ViewWidget_VideoToolBodyController *getController() const { return controller; }
@@ -66,13 +65,11 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
+    void connectSignals();
     bool isCurrentView() const;
     void fitVideoWindow();
-    void announceZoomLimits();
 
     BX_DataBase *dataBase = nullptr;
     BX_DB_OpenCVPlayer *player = nullptr;
@@ -83,6 +80,4 @@ private:
     QPointer<BX_UI_ViewWidget_VideoToolBodyController> controller;
     QPointer<BX_UI_ViewWidget_VideoToolBodyClip> clipEditor;
     BX_UI_VideoToolClipPanel *clipPanel = nullptr;
-    QList<QMetaObject::Connection> connections;
-    QList<QMetaObject::Connection> zoomConnections;
 };

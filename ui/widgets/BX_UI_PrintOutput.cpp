@@ -123,6 +123,24 @@ void setRenderHints(QPainter &painter)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 }
 
+CellStyle setCellStyle(QPainter *painter, bool bold, int pointSize, int penWidth, const QColor &fill)
+{
+    CellStyle style;
+    style.font = painter->font();
+    style.font.setPointSize(pointSize);
+    style.font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    painter->setFont(style.font);
+    style.pen = painter->pen();
+    style.pen.setWidth(penWidth);
+    style.pen.setColor(Qt::black);
+    painter->setPen(style.pen);
+    style.brush = painter->brush();
+    style.brush.setColor(fill);
+    style.brush.setStyle(Qt::SolidPattern);
+    painter->setBrush(style.brush);
+    return style;
+}
+
 int runPreview(QWidget *parent, QPageLayout::Orientation orientation, const std::function<void(QPrinter *)> &paint)
 {
     QPrinter printer(QPrinter::HighResolution);

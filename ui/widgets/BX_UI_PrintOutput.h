@@ -4,7 +4,10 @@
 // per inch (a file that cannot be written is reported, nothing else
 // happens), what follows a written file (folder kept, toast, file opened),
 // and the A4 print preview.
+#include <QBrush>
+#include <QFont>
 #include <QPageLayout>
+#include <QPen>
 #include <QString>
 #include <functional>
 
@@ -49,6 +52,17 @@ QString webAddress();
 
 // antialiasing, text antialiasing and smooth pixmap transform
 void setRenderHints(QPainter &painter);
+
+// The look of the cells of a printed table: the painter's font in the point
+// size, bold or not; its pen in black of the width; a solid fill. Set on the
+// painter and handed back, so that later cells can return to it.
+struct CellStyle
+{
+    QFont font;
+    QPen pen;
+    QBrush brush;
+};
+CellStyle setCellStyle(QPainter *painter, bool bold, int pointSize, int penWidth, const QColor &fill);
 
 // A high-resolution A4 printer with full-page painting in the orientation,
 // shown in the program's print preview; paint draws each requested page.
