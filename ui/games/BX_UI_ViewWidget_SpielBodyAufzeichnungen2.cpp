@@ -140,6 +140,23 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::fitColumnTitles()
     }
 }
 
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen2::wantedWidth() const
+{
+    // every name whole, in the bold face the table paints it in
+    QFont bold = table->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    const QAbstractItemModel *m = table->model();
+    const int rows = m ? m->rowCount() : 0;
+    for (int row = 0; row < rows; ++row)
+        if (!table->isRowHidden(row))
+            widest = std::max(widest, metrics.horizontalAdvance(
+                                          m->index(row, BX_DB_ViewModelSpieleAufzeichnung::eName).data().toString()));
+    // the least width counts the name column as wide as its title
+    return leastWidth() + std::max(0, widest + 6 - titleWidth(BX_DB_ViewModelSpieleAufzeichnung::eName));
+}
+
 int BX_UI_ViewWidget_SpielBodyAufzeichnungen2::leastWidth() const
 {
     const QAbstractItemModel *m = table->model();

@@ -53,6 +53,8 @@ public:
     QString labelName() const;
     // the narrowest the widget may be with every column's title whole
     int leastWidth() const;
+    // the width with every player's name whole as well
+    int wantedWidth() const;
     // the view row that shows a player, -1 when none does
     int rowOfPlayer(const BX_DB_EntitySpielSpieler *player) const;
 
