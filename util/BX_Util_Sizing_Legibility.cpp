@@ -12,6 +12,10 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <limits>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +33,80 @@
 namespace {
 
 const char *const fullTextProperty = "bxFullText";
+
+// A paint device that draws nothing and notes the font of every text drawn
+// on it: a style sheet can give a header's sections a font of their own,
+// which the header widget's font does not tell.
+class TextFontEngine : public QPaintEngine
+{
+public:
+    TextFontEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawTextItem(const QPointF &, const QTextItem &item) override
+    {
+        if (!fonts.contains(item.text()))
+            fonts.insert(item.text(), item.font());
+    }
+    Type type() const override { return QPaintEngine::User; }
+    QHash<QString, QFont> fonts;
+};
+
+class TextFontDevice : public QPaintDevice
+{
+public:
+    explicit TextFontDevice(const QSize &size)
+        : size(size)
+    {
+    }
+    ~TextFontDevice() override = default;
+    QPaintEngine *paintEngine() const override { return &engine; }
+    QSize size;
+    mutable TextFontEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size.width();
+        case PdmHeight:
+            return size.height();
+        case PdmWidthMM:
+            return size.width() * 254 / 960;
+        case PdmHeightMM:
+            return size.height() * 254 / 960;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+};
+
+// the fonts the widget paints its texts in, by text
+QHash<QString, QFont> paintedFonts(QWidget *w)
+{
+    TextFontDevice device(w->size().expandedTo(QSize(1, 1)));
+    w->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    return device.engine.fonts;
+}
 
 // what the user reads: mnemonics and rich text markup removed
 QString readable(const QString &text, bool mnemonics)
@@ -260,11 +338,13 @@ public:
                 heightNeeded(fm, text), px);
     }
 
-    void checkHeader(const QHeaderView *header, const QRect &visible)
+    void checkHeader(QHeaderView *header, const QRect &visible)
     {
         const QAbstractItemModel *model = header->model();
         if (!model)
             return;
+        // the font each title is really painted in (a style sheet's section rule)
+        const QHash<QString, QFont> painted = paintedFonts(header);
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         const int count = header->count();
         for (int visual = 0; visual < count; ++visual) {
@@ -282,6 +362,14 @@ public:
             const QVariant f = model->headerData(logical, header->orientation(), Qt::FontRole);
             if (f.canConvert<QFont>())
                 font = f.value<QFont>().resolve(header->font());
+            // of the two, the one that makes the title wider counts
+            for (const QString &line : text.split(QLatin1Char('\n')))
+                if (painted.contains(line)
+                    && QFontMetrics(painted.value(line)).horizontalAdvance(line)
+                        > QFontMetrics(font).horizontalAdvance(line)) {
+                    font = painted.value(line);
+                    break;
+                }
             Room room;
             // a section partly scrolled out of the viewport is reached by scrolling
             if (horizontal) {

@@ -287,7 +287,9 @@ QString BX_Util_StyleSheet::tableView(int fontPx)
                  QStringList{QStringLiteral("color: #fff"), QStringLiteral("background-color: #434240"),
                              QStringLiteral("gridline-color: #434240")}
                      + fontBlock());
-    text += rule(QStringLiteral("QHeaderView"), {QStringLiteral("background-color: #565352"), QStringLiteral("font-weight: bold")});
+    // the header itself carries the sections' font, so that whatever
+    // measures a title with the header's font measures what is painted
+    text += rule(QStringLiteral("QHeaderView"), QStringList{QStringLiteral("background-color: #565352")} + fontBlock());
     text += rule(QStringLiteral("QHeaderView::section"),
                  QStringList{QStringLiteral("color: #fff"), QStringLiteral("background-color: #6a6766"),
                              QStringLiteral("selection-color: #6a6766"), QStringLiteral("height: %2px")}
@@ -453,11 +455,12 @@ QString recordingFrame(int fontPx, bool active)
         text += rule(state, QStringList{QStringLiteral("color: #fff"), QStringLiteral("background-color: #434240"),
                                         QStringLiteral("gridline-color: #434240")}
                                 + fontBlock());
+    // the header carries the sections' font (see tableView())
     if (active)
-        text += rule(QStringLiteral("QHeaderView"), {QStringLiteral("border: none"), QStringLiteral("background-color: #565352"),
-                                                     QStringLiteral("font-weight: bold")});
+        text += rule(QStringLiteral("QHeaderView"),
+                     QStringList{QStringLiteral("border: none"), QStringLiteral("background-color: #565352")} + fontBlock());
     else
-        text += rule(QStringLiteral("QHeaderView"), {QStringLiteral("background-color: #565352"), QStringLiteral("font-weight: bold")});
+        text += rule(QStringLiteral("QHeaderView"), QStringList{QStringLiteral("background-color: #565352")} + fontBlock());
     text += rule(QStringLiteral("QHeaderView::section"),
                  QStringList{QStringLiteral("color: #fff"),
                              QStringLiteral("background-color: ") + (active ? QStringLiteral("#6a6766") : QStringLiteral("#efede1")),

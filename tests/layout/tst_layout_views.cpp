@@ -76,13 +76,7 @@ class TstLayoutGame : public QObject
     // findings still open per row (see BX_TestLayout::Walk::verifyAtMost)
     static QHash<QString, int> known()
     {
-        // With defence capture on, the defence buttons of the recording panel
-        // find no room once the panel's rows are in the final German texts
-        // (and in the narrower first rows of the other two languages): open,
-        // counted here so that nothing new slips in.
-        return {{QStringLiteral("1366x768 de"), 21}, {QStringLiteral("1366x768 en"), 17},
-                {QStringLiteral("1366x768 hu"), 14}, {QStringLiteral("1920x1080 de"), 4},
-                {QStringLiteral("1920x1080 hu"), 4}};
+        return {};
     }
 
 private slots:

@@ -126,11 +126,13 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::initStoppuhrZeit()
 
 int BX_UI_ViewWidget_SpielBodyAufzeichnung::actionsWidth(int areaWidth) const
 {
-    // The action panel takes up to 60 % of the area; on a laptop its buttons
-    // need more to show their texts whole, and the player tables give way
-    // down to a narrow minimum.
-    const int tablesLeast = 2 * 150 + 2 * spacingSize();
-    return std::max(0, std::min(panel->widgetWidth(), std::max(int(0.6 * areaWidth), areaWidth - tablesLeast)));
+    // The action panel takes the width its buttons ask for, as long as the
+    // player tables keep every name whole beside it; where both cannot be
+    // had the tables give way (a name too long is shortened, its tooltip
+    // holds it): the panel's buttons win, a coach taps them during the game.
+    const int tablesWanted = 2 * std::max(tableTeam->wantedWidth(), tableGegner->wantedWidth()) + 2 * spacingSize();
+    const int wanted = std::max(panel->leastWidth(), std::min(panel->widgetWidth(), areaWidth - tablesWanted));
+    return std::max(0, std::min(areaWidth - 2 * spacingSize(), wanted));
 }
 
 QRect BX_UI_ViewWidget_SpielBodyAufzeichnung::leftRect() const

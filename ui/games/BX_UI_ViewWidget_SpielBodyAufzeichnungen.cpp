@@ -8,7 +8,9 @@
 #include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QScrollArea>
 #include <QIcon>
 #include <QSettings>
 
@@ -35,6 +37,10 @@ BX_UI_ViewWidget_SpielBodyAufzeichnungen::BX_UI_ViewWidget_SpielBodyAufzeichnung
     readSettings();
     connect(ui->pushButtonLinks, &QPushButton::clicked, this, &BX_UI_ViewWidget_SpielBodyAufzeichnungen::leftClicked);
     connect(ui->pushButtonRechts, &QPushButton::clicked, this, &BX_UI_ViewWidget_SpielBodyAufzeichnungen::rightClicked);
+    // the grid's scroll area shows the panel's own background
+    ui->scrollAreaAngriff->viewport()->setAutoFillBackground(false);
+    ui->frameAngriff->setAutoFillBackground(false);
+    ui->scrollAreaAngriff->viewport()->installEventFilter(this);
     updateButtonGeometry();
 }
 
@@ -252,12 +258,105 @@ QSize BX_UI_ViewWidget_SpielBodyAufzeichnungen::buttonSize(const double &scale) 
     int width = int(int((fh + e + 4) * 1.4) * scale);
     int height = int((2 * fh + e + 4) * scale);
     // A coach taps these during a game: every text stays whole and legible
-    // below its icon, whatever the scale (border, padding and a little air).
-    // On a low screen the icon gives way first (see updateButtonStyles).
-    const QSize text = toolTextSize(scale);
-    width = std::max(width, text.width() + 14);
-    height = std::max(height, text.height() + 12);
+    // below its icon, whatever the scale.
+    const QSize text = leastButtonSize(scale);
+    width = std::max(width, text.width());
+    height = std::max(height, text.height());
     return QSize(width, height);
+}
+
+QSize BX_UI_ViewWidget_SpielBodyAufzeichnungen::leastButtonSize(double scale) const
+{
+    // the text with the button's border and padding and a little air
+    const QSize text = toolTextSize(scale);
+    return QSize(text.width() + 14, text.height() + 12);
+}
+
+QList<QList<QToolButton *>> BX_UI_ViewWidget_SpielBodyAufzeichnungen::gridRows() const
+{
+    return {{ui->toolButtonAngriffPosition, ui->toolButtonAngriff1Welle, ui->toolButtonAngriff2Welle,
+             ui->toolButtonAngriff3Welle, ui->toolButtonAngriffSchnelleMitte},
+            {ui->toolButtonTor, ui->toolButtonI, ui->toolButton7m, ui->toolButton7mI, ui->toolButtonClear},
+            {ui->toolButtonAP, ui->toolButtonAF, nullptr, nullptr, ui->toolButtonAssist},
+            {ui->toolButtonTS, ui->toolButtonTO, ui->toolButtonTK, ui->toolButtonTP, ui->toolButtonTD},
+            {ui->toolButtonAbwBlock, ui->toolButtonAbwWurf, ui->toolButtonAbwBallAbgefangen, ui->toolButtonAbwZuordnung,
+             ui->toolButtonAbwClear},
+            {ui->toolButtonAbwZweikampf1, ui->toolButtonAbwZweikampf2, ui->toolButtonAbwKreis1, ui->toolButtonAbwKreis2,
+             nullptr}};
+}
+
+QList<int> BX_UI_ViewWidget_SpielBodyAufzeichnungen::leastColumnWidths(double scale) const
+{
+    QFont font = ui->toolButtonTor->font();
+    font.setBold(true);
+    font.setPixelSize(toolTextPx(scale));
+    const QFontMetrics fm(font);
+    QList<int> widths(5, 0);
+    for (const QList<QToolButton *> &row : gridRows())
+        for (int k = 0; k < 5; ++k) {
+            // the defence rows count only while they are shown
+            if (!row.at(k) || row.at(k)->isHidden())
+                continue;
+            for (const QString &part : row.at(k)->text().split(QLatin1Char('\n')))
+                widths[k] = std::max(widths[k], fm.horizontalAdvance(part) + 14);
+        }
+    return widths;
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::switchHeight() const
+{
+    return std::max(textSize(ui->pushButtonAbwehrErfassen, ui->pushButtonAbwehrErfassen->text()).height(),
+                    textSize(ui->pushButtonPositionErfassen, ui->pushButtonPositionErfassen->text()).height())
+        + 12;
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::gridHeight(const Grid &grid) const
+{
+    // label, kind row, line, three result rows, line, the switches and,
+    // while shown, the two defence rows, each with its gaps
+    const int label = textSize(ui->labelAngriffTeam, ui->labelAngriffTeam->text()).height();
+    int height = grid.dv + label + grid.dv + grid.h + 2 * grid.dv + 3 * grid.h + 2 * grid.dv + 2 * grid.dv
+        + switchHeight() + grid.dv;
+    if (ui->pushButtonAbwehrErfassen->isChecked())
+        height += 2 * grid.h + 2 * grid.dv;
+    return height + 2 * ui->frameAngriff->frameWidth();
+}
+
+BX_UI_ViewWidget_SpielBodyAufzeichnungen::Grid BX_UI_ViewWidget_SpielBodyAufzeichnungen::fittedGrid() const
+{
+    const QSize size = buttonSize(scaleFactor);
+    const QSize least = leastButtonSize(scaleFactor);
+    Grid grid;
+    grid.h = size.height();
+    grid.d = std::max(3, int(size.width() * 0.1));
+    grid.dv = grid.d;
+    grid.w = QList<int>(5, size.width());
+    // The five columns share the width the panel has: the gaps give way
+    // first, then the columns whose texts are shorter, each down to its
+    // widest text; no button is ever narrower than its text.
+    const int frame = 2 * ui->frameAngriff->frameWidth();
+    const int width = ui->scrollAreaAngriff->viewport()->width() - frame;
+    if (width > 0 && 5 * size.width() + 6 * grid.d > width) {
+        const QList<int> leastWidths = leastColumnWidths(scaleFactor);
+        int sum = 0;
+        for (int w : leastWidths)
+            sum += w;
+        grid.d = std::clamp((width - sum) / 6, 2, grid.d);
+        const int spare = std::max(0, width - 6 * grid.d - sum);
+        for (int k = 0; k < 5; ++k)
+            grid.w[k] = std::min(size.width(), leastWidths.at(k) + spare / 5);
+    }
+    // the rows share the height: first the gaps, then the icons give way; a
+    // panel still too low scrolls
+    const int height = ui->scrollAreaAngriff->viewport()->height();
+    if (height > 0 && gridHeight(grid) > height) {
+        grid.dv = std::min(grid.dv, 3);
+        const int rows = ui->pushButtonAbwehrErfassen->isChecked() ? 6 : 4;
+        const int excess = gridHeight(grid) - height;
+        if (excess > 0)
+            grid.h = std::max(least.height(), grid.h - (excess + rows - 1) / rows);
+    }
+    return grid;
 }
 
 int BX_UI_ViewWidget_SpielBodyAufzeichnungen::fullWidth() const
@@ -265,18 +364,13 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnungen::fullWidth() const
     return int(buttonSize(1.0).width() * 5.6);
 }
 
-int BX_UI_ViewWidget_SpielBodyAufzeichnungen::fullHeight() const
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::leastWidth() const
 {
-    // six button rows with their gaps; the texts of the label and the
-    // switches keep their size at every scale
-    const QSize size = buttonSize(1.0);
-    return 6 * size.height() + 12 * int(size.width() * 0.1);
-}
-
-int BX_UI_ViewWidget_SpielBodyAufzeichnungen::textHeights() const
-{
-    return textSize(ui->labelAngriffTeam, ui->labelAngriffTeam->text()).height()
-        + textSize(ui->pushButtonAbwehrErfassen, ui->pushButtonAbwehrErfassen->text()).height() + 12;
+    // the grid of buttons at their legible minimum with narrow gaps
+    int width = 6 * 3 + 2 * ui->frameAngriff->frameWidth() + 1;
+    for (int w : leastColumnWidths(0.0))
+        width += w;
+    return width;
 }
 
 int BX_UI_ViewWidget_SpielBodyAufzeichnungen::availableHeight() const
@@ -290,17 +384,22 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnungen::availableHeight() const
 
 int BX_UI_ViewWidget_SpielBodyAufzeichnungen::widgetWidth() const
 {
-    // A low recording area (a 768-pixel screen) would cut the lowest buttons
-    // off: the panel then asks for less width, so that its scale, which
-    // follows its width, lets every button fit in the height.
+    // A low recording area (a 768-pixel screen) has no room for the buttons
+    // at their full size: the panel then asks for less width, so that its
+    // scale, which follows its width, lets the buttons fit in the height.
     const int full = fullWidth();
-    const int height = availableHeight() - textHeights();
-    const int needed = fullHeight();
-    // never narrower than the grid of buttons at their legible minimum
-    const int least = int(buttonSize(0.0).width() * 5.6) + 1;
+    const int height = availableHeight();
+    const QSize size = buttonSize(1.0);
+    const int d = std::max(3, int(size.width() * 0.1));
+    Grid grid;
+    grid.w = QList<int>(5, size.width());
+    grid.h = size.height();
+    grid.d = d;
+    grid.dv = d;
+    const int needed = gridHeight(grid);
     if (height > 0 && needed > height)
-        return std::max(least, int(full * double(height) / needed));
-    return std::max(least, full);
+        return std::max(leastWidth(), int(full * double(height) / needed));
+    return std::max(leastWidth(), full);
 }
 
 bool BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateScale()
@@ -327,48 +426,70 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::resizeEvent(QResizeEvent *event)
     }
 }
 
+bool BX_UI_ViewWidget_SpielBodyAufzeichnungen::eventFilter(QObject *watched, QEvent *event)
+{
+    // the room the grid has decides its gaps and heights
+    if (watched == ui->scrollAreaAngriff->viewport() && event->type() == QEvent::Resize && !resizeFreezed)
+        updateButtonGeometry();
+    return QWidget::eventFilter(watched, event);
+}
+
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateButtonGeometry()
 {
-    const QSize size = buttonSize(scaleFactor);
-    const int w = size.width();
-    const int h = size.height();
-    const int d = int(w * 0.1);
-    auto column = [&](int k) { return d + k * (w + d); };
+    const Grid grid = fittedGrid();
+    const int h = grid.h;
+    const int d = grid.d;
+    const int dv = grid.dv;
+    // the icon takes what the legible text leaves of the button's height;
+    // one too small to be made out is left away
+    int icon = std::max(0, std::min(int(sizingPx(0.04) * scaleFactor), h - toolTextSize(scaleFactor).height() - 12));
+    if (icon < 8)
+        icon = 0;
+    QList<int> x(5, d);
+    for (int k = 1; k < 5; ++k)
+        x[k] = x[k - 1] + grid.w.at(k - 1) + d;
+    const int right = x[4] + grid.w.at(4) - 1;
+    const QList<QList<QToolButton *>> rows = gridRows();
     auto row = [&](int y, const QList<QToolButton *> &buttons) {
         for (int k = 0; k < buttons.size(); ++k)
-            if (buttons.at(k))
-                buttons.at(k)->setGeometry(column(k), y, w, h);
+            if (QToolButton *button = buttons.at(k)) {
+                button->setIconSize(QSize(icon, icon));
+                button->setFixedSize(grid.w.at(k), h);
+                button->move(x[k], y);
+            }
     };
     const QSize label = textSize(ui->labelAngriffTeam, ui->labelAngriffTeam->text());
-    ui->labelAngriffTeam->setGeometry(d, d, label.width() + d, label.height());
-    const int y0 = label.height() + 2 * d;
-    row(y0, {ui->toolButtonAngriffPosition, ui->toolButtonAngriff1Welle, ui->toolButtonAngriff2Welle,
-             ui->toolButtonAngriff3Welle, ui->toolButtonAngriffSchnelleMitte});
-    const int right = 5 * w + 5 * d - 1;
-    ui->line->setGeometry(d, y0 + h + d - 1, right - d + 1, 2);
-    const int y1 = y0 + h + 2 * d;
-    row(y1, {ui->toolButtonTor, ui->toolButtonI, ui->toolButton7m, ui->toolButton7mI, ui->toolButtonClear});
-    const int y2 = y1 + h + d;
-    row(y2, {ui->toolButtonAP, ui->toolButtonAF, nullptr, nullptr, ui->toolButtonAssist});
-    const int y3 = y2 + h + d;
-    row(y3, {ui->toolButtonTS, ui->toolButtonTO, ui->toolButtonTK, ui->toolButtonTP, ui->toolButtonTD});
-    ui->line_2->setGeometry(d, y3 + h + d - 1, right - d + 1, 2);
-    const int y4 = y3 + h + 2 * d;
-    const QSize abwehr = textSize(ui->pushButtonAbwehrErfassen, ui->pushButtonAbwehrErfassen->text());
+    ui->labelAngriffTeam->setGeometry(d, dv, label.width() + d, label.height());
+    const int y0 = label.height() + 2 * dv;
+    row(y0, rows.at(0));
+    ui->line->setGeometry(d, y0 + h + dv - 1, right - d + 1, 2);
+    const int y1 = y0 + h + 2 * dv;
+    row(y1, rows.at(1));
+    const int y2 = y1 + h + dv;
+    row(y2, rows.at(2));
+    const int y3 = y2 + h + dv;
+    row(y3, rows.at(3));
+    ui->line_2->setGeometry(d, y3 + h + dv - 1, right - d + 1, 2);
+    const int y4 = y3 + h + 2 * dv;
     // two switches side by side never overlap: each gets at most half the
     // grid, and a text too long for it gets a smaller font
     const int half = (right - d + 1) / 2 - d / 2;
     fitSwitch(ui->pushButtonAbwehrErfassen, half - d - 24);
     fitSwitch(ui->pushButtonPositionErfassen, half - d - 24);
-    ui->pushButtonAbwehrErfassen->setGeometry(d, y4, std::min(abwehr.width() + d + 24, half), abwehr.height() + 12);
+    const int switchH = switchHeight();
+    const QSize abwehr = textSize(ui->pushButtonAbwehrErfassen, ui->pushButtonAbwehrErfassen->text());
+    ui->pushButtonAbwehrErfassen->setGeometry(d, y4, std::min(abwehr.width() + d + 24, half), switchH);
     const QSize position = textSize(ui->pushButtonPositionErfassen, ui->pushButtonPositionErfassen->text());
     const int positionWidth = std::min(position.width() + d + 24, half);
-    ui->pushButtonPositionErfassen->setGeometry(right - positionWidth + 1, y4, positionWidth, position.height() + 12);
-    const int y5 = y4 + ui->pushButtonAbwehrErfassen->height() + d;
-    row(y5, {ui->toolButtonAbwBlock, ui->toolButtonAbwWurf, ui->toolButtonAbwBallAbgefangen, ui->toolButtonAbwZuordnung,
-             ui->toolButtonAbwClear});
-    const int y6 = y5 + h + d;
-    row(y6, {ui->toolButtonAbwZweikampf1, ui->toolButtonAbwZweikampf2, ui->toolButtonAbwKreis1, ui->toolButtonAbwKreis2});
+    ui->pushButtonPositionErfassen->setGeometry(right - positionWidth + 1, y4, positionWidth, switchH);
+    const int y5 = y4 + switchH + dv;
+    row(y5, rows.at(4));
+    const int y6 = y5 + h + dv;
+    row(y6, rows.at(5));
+    // what does not fit even so is reached by scrolling
+    const int needed = gridHeight(grid);
+    if (ui->frameAngriff->minimumHeight() != needed)
+        ui->frameAngriff->setMinimumHeight(needed);
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen::fitSwitch(QPushButton *button, int textWidth)
@@ -386,14 +507,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateButtonStyles(const bool &re
 {
     if (recompute)
         updateScale();
-    const QSize size = buttonSize(scaleFactor);
-    // the icon takes what the legible text leaves of the button's height
-    const int s = std::max(0, std::min(int(sizingPx(0.04) * scaleFactor),
-                                       size.height() - toolTextSize(scaleFactor).height() - 12));
-    for (QToolButton *button : allToolButtons()) {
-        button->setIconSize(QSize(s, s));
-        button->setFixedSize(size);
-    }
+    updateButtonGeometry();
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateStylesheets(const bool &recompute)
@@ -403,7 +517,9 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateStylesheets(const bool &rec
     const int px = sizingPx(0.015);
     const int tp = toolTextPx(scaleFactor);
     setStyleSheet(BX_Util_StyleSheet::label(px) + BX_Util_StyleSheet::pushButton(px)
-                  + BX_Util_StyleSheet::recordingToolButton(tp) + BX_Util_StyleSheet::groupBox(px));
+                  + BX_Util_StyleSheet::recordingToolButton(tp) + BX_Util_StyleSheet::groupBox(px)
+                  + QStringLiteral("QScrollArea#scrollAreaAngriff, QScrollArea#scrollAreaAngriff > QWidget "
+                                   "{ background: transparent; border: none; }"));
     ui->labelSpielstand->setStyleSheet(BX_Util_StyleSheet::label(px));
     // the texts' sizes follow the style sheet
     updateButtonGeometry();

@@ -37,6 +37,8 @@ public:
     bool showSpielfeld() const;
     void setResizeFreezed(const bool &freezed) { resizeFreezed = freezed; }
     int widgetWidth() const;
+    // the narrowest the panel may be: its buttons' texts whole at the floor
+    int leastWidth() const;
     void updateButtonStyles(const bool &recompute);
     void updateStylesheets(const bool &recompute);
     void updateLanguage();
@@ -94,8 +96,18 @@ private slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // the button grid's measures: button width and height, the gap between
+    // columns and the one between rows
+    struct Grid
+    {
+        QList<int> w; // per column
+        int h = 0;
+        int d = 0;
+        int dv = 0;
+    };
     struct ButtonValue
     {
         QToolButton *button;
@@ -112,10 +124,19 @@ private:
     void writeSettings();
     // true when the scale changed and the buttons were laid out anew
     bool updateScale();
-    // the panel width at scale 1 and the height its buttons need at scale 1
+    // the panel width at scale 1
     int fullWidth() const;
-    int fullHeight() const;
-    int textHeights() const;
+    // a touch button at a scale with nothing but its text and padding
+    QSize leastButtonSize(double scale) const;
+    int switchHeight() const;
+    // the six rows of five touch buttons (null where a row has a gap)
+    QList<QList<QToolButton *>> gridRows() const;
+    // each column's width with its widest text whole at a scale
+    QList<int> leastColumnWidths(double scale) const;
+    // the height of the whole grid (the frame's border included)
+    int gridHeight(const Grid &grid) const;
+    // the grid at the current scale fitted into the room the panel has
+    Grid fittedGrid() const;
     void fitSwitch(QPushButton *button, int textWidth);
     // the height the button frame may take, from the recording area
     int availableHeight() const;

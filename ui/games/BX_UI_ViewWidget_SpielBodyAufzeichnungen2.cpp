@@ -16,7 +16,9 @@
 #include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QItemSelectionModel>
 
 BX_UI_ViewWidget_SpielBodyAufzeichnungen2::BX_UI_ViewWidget_SpielBodyAufzeichnungen2(BX_DataBase *dataBase,
@@ -32,6 +34,8 @@ BX_UI_ViewWidget_SpielBodyAufzeichnungen2::BX_UI_ViewWidget_SpielBodyAufzeichnun
     header = new BX_DB_ViewModel_Header(dataBase, false, table);
     header->setSectionsClickable(true);
     ui->layoutTableViewTeam->addWidget(buttons);
+    // the indicator of a newly sorted column takes room beside its title
+    connect(header, &QHeaderView::sortIndicatorChanged, this, [this]() { fitColumnTitles(); });
     updateStylesheets();
     connectSignals();
 }
@@ -104,6 +108,69 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::showColumnsFor(bool isRecording)
     table->setColumnHidden(BX_DB_ViewModelSpieleAufzeichnung::eEntry, !isRecording);
     if (n > 0)
         table->setRowHidden(n - 1, isRecording);
+    fitColumnTitles();
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen2::titleWidth(int column) const
+{
+    const QAbstractItemModel *m = table->model();
+    if (!m)
+        return 0;
+    const QFontMetrics metrics(header->font());
+    int width = metrics.horizontalAdvance(m->headerData(column, Qt::Horizontal).toString());
+    width += 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    // a sorted column shows its indicator beside the title
+    if (table->isSortingEnabled() && header->isSortIndicatorShown() && header->sortIndicatorSection() == column)
+        width += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+    return width;
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::fitColumnTitles()
+{
+    // the narrow columns take at least their titles; the name column
+    // stretches over the rest
+    const QAbstractItemModel *m = table->model();
+    const int columns = m ? m->columnCount() : 0;
+    for (int column = 0; column < columns; ++column) {
+        if (column == BX_DB_ViewModelSpieleAufzeichnung::eName || table->isColumnHidden(column))
+            continue;
+        const int least = titleWidth(column);
+        if (table->columnWidth(column) < least)
+            table->setColumnWidth(column, least);
+    }
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen2::wantedWidth() const
+{
+    // every name whole, in the bold face the table paints it in
+    QFont bold = table->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    const QAbstractItemModel *m = table->model();
+    const int rows = m ? m->rowCount() : 0;
+    for (int row = 0; row < rows; ++row)
+        if (!table->isRowHidden(row))
+            widest = std::max(widest, metrics.horizontalAdvance(
+                                          m->index(row, BX_DB_ViewModelSpieleAufzeichnung::eName).data().toString()));
+    // the least width counts the name column as wide as its title
+    return leastWidth() + std::max(0, widest + 6 - titleWidth(BX_DB_ViewModelSpieleAufzeichnung::eName));
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen2::leastWidth() const
+{
+    const QAbstractItemModel *m = table->model();
+    const int columns = m ? m->columnCount() : 0;
+    int columnsWidth = 0;
+    for (int column = 0; column < columns; ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        columnsWidth += column == BX_DB_ViewModelSpieleAufzeichnung::eName ? titleWidth(column)
+                                                                    : std::max(titleWidth(column), table->columnWidth(column));
+    }
+    // the frame, its margins, the table's border and the arrow buttons beside it
+    const int around = width() > 0 && table->viewport()->width() > 0 ? width() - table->viewport()->width() : 80;
+    return columnsWidth + around;
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::initTableView(const bool &isAngriff)

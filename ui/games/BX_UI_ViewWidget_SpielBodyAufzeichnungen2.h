@@ -51,8 +51,16 @@ public:
     BX_UI_ViewWidget_TableviewArrowButtons *arrowButtons() const { return buttons; }
     BX_DB_ViewModelSpieleAufzeichnung *currentModel() const { return model; }
     QString labelName() const;
+    // the narrowest the widget may be with every column's title whole
+    int leastWidth() const;
+    // the width with every player's name whole as well
+    int wantedWidth() const;
     // the view row that shows a player, -1 when none does
     int rowOfPlayer(const BX_DB_EntitySpielSpieler *player) const;
+
+private:
+    int titleWidth(int column) const;
+    void fitColumnTitles();
 
 signals:
     void spielerClicked(BX_DB_EntitySpielSpieler *pSpielSpieler, const QPoint &globalPos);

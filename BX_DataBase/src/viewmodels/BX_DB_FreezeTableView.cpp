@@ -48,6 +48,7 @@ BX_DB_FreezeTableView::BX_DB_FreezeTableView(BX_DataBase *dataBase, const bool &
 
     connect(header, &QHeaderView::sectionResized, this, &BX_DB_FreezeTableView::on_updateSectionWidth);
     connect(header, &BX_DB_ViewModel_Header::indexClicked, this, &BX_DB_FreezeTableView::indexClicked);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, &BX_DB_FreezeTableView::on_sortIndicatorChanged);
     connect(frozenTableView, &BX_DB_FrozenTableView::mousePressed, this, &BX_DB_FreezeTableView::mousePressed);
     connect(frozenTableView, &BX_DB_FrozenTableView::mouseMoved, this, &BX_DB_FreezeTableView::mouseMoved);
     connect(frozenTableView, &BX_DB_FrozenTableView::mouseReleased, this, &BX_DB_FreezeTableView::mouseReleased);
@@ -133,13 +134,6 @@ void BX_DB_FreezeTableView::putModel(QAbstractItemModel *model, int width, int f
         made->deleteLater();
 
     // a width the caller asks for never cuts the column's title
-    auto titleWidth = [this, model](int column) {
-        QFontMetrics metrics(horizontalHeader()->font());
-        int widest = 0;
-        for (const QString &line : model->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        return widest + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
-    };
     const int columns = model ? model->columnCount() : 0;
     if (columns > 1) {
         for (int column = 1; column < columns; ++column) {
@@ -159,6 +153,33 @@ void BX_DB_FreezeTableView::putModel(QAbstractItemModel *model, int width, int f
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     frozenTableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+}
+
+int BX_DB_FreezeTableView::titleWidth(int column) const
+{
+    const QAbstractItemModel *m = model();
+    if (!m)
+        return 0;
+    QFontMetrics metrics(horizontalHeader()->font());
+    int widest = 0;
+    for (const QString &line : m->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    int width = widest + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
+    // the sorted column shows its indicator beside the title
+    if (isSortingEnabled() && horizontalHeader()->isSortIndicatorShown()
+        && horizontalHeader()->sortIndicatorSection() == column)
+        width += style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, horizontalHeader());
+    return width;
+}
+
+void BX_DB_FreezeTableView::on_sortIndicatorChanged(int logicalIndex)
+{
+    const QAbstractItemModel *m = model();
+    if (!m || logicalIndex < 0 || logicalIndex >= m->columnCount())
+        return;
+    const int needed = titleWidth(logicalIndex);
+    if (columnWidth(logicalIndex) < needed)
+        setColumnWidth(logicalIndex, needed);
 }
 
 void BX_DB_FreezeTableView::resetModel(QAbstractTableModel *model, int width, int frozenWidth)
@@ -198,6 +219,8 @@ void BX_DB_FreezeTableView::enableSorting(bool on)
 {
     setSortingEnabled(on);
     frozenTableView->setSortingEnabled(on);
+    if (on)
+        on_sortIndicatorChanged(horizontalHeader()->sortIndicatorSection());
 }
 
 void BX_DB_FreezeTableView::resetSelectionType(QAbstractItemView::SelectionBehavior behavior,

@@ -74,6 +74,8 @@ signals:
 private slots:
     void on_updateFrozenSectionWidth(int logicalIndex, int oldSize, int newSize);
     void on_updateSectionWidth(int logicalIndex, int oldSize, int newSize);
+    // the newly sorted column widens for its indicator where it must
+    void on_sortIndicatorChanged(int logicalIndex);
 
 public slots:
     void on_upClicked();
@@ -91,6 +93,8 @@ protected:
 
 private:
     void putModel(QAbstractItemModel *model, int width, int frozenWidth);
+    // the width a column's title needs (with the sort indicator when sorted)
+    int titleWidth(int column) const;
     void showScrollbars();
     void reportScrollState();
     void scrollVertically(int delta);

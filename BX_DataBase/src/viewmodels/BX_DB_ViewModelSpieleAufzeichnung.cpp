@@ -104,6 +104,9 @@ QVariant BX_DB_ViewModelSpieleAufzeichnung::data(const QModelIndex &index, int r
     if (!index.isValid())
         return QVariant();
     const int column = index.column();
+    // a name the narrow column shows shortened reads whole in its tooltip
+    if (role == Qt::ToolTipRole && column == eName)
+        return data(index, Qt::DisplayRole);
     if (role == Qt::ToolTipRole)
         return column == eStat ? QVariant(statusToolTip()) : QVariant();
     if (role != Qt::DisplayRole)

@@ -1,5 +1,7 @@
 #include "BX_UI_DelegateSpieleAufzeichnung.h"
 
+#include <QFontMetrics>
+
 #include "BX_DB_Action.h"
 #include "BX_DB_DelegateEditors.h"
 #include "BX_DB_EntitySpiel.h"
@@ -97,8 +99,12 @@ void BX_UI_DelegateSpieleAufzeichnung::paint(QPainter *painter, const QStyleOpti
     if (column == M::eName) {
         font.setWeight(player ? QFont::Bold : QFont::Normal);
         painter->setFont(font);
-        painter->drawText(cell.translated(2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          index.data(Qt::DisplayRole).toString());
+        // a name wider than the column is shortened at its end, never cut
+        // mid-letter; its tooltip holds it whole
+        const QRect room = cell.adjusted(2, 0, -2, 0);
+        painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                                        room.width()));
     } else if (player) {
         switch (column) {
         case M::eNummer:
