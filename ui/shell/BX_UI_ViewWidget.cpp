@@ -51,6 +51,8 @@ BX_UI_ViewWidget::BX_UI_ViewWidget(BX_DataBase *dataBase, QWidget *parent)
     font.setWeight(QFont::Bold);
     labelHeader->setFont(font);
     labelHeader->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // a long title in a narrow view goes on to a second line, never cut off
+    labelHeader->setWordWrap(true);
 
     auto *buttons = new QHBoxLayout;
     buttonRow = buttons;
