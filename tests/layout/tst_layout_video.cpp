@@ -133,6 +133,9 @@ private slots:
         QVERIFY(clickFirstClip(walk));
         walk.check(QStringLiteral("video tool with a clip"));
         checkPanelPlaces(walk, view, QStringLiteral("video tool with a clip"));
+        // the collection's two lists side by side in the clip panel
+        QVERIFY(walk.journey.click(QStringLiteral("pushButtonSammlungClips")));
+        walk.check(QStringLiteral("video tool collection"));
         stopPlayer(walk);
         walk.verifyAtMost(known());
     }
@@ -158,6 +161,8 @@ private slots:
         QVERIFY(clickFirstClip(walk));
         walk.check(QStringLiteral("narrow video tool with a clip"));
         checkPanelPlaces(walk, view, QStringLiteral("narrow video tool"));
+        QVERIFY(walk.journey.click(QStringLiteral("pushButtonSammlungClips")));
+        walk.check(QStringLiteral("narrow video tool collection"));
         stopPlayer(walk);
         walk.verifyAtMost(known());
     }
