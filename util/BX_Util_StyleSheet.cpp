@@ -32,10 +32,17 @@ const QStringList &menuFontBlock()
     return block;
 }
 
-// every font size written into a style sheet keeps the program's floor
+// every font size written into a style sheet keeps the program's floor; the
+// sizes taken from the font (a header's height, a scroll bar's width) grow
+// with it, or a title raised to the floor would not fit its row
 QString fill(QString text, int fontPx, double second = 0.0, double third = 0.0)
 {
-    text.replace(QStringLiteral("%1"), QString::number(BX_Util_Sizing::legiblePx(fontPx)));
+    const int legible = BX_Util_Sizing::legiblePx(fontPx);
+    if (fontPx > 0 && legible > fontPx) {
+        second *= double(legible) / fontPx;
+        third *= double(legible) / fontPx;
+    }
+    text.replace(QStringLiteral("%1"), QString::number(legible));
     text.replace(QStringLiteral("%2"), BX_Util_StyleSheet::sizeText(second));
     text.replace(QStringLiteral("%3"), BX_Util_StyleSheet::sizeText(third));
     return text;

@@ -70,7 +70,7 @@ class TstLayoutExportDialogs : public QObject
     // findings still open per row (see BX_TestLayout::Walk::verifyAtMost)
     static QHash<QString, int> known()
     {
-        return {{QStringLiteral("1366x768 de"), 1}, {QStringLiteral("1366x768 en"), 1}, {QStringLiteral("1366x768 hu"), 1}};
+        return {};
     }
 
 private slots:

@@ -13,7 +13,11 @@
 #include "BX_UI_ViewWidget_VideoToolBody.h"
 #include "BX_UI_ViewWidget_VideoToolBodyClip.h"
 #include "BX_UI_ViewWidget_VideoToolBodyController.h"
+#include "BX_UI_ViewWidget_TableView.h"
 #include "BX_UI_WidgetClips.h"
+
+#include <QHeaderView>
+#include <QLabel>
 
 #include <QFileInfo>
 
@@ -24,7 +28,7 @@ class TstLayoutVideo : public QObject
     // findings still open per row (see BX_TestLayout::Walk::verifyAtMost)
     static QHash<QString, int> known()
     {
-        return {{QStringLiteral("1366x768 de"), 2}, {QStringLiteral("1366x768 en"), 2}, {QStringLiteral("1366x768 hu"), 2}};
+        return {};
     }
 
     // the fixture's video on a generated clip of a few seconds
@@ -41,6 +45,79 @@ class TstLayoutVideo : public QObject
         return videos->submitModel();
     }
 
+    // the fixture's video open in the video tool, the panels shown
+    static BX_UI_ViewWidget_VideoTool *openVideo(BX_TestLayout::Walk &walk)
+    {
+        if (!pointVideoAtFile(walk.db(), walk.journey.fixture().video))
+            return nullptr;
+        walk.journey.clickHeader(eViewVideoTool);
+        if (!walk.clickExplorer(eEntityVideo, walk.journey.fixture().video))
+            return nullptr;
+        auto *view = qobject_cast<BX_UI_ViewWidget_VideoTool *>(walk.window()->view(eViewVideoTool));
+        return view && view->body() ? view : nullptr;
+    }
+
+    // a coach's click on the first clip of the clip list: the snapshot bar
+    // (save, and the numbers of the stored drawings) comes up
+    static bool clickFirstClip(BX_TestLayout::Walk &walk)
+    {
+        BX_UI_WidgetClips *clips = walk.window()->getClips();
+        BX_UI_ViewWidget_TableView *list = clips->leftTable();
+        if (!list || !list->isVisible() || !list->model() || list->model()->rowCount() == 0)
+            return false;
+        const QRect row = list->visualRect(list->model()->index(0, list->horizontalHeader()->logicalIndexAt(1)));
+        emit list->mouseClicked(QPointF(row.center()));
+        walk.settle();
+        QWidget *save = walk.window()->findChild<QWidget *>(QStringLiteral("safeSnapshotButton"));
+        return save && save->isVisible();
+    }
+
+    // the floating panels start inside the video area, beside the side
+    // panels; the scene editor leaves the view's title and the drawing bar free
+    static void checkPanelPlaces(BX_TestLayout::Walk &walk, BX_UI_ViewWidget_VideoTool *view, const QString &where)
+    {
+        BX_UI_Application *window = walk.window();
+        const QRect explorer = window->getExplorer()->geometry();
+        const QRect clips = window->getClips()->geometry();
+        auto name = [&](QWidget *panel, const QString &what) {
+            walk.findings << QStringLiteral("%1: %2 placed over %3 (%4,%5 %6x%7)")
+                                 .arg(where, panel->objectName(), what)
+                                 .arg(panel->x())
+                                 .arg(panel->y())
+                                 .arg(panel->width())
+                                 .arg(panel->height());
+        };
+        // (a panel wider than the room between them, in a narrow window, cannot)
+        const QRect center = walk.db()->getSizing()->centerWidgetRect(window->size());
+        for (QWidget *panel : {static_cast<QWidget *>(view->body()->getController()),
+                               static_cast<QWidget *>(view->body()->getClipEditor())}) {
+            if (!panel || !panel->isVisible() || panel->parentWidget() != window || panel->width() > center.width())
+                continue;
+            if (panel->geometry().intersects(explorer) || panel->geometry().intersects(clips))
+                name(panel, QStringLiteral("the explorer or the clip list"));
+        }
+        QWidget *editor = view->body()->getClipEditor();
+        if (!editor || !editor->isVisible() || editor->parentWidget() != window)
+            return;
+        QLabel *title = view->headerLabel();
+        if (title->isVisible() && editor->geometry().intersects(QRect(title->mapTo(window, QPoint(0, 0)), title->size())))
+            name(editor, QStringLiteral("the view's title"));
+        for (const char *tool : {"colorButton", "arrowButton", "lineButton", "polygonButton", "lichtkegelButton",
+                                 "ellipseButton", "textButton", "clearButton", "undoButton", "redoButton",
+                                 "safeSnapshotButton"}) {
+            auto *button = view->findChild<QWidget *>(QLatin1String(tool));
+            if (button && button->isVisible()
+                && editor->geometry().intersects(QRect(button->mapTo(window, QPoint(0, 0)), button->size())))
+                name(editor, QLatin1String(tool));
+        }
+    }
+
+    static void stopPlayer(BX_TestLayout::Walk &walk)
+    {
+        if (auto *player = dynamic_cast<BX_DB_OpenCVPlayer *>(walk.db()->getPlayer()))
+            player->stop();
+    }
+
 private slots:
     void videoToolWithVideo_data() { BX_TestLayout::addScreensAndLanguages(); }
     void videoToolWithVideo()
@@ -49,30 +126,44 @@ private slots:
         QFETCH(int, language);
         BX_TestLayout::Walk walk(screen, language);
         QVERIFY(walk.start());
-        QVERIFY(pointVideoAtFile(walk.db(), walk.journey.fixture().video));
-        walk.journey.clickHeader(eViewVideoTool);
-        QVERIFY(walk.clickExplorer(eEntityVideo, walk.journey.fixture().video));
-        auto *view = qobject_cast<BX_UI_ViewWidget_VideoTool *>(walk.window()->view(eViewVideoTool));
-        QVERIFY(view && view->body());
+        BX_UI_ViewWidget_VideoTool *view = openVideo(walk);
+        QVERIFY(view);
         walk.check(QStringLiteral("video tool"));
+        checkPanelPlaces(walk, view, QStringLiteral("video tool"));
+        QVERIFY(clickFirstClip(walk));
+        walk.check(QStringLiteral("video tool with a clip"));
+        checkPanelPlaces(walk, view, QStringLiteral("video tool with a clip"));
+        // the collection's two lists side by side in the clip panel
+        QVERIFY(walk.journey.click(QStringLiteral("pushButtonSammlungClips")));
+        walk.check(QStringLiteral("video tool collection"));
+        stopPlayer(walk);
+        walk.verifyAtMost(known());
+    }
 
-        // the floating panels start inside the video area, beside the side panels
-        const QRect explorer = walk.window()->getExplorer()->geometry();
-        const QRect clips = walk.window()->getClips()->geometry();
-        for (QWidget *panel : {static_cast<QWidget *>(view->body()->getController()),
-                               static_cast<QWidget *>(view->body()->getClipEditor())}) {
-            if (!panel || !panel->isVisible())
-                continue;
-            if (panel->geometry().intersects(explorer) || panel->geometry().intersects(clips))
-                walk.findings << QStringLiteral("video tool: %1 placed over the explorer or the clip list (%2,%3 %4x%5)")
-                                     .arg(panel->objectName())
-                                     .arg(panel->x())
-                                     .arg(panel->y())
-                                     .arg(panel->width())
-                                     .arg(panel->height());
-        }
-        if (auto *player = dynamic_cast<BX_DB_OpenCVPlayer *>(walk.db()->getPlayer()))
-            player->stop();
+    // a window about 1,040 px wide on the laptop: the video area is narrow,
+    // the snapshot bar's two parts must not lie on each other
+    void narrowWindow_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("1040x768 de") << 0;
+        QTest::newRow("1040x768 en") << 1;
+        QTest::newRow("1040x768 hu") << 2;
+    }
+    void narrowWindow()
+    {
+        QFETCH(int, language);
+        BX_TestLayout::Walk walk(QSize(1366, 768), language);
+        QVERIFY(walk.start());
+        walk.window()->resize(1040, 768);
+        walk.settle();
+        BX_UI_ViewWidget_VideoTool *view = openVideo(walk);
+        QVERIFY(view);
+        QVERIFY(clickFirstClip(walk));
+        walk.check(QStringLiteral("narrow video tool with a clip"));
+        checkPanelPlaces(walk, view, QStringLiteral("narrow video tool"));
+        QVERIFY(walk.journey.click(QStringLiteral("pushButtonSammlungClips")));
+        walk.check(QStringLiteral("narrow video tool collection"));
+        stopPlayer(walk);
         walk.verifyAtMost(known());
     }
 };

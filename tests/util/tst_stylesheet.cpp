@@ -100,6 +100,10 @@ private slots:
         QTest::newRow("tableView 10") << QStringLiteral("tableView") << 10
                                       << QStringList{QStringLiteral("height: 17px"), QStringLiteral("width:7px"),
                                                      QStringLiteral("font-size: 10px")};
+        // a font raised to the floor takes the header's height and the bar's width along
+        QTest::newRow("tableView 7") << QStringLiteral("tableView") << 7
+                                     << QStringList{QStringLiteral("height: 15.3px"), QStringLiteral("width:6.3px"),
+                                                    QStringLiteral("font-size: 9px")};
         QTest::newRow("textEdit 14") << QStringLiteral("textEdit") << 14
                                      << QStringList{QStringLiteral("width:9.8px"), QStringLiteral("background: #6a6766")};
         QTest::newRow("textBrowser 10") << QStringLiteral("textBrowser") << 10

@@ -20,6 +20,7 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutexLocker>
@@ -340,9 +341,23 @@ void BX_UI_Dialog_ExportClipsOpenCV::resizeEvent(QResizeEvent *event)
     for (QPushButton *button : {pushButtonExport, pushButtonCancel, pushButtonQuit})
         button->setStyleSheet(S::pushButton(large));
     tableView->resizeColumnsToContents();
-    tableView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    QHeaderView *header = tableView->horizontalHeader();
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
     // remarks of several lines show whole
     tableView->resizeRowsToContents();
+    // the dialog at least as wide as every column title needs, so the
+    // stretched description column keeps its own title whole
+    int columns = 0;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c))
+            columns += c == 1 ? header->sectionSizeHint(c) : header->sectionSize(c);
+    if (columns > 0) {
+        const QMargins around = layout() ? layout()->contentsMargins() : QMargins();
+        const int needed = columns + 2 * tableView->frameWidth()
+            + tableView->verticalScrollBar()->sizeHint().width() + around.left() + around.right();
+        if (minimumWidth() != needed)
+            setMinimumWidth(needed);
+    }
 }
 
 // --- user actions ----------------------------------------------------------------------

@@ -23,6 +23,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <algorithm>
 #include <QItemSelectionModel>
 #include <QSettings>
 
@@ -338,6 +339,7 @@ void BX_UI_WidgetClips::initTableViewLeft()
     if (showTime)
         headerLeft->setSectionResizeMode(cItemZeit, QHeaderView::ResizeToContents);
     headerLeft->setSectionResizeMode(cItemBeschreibung, QHeaderView::Stretch);
+    keepTitleWhole(headerLeft, cItemBeschreibung);
     for (int i = 0; i < viewModelSammlung->rowCount(); ++i)
         tableViewLeft->setRowHeight(i, h);
 }
@@ -356,6 +358,15 @@ void BX_UI_WidgetClips::initTableViewRight()
     if (showTime)
         headerRight->setSectionResizeMode(cClipZeit, QHeaderView::ResizeToContents);
     headerRight->setSectionResizeMode(cClipBeschreibung, QHeaderView::Stretch);
+    keepTitleWhole(headerRight, cClipBeschreibung);
+}
+
+void BX_UI_WidgetClips::keepTitleWhole(QHeaderView *header, int section)
+{
+    // beside the time column of a narrow list (the collection's two lists
+    // side by side) the stretched description keeps its title whole; the
+    // list scrolls sideways instead
+    header->setMinimumSectionSize(std::max(header->minimumSectionSize(), header->sectionSizeHint(section)));
 }
 
 void BX_UI_WidgetClips::initColumns()
@@ -366,6 +377,7 @@ void BX_UI_WidgetClips::initColumns()
     if (showTime)
         headerLeft->setSectionResizeMode(cClipZeit, QHeaderView::ResizeToContents);
     headerLeft->setSectionResizeMode(cClipBeschreibung, QHeaderView::Stretch);
+    keepTitleWhole(headerLeft, cClipBeschreibung);
 }
 
 // --- sort, filter, time column --------------------------------------------------------

@@ -30,6 +30,7 @@ class BX_DB_ViewModel_Header;
 class BX_DB_ViewModelVideoClipExport;
 class BX_DB_ViewModelVideoClips;
 class BX_UI_ViewWidget_TableView;
+class QHeaderView;
 class QBoxLayout;
 
 namespace Ui {
@@ -145,6 +146,7 @@ private:
     void setIcons();
     void retranslate();
     BX_UI_ViewWidget_TableView *clipListTable() const;
+    static void keepTitleWhole(QHeaderView *header, int section);
     int rowHeight() const;
     void prepareClipTable(BX_UI_ViewWidget_TableView *table, BX_DB_ViewModel_Header *header);
     // playback (BX_UI_WidgetClips_Playback.cpp)

@@ -52,8 +52,12 @@ void BX_UI_WidgetClips::updateStylesheets()
                                 ui->toolButtonDecreaseFontSize, ui->toolButtonArrowUp, ui->toolButtonArrowDown, ui->toolButtonMoveUp,
                                 ui->toolButtonMoveDown, ui->toolButtonAddSammlungen})
         button->setStyleSheet(S::transparentButtons());
-    tableViewLeft->setStyleSheet(S::tableView(p10));
-    tableViewRight->setStyleSheet(S::tableView(p10));
+    // the headers themselves in the font their titles are drawn in, so
+    // what measures a title (size hints, the layout check) measures that font
+    const QString headerFont = QStringLiteral("QHeaderView { font-family: Helvetica; font-size: %1px; }")
+                                   .arg(BX_Util_Sizing::legiblePx(p10));
+    tableViewLeft->setStyleSheet(S::tableView(p10) + headerFont);
+    tableViewRight->setStyleSheet(S::tableView(p10) + headerFont);
 }
 
 void BX_UI_WidgetClips::on_updateStyle()

@@ -115,9 +115,24 @@ void BX_UI_ViewWidget::updateStylesheet(const int &labelPx, const int &buttonPx)
 bool BX_UI_ViewWidget::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) {
         fitButtonRow();
+        fitHeader();
+    }
     return handled;
+}
+
+void BX_UI_ViewWidget::fitHeader()
+{
+    // wrapping only when needed: a wrapping label asks for two lines' height
+    // even for a short title
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    const int room = width() - margins.left() - margins.right();
+    if (room <= 0)
+        return;
+    const bool wrap = labelHeader->fontMetrics().horizontalAdvance(labelHeader->text()) > room;
+    if (labelHeader->wordWrap() != wrap)
+        labelHeader->setWordWrap(wrap);
 }
 
 void BX_UI_ViewWidget::fitButtonRow()
@@ -172,6 +187,7 @@ void BX_UI_ViewWidget::initHeader()
 {
     const int mode = dataBase ? dataBase->getCurrent()->currentViewMode : -1;
     labelHeader->setText(headerText(currentEntity, currentParent, currentExtra, mode));
+    fitHeader();
 }
 
 namespace {

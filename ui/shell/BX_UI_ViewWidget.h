@@ -154,6 +154,8 @@ private:
     // the export and accept buttons share one row: on a narrow view their
     // font gets smaller (down to the legible floor) before a text is cut
     void fitButtonRow();
+    // a title too long for the view's width goes on to a second line
+    void fitHeader();
     QHBoxLayout *buttonRow = nullptr;
     int wishedButtonPx = 0;
     int fittedButtonPx = 0;

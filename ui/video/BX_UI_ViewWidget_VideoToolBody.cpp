@@ -10,6 +10,7 @@
 #include "BX_UI_ViewWidget_VideoToolBodyClip.h"
 #include "BX_UI_ViewWidget_VideoToolBodyController.h"
 #include "BX_UI_ViewWidget_VideoToolBodyOpenCVPlayer.h"
+#include "BX_UI_ViewWidget_VideoToolOpenCVVideoWidget.h"
 #include "BX_Util_Sizing.h"
 
 #include <QKeyEvent>
@@ -256,8 +257,16 @@ void BX_UI_ViewWidget_VideoToolBody::on_undockClicked()
 
 void BX_UI_ViewWidget_VideoToolBody::fitVideoWindow()
 {
-    if (isVideoDocked())
+    if (isVideoDocked()) {
         videoWindow->setGeometry(rect());
+        // the scene editor's first place: over the picture, below the drawing bar
+        QWidget *dock = clipEditor->parentWidget();
+        const BX_UI_ViewWidget_VideoToolOpenCVVideoWidget *area = videoWindow->getVideoWidget();
+        if (dock && area && dock->isAncestorOf(this)) {
+            const QPoint top = area->mapTo(dock, QPoint(0, area->getBarRect().height()));
+            clipEditor->setFirstPlaceArea(QRect(top, QSize(area->width(), std::max(0, area->height() - area->getBarRect().height()))));
+        }
+    }
     controller->updateWidgetPosition();
     clipEditor->updateWidgetPosition();
 }

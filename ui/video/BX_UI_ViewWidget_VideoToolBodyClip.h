@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QPropertyAnimation>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -45,6 +46,9 @@ public:
     void updateLanguage();
     void updateWidgetPosition();
     void updateGeometry();
+    // the picture's part of the video tool in the parent's coordinates
+    // (below the view's title and the drawing bar): the first place lies in it
+    void setFirstPlaceArea(const QRect &area) { firstPlaceArea = area; }
     void readPosition();
     void writePosition();
 
@@ -143,6 +147,7 @@ private:
     int distRight = 0;
     int distBottom = 0;
     bool firstPlace = false; // no place stored yet: in the video area's upper right corner
+    QRect firstPlaceArea;
     BX_UI_FloatingPanel drag;
     QPointer<QPropertyAnimation> animation;
     QList<QMetaObject::Connection> formConnections;

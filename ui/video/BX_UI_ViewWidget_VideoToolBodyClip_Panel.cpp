@@ -106,10 +106,12 @@ void BX_UI_ViewWidget_VideoToolBodyClip::updateGeometry()
     int x = parent->width() - w - distRight;
     int y = parent->height() - h - distBottom;
     if (firstPlace && dataBase && dataBase->getSizing()) {
-        // the first place leaves the explorer and the clip list free
+        // the first place leaves the explorer and the clip list free, and
+        // the view's title and the drawing bar above the picture too
         const QRect center = dataBase->getSizing()->centerWidgetRect(parent->size());
-        x = std::max(center.left(), center.left() + center.width() - w);
-        y = center.top() + std::max(0, int((center.height() - h) * 0.1));
+        const QRect area = firstPlaceArea.isValid() ? firstPlaceArea & center : center;
+        x = std::max(area.left(), area.left() + area.width() - w);
+        y = area.top() + std::max(0, int((area.height() - h) * 0.1));
     }
     clamp(x, y, w, h);
     setGeometry(x, y, w, h);

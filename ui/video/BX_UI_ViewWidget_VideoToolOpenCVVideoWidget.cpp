@@ -236,7 +236,23 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::updateWidget()
     const int h = height();
     const int b = colorButton->width();
     const int m = int(0.2 * b);
-    barRect = QRect(0, 0, w, b + 2 * m);
+    updateSnapshotButtons(snapshotCount());
+
+    // the snapshot part from the left: undo, redo, save (remove below it)
+    // and one number per stored snapshot
+    const int xr = int(1.2 * b + m);
+    const int xs = int(xr + 1.5 * b);
+    double xn = xs + 5.5 * b;
+    for (int i = 0; i < snapshotCount() && i < snapshotButtons.size(); ++i)
+        xn = int(xn) + 1.2 * b;
+    const int snapshotEnd = int(xn);
+    // the drawing part from the right: colour, the six kinds, clear
+    const int kindsWidth = int(10.5 * b);
+    // a video area too narrow for both parts side by side (a small window)
+    // puts the drawing part on a second row, so no button lies on another
+    const bool twoRows = snapshotEnd + m > w - kindsWidth;
+    const int kindsTop = twoRows ? b + 2 * m : m;
+    barRect = QRect(0, 0, w, twoRows ? 2 * b + 3 * m : b + 2 * m);
     const QList<QToolButton *> tools = drawingTools();
     if (aspectRatio <= 0.0 || errorShown) {
         videoLabel->hide();
@@ -244,17 +260,17 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::updateWidget()
             tool->hide();
         return;
     }
-    videoLabel->setGeometry(surfaceRect(w, h, b + 2 * m, aspectRatio));
+    videoLabel->setGeometry(surfaceRect(w, h, barRect.height(), aspectRatio));
     videoLabel->resetPolygons();
 
     undoButton->setGeometry(m, m, b, b);
-    const int xr = int(1.2 * b + m);
     redoButton->setGeometry(xr, m, b, b);
-    const int xs = int(xr + 1.5 * b);
     safeSnapshotButton->setGeometry(xs, m, 5 * b, b);
-    deleteSnapshotButton->setGeometry(xs, int(1.5 * b + m), 5 * b, b);
+    // below the save button: over the picture, or on the second row left of the kinds
+    deleteSnapshotButton->setGeometry(xs, twoRows ? kindsTop : int(1.5 * b + m), 5 * b, b);
+    if (twoRows && xs + 5 * b + m > w - kindsWidth)
+        deleteSnapshotButton->move(xs, barRect.height() + int(0.1 * b));
 
-    updateSnapshotButtons(snapshotCount());
     double x = xs + 5.5 * b;
     for (BX_Util_Form_ToolButtonNumber *button : std::as_const(snapshotButtons)) {
         button->setGeometry(int(x), m, b, b);
@@ -262,16 +278,16 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::updateWidget()
     }
 
     const int xc = int(w - 1.5 * b);
-    colorButton->setGeometry(xc, m, b, b);
+    colorButton->setGeometry(xc, kindsTop, b, b);
     int xk = int(xc - 1.5 * b);
-    arrowButton->setGeometry(xk, m, b, b);
+    arrowButton->setGeometry(xk, kindsTop, b, b);
     for (QWidget *button : {static_cast<QWidget *>(lineButton), static_cast<QWidget *>(polygonButton),
                             static_cast<QWidget *>(lichtkegelButton), static_cast<QWidget *>(ellipseButton),
                             static_cast<QWidget *>(textButton)}) {
         xk = int(xk - 1.2 * b);
-        button->setGeometry(xk, m, b, b);
+        button->setGeometry(xk, kindsTop, b, b);
     }
-    clearButton->setGeometry(int(xk - 1.5 * b), m, b, b);
+    clearButton->setGeometry(int(xk - 1.5 * b), kindsTop, b, b);
 
     videoLabel->show();
     for (QToolButton *tool : tools) {
