@@ -3272,6 +3272,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht ueberschrieben. Bitte einen anderen Dateinamen waehlen.</source>
         <translation>%1 ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe, und wird nicht überschrieben. Bitte wählen Sie einen anderen Dateinamen.</translation>
     </message>
+    <message>
+        <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht gelesen.</source>
+        <translation>%1 ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe, und wird nicht gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractTableModel</name>

@@ -3274,6 +3274,10 @@ Do you want to replace it?</translation>
         <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht ueberschrieben. Bitte einen anderen Dateinamen waehlen.</source>
         <translation>%1 is not a regular file but a folder, a device or a pipe, and is not overwritten. Please choose another file name.</translation>
     </message>
+    <message>
+        <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht gelesen.</source>
+        <translation>%1 is not a regular file but a folder, a device or a pipe, and is not read.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractTableModel</name>

@@ -3277,6 +3277,10 @@ Szeretné lecserélni?</translation>
         <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht ueberschrieben. Bitte einen anderen Dateinamen waehlen.</source>
         <translation>A(z) %1 nem közönséges fájl, hanem mappa, eszköz vagy cső (pipe), ezért nem lesz felülírva. Kérjük, válasszon másik fájlnevet.</translation>
     </message>
+    <message>
+        <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht gelesen.</source>
+        <translation>A(z) %1 nem közönséges fájl, hanem mappa, eszköz vagy cső (pipe), ezért nem lesz beolvasva.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractTableModel</name>

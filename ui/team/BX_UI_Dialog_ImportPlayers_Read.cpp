@@ -120,6 +120,8 @@ BX_UI_Dialog_ImportPlayers::Reading BX_UI_Dialog_ImportPlayers::readLines(const 
 QStringList BX_UI_Dialog_ImportPlayers::notes(const Source &source, const Reading &reading)
 {
     QStringList notes;
+    if (!source.unread.isEmpty())
+        notes << source.unread;
     if (source.cutAtBytes)
         notes << tr("Die Datei ist groesser als %1 MB: nur die ersten %2 Zeilen wurden gelesen, der Rest der Datei "
                     "nicht.")
