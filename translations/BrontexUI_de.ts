@@ -4550,5 +4550,9 @@ Möchten Sie den Export fortsetzen?</translation>
         <source>Datenbank bereinigen</source>
         <translation>Datenbank bereinigen</translation>
     </message>
+    <message>
+        <source>Die Datei %1 enthaelt NUL-Bytes: sie ist in UTF-16 oder UTF-32 geschrieben oder beschaedigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</source>
+        <translation>Die Datei %1 enthält NUL-Bytes: Sie ist in UTF-16 oder UTF-32 geschrieben oder beschädigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</translation>
+    </message>
 </context>
 </TS>

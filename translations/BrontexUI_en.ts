@@ -4552,5 +4552,9 @@ Do you want to continue the export?</translation>
         <source>Die Id kommt mehrfach vor.</source>
         <translation>The id occurs more than once.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 enthaelt NUL-Bytes: sie ist in UTF-16 oder UTF-32 geschrieben oder beschaedigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</source>
+        <translation>The file %1 contains NUL bytes: it is written in UTF-16 or UTF-32, or it is damaged. Files in UTF-8 or an 8-bit character set are read.</translation>
+    </message>
 </context>
 </TS>

@@ -4555,5 +4555,9 @@ Folytatja az exportálást?</translation>
         <source>Die Id kommt mehrfach vor.</source>
         <translation>Az azonosító többször is előfordul.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 enthaelt NUL-Bytes: sie ist in UTF-16 oder UTF-32 geschrieben oder beschaedigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</source>
+        <translation>A(z) %1 fájl NUL bájtokat tartalmaz: UTF-16 vagy UTF-32 kódolású, vagy sérült. Csak UTF-8 vagy 8 bites karakterkészletű fájlok olvashatók be.</translation>
+    </message>
 </context>
 </TS>

@@ -154,7 +154,7 @@ void BX_DB_XMLReader::readVideosFromXML(QString path, const Progress &progress)
                 return;
             }
             if (piece == BX_DB_XMLMarkupGuard::ePieceRefused)
-                limitText = BX_DB_XMLMarkupGuard::refusedText();
+                limitText = guard.refusedText();
             if (piece != BX_DB_XMLMarkupGuard::ePieceFed)
                 break;
             continue;

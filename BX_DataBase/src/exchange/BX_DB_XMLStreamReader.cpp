@@ -173,7 +173,7 @@ void BX_DB_XMLStreamReader::readXMLFile(const QString &fileName, const Progress 
                 break;
             }
             if (piece == BX_DB_XMLMarkupGuard::ePieceRefused)
-                limitText = BX_DB_XMLMarkupGuard::refusedText();
+                limitText = guard.refusedText();
             if (piece != BX_DB_XMLMarkupGuard::ePieceFed)
                 break;
             continue;
