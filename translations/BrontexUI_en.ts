@@ -2579,6 +2579,13 @@ lost</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_TeamBodyImageFrame</name>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden.</source>
+        <translation>The photo %1 could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_Termin</name>
     <message>
         <source>Beim aktuellen Termin wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie einen neuen Termin erstellen.</source>

@@ -2582,6 +2582,13 @@ védekezés vesztett</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_TeamBodyImageFrame</name>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden.</source>
+        <translation>A(z) %1 fényképet nem sikerült menteni.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_Termin</name>
     <message>
         <source>Beim aktuellen Termin wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie einen neuen Termin erstellen.</source>
