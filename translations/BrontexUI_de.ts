@@ -2743,6 +2743,13 @@ Kreis verloren</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_TeamBodyImageFrame</name>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden.</source>
+        <translation>Das Foto %1 konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_Termin</name>
     <message>
         <source>Beim aktuellen Termin wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie einen neuen Termin erstellen.</source>
@@ -3445,6 +3452,10 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht ueberschrieben. Bitte einen anderen Dateinamen waehlen.</source>
         <translation>%1 ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe, und wird nicht überschrieben. Bitte wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht gelesen.</source>
+        <translation>%1 ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe, und wird nicht gelesen.</translation>
     </message>
 </context>
 <context>
@@ -4719,6 +4730,10 @@ Möchten Sie den Export fortsetzen?</translation>
     <message>
         <source>Datenbank bereinigen</source>
         <translation>Datenbank bereinigen</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthaelt NUL-Bytes: sie ist in UTF-16 oder UTF-32 geschrieben oder beschaedigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</source>
+        <translation>Die Datei %1 enthält NUL-Bytes: Sie ist in UTF-16 oder UTF-32 geschrieben oder beschädigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</translation>
     </message>
 </context>
 </TS>

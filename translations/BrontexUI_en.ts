@@ -2745,6 +2745,13 @@ lost</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_TeamBodyImageFrame</name>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden.</source>
+        <translation>The photo %1 could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_Termin</name>
     <message>
         <source>Beim aktuellen Termin wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie einen neuen Termin erstellen.</source>
@@ -3447,6 +3454,10 @@ Do you want to replace it?</translation>
     <message>
         <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht ueberschrieben. Bitte einen anderen Dateinamen waehlen.</source>
         <translation>%1 is not a regular file but a folder, a device or a pipe, and is not overwritten. Please choose another file name.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht gelesen.</source>
+        <translation>%1 is not a regular file but a folder, a device or a pipe, and is not read.</translation>
     </message>
 </context>
 <context>
@@ -4721,6 +4732,10 @@ Do you want to continue the export?</translation>
     <message>
         <source>Die Id kommt mehrfach vor.</source>
         <translation>The id occurs more than once.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthaelt NUL-Bytes: sie ist in UTF-16 oder UTF-32 geschrieben oder beschaedigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</source>
+        <translation>The file %1 contains NUL bytes: it is written in UTF-16 or UTF-32, or it is damaged. Files in UTF-8 or an 8-bit character set are read.</translation>
     </message>
 </context>
 </TS>

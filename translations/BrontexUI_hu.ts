@@ -2748,6 +2748,13 @@ védekezés vesztett</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_TeamBodyImageFrame</name>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden.</source>
+        <translation>A(z) %1 fényképet nem sikerült menteni.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_Termin</name>
     <message>
         <source>Beim aktuellen Termin wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie einen neuen Termin erstellen.</source>
@@ -3450,6 +3457,10 @@ Szeretné lecserélni?</translation>
     <message>
         <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht ueberschrieben. Bitte einen anderen Dateinamen waehlen.</source>
         <translation>A(z) %1 nem közönséges fájl, hanem mappa, eszköz vagy cső (pipe), ezért nem lesz felülírva. Kérjük, válasszon másik fájlnevet.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht gelesen.</source>
+        <translation>A(z) %1 nem közönséges fájl, hanem mappa, eszköz vagy cső (pipe), ezért nem lesz beolvasva.</translation>
     </message>
 </context>
 <context>
@@ -4724,6 +4735,10 @@ Folytatja az exportálást?</translation>
     <message>
         <source>Die Id kommt mehrfach vor.</source>
         <translation>Az azonosító többször is előfordul.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthaelt NUL-Bytes: sie ist in UTF-16 oder UTF-32 geschrieben oder beschaedigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</source>
+        <translation>A(z) %1 fájl NUL bájtokat tartalmaz: UTF-16 vagy UTF-32 kódolású, vagy sérült. Csak UTF-8 vagy 8 bites karakterkészletű fájlok olvashatók be.</translation>
     </message>
 </context>
 </TS>

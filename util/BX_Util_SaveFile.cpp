@@ -36,6 +36,17 @@ QString BX_Util_SaveFile::refusal(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+QString BX_Util_SaveFile::readRefusal(const QString &path)
+{
+    struct stat target;
+    if (path.isEmpty() || ::stat(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData(), &target) != 0
+        || S_ISREG(target.st_mode))
+        return QString();
+    return QCoreApplication::translate("BX_Util_SaveFile", "%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein "
+                                                           "Geraet oder eine Pipe, und wird nicht gelesen.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 bool BX_Util_SaveFile::open(QSaveFile &file, QString *error)
 {
     const QString refused = refusal(file.fileName());

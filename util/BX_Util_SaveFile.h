@@ -19,6 +19,13 @@ public:
     // written (it does not exist yet, or it is a regular file).
     static QString refusal(const QString &path);
 
+    // The message that refuses reading the path, or an empty text when it
+    // may be opened (it is a regular file, or it does not exist and the
+    // reader's own open tells so). A pipe holds the reader until another
+    // program writes into it and a device may never end, so a file the
+    // user chose is read only when it is a regular file.
+    static QString readRefusal(const QString &path);
+
     // Opens the save file on its target unless the target is refused.
     // On failure *error (when given) names the reason.
     static bool open(QSaveFile &file, QString *error = nullptr);

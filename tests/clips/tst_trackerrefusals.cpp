@@ -130,9 +130,13 @@ private slots:
         QTest::newRow("a document type")
             << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE videoSet [<!ENTITY e \"x\">]>\n<videoSet>") + sound + tail
             << QStringList{structure} << QStringList() << QStringList();
+        // and the message says why, not a document type or attributes it never read
         QTest::newRow("UTF-16 cannot hide markup")
-            << utf16("<videoSet><videoClip filename=\"/v/a.mp4\"/></videoSet>") << QStringList{structure} << QStringList()
-            << QStringList();
+            << utf16("<videoSet><videoClip filename=\"/v/a.mp4\"/></videoSet>")
+            << QStringList{"2:<p>Die Datei %1 enthält NUL-Bytes: Sie ist in UTF-16 oder UTF-32 geschrieben oder "
+                           "beschädigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz. Aus dieser Datei "
+                           "wurde nichts übernommen.</p>"}
+            << QStringList() << QStringList();
         QTest::newRow("Latin-1 declared: read as Latin-1")
             << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<videoSet><videoClip filename=\"/v/m\xfc.mp4\" "
                           "description=\"M\xfcller\"><videoSzene description=\"\xdf\" min2=\"1\"/></videoClip></videoSet>")

@@ -169,6 +169,15 @@ private:
     bool changed = false;
 };
 
+// The encoder does not report a write that failed (a full temporary
+// folder): a part is whole only when it opens as a video that holds every
+// frame written into it.
+bool isWholePart(const QString &file, int frames)
+{
+    cv::VideoCapture capture(file.toStdString(), cv::CAP_FFMPEG);
+    return capture.isOpened() && capture.get(cv::CAP_PROP_FRAME_COUNT) >= frames;
+}
+
 // a new folder of the export's own in the temporary folder
 QString newTempFolder()
 {
@@ -648,6 +657,16 @@ void BX_UI_Dialog_ExportClipsOpenCV::exportOpenCVZipFile()
             finishFailed(tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(failed)));
         return;
     }
+    const QString cannotPack
+        = tr("Das Zip-Archiv %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(fileName));
+    for (int i = 0; i < outputs.size(); ++i) {
+        if (written.at(i) > 0 && !isWholePart(outputs.at(i).file, written.at(i))) {
+            qWarning() << "packing" << fileName << "failed:" << outputs.at(i).file << "is cut off";
+            QDir(folder).removeRecursively();
+            finishFailed(cannotPack);
+            return;
+        }
+    }
     // the members in the order of the rows
     QList<QByteArray> names;
     for (const Output &output : outputs)
@@ -683,7 +702,7 @@ void BX_UI_Dialog_ExportClipsOpenCV::exportOpenCVZipFile()
     }
     QDir(folder).removeRecursively();
     if (!zipped) {
-        finishFailed(tr("Das Zip-Archiv %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(fileName)));
+        finishFailed(cannotPack);
         return;
     }
     exporting = false;

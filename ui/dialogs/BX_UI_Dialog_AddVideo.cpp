@@ -7,6 +7,7 @@
 #include "BX_Util_Date.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_Util_SaveFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,7 +168,8 @@ void BX_UI_Dialog_AddVideo::on_pushButtonFilename_clicked()
     if (path.isEmpty())
         return;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // opening a pipe would hold the dialog until another program writes into it
+    if (!BX_Util_SaveFile::readRefusal(path).isEmpty() || !file.open(QIODevice::ReadOnly)) {
         BX_Util_MessageBox::warning(tr("Die Videodatei %1 ist nicht verfuegbar.\nBitte ueberpruefen Sie, ob die "
                                        "Videodatei vorhanden und lesbar ist.")
                                         .arg(path));

@@ -2,8 +2,10 @@
 
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
+#include "BX_Util_SaveFile.h"
 #include "BX_Util_Sizing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -147,8 +149,15 @@ void BX_UI_Dialog_ImportPlayers::initCSVFile(const QString &fileName)
     header.clear();
     players.clear();
     source = Source();
+    // a pipe would hold the dialog until another program writes into it,
+    // a device might never end: only a regular file is read
+    const QString refused = BX_Util_SaveFile::readRefusal(fileName);
     QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly)) {
+    if (!refused.isEmpty()) {
+        source.unread = refused;
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        source.unread = QObject::tr("Datei %1 konnte nicht geoeffnet werden").arg(QDir::toNativeSeparators(fileName));
+    } else {
         // a list of players is short: a huge file is read only so far, and
         // the user is told where the reading stopped
         const QByteArray bytes = file.read(maxBytes + 1);

@@ -64,6 +64,7 @@ public:
         QSet<int> undecodable; // indexes of lines whose bytes are no UTF-8 text
         bool cutAtBytes = false; // the file goes on after maxBytes: the rest is not read
         bool cutAtLines = false; // lines follow the first maxLines: they are not read
+        QString unread;          // why the file gave no bytes at all (it is no file, or cannot be opened)
     };
     // Splits the bytes into lines (LF, CRLF or CR), at most maxLines of them;
     // moreInFile says the file goes on after these bytes, so the line the

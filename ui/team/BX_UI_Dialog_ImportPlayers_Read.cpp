@@ -24,6 +24,8 @@ bool hasControlCharacter(const QString &text)
     return false;
 }
 
+constexpr int maxShirtNumber = 99;
+
 // refusals named one by one before the rest is counted
 constexpr int namedRefusals = 10;
 
@@ -112,6 +114,9 @@ BX_UI_Dialog_ImportPlayers::Reading BX_UI_Dialog_ImportPlayers::readLines(const 
         int number = 0;
         if (reading.numberColumn > 0 && cells.size() >= reading.numberColumn)
             number = cells.at(reading.numberColumn - 1).toInt(); // 0 when not a number
+        // no shirt carries another number, and the squad's editors hold no other
+        if (number < 0 || number > maxShirtNumber)
+            number = 0;
         reading.players.append({name, number});
     }
     return reading;
@@ -120,6 +125,8 @@ BX_UI_Dialog_ImportPlayers::Reading BX_UI_Dialog_ImportPlayers::readLines(const 
 QStringList BX_UI_Dialog_ImportPlayers::notes(const Source &source, const Reading &reading)
 {
     QStringList notes;
+    if (!source.unread.isEmpty())
+        notes << source.unread;
     if (source.cutAtBytes)
         notes << tr("Die Datei ist groesser als %1 MB: nur die ersten %2 Zeilen wurden gelesen, der Rest der Datei "
                     "nicht.")

@@ -3,6 +3,7 @@
 #include "BX_DB_Entity.h"
 #include "BX_DB_Translator.h"
 #include "BX_DataBase.h"
+#include "BX_Util_MessageBox.h"
 #include "BX_Util_SaveFile.h"
 
 #include <QBuffer>
@@ -83,7 +84,7 @@ void BX_UI_ViewWidget_TeamBodyImageFrame::showFile(const QString &path)
     update();
 }
 
-bool BX_UI_ViewWidget_TeamBodyImageFrame::saveCurrentImage(const QString &fileName)
+bool BX_UI_ViewWidget_TeamBodyImageFrame::saveCurrentImage(const QString &fileName, QString *storeError)
 {
     if (!player || fileName.isEmpty())
         return false;
@@ -95,14 +96,16 @@ bool BX_UI_ViewWidget_TeamBodyImageFrame::saveCurrentImage(const QString &fileNa
         = source.scaled(photoWidth, photoHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QString id = databaseId();
     const QString folder = homeImagePath(&id);
-    if (!QDir(folder).exists() && !QDir().mkpath(folder))
-        return false;
     // encoded in memory and written whole: a full disk leaves the earlier
     // photo as it was, never a cut-off picture
     QBuffer png;
-    if (!png.open(QIODevice::WriteOnly) || !scaled.save(&png, "PNG"))
+    if ((!QDir(folder).exists() && !QDir().mkpath(folder)) || !png.open(QIODevice::WriteOnly)
+        || !scaled.save(&png, "PNG") || !BX_Util_SaveFile::write(idToFilename(&id, player->id), png.data())) {
+        if (storeError)
+            *storeError = tr("Das Foto %1 konnte nicht gespeichert werden.").arg(QDir::toNativeSeparators(fileName));
         return false;
-    return BX_Util_SaveFile::write(idToFilename(&id, player->id), png.data());
+    }
+    return true;
 }
 
 namespace {
@@ -145,9 +148,17 @@ void BX_UI_ViewWidget_TeamBodyImageFrame::dropEvent(QDropEvent *event)
     for (const QUrl &url : urls) {
         // the same test as the drag: a pipe or device named like a picture
         // would block the reader, so only regular image files are read
-        if (saveCurrentImage(localImage(url))) {
+        QString storeError;
+        if (saveCurrentImage(localImage(url), &storeError)) {
             setCurrentEntity(player);
             event->acceptProposedAction();
+            return;
+        }
+        // a sound picture that cannot be stored (a full disk) is told, not
+        // passed over as a file that is no picture is
+        if (!storeError.isEmpty()) {
+            BX_Util_MessageBox::warning(storeError);
+            event->ignore();
             return;
         }
     }

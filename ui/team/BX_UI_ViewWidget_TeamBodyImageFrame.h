@@ -26,7 +26,8 @@ public:
     void forgetPlayer() { player = nullptr; }
     // stores the image file as the current player's photo; false without a
     // player, for an unreadable image or when the photo cannot be written
-    bool saveCurrentImage(const QString &fileName);
+    // (then *storeError, when given, says so: the image itself was sound)
+    bool saveCurrentImage(const QString &fileName, QString *storeError = nullptr);
 
     // The photo folder of a database id, ending in "/". Only an id of the
     // form the program writes names the folder; anything else (or none)

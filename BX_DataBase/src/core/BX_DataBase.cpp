@@ -12,6 +12,7 @@
 #include "BX_DB_Translator.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_Util_SaveFile.h"
 #include "BX_Util_Sizing.h"
 #include "BX_Util_String.h"
 
@@ -29,6 +30,25 @@
 
 namespace {
 const char *const checkConnectionName = "BrontexDbCheck";
+
+// the database file and SQLite's files beside it that are not there now (a
+// dangling link counts as there: it is the user's)
+QStringList absentFiles(const QString &fileName)
+{
+    QStringList absent;
+    for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        const QFileInfo info(fileName + suffix);
+        if (!info.exists() && !info.isSymLink())
+            absent << info.absoluteFilePath();
+    }
+    return absent;
+}
+
+void removeFiles(const QStringList &files)
+{
+    for (const QString &file : files)
+        QFile::remove(file);
+}
 }
 
 BX_DataBase::BX_DataBase(QMainWindow *mainWindow) : QObject(nullptr), mainWindow(mainWindow)
@@ -137,6 +157,15 @@ bool BX_DataBase::checkCandidate(const QString &fileName, bool isNew)
     if (fileName.isEmpty() || (!isMemory && QFileInfo(fileName).isDir())) {
         openError = tr("Die Datenbank \"%1\" kann nicht geoeffnet werden.").arg(fileName);
         return false;
+    }
+    // a pipe or a device looks empty, and SQLite would wait at a pipe for
+    // good or write into the device: only a regular file is tried
+    if (!isMemory) {
+        const QString refused = BX_Util_SaveFile::readRefusal(fileName);
+        if (!refused.isEmpty()) {
+            openError = refused;
+            return false;
+        }
     }
     const QFileInfo info(fileName);
     // a file that does not exist yet is new: nothing in it can be lost, the
@@ -252,14 +281,20 @@ void BX_DataBase::reportDatabaseError(const QString &errorText)
 bool BX_DataBase::initDataBase(QString fileName, bool isNew)
 {
     openError.clear();
+    // What the check and the set-up make of a name that was not there: a
+    // database that could not be set up (a full disk) is not left behind as
+    // an empty or cut-off file for the open dialog to offer later.
+    const QStringList made = fileName == QLatin1String(":memory:") ? QStringList() : absentFiles(fileName);
     if (!checkCandidate(fileName, isNew)) {
         qWarning() << " BX_DataBase::newDataBase() -> initDatabase error:" << openError;
+        removeFiles(made);
         emit showToast(BX_Util_MessageBox::escape(openError)); // toasts are rich text
         return false;
     }
 
     if (!prepareCandidate(fileName)) {
         qWarning() << " BX_DataBase::newDataBase() -> prepare error:" << openError;
+        removeFiles(made);
         emit showToast(BX_Util_MessageBox::escape(openError)); // toasts are rich text
         return false;
     }

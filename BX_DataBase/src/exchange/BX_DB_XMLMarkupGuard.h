@@ -47,9 +47,13 @@ public:
         return ePieceFed;
     }
 
-    // the message for a refused piece, %1 the file
-    static QString refusedText()
+    // the message for the refused piece, %1 the file: a NUL byte says the
+    // file is in UTF-16 or UTF-32 (or damaged), not what its markup holds
+    QString refusedText() const
     {
+        if (nulByte)
+            return QObject::tr("Die Datei %1 enthaelt NUL-Bytes: sie ist in UTF-16 oder UTF-32 geschrieben oder "
+                               "beschaedigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.");
         return QObject::tr("Die Datei %1 hat einen unzulaessigen Aufbau (Dokumenttyp-Deklaration "
                            "oder zu viele Attribute in einem Element).");
     }
@@ -58,8 +62,10 @@ public:
     bool feed(const QByteArray &bytes)
     {
         for (const char c : bytes) {
-            if (c == '\0')
+            if (c == '\0') {
+                nulByte = true;
                 return false;
+            }
             switch (state) {
             case Text:
                 if (c == '<') {
@@ -139,6 +145,7 @@ private:
     }
 
     const int maxAttributes;
+    bool nulByte = false;
     State state = Text;
     QByteArray opening;
     char quote = 0;

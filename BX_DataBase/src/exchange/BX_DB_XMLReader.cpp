@@ -8,6 +8,7 @@
 #include "BX_DataBase.h"
 #include "BX_Util_Date.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_Util_SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -107,6 +108,12 @@ int BX_DB_XMLReader::maxAttributesPerElement()
 void BX_DB_XMLReader::readVideosFromXML(QString path, const Progress &progress)
 {
     cancelled = false;
+    // a pipe would hold the window until another program writes into it
+    const QString refused = BX_Util_SaveFile::readRefusal(path);
+    if (!refused.isEmpty()) {
+        tellCritical(QStringLiteral("%1"), {refused});
+        return;
+    }
     QFile file(QFileInfo(path).absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly)) {
         BX_Util_MessageBox::critical(QObject::tr("Datei %1 konnte nicht geoeffnet werden").arg(path));
@@ -147,7 +154,7 @@ void BX_DB_XMLReader::readVideosFromXML(QString path, const Progress &progress)
                 return;
             }
             if (piece == BX_DB_XMLMarkupGuard::ePieceRefused)
-                limitText = BX_DB_XMLMarkupGuard::refusedText();
+                limitText = guard.refusedText();
             if (piece != BX_DB_XMLMarkupGuard::ePieceFed)
                 break;
             continue;

@@ -3,6 +3,7 @@
 #include "BX_DB_XMLMarkupGuard.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_Util_SaveFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -129,6 +130,12 @@ QStringList BX_DB_XMLStreamReader::elementNames()
 void BX_DB_XMLStreamReader::readXMLFile(const QString &fileName, const Progress &progress)
 {
     cancelled = false;
+    // a pipe would hold the window until another program writes into it
+    const QString refused = BX_Util_SaveFile::readRefusal(fileName);
+    if (!refused.isEmpty()) {
+        tellCritical(QStringLiteral("%1"), {refused});
+        return;
+    }
     QFile file(QFileInfo(fileName).absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly)) {
         tellCritical(QObject::tr("Datei %1 konnte nicht geoeffnet werden"), {fileName});
@@ -166,7 +173,7 @@ void BX_DB_XMLStreamReader::readXMLFile(const QString &fileName, const Progress 
                 break;
             }
             if (piece == BX_DB_XMLMarkupGuard::ePieceRefused)
-                limitText = BX_DB_XMLMarkupGuard::refusedText();
+                limitText = guard.refusedText();
             if (piece != BX_DB_XMLMarkupGuard::ePieceFed)
                 break;
             continue;
