@@ -47,11 +47,14 @@ struct Module
 
     Module()
     {
-        // beside the program (the tests and benchmarks lie in the same folder)
-        const QString folder = QCoreApplication::instance()
-                                   ? QCoreApplication::applicationDirPath()
-                                   : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(
-                                         QLatin1Char('/'), 0, -2);
+        // Beside the program (the tests and benchmarks lie in the same
+        // folder). This may run on a worker thread (the background load, the
+        // clip export): the folder comes from the system, not from the
+        // application object's cache, which the GUI thread may be filling.
+        const QFileInfo self(QStringLiteral("/proc/self/exe"));
+        const QString folder = self.exists() ? self.canonicalPath()
+                               : QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                              : QString();
         QLibrary library(folder + QStringLiteral("/bx_videoio"));
         if (!library.load()) {
             qWarning().noquote() << "video files cannot be read or written:" << library.errorString();
