@@ -1,11 +1,15 @@
 // Brontex: program start. The application object, the splash screen and the
 // main window; the window's data facade brings the one translator of the
 // program, which installs the stored language before any text is shown.
+#include "BX_DB_VideoIO.h"
 #include "BX_UI_Application.h"
 
 #include <QApplication>
 #include <QPixmap>
 #include <QSplashScreen>
+#include <QTimer>
+
+#include <thread>
 
 int main(int argc, char *argv[])
 {
@@ -23,6 +27,10 @@ int main(int argc, char *argv[])
     window.show();
     splash.finish(&window);
     window.setInitialized();
+    // The video I/O is loaded on first use, which would make the first video
+    // wait more than half a second: once the window has been up a moment it
+    // is loaded in the background instead.
+    QTimer::singleShot(1000, [] { std::thread(BX_DB_VideoIO::preload).detach(); });
 
     return app.exec();
 }

@@ -24,6 +24,7 @@
 #include "BX_DB_Current.h"
 #include "BX_DB_Entity.h"
 #include "BX_DB_TableModel.h"
+#include "BX_DB_VideoIO.h"
 #include "BX_DB_ViewModelVideoTool.h"
 #include "BX_DataBase.h"
 #include "BX_UI_Application.h"
@@ -68,7 +69,6 @@
 #include <QTreeWidgetItemIterator>
 
 #include <opencv2/imgproc.hpp>
-#include <opencv2/videoio.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -296,9 +296,11 @@ struct Plan
 bool writeVideo(const QString &path, int frames)
 {
     const int width = 1920, height = 1080;
-    cv::VideoWriter writer(path.toStdString(), cv::VideoWriter::fourcc('m', 'p', '4', 'v'), 25.0,
-                           cv::Size(width, height));
-    if (!writer.isOpened())
+    // through the program's module: this benchmark does not link the video
+    // I/O, so its start-up child loads the libraries the program loads
+    std::unique_ptr<BX_DB_VideoWriter> writer = BX_DB_VideoIO::newWriter();
+    if (!writer->open(path.toStdString(), BX_DB_VideoIO::fourcc('m', 'p', '4', 'v'), 25.0, cv::Size(width, height),
+                      true))
         return false;
     cv::Mat base(height, width, CV_8UC3);
     cv::randu(base, cv::Scalar::all(0), cv::Scalar::all(40));
@@ -309,9 +311,9 @@ bool writeVideo(const QString &path, int frames)
         cv::rectangle(frame, cv::Rect(x, 200 + (i * 7) % 500, 300, 200), cv::Scalar(20, 220, 240), cv::FILLED);
         cv::putText(frame, std::to_string(i), cv::Point(80, 120), cv::FONT_HERSHEY_SIMPLEX, 3.0,
                     cv::Scalar(255, 255, 255), 6);
-        writer.write(frame);
+        writer->write(frame);
     }
-    writer.release();
+    writer->release();
     return true;
 }
 

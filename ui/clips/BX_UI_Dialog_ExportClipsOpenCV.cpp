@@ -34,7 +34,6 @@
 #include <QVBoxLayout>
 #include <QWaitCondition>
 
-#include <opencv2/videoio.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -53,7 +52,7 @@ constexpr int maxEncodeThreads = 4;
 
 int mp4Code()
 {
-    return cv::VideoWriter::fourcc('m', 'p', '4', 'v');
+    return BX_DB_VideoIO::fourcc('m', 'p', '4', 'v');
 }
 
 // what the pool's threads and the GUI thread share about one file
@@ -136,9 +135,8 @@ private:
 
     void write(EncodeWork &w, Reader &reader)
     {
-        cv::VideoWriter writer(w.file.toStdString(), mp4Code(), w.fps, cv::Size(w.size.width(), w.size.height()),
-                               true);
-        if (!writer.isOpened()) {
+        std::unique_ptr<BX_DB_VideoWriter> writer = BX_DB_VideoIO::newWriter();
+        if (!writer->open(w.file.toStdString(), mp4Code(), w.fps, cv::Size(w.size.width(), w.size.height()), true)) {
             w.failed = true;
             stop = true;
             return;
@@ -155,7 +153,7 @@ private:
             // past the end of the video file: nothing more to write
             if (frame.empty())
                 break;
-            writer.write(frame);
+            writer->write(frame);
             ++w.written;
         }
     }

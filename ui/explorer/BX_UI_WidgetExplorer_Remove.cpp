@@ -293,10 +293,11 @@ void BX_UI_WidgetExplorer::on_removeTeam()
                 return false;
         if (!deleteRows(eEntitySpiel, [team](BX_DB_TableModel *m) { m->setHeimGastFilter(team); }))
             return false;
-        // clips of other teams' videos must not keep naming the gone playbook rows
-        for (BX_DB_Entity *entry : teamPlaybook)
-            if (!clips || !clips->removeReference(entry))
-                return false;
+        // clips of other teams' videos must not keep naming the gone playbook
+        // rows: cleared for all of them together (one statement per column,
+        // not a statement and a re-read of the clips per row)
+        if (!teamPlaybook.isEmpty() && (!clips || !clips->removeReference(teamPlaybook)))
+            return false;
         if (!deleteRows(eEntityPlaybook, [team](BX_DB_TableModel *m) { m->setEntityFilter(team); }))
             return false;
         for (BX_DB_Entity *video : teamVideos)
@@ -484,10 +485,10 @@ void BX_UI_WidgetExplorer::on_removeALH()
             return;
         const QList<BX_DB_Entity *> entries = playbooks->getEntitesWithBothEntities(team, alh);
         if (!runRemoval([&] {
-                // clips that showed this playbook entry lose the reference, not themselves
-                for (BX_DB_Entity *entry : entries)
-                    if (!clips->removeReference(entry))
-                        return false;
+                // clips that showed this playbook entry lose the reference, not
+                // themselves; for all the entries together
+                if (!clips->removeReference(entries))
+                    return false;
                 return deleteRows(eEntityPlaybook,
                                   [&](BX_DB_TableModel *m) { m->setFilterIfChanged(pairFilter(team, alh)); });
             }))
@@ -500,9 +501,9 @@ void BX_UI_WidgetExplorer::on_removeALH()
         return;
     const QList<BX_DB_Entity *> entries = playbooks->getEntitesWithEntity(alh);
     if (!runRemoval([&] {
-            for (BX_DB_Entity *entry : entries)
-                if (!clips->removeReference(entry))
-                    return false;
+            // the clips of all its playbook rows lose the reference together
+            if (!clips->removeReference(entries))
+                return false;
             return deleteRows(eEntityPlaybook, [&](BX_DB_TableModel *m) { m->setEntityFilter(alh); })
                    && deleteRows(eEntityALH, [&](BX_DB_TableModel *m) { m->setEntityIdFilter(alh->id); });
         }))

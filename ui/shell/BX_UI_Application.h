@@ -76,14 +76,42 @@ public:
     BX_UI_WidgetMainMenu *getMainMenu() const { return mainMenu.get(); }
     // the view of a main view mode 0 to 5
     BX_UI_ViewWidget *view(int mode) const { return views.value(mode); }
-    // the kept add/edit dialogs
-    BX_UI_Dialog_AddTeam *getDialogTeam() const { return dialogTeam; }
-    BX_UI_Dialog_AddSpieler *getDialogSpieler() const { return dialogSpieler; }
-    BX_UI_Dialog_AddTermin *getDialogTermin() const { return dialogTermin; }
-    BX_UI_Dialog_AddSpiel *getDialogSpiel() const { return dialogSpiel; }
-    BX_UI_Dialog_AddALH *getDialogALH() const { return dialogALH; }
-    BX_UI_Dialog_AddVideo *getDialogVideo() const { return dialogVideo; }
-    BX_UI_Dialog_AddLesezeichen *getDialogLesezeichen() const { return dialogLesezeichen; }
+    // the kept add/edit dialogs, made the first time one is asked for
+    BX_UI_Dialog_AddTeam *getDialogTeam() const
+    {
+        ensureDialogs();
+        return dialogTeam;
+    }
+    BX_UI_Dialog_AddSpieler *getDialogSpieler() const
+    {
+        ensureDialogs();
+        return dialogSpieler;
+    }
+    BX_UI_Dialog_AddTermin *getDialogTermin() const
+    {
+        ensureDialogs();
+        return dialogTermin;
+    }
+    BX_UI_Dialog_AddSpiel *getDialogSpiel() const
+    {
+        ensureDialogs();
+        return dialogSpiel;
+    }
+    BX_UI_Dialog_AddALH *getDialogALH() const
+    {
+        ensureDialogs();
+        return dialogALH;
+    }
+    BX_UI_Dialog_AddVideo *getDialogVideo() const
+    {
+        ensureDialogs();
+        return dialogVideo;
+    }
+    BX_UI_Dialog_AddLesezeichen *getDialogLesezeichen() const
+    {
+        ensureDialogs();
+        return dialogLesezeichen;
+    }
     // where a kept dialog opens: beside the explorer's top-right corner
     QPoint dialogPoint() const;
 
@@ -183,6 +211,8 @@ private:
     int fontPx() const;
     // the seven kept dialogs, their connections and their language
     void createDialogs();
+    void makeDialogs();
+    void ensureDialogs() const;
     void updateDialogLanguage();
 
     bool initialized = false;

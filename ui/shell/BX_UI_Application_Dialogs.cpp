@@ -1,6 +1,7 @@
-// The kept add/edit dialogs: made once as children of the window, opened
-// beside the explorer on the facade's requests, and re-translated with the
-// window. Their change signals reach the explorer.
+// The kept add/edit dialogs: made once as children of the window (the first
+// time one is asked for), opened beside the explorer on the facade's
+// requests, and re-translated with the window. Their change signals reach
+// the explorer.
 #include "BX_UI_Application.h"
 
 #include "BX_DB_Entity.h"
@@ -19,7 +20,13 @@
 
 #include <QPointer>
 
-void BX_UI_Application::createDialogs()
+void BX_UI_Application::ensureDialogs() const
+{
+    if (!dialogTeam)
+        const_cast<BX_UI_Application *>(this)->makeDialogs();
+}
+
+void BX_UI_Application::makeDialogs()
 {
     dialogTeam = new BX_UI_Dialog_AddTeam(dataBase, this);
     dialogSpieler = new BX_UI_Dialog_AddSpieler(dataBase, this);
@@ -51,7 +58,12 @@ void BX_UI_Application::createDialogs()
         connect(dialogLesezeichen, &BX_UI_Dialog_AddLesezeichen::lesezeichenChanged, explorer,
                 &BX_UI_WidgetExplorer::on_updateTeamChildItem);
     }
+}
 
+void BX_UI_Application::createDialogs()
+{
+    // The seven dialogs took about a sixth of the start: they are made the
+    // first time one of them is asked for (ensureDialogs).
     connect(dataBase, &BX_DataBase::showDialogTeam, this, &BX_UI_Application::on_showDialogTeam);
     connect(dataBase, &BX_DataBase::showDialogSpieler, this, &BX_UI_Application::on_showDialogSpieler);
     connect(dataBase, &BX_DataBase::showDialogTermin, this, &BX_UI_Application::on_showDialogTermin);
@@ -74,6 +86,9 @@ void BX_UI_Application::createDialogs()
 
 void BX_UI_Application::updateDialogLanguage()
 {
+    // dialogs made later take the language then in force
+    if (!dialogTeam)
+        return;
     dialogTeam->updateLanguage();
     dialogSpieler->updateLanguage();
     dialogTermin->updateLanguage();
@@ -93,36 +108,43 @@ QPoint BX_UI_Application::dialogPoint() const
 void BX_UI_Application::on_showDialogTeam(BX_DB_Entity *team, BX_DB_Entity *saison, BX_DB_Entity *liga,
                                           BX_DB_Entity *verein, BX_DB_Entity *mannschaft)
 {
+    ensureDialogs();
     dialogTeam->showDialog(team, saison, liga, verein, mannschaft, dialogPoint());
 }
 
 void BX_UI_Application::on_showDialogSpieler(BX_DB_Entity *team, BX_DB_Entity *teamSpieler)
 {
+    ensureDialogs();
     dialogSpieler->showDialog(team, teamSpieler, dialogPoint());
 }
 
 void BX_UI_Application::on_showDialogTermin(BX_DB_Entity *team, BX_DB_Entity *termin)
 {
+    ensureDialogs();
     dialogTermin->showDialog(team, termin, dialogPoint());
 }
 
 void BX_UI_Application::on_showDialogSpiel(BX_DB_Entity *team, BX_DB_Entity *spiel, BX_DB_Entity *saison)
 {
+    ensureDialogs();
     dialogSpiel->showDialog(team, spiel, saison, dialogPoint());
 }
 
 void BX_UI_Application::on_showDialogALH(BX_DB_Entity *team, BX_DB_Entity *alh, BX_DB_Entity *situation,
                                          BX_DB_Entity *playbook)
 {
+    ensureDialogs();
     dialogALH->showDialog(team, alh, situation, playbook, dialogPoint());
 }
 
 void BX_UI_Application::on_showDialogVideo(BX_DB_Entity *team, BX_DB_Entity *video, BX_DB_Entity *saison)
 {
+    ensureDialogs();
     dialogVideo->showDialog(team, video, saison, dialogPoint());
 }
 
 void BX_UI_Application::on_showDialogLesezeichen(BX_DB_Entity *team, BX_DB_Entity *lesezeichen, QString url)
 {
+    ensureDialogs();
     dialogLesezeichen->showDialog(team, lesezeichen, url, dialogPoint());
 }

@@ -10,7 +10,7 @@
 #include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
 
-#include <QWebEngineView>
+#include "BX_UI_WebView.h"
 
 BX_UI_ViewWidget_WebBrowserBody::BX_UI_ViewWidget_WebBrowserBody(BX_DataBase *dataBase, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::BX_UI_ViewWidget_WebBrowserBody>()), dataBase(dataBase)
@@ -31,13 +31,14 @@ BX_UI_ViewWidget_WebBrowserBody::BX_UI_ViewWidget_WebBrowserBody(BX_DataBase *da
 
 BX_UI_ViewWidget_WebBrowserBody::~BX_UI_ViewWidget_WebBrowserBody() = default;
 
-QWebEngineView *BX_UI_ViewWidget_WebBrowserBody::webView()
+QWidget *BX_UI_ViewWidget_WebBrowserBody::webView()
 {
     if (!page) {
-        page = new QWebEngineView(this);
+        page = BX_UI_WebView::create(this);
         page->setObjectName(QStringLiteral("webEngineView"));
         ui->verticalLayout->addWidget(page);
-        connect(page, &QWebEngineView::urlChanged, this, &BX_UI_ViewWidget_WebBrowserBody::on_UrlChanged);
+        if (page->metaObject()->indexOfSignal("urlChanged(QUrl)") >= 0)
+            connect(page, SIGNAL(urlChanged(QUrl)), this, SLOT(on_UrlChanged()));
         if (isVisible())
             page->show();
     }
@@ -91,7 +92,7 @@ void BX_UI_ViewWidget_WebBrowserBody::updateStylesheets()
     ui->labelURL->setStyleSheet(BX_Util_StyleSheet::label(p));
     ui->lineEditURL->setStyleSheet(BX_Util_StyleSheet::lineEdit(p));
     if (pageMade)
-        webView()->setZoomFactor(sizeFactor());
+        BX_UI_WebView::setZoomFactor(webView(), sizeFactor());
 }
 
 void BX_UI_ViewWidget_WebBrowserBody::updateIncreaseButtons()
@@ -157,7 +158,7 @@ void BX_UI_ViewWidget_WebBrowserBody::initWidget()
 {
     BX_DB_Entity *entity = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::currentEntity);
     BX_DB_Entity *parent = BX_DB_Current::selectionOfCurrentView(dataBase, &BX_DB_Current::parentEntity);
-    const bool blank = !pageMade || webView()->url().toString() == QLatin1String("about:blank");
+    const bool blank = !pageMade || BX_UI_WebView::url(webView()).toString() == QLatin1String("about:blank");
     const BX_UI_WebBrowserLogic::Target target = browser.select(entity, parent, blank);
     if (target.load)
         changeUrl(target.address, target.origin);
@@ -191,9 +192,9 @@ bool BX_UI_ViewWidget_WebBrowserBody::changeUrl(const QString &text, BX_UI_WebBr
     ui->lineEditURL->setText(url.toString());
     if (!pageMade) {
         pageMade = true;
-        webView()->setZoomFactor(sizeFactor());
+        BX_UI_WebView::setZoomFactor(webView(), sizeFactor());
     }
-    webView()->load(url);
+    BX_UI_WebView::load(webView(), url);
     return true;
 }
 
@@ -207,7 +208,7 @@ void BX_UI_ViewWidget_WebBrowserBody::on_lineEditURL_editingFinished()
 
 void BX_UI_ViewWidget_WebBrowserBody::on_UrlChanged()
 {
-    const QString address = webView()->url().toString();
+    const QString address = BX_UI_WebView::url(webView()).toString();
     ui->lineEditURL->setText(address);
     browser.setUndoStep(address);
     if (dataBase)

@@ -8,7 +8,6 @@
 #include <memory>
 
 class QUrl;
-class QWebEngineView;
 class BX_DataBase;
 class BX_DB_Entity;
 class BX_DB_TableModelWebBrowser;
@@ -41,9 +40,10 @@ public:
     bool isDirty() const { return false; }
 
     const BX_UI_WebBrowserLogic &logic() const { return browser; }
-    // the page; made (and with it the browser engine started) the first
+    // the page (a QWebEngineView from the module bx_webview, BX_UI_WebView.h);
+    // made (and with it the browser engine loaded and started) the first
     // time the body is shown or loads an address
-    QWebEngineView *webView();
+    QWidget *webView();
 
 signals:
     void updateButtons();
@@ -72,7 +72,7 @@ private:
     BX_DB_TableModelWebBrowser *tableModel = nullptr;
     // the page widget and the engine behind it cost a noticeable part of a
     // second: made only when the browser is first shown or loads
-    QWebEngineView *page = nullptr;
+    QWidget *page = nullptr;
     // the page (and with it the browser engine) is made by the first load
     bool pageMade = false;
 };

@@ -6,6 +6,8 @@
 #include <QSizePolicy>
 
 #include <opencv2/imgproc.hpp>
+// the property numbers only: the reader itself comes from the module
+#include <opencv2/videoio.hpp>
 
 #include <cmath>
 #include <limits>
@@ -30,28 +32,25 @@ QTime timeOfDay(int seconds)
 
 }
 
-BX_DB_OpenCVMedia::BX_DB_OpenCVMedia(QString const &name, int streamTimeoutMs) : filename(name.toUtf8())
+BX_DB_OpenCVMedia::BX_DB_OpenCVMedia(QString const &name, int streamTimeoutMs)
+    : capture(BX_DB_VideoIO::newReader()), filename(name.toUtf8())
 {
-    if (streamTimeoutMs > 0)
-        capture.open(filename.toStdString(), cv::CAP_ANY,
-                     {cv::CAP_PROP_OPEN_TIMEOUT_MSEC, streamTimeoutMs, cv::CAP_PROP_READ_TIMEOUT_MSEC, streamTimeoutMs});
-    else
-        capture.open(filename.toStdString(), cv::CAP_ANY);
-    valid = capture.isOpened();
+    capture->open(filename.toStdString(), streamTimeoutMs > 0 ? streamTimeoutMs : 0);
+    valid = capture->isOpened();
     if (!valid)
         return;
     // the first frame is read at once (the position becomes 1) but not shown
-    capture.read(frame);
+    capture->read(frame);
     nextReadFrame = frame.empty() ? -1 : 1;
-    totalNumberOfFrames = toInt(capture.get(cv::CAP_PROP_FRAME_COUNT));
-    currentFrame = toInt(capture.get(cv::CAP_PROP_POS_FRAMES));
-    const double fps = capture.get(cv::CAP_PROP_FPS);
+    totalNumberOfFrames = toInt(capture->get(cv::CAP_PROP_FRAME_COUNT));
+    currentFrame = toInt(capture->get(cv::CAP_PROP_POS_FRAMES));
+    const double fps = capture->get(cv::CAP_PROP_FPS);
     frameRate = (std::isfinite(fps) && fps > minimalFrameRate) ? fps : 0.0;
 }
 
 BX_DB_OpenCVMedia::~BX_DB_OpenCVMedia()
 {
-    capture.release();
+    capture->release();
     frame.release();
     scaledFrame.release();
 }
@@ -62,7 +61,7 @@ bool BX_DB_OpenCVMedia::processAndUpdateFrame()
         frame.release();
         return false;
     }
-    capture.read(frame);
+    capture->read(frame);
     nextReadFrame = (frame.empty() || nextReadFrame < 0) ? -1 : nextReadFrame + 1;
     if (frame.empty())
         return false;
@@ -86,7 +85,7 @@ void BX_DB_OpenCVMedia::displayFrame(QLabel *label)
 void BX_DB_OpenCVMedia::refreshCurrentFrame()
 {
     if (valid)
-        currentFrame = toInt(capture.get(cv::CAP_PROP_POS_FRAMES));
+        currentFrame = toInt(capture->get(cv::CAP_PROP_POS_FRAMES));
 }
 
 void BX_DB_OpenCVMedia::setCurrentSeconds(double const &seconds)
@@ -105,7 +104,7 @@ void BX_DB_OpenCVMedia::setCurrentFrameNumber(int frameNumber)
     if (totalNumberOfFrames > 0 && frameNumber > totalNumberOfFrames)
         frameNumber = totalNumberOfFrames;
     currentFrame = frameNumber;
-    capture.set(cv::CAP_PROP_POS_FRAMES, double(frameNumber));
+    capture->set(cv::CAP_PROP_POS_FRAMES, double(frameNumber));
     nextReadFrame = frameNumber;
 }
 
@@ -180,8 +179,8 @@ cv::Mat &BX_DB_OpenCVMedia::getFrame(int const &frameNumber, QSize const &size)
     }
     const int wanted = frameNumber < 0 ? 0 : frameNumber;
     if (wanted != nextReadFrame)
-        capture.set(cv::CAP_PROP_POS_FRAMES, double(wanted));
-    capture.read(frame);
+        capture->set(cv::CAP_PROP_POS_FRAMES, double(wanted));
+    capture->read(frame);
     nextReadFrame = frame.empty() ? -1 : wanted + 1;
     if (frame.empty() || size.width() <= 0 || size.height() <= 0
         || (size.width() == frame.cols && size.height() == frame.rows))

@@ -12,8 +12,11 @@
 #include <QString>
 #include <QTime>
 
+#include "BX_DB_VideoIO.h"
+
 #include <opencv2/core.hpp>
-#include <opencv2/videoio.hpp>
+
+#include <memory>
 
 class QLabel;
 
@@ -62,7 +65,8 @@ public:
 private:
     void refreshCurrentFrame();
 
-    cv::VideoCapture capture;
+    // OpenCV's video reader, from the module loaded with the first video
+    std::unique_ptr<BX_DB_VideoReader> capture;
     cv::Mat frame;
     cv::Mat scaledFrame;
     QByteArray filename;

@@ -508,6 +508,32 @@ bool BX_DB_TableModel::removeReference(BX_DB_Entity *entity)
     BX_DB_TableModel *clips = dataBase ? dataBase->getTableModel(eEntityClip) : nullptr;
     if (rewritesReferencesNow(entity))
         return rewriteReferencesNow(entity, 0);
+    if (entityType == eEntityPlaybook && clips && clips != this) {
+        // The clips of all the referring playbook rows lose the reference
+        // together (one statement per column; row by row each clear re-read
+        // the whole clip table), then the rows go.
+        QList<int> ids;
+        if (!referringIds(entity, ids))
+            return false;
+        if (ids.isEmpty())
+            return true;
+        ReferenceScope scope(dataBase);
+        if (dataBase && !scope.isOpen())
+            return false;
+        getEntities(ids); // the rows not cached yet in one statement
+        QList<BX_DB_Entity *> rows;
+        for (int id : std::as_const(ids)) {
+            const int r = rowOfId(id);
+            BX_DB_Entity *row = r >= 0 ? getRecord(r) : getEntity(id);
+            if (!row)
+                return false;
+            rows << row;
+        }
+        if (!clips->removeReference(rows)
+            || !changeReferencesOf(ids, [this](BX_DB_Entity *row) { return removeEntity(row); }))
+            return false;
+        return !dataBase || scope.commit();
+    }
     return changeReferences(entity, [this, entity, playbooks, clips](BX_DB_Entity *row) {
         switch (entityType) {
         case eEntityALH:

@@ -1,0 +1,26 @@
+// The module bx_webview: the web browser's page (a QWebEngineView) behind
+// the calls of BX_UI_WebView.h, loaded by the program on first use.
+#include <QUrl>
+#include <QWebEngineView>
+
+#define BX_EXPORT extern "C" __attribute__((visibility("default")))
+
+BX_EXPORT QWidget *bx_webview_create(QWidget *parent)
+{
+    return new QWebEngineView(parent);
+}
+
+BX_EXPORT void bx_webview_load(QWidget *page, const QUrl &url)
+{
+    static_cast<QWebEngineView *>(page)->load(url);
+}
+
+BX_EXPORT QUrl bx_webview_url(const QWidget *page)
+{
+    return static_cast<const QWebEngineView *>(page)->url();
+}
+
+BX_EXPORT void bx_webview_setZoomFactor(QWidget *page, double factor)
+{
+    static_cast<QWebEngineView *>(page)->setZoomFactor(factor);
+}

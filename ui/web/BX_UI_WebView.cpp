@@ -1,0 +1,90 @@
+#include "BX_UI_WebView.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLibrary>
+#include <QWidget>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<bool> &loadedFlag()
+{
+    static std::atomic<bool> flag{false};
+    return flag;
+}
+
+struct Module
+{
+    BX_UI_WebView_Create create = nullptr;
+    BX_UI_WebView_Load load = nullptr;
+    BX_UI_WebView_Url url = nullptr;
+    BX_UI_WebView_SetZoomFactor setZoomFactor = nullptr;
+    bool loaded = false;
+
+    Module()
+    {
+        // beside the program (the tests lie in the same folder)
+        QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/bx_webview"));
+        if (!library.load()) {
+            qWarning().noquote() << "the web browser cannot show pages:" << library.errorString();
+            return;
+        }
+        // the module stays loaded for the rest of the process
+        create = reinterpret_cast<BX_UI_WebView_Create>(library.resolve("bx_webview_create"));
+        load = reinterpret_cast<BX_UI_WebView_Load>(library.resolve("bx_webview_load"));
+        url = reinterpret_cast<BX_UI_WebView_Url>(library.resolve("bx_webview_url"));
+        setZoomFactor = reinterpret_cast<BX_UI_WebView_SetZoomFactor>(library.resolve("bx_webview_setZoomFactor"));
+        loaded = create && load && url && setZoomFactor;
+        loadedFlag() = loaded;
+    }
+};
+
+Module &module()
+{
+    // the page is a widget: only the GUI thread comes here
+    static Module instance;
+    return instance;
+}
+
+// a page of the module, never the stand-in
+bool isPage(const QWidget *page)
+{
+    return page && module().loaded && page->metaObject()->indexOfSignal("urlChanged(QUrl)") >= 0;
+}
+
+} // namespace
+
+namespace BX_UI_WebView {
+
+QWidget *create(QWidget *parent)
+{
+    Module &m = module();
+    QWidget *page = m.loaded ? m.create(parent) : nullptr;
+    return page ? page : new QWidget(parent);
+}
+
+void load(QWidget *page, const QUrl &url)
+{
+    if (isPage(page))
+        module().load(page, url);
+}
+
+QUrl url(const QWidget *page)
+{
+    return isPage(page) ? module().url(page) : QUrl();
+}
+
+void setZoomFactor(QWidget *page, double factor)
+{
+    if (isPage(page))
+        module().setZoomFactor(page, factor);
+}
+
+bool isLoaded()
+{
+    return loadedFlag();
+}
+
+} // namespace BX_UI_WebView
