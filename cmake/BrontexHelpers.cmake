@@ -1,16 +1,27 @@
 # Shared build helpers: every library and test collects its sources from its
 # folder tree, so adding a file needs no edit of a CMakeLists.txt.
 
-# Precompiled headers are off by default: measured here, the 140 MB header
-# image each target loads made a full build slower (4.5 min against 2.5 min on
-# 8 cores), and it keeps ccache from sharing objects between checkouts.
-option(BX_PCH "Precompile the common Qt headers" OFF)
+# Precompiled headers for the large targets. Parsing the Qt headers is most of
+# what a translation unit costs here; on a two-core machine without a compiler
+# cache a header image per library, and one image shared by every test
+# executable, take about a third off a cold build. A target with few sources
+# would spend more on building its image than it saves.
+option(BX_PCH "Precompile the common Qt headers" ON)
+set(BX_PCH_MIN_SOURCES 60)
 
 set(BX_PCH_HEADERS
   <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList>
   <QtCore/QMap> <QtCore/QHash> <QtCore/QVariant> <QtCore/QDate> <QtCore/QTime>
-  <QtCore/QDateTime> <QtCore/QDebug> <QtCore/QSettings> <QtGui/QColor>
-  <QtGui/QFont> <QtGui/QPainter> <QtWidgets/QWidget>)
+  <QtCore/QDateTime> <QtCore/QDebug> <QtCore/QSettings> <QtCore/QPointer>
+  <QtCore/QAbstractItemModel> <QtCore/QSortFilterProxyModel>
+  <QtGui/QColor> <QtGui/QFont> <QtGui/QPainter> <QtGui/QImage> <QtGui/QPixmap>
+  <QtGui/QStandardItemModel>
+  <QtWidgets/QWidget> <QtWidgets/QApplication> <QtWidgets/QTableView>
+  <QtWidgets/QHeaderView> <QtWidgets/QLabel> <QtWidgets/QPushButton>
+  <QtWidgets/QComboBox> <QtWidgets/QLineEdit> <QtWidgets/QDialog>
+  <QtWidgets/QStyledItemDelegate> <QtWidgets/QLayout>
+  <QtSql/QSqlQuery> <QtSql/QSqlDatabase> <QtSql/QSqlError> <QtSql/QSqlRecord>
+  <QtSql/QSqlTableModel>)
 
 function(bx_collect_sources out dir)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
@@ -38,7 +49,9 @@ function(bx_add_library target dir)
   endforeach()
   list(REMOVE_DUPLICATES _dirs)
   target_include_directories(${target} PUBLIC ${_dirs})
-  if(BX_PCH)
+  list(FILTER _src INCLUDE REGEX "\\.cpp$")
+  list(LENGTH _src _count)
+  if(BX_PCH AND _count GREATER_EQUAL BX_PCH_MIN_SOURCES)
     target_precompile_headers(${target} PRIVATE ${BX_PCH_HEADERS})
   endif()
   bx_autogen_follows_sources(${target})
