@@ -4,6 +4,7 @@
 
 #include "BX_DB_EntitySammlung.h"
 #include "BX_DB_OpenCVMedia.h"
+#include "BX_DB_VideoIO.h"
 #include "BX_DataBase.h"
 #include "BX_MINIZIP_Wrapper.h"
 #include "BX_Util_Dialogs.h"
@@ -34,6 +35,7 @@
 #include <QVBoxLayout>
 #include <QWaitCondition>
 
+#include <opencv2/videoio.hpp> // the property numbers; the reading itself goes through the module
 
 #include <algorithm>
 #include <atomic>
@@ -172,8 +174,8 @@ private:
 // frame written into it.
 bool isWholePart(const QString &file, int frames)
 {
-    cv::VideoCapture capture(file.toStdString(), cv::CAP_FFMPEG);
-    return capture.isOpened() && capture.get(cv::CAP_PROP_FRAME_COUNT) >= frames;
+    std::unique_ptr<BX_DB_VideoReader> reader = BX_DB_VideoIO::newReader();
+    return reader->open(file.toStdString(), 0) && reader->get(cv::CAP_PROP_FRAME_COUNT) >= frames;
 }
 
 // a new folder of the export's own in the temporary folder
