@@ -6,6 +6,7 @@
 #include <QSizePolicy>
 
 #include <opencv2/imgproc.hpp>
+#include <opencv2/videoio/registry.hpp>
 
 #include <cmath>
 #include <limits>
@@ -30,13 +31,36 @@ QTime timeOfDay(int seconds)
 
 }
 
+const std::vector<int> &BX_DB_OpenCVMedia::fileDecoders()
+{
+    // ffmpeg reads every file and stream the program writes or plays;
+    // OpenCV's own reader of MJPEG files is the one other file decoder
+    // asked before (GStreamer is left out: it decodes through the same
+    // libraries as ffmpeg and only slows down every refused file)
+    static const std::vector<int> decoders = [] {
+        std::vector<int> available;
+        for (int api : {int(cv::CAP_FFMPEG), int(cv::CAP_OPENCV_MJPEG)})
+            if (cv::videoio_registry::hasBackend(cv::VideoCaptureAPIs(api)))
+                available.push_back(api);
+        return available;
+    }();
+    return decoders;
+}
+
 BX_DB_OpenCVMedia::BX_DB_OpenCVMedia(QString const &name, int streamTimeoutMs) : filename(name.toUtf8())
 {
+    std::vector<int> params;
     if (streamTimeoutMs > 0)
-        capture.open(filename.toStdString(), cv::CAP_ANY,
-                     {cv::CAP_PROP_OPEN_TIMEOUT_MSEC, streamTimeoutMs, cv::CAP_PROP_READ_TIMEOUT_MSEC, streamTimeoutMs});
-    else
-        capture.open(filename.toStdString(), cv::CAP_ANY);
+        params = {cv::CAP_PROP_OPEN_TIMEOUT_MSEC, streamTimeoutMs, cv::CAP_PROP_READ_TIMEOUT_MSEC, streamTimeoutMs};
+    for (int api : fileDecoders()) {
+        try {
+            if (capture.open(filename.toStdString(), api, params))
+                break;
+        } catch (const cv::Exception &) {
+            // a decoder that throws on a damaged file has refused it
+        }
+        capture.release();
+    }
     valid = capture.isOpened();
     if (!valid)
         return;
