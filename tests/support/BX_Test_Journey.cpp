@@ -38,6 +38,13 @@ Journey::~Journey()
 
 bool Journey::start(int width, int height)
 {
+    // A journey started again (a test class starts one per test function)
+    // first lets go of the window and the facade it owns from the start
+    // before: the window never frees its facade, so replacing the window
+    // alone left the facade, its models and its open player behind.
+    mainWindow.reset();
+    delete facade;
+    facade = nullptr;
     path = tempDatabasePath();
     QString error;
     if (!createClubDatabase(path, &ids, &error)) {
