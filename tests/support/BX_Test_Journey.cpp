@@ -30,21 +30,23 @@ Journey::Journey()
 
 Journey::~Journey()
 {
-    mainWindow.reset();
-    // the program never frees its facade; a test process opens several windows
-    delete facade;
+    closeWindow();
     BX_Util_MessageBox::resetHandler();
+}
+
+void Journey::closeWindow()
+{
+    mainWindow.reset();
+    facade.reset();
 }
 
 bool Journey::start(int width, int height)
 {
     // A journey started again (a test class starts one per test function)
-    // first lets go of the window and the facade it owns from the start
-    // before: the window never frees its facade, so replacing the window
-    // alone left the facade, its models and its open player behind.
-    mainWindow.reset();
-    delete facade;
-    facade = nullptr;
+    // first lets go of the window and the facade of the start before:
+    // replacing the window alone left that facade, its models and its open
+    // player behind.
+    closeWindow();
     path = tempDatabasePath();
     QString error;
     if (!createClubDatabase(path, &ids, &error)) {
@@ -57,7 +59,7 @@ bool Journey::start(int width, int height)
         settings.sync();
     }
     mainWindow = std::make_unique<BX_UI_Application>(nullptr);
-    facade = mainWindow->getDataBase();
+    facade.reset(mainWindow->getDataBase());
     if (!mainWindow->isDataBaseReady() || mainWindow->getDataBasePath() != path)
         return false;
     mainWindow->resize(width, height);
@@ -96,11 +98,9 @@ bool Journey::close()
 
 bool Journey::reopen(int width, int height)
 {
-    mainWindow.reset();
-    delete facade;
-    facade = nullptr;
+    closeWindow();
     mainWindow = std::make_unique<BX_UI_Application>(nullptr);
-    facade = mainWindow->getDataBase();
+    facade.reset(mainWindow->getDataBase());
     if (!mainWindow->isDataBaseReady() || mainWindow->getDataBasePath() != path)
         return false;
     mainWindow->resize(width, height);
