@@ -3,6 +3,7 @@
 #include "BX_DB_VideoIO.h"
 
 #include <opencv2/videoio.hpp>
+#include <opencv2/videoio/registry.hpp>
 
 namespace {
 
@@ -11,10 +12,21 @@ class Reader final : public BX_DB_VideoReader
 public:
     bool open(const std::string &filename, int timeoutMs) override
     {
+        std::vector<int> params;
         if (timeoutMs > 0)
-            return capture.open(filename, cv::CAP_ANY,
-                                {cv::CAP_PROP_OPEN_TIMEOUT_MSEC, timeoutMs, cv::CAP_PROP_READ_TIMEOUT_MSEC, timeoutMs});
-        return capture.open(filename, cv::CAP_ANY);
+            params = {cv::CAP_PROP_OPEN_TIMEOUT_MSEC, timeoutMs, cv::CAP_PROP_READ_TIMEOUT_MSEC, timeoutMs};
+        for (int api : BX_DB_VideoIO::fileDecoders()) {
+            if (!cv::videoio_registry::hasBackend(cv::VideoCaptureAPIs(api)))
+                continue;
+            try {
+                if (capture.open(filename, api, params))
+                    return true;
+            } catch (const cv::Exception &) {
+                // a decoder that throws on a damaged file has refused it
+            }
+            capture.release();
+        }
+        return false;
     }
     bool isOpened() const override { return capture.isOpened(); }
     bool read(cv::Mat &frame) override { return capture.read(frame); }

@@ -30,14 +30,23 @@ Journey::Journey()
 
 Journey::~Journey()
 {
-    mainWindow.reset();
-    // the program never frees its facade; a test process opens several windows
-    delete facade;
+    closeWindow();
     BX_Util_MessageBox::resetHandler();
+}
+
+void Journey::closeWindow()
+{
+    mainWindow.reset();
+    facade.reset();
 }
 
 bool Journey::start(int width, int height)
 {
+    // A journey started again (a test class starts one per test function)
+    // first lets go of the window and the facade of the start before:
+    // replacing the window alone left that facade, its models and its open
+    // player behind.
+    closeWindow();
     path = tempDatabasePath();
     QString error;
     if (!createClubDatabase(path, &ids, &error)) {
@@ -50,7 +59,7 @@ bool Journey::start(int width, int height)
         settings.sync();
     }
     mainWindow = std::make_unique<BX_UI_Application>(nullptr);
-    facade = mainWindow->getDataBase();
+    facade.reset(mainWindow->getDataBase());
     if (!mainWindow->isDataBaseReady() || mainWindow->getDataBasePath() != path)
         return false;
     mainWindow->resize(width, height);
@@ -89,11 +98,9 @@ bool Journey::close()
 
 bool Journey::reopen(int width, int height)
 {
-    mainWindow.reset();
-    delete facade;
-    facade = nullptr;
+    closeWindow();
     mainWindow = std::make_unique<BX_UI_Application>(nullptr);
-    facade = mainWindow->getDataBase();
+    facade.reset(mainWindow->getDataBase());
     if (!mainWindow->isDataBaseReady() || mainWindow->getDataBasePath() != path)
         return false;
     mainWindow->resize(width, height);

@@ -9,6 +9,7 @@
 //   journey.clickHeader(eViewSpiele);
 //   journey.answerNext({"Ja"});
 //   QVERIFY(journey.close());
+#include "BX_DataBase.h"
 #include "BX_Test_ClubFixture.h"
 #include "BX_UI_Application.h"
 #include "BX_Util_MessageBox.h"
@@ -19,9 +20,6 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
-
-class BX_DataBase;
-
 
 namespace BX_Test {
 
@@ -37,7 +35,7 @@ public:
     bool start(int width = 1366, int height = 768);
 
     BX_UI_Application *window() const { return mainWindow.get(); }
-    BX_DataBase *dataBase() const { return facade; }
+    BX_DataBase *dataBase() const { return facade.get(); }
     const ClubFixture &fixture() const { return ids; }
     QString databasePath() const { return path; }
 
@@ -78,10 +76,16 @@ public:
     bool reopen(int width = 1366, int height = 768);
 
 private:
+    // the window, then the facade it used (the program never frees its
+    // facade; a test process opens many windows)
+    void closeWindow();
+
     ClubFixture ids;
     QString path;
+    // The journey owns the window's facade. Declared before the window, so
+    // it goes after it: the window's views read the facade while they go.
+    std::unique_ptr<BX_DataBase> facade;
     std::unique_ptr<BX_UI_Application> mainWindow;
-    BX_DataBase *facade = nullptr;
     QStringList answers;
     QList<BX_Util_MessageBox::Request> seen;
 };

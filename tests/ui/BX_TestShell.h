@@ -147,6 +147,8 @@ struct WindowHolder
     template <class... Args>
     Window *create(Args &&...args)
     {
+        // a window made again lets go of the one before and its facade first
+        reset();
         window.reset(new Window(std::forward<Args>(args)...));
         dataBase = window->getDataBase();
         return window.get();

@@ -100,11 +100,14 @@ int BX_UI_ViewWidget_PlaybookBodyFrame::fontPx() const
 
 void BX_UI_ViewWidget_PlaybookBodyFrame::applyStyles()
 {
+    // The rules are set once, on the root, and reach every frame below it:
+    // a style sheet of its own on each editor and button had Qt parse the
+    // same rules three times per frame, which made a tree near the most
+    // frames take seconds to build.
+    if (frameParent)
+        return;
     const int px = fontPx();
-    textEditor->setStyleSheet(BX_Util_StyleSheet::textEdit(px));
-    pushButtonAdd->setStyleSheet(BX_Util_StyleSheet::pushButton(px));
-    for (QPushButton *button : std::as_const(buttonsRemove))
-        button->setStyleSheet(BX_Util_StyleSheet::pushButton(px));
+    setStyleSheet(BX_Util_StyleSheet::textEdit(px) + BX_Util_StyleSheet::pushButton(px));
 }
 
 void BX_UI_ViewWidget_PlaybookBodyFrame::applySizes()
@@ -199,7 +202,6 @@ void BX_UI_ViewWidget_PlaybookBodyFrame::releaseDrawingObject()
 BX_UI_ViewWidget_PlaybookBodyFrame *BX_UI_ViewWidget_PlaybookBodyFrame::addChild(bool copyDrawing)
 {
     auto *button = new QPushButton(tr("Entfernen"), this);
-    button->setStyleSheet(BX_Util_StyleSheet::pushButton(fontPx()));
     buttonsRemove.append(button);
     auto *child = new BX_UI_ViewWidget_PlaybookBodyFrame(dataBase, zoom, eBackgroundPlaybook, mode, button, this, this);
     if (copyDrawing)

@@ -32,6 +32,11 @@ QTime timeOfDay(int seconds)
 
 }
 
+const std::vector<int> &BX_DB_OpenCVMedia::fileDecoders()
+{
+    return BX_DB_VideoIO::fileDecoders();
+}
+
 BX_DB_OpenCVMedia::BX_DB_OpenCVMedia(QString const &name, int streamTimeoutMs)
     : capture(BX_DB_VideoIO::newReader()), filename(name.toUtf8())
 {

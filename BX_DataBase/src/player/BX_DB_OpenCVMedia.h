@@ -18,6 +18,8 @@
 
 #include <memory>
 
+#include <vector>
+
 class QLabel;
 
 class BX_DB_OpenCVMedia
@@ -31,6 +33,13 @@ public:
     BX_DB_OpenCVMedia &operator=(const BX_DB_OpenCVMedia &) = delete;
 
     bool isValid() const { return valid; }
+
+    // The decoders a file or stream is offered to, in this order. Only file
+    // and stream decoders: asked with CAP_ANY, OpenCV offers a source no file
+    // decoder takes to its camera drivers too (V4L2 opens the name as a
+    // device, gphoto2 scans every USB port), which costs seconds and touches
+    // hardware for what is only a damaged or foreign file.
+    static const std::vector<int> &fileDecoders();
 
     // Reads the next frame and turns it to RGB in place. False at the end
     // of the media or on a read error (the frame is empty then).

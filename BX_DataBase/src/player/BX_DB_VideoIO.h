@@ -8,6 +8,9 @@
 // bx_videoio beside the program, loaded the first time a video is opened
 // (or earlier by preload(), from a background thread once the window is up).
 #include <opencv2/core.hpp>
+#include <vector>
+// the decoder numbers only: the code that decodes lives in the module
+#include <opencv2/videoio.hpp>
 
 #include <memory>
 #include <string>
@@ -42,6 +45,17 @@ namespace BX_DB_VideoIO {
 // opens, so the callers' paths for a file that cannot be read apply.
 std::unique_ptr<BX_DB_VideoReader> newReader();
 std::unique_ptr<BX_DB_VideoWriter> newWriter();
+
+// ffmpeg reads every file and stream the program writes or plays; OpenCV's
+// own reader of MJPEG files is the one other decoder asked (GStreamer is left
+// out: it decodes through the same libraries as ffmpeg and only slows down
+// every refused file). Never "any backend": OpenCV would then hand a source
+// no file decoder takes to its camera drivers.
+inline const std::vector<int> &fileDecoders()
+{
+    static const std::vector<int> decoders{int(cv::CAP_FFMPEG), int(cv::CAP_OPENCV_MJPEG)};
+    return decoders;
+}
 
 // loads the module now (from any thread; once per process)
 void preload();
