@@ -13,6 +13,37 @@
     </message>
 </context>
 <context>
+    <name>BX_DB_ModelEntity</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Groesse</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Geb. Datum</source>
+        <translation>Geb.-Datum</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Bemerkung</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Spielsituation</source>
+        <translation>Spielsituation</translation>
+    </message>
+</context>
+<context>
     <name>BX_DB_OpenCVPlayer</name>
     <message>
         <source>No video file selected</source>

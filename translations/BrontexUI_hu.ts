@@ -13,6 +13,37 @@
     </message>
 </context>
 <context>
+    <name>BX_DB_ModelEntity</name>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Groesse</source>
+        <translation>Magasság</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>Testsúly</translation>
+    </message>
+    <message>
+        <source>Geb. Datum</source>
+        <translation>Születési dátum</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Megjegyzés</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Spielsituation</source>
+        <translation>Játékhelyzet</translation>
+    </message>
+</context>
+<context>
     <name>BX_DB_OpenCVPlayer</name>
     <message>
         <source>No video file selected</source>

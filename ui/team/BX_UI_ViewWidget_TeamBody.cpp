@@ -66,7 +66,9 @@ BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWid
     pTableViewKader->setWordWrap(false);
     pTableViewKader->setSelectionBehavior(QAbstractItemView::SelectRows);
     pTableViewKader->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    pTableViewKader->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // a double tap opens a cell's editor; a key typed on the current cell
+    // does too, so a number typed after Enter and Tab is not lost
+    pTableViewKader->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     ui->verticalLayoutTeam->addWidget(pTableViewKader);
     tableGestures(pTableViewKader, &BX_UI_ViewWidget_TeamBody::on_mouseClicked,
                   &BX_UI_ViewWidget_TeamBody::on_mouseDoubleClicked);
@@ -562,8 +564,14 @@ void BX_UI_ViewWidget_TeamBody::on_mouseClicked(QPointF point)
 {
     const int row = pTableViewKader->rowAt(int(point.y()));
     const int column = pTableViewKader->columnAt(int(point.x()));
-    if (row >= 0 && column >= 0)
+    // the tapped cell becomes the current one (its row selected), so what
+    // is typed next goes into that cell and not into the player's name
+    if (row >= 0 && column >= 0) {
         pTableViewKader->selectRow(row);
+        if (pTableViewKader->model() && pTableViewKader->selectionModel())
+            pTableViewKader->selectionModel()->setCurrentIndex(pTableViewKader->model()->index(row, column),
+                                                               QItemSelectionModel::NoUpdate);
+    }
     on_updateButtons();
 }
 

@@ -4,6 +4,7 @@
 #include "BX_DB_TableModel.h"
 #include "BX_Util_Date.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 BX_DB_ModelEntity::BX_DB_ModelEntity(BX_DataBase *dataBase, BX_DB_TableModel *tableModel, QString &title,
@@ -59,11 +60,32 @@ int BX_DB_ModelEntity::columnCount(const QModelIndex &parent) const
     return qMax(0, tableModel->columnCount() - 1);
 }
 
+namespace {
+
+// The table models label their columns with the stored German words; the
+// name lists show them in the program's language.
+const char *const columnTitles[] = {
+    QT_TRANSLATE_NOOP("BX_DB_ModelEntity", "Name"),       QT_TRANSLATE_NOOP("BX_DB_ModelEntity", "Groesse"),
+    QT_TRANSLATE_NOOP("BX_DB_ModelEntity", "Gewicht"),    QT_TRANSLATE_NOOP("BX_DB_ModelEntity", "Geb. Datum"),
+    QT_TRANSLATE_NOOP("BX_DB_ModelEntity", "Bemerkung"),  QT_TRANSLATE_NOOP("BX_DB_ModelEntity", "Code"),
+    QT_TRANSLATE_NOOP("BX_DB_ModelEntity", "Spielsituation"),
+};
+
+}
+
 QVariant BX_DB_ModelEntity::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (!tableModel)
         return QVariant();
-    return tableModel->headerData(orientation == Qt::Horizontal ? section + 1 : section, orientation, role);
+    const QVariant label
+        = tableModel->headerData(orientation == Qt::Horizontal ? section + 1 : section, orientation, role);
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return label;
+    const QByteArray key = label.toString().toUtf8();
+    for (const char *title : columnTitles)
+        if (key == title)
+            return QCoreApplication::translate("BX_DB_ModelEntity", title);
+    return label;
 }
 
 QString BX_DB_ModelEntity::storedDate(const QDate &date)
