@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 #include <QWaitCondition>
 
+#include <opencv2/videoio.hpp>
 
 #include <algorithm>
 #include <atomic>
