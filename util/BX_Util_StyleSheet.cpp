@@ -258,7 +258,9 @@ QString BX_Util_StyleSheet::comboBox(int fontPx)
 
 QString BX_Util_StyleSheet::menu(int fontPx)
 {
-    QString text;
+    // the menu itself carries the items' font: it measures its items with its
+    // own font, so a larger or bolder font on the items alone cuts their texts
+    QString text = rule(QStringLiteral("QMenu"), menuFontBlock());
     const QList<QPair<QString, QString>> items = {{QStringLiteral("QMenu::item"), QStringLiteral("#333331")},
                                                    {QStringLiteral("QMenu::item:hover"), QStringLiteral("#434240")},
                                                    {QStringLiteral("QMenu::item:selected"), QStringLiteral("#35a8e0")}};

@@ -4,6 +4,7 @@
 
 #include "BX_DB_EntitySammlung.h"
 #include "BX_DB_OpenCVMedia.h"
+#include "BX_DB_VideoIO.h"
 #include "BX_DataBase.h"
 #include "BX_MINIZIP_Wrapper.h"
 #include "BX_Util_Dialogs.h"
@@ -173,8 +174,10 @@ private:
 // frame written into it.
 bool isWholePart(const QString &file, int frames)
 {
-    cv::VideoCapture capture(file.toStdString(), cv::CAP_FFMPEG);
-    return capture.isOpened() && capture.get(cv::CAP_PROP_FRAME_COUNT) >= frames;
+    // read through the video module: the program links no video I/O itself
+    const std::unique_ptr<BX_DB_VideoReader> reader = BX_DB_VideoIO::newReader();
+    return reader->open(file.toStdString(), 0) && reader->isOpened()
+        && reader->get(cv::CAP_PROP_FRAME_COUNT) >= frames;
 }
 
 // a new folder of the export's own in the temporary folder
