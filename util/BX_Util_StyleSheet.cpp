@@ -2,6 +2,7 @@
 
 #include "BX_Util_Sizing.h"
 
+#include <algorithm>
 #include <QStringList>
 
 #include <array>
@@ -258,9 +259,7 @@ QString BX_Util_StyleSheet::comboBox(int fontPx)
 
 QString BX_Util_StyleSheet::menu(int fontPx)
 {
-    // the menu itself carries the items' font: it measures its items with its
-    // own font, so a larger or bolder font on the items alone cuts their texts
-    QString text = rule(QStringLiteral("QMenu"), menuFontBlock());
+    QString text;
     const QList<QPair<QString, QString>> items = {{QStringLiteral("QMenu::item"), QStringLiteral("#333331")},
                                                    {QStringLiteral("QMenu::item:hover"), QStringLiteral("#434240")},
                                                    {QStringLiteral("QMenu::item:selected"), QStringLiteral("#35a8e0")}};
@@ -269,6 +268,16 @@ QString BX_Util_StyleSheet::menu(int fontPx)
                                      + menuFontBlock());
     }
     return fill(text, fontPx);
+}
+
+QFont BX_Util_StyleSheet::menuFont(int fontPx)
+{
+    // the font of menu()'s entries, with the same floor as the sheet
+    QFont font(QStringLiteral("Helvetica"));
+    font.setStyle(QFont::StyleNormal);
+    font.setBold(true);
+    font.setPixelSize(std::max(1, BX_Util_Sizing::legiblePx(fontPx)));
+    return font;
 }
 
 QString BX_Util_StyleSheet::scrollArea(int fontPx)
