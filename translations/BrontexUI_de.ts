@@ -2776,6 +2776,10 @@ Kreis verloren</translation>
 <context>
     <name>BX_UI_ViewWidget_TeamBodyImageFrame</name>
     <message>
+        <source>Foto hierher ziehen</source>
+        <translation>Foto hierher ziehen</translation>
+    </message>
+    <message>
         <source>Das Foto %1 konnte nicht gespeichert werden.</source>
         <translation>Das Foto %1 konnte nicht gespeichert werden.</translation>
     </message>

@@ -2778,6 +2778,10 @@ lost</translation>
 <context>
     <name>BX_UI_ViewWidget_TeamBodyImageFrame</name>
     <message>
+        <source>Foto hierher ziehen</source>
+        <translation>Drop a photo here</translation>
+    </message>
+    <message>
         <source>Das Foto %1 konnte nicht gespeichert werden.</source>
         <translation>The photo %1 could not be saved.</translation>
     </message>

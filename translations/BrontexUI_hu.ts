@@ -2781,6 +2781,10 @@ védekezés vesztett</translation>
 <context>
     <name>BX_UI_ViewWidget_TeamBodyImageFrame</name>
     <message>
+        <source>Foto hierher ziehen</source>
+        <translation>Húzza ide a fényképet</translation>
+    </message>
+    <message>
         <source>Das Foto %1 konnte nicht gespeichert werden.</source>
         <translation>A(z) %1 fényképet nem sikerült menteni.</translation>
     </message>

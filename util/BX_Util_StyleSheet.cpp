@@ -2,6 +2,7 @@
 
 #include "BX_Util_Sizing.h"
 
+#include <algorithm>
 #include <QStringList>
 
 #include <array>
@@ -267,6 +268,16 @@ QString BX_Util_StyleSheet::menu(int fontPx)
                                      + menuFontBlock());
     }
     return fill(text, fontPx);
+}
+
+QFont BX_Util_StyleSheet::menuFont(int fontPx)
+{
+    // the font of menu()'s entries, with the same floor as the sheet
+    QFont font(QStringLiteral("Helvetica"));
+    font.setStyle(QFont::StyleNormal);
+    font.setBold(true);
+    font.setPixelSize(std::max(1, BX_Util_Sizing::legiblePx(fontPx)));
+    return font;
 }
 
 QString BX_Util_StyleSheet::scrollArea(int fontPx)

@@ -3,6 +3,7 @@
 // pixels and returns the rules for one kind of widget; application() and
 // dialog() concatenate them. The order of the fragments matters: later rules
 // of equal specificity win.
+#include <QFont>
 #include <QString>
 
 class BX_Util_StyleSheet
@@ -25,6 +26,9 @@ public:
     static QString textBrowser(int fontPx);
     static QString comboBox(int fontPx);
     static QString menu(int fontPx);
+    // the font menu() gives the entries; a menu measures its entries in its
+    // own font, so the menus get this one too (or bold entries are cut)
+    static QFont menuFont(int fontPx);
     static QString scrollArea(int fontPx);
     static QString tableView(int fontPx);
     static QString treeWidget(int fontPx);

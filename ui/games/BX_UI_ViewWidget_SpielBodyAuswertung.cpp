@@ -39,6 +39,10 @@ BX_UI_ViewWidget_SpielBodyAuswertung::BX_UI_ViewWidget_SpielBodyAuswertung(BX_Da
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
     splitter->setSizes({320, 320});
+    // both lists may hold more rows than a laptop's screen shows (a squad of
+    // fourteen): their bars stay, so the coach sees there is more below
+    scrollArea->keepVerticalScrollBar();
+    table->keepVerticalScrollBar();
     splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #222220; }"));
 
     courtWidget = BX_UI_SpielCourt::create(dataBase, QStringLiteral("SpielfeldAuswertung"), this);

@@ -57,6 +57,7 @@ BX_UI_Application::BX_UI_Application(QSplashScreen *splash)
     dataBase->setPlayer(new BX_DB_OpenCVPlayer());
 
     qApp->setStyleSheet(BX_Util_StyleSheet::application(fontPx()));
+    QApplication::setFont(BX_Util_StyleSheet::menuFont(fontPx()), "QMenu");
 
     QPalette background = palette();
     background.setColor(QPalette::Window, centreColour);

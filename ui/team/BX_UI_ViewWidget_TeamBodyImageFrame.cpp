@@ -11,6 +11,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
 #include <QMimeData>
@@ -79,9 +80,41 @@ void BX_UI_ViewWidget_TeamBodyImageFrame::showFile(const QString &path)
     shownPath = path;
     // read afresh, never from the pixmap cache: a replaced photo shows at once
     QImageReader reader(path);
-    const QImage image = reader.read();
+    QImage image = reader.read();
+    if (!image.isNull() && path == defaultImageName())
+        drawPlaceholderCaption(image);
     pixmap = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
     update();
+}
+
+QString BX_UI_ViewWidget_TeamBodyImageFrame::placeholderCaption()
+{
+    return tr("Foto hierher ziehen");
+}
+
+void BX_UI_ViewWidget_TeamBodyImageFrame::drawPlaceholderCaption(QImage &image)
+{
+    // The placeholder picture carries no words: its caption is the program's
+    // own text, so every language shows its own. It lies below the figure,
+    // inside the dashed border, wrapped onto two lines and set smaller when a
+    // language's words are longer.
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const double scale = image.width() / double(photoWidth);
+    const QRectF room(16 * scale, 244 * scale, 208 * scale, 60 * scale);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    const QString caption = placeholderCaption();
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    for (int px = int(20 * scale); px >= int(11 * scale); --px) {
+        font.setPixelSize(std::max(1, px));
+        if (room.contains(QFontMetricsF(font).boundingRect(room, flags, caption)))
+            break;
+    }
+    painter.setFont(font);
+    painter.drawText(room, flags, caption);
 }
 
 bool BX_UI_ViewWidget_TeamBodyImageFrame::saveCurrentImage(const QString &fileName, QString *storeError)

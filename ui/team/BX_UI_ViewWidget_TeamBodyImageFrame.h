@@ -5,6 +5,7 @@
 // frame stores it as the shown player's photo; without a photo the frame
 // shows a placeholder picture in the user-interface language.
 #include <QFrame>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -41,6 +42,9 @@ public:
     // what is painted: the shown file as read when it was set
     QPixmap shownPixmap() const { return pixmap; }
 
+    // the words on the placeholder picture, in the program's language
+    static QString placeholderCaption();
+
     static constexpr int photoWidth = 240;
     static constexpr int photoHeight = 320;
 
@@ -54,6 +58,7 @@ protected:
 
 private:
     void showFile(const QString &path);
+    static void drawPlaceholderCaption(QImage &image);
 
     BX_DataBase *dataBase = nullptr;
     BX_DB_Entity *player = nullptr;

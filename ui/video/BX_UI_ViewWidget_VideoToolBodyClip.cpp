@@ -1,4 +1,6 @@
 #include "BX_UI_ViewWidget_VideoToolBodyClip.h"
+
+#include "BX_UI_ComboBoxElide.h"
 #include "ui_BX_UI_ViewWidget_VideoToolBodyClip.h"
 
 #include "BX_DB_Current.h"
@@ -85,8 +87,11 @@ BX_UI_ViewWidget_VideoToolBodyClip::BX_UI_ViewWidget_VideoToolBodyClip(BX_DataBa
         add->setIcon(iconPlus());
     ui->startTimeEdit->setCurrentSectionIndex(2);
     ui->endTimeEdit->setCurrentSectionIndex(2);
-    for (Choice const &choice : choices())
+    for (Choice const &choice : choices()) {
         (ui.get()->*choice.box)->setMinimumContentsLength(10);
+        // a long name in the narrow panel is shortened with its tooltip, never cut
+        BX_UI_ComboBoxElide::install(ui.get()->*choice.box);
+    }
     ui->pushButtonAutoUpdate->setChecked(dataBase && dataBase->getCurrent() &&
                                          dataBase->getCurrent()->showCurrentClipComplete);
     ui->toolButtonStretch->setToolTip(tr("Ansicht auf/zu klappen"));

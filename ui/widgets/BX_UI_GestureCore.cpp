@@ -230,7 +230,14 @@ void BX_UI_GestureCore::showScrollBars()
 void BX_UI_GestureCore::hideScrollBars()
 {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(policy.keepVerticalBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void BX_UI_GestureCore::setKeepVerticalBar(bool on)
+{
+    policy.keepVerticalBar = on;
+    if (on)
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 bool BX_UI_GestureCore::isScrollUpPossible() const

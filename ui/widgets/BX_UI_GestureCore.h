@@ -47,6 +47,9 @@ struct BX_UI_GesturePolicy
     // the dragging flag and the scroll values at the press are shared by
     // every core with this flag (only one pointer drags at a time)
     bool sharedDragState = false;
+    // the vertical bar stays while content lies above or below the view, so
+    // a list that shows only part of its rows says so without a touch
+    bool keepVerticalBar = false;
 };
 
 class BX_UI_GestureCore : public QObject
@@ -76,6 +79,7 @@ public:
 
     const BX_UI_GesturePolicy &getPolicy() const { return policy; }
     void setKeepSelection(bool on) { policy.keepSelection = on; }
+    void setKeepVerticalBar(bool on);
     bool isDragging() const;
 
     bool isScrollUpPossible() const;

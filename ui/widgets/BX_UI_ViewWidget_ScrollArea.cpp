@@ -118,3 +118,8 @@ void BX_UI_ViewWidget_ScrollArea::hideEvent(QHideEvent *event)
     gesture->followSharedArrows(false);
     QScrollArea::hideEvent(event);
 }
+
+void BX_UI_ViewWidget_ScrollArea::keepVerticalScrollBar()
+{
+    gesture->setKeepVerticalBar(true);
+}

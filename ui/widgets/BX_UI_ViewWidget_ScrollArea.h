@@ -28,6 +28,8 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool isScrollUpPossible() const;
     bool isScrollDownPossible() const;
+    // the vertical bar shows whenever the content is taller than the area
+    void keepVerticalScrollBar();
 
     QWidget *contentWidget = nullptr;
 

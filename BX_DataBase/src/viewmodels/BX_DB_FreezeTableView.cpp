@@ -401,7 +401,14 @@ void BX_DB_FreezeTableView::on_scrollbarShowExpired()
 void BX_DB_FreezeTableView::on_scrollbarHideExpired()
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(keepVerticalBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    updateFrozenTableGeometry();
+}
+
+void BX_DB_FreezeTableView::keepVerticalScrollBar()
+{
+    keepVerticalBar = true;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     updateFrozenTableGeometry();
 }
 

@@ -45,6 +45,9 @@ public:
     void scrollToIndex(QModelIndex index);
     bool isScrollUpPossible() const;
     bool isScrollDownPossible() const;
+    // the vertical bar shows whenever rows lie outside the view, not only
+    // while the user touches or scrolls it
+    void keepVerticalScrollBar();
     bool isScrollLeftPossible() const;
     bool isScrollRightPossible() const;
     void resetColumnWidth(int column, int width);
@@ -110,6 +113,7 @@ private:
     QPointF pressPosition;
     QTimer showTimer{this};
     QTimer hideTimer{this};
+    bool keepVerticalBar = false;
 
     // One pointer drags at a time, so the drag is kept once for all views.
     static int pressHorizontalValue;
