@@ -159,6 +159,7 @@ private slots:
         // what the table shows after the save or reject is what the file holds
         QCOMPARE(asSet(t.shownNames()), save ? asSet(shownBefore) + asSet(addedNames) : asSet(shownBefore));
         QCOMPARE(t.shownNames().size(), save ? shownBefore.size() + expected.size() : shownBefore.size());
+        t.journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(t.journey.close());
     }
 };
