@@ -128,6 +128,11 @@ QString foldedWord(const QString &word)
 
 }
 
+QString BX_Util_String::foldedName(const QString &text)
+{
+    return foldedWord(text);
+}
+
 int BX_Util_String::isSameName(const BX_Util_String &other) const
 {
     if (compare(other, Qt::CaseInsensitive) == 0)

@@ -22,6 +22,9 @@ public:
     static int nStringRows(const QString &text);
 
     int isSameName(const BX_Util_String &other) const;
+    // The text with each code point case-folded as isSameName compares: two
+    // names (or words) are equal ignoring case exactly when these are equal.
+    static QString foldedName(const QString &text);
     QString csvString();
     // One value of the program's comma-separated files: every ',' becomes
     // `comma`, a line break cannot end the record (as in csvString), and a

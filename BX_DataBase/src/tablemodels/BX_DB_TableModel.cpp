@@ -48,6 +48,35 @@ BX_DB_TableModel::BX_DB_TableModel(BX_DataBase *dataBase, eEntityType type, cons
     select();
 }
 
+void BX_DB_TableModel::keepRowCount()
+{
+    if (keepsRowCount)
+        return;
+    keepsRowCount = true;
+    knownRowCount = -1;
+    // before and after each change: a count asked in between is not kept
+    for (auto signal : {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsInserted,
+                        &QAbstractItemModel::rowsAboutToBeRemoved, &QAbstractItemModel::rowsRemoved})
+        connect(this, signal, this, &BX_DB_TableModel::forgetRowCount);
+    connect(this, &QAbstractItemModel::rowsAboutToBeMoved, this, &BX_DB_TableModel::forgetRowCount);
+    connect(this, &QAbstractItemModel::rowsMoved, this, &BX_DB_TableModel::forgetRowCount);
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, &BX_DB_TableModel::forgetRowCount);
+    connect(this, &QAbstractItemModel::modelReset, this, &BX_DB_TableModel::forgetRowCount);
+    connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, &BX_DB_TableModel::forgetRowCount);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &BX_DB_TableModel::forgetRowCount);
+}
+
+int BX_DB_TableModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    if (!keepsRowCount)
+        return QSqlTableModel::rowCount(parent);
+    if (knownRowCount < 0)
+        knownRowCount = QSqlTableModel::rowCount(parent);
+    return knownRowCount;
+}
+
 BX_DB_TableModel::~BX_DB_TableModel()
 {
     // Entities live as long as their model: views may hold pointers to them
@@ -631,7 +660,10 @@ bool BX_DB_TableModel::submitModel()
         QList<int> storedRemovals;
         QString error;
         bool ok = removedIds.isEmpty() || storedAmong(removedIds, &storedRemovals, &error);
-        if (ok && !submitAll()) {
+        // the submit turns pending inserts into stored rows unannounced
+        const bool submitted = !ok || submitAll();
+        forgetRowCount();
+        if (ok && !submitted) {
             ok = false;
             error = lastError().text();
         }
@@ -653,8 +685,9 @@ bool BX_DB_TableModel::submitModel()
     const QList<PendingRow> pending = pendingRows();
     QString error;
     QList<int> storedRemovals;
-    if ((!removedIds.isEmpty() && !storedAmong(removedIds, &storedRemovals, &error)) || !submitAll()
-        || (!removedIds.isEmpty() && !writeRemovalFollowUps(removedIds, &error))
+    const bool submitted = (removedIds.isEmpty() || storedAmong(removedIds, &storedRemovals, &error)) && submitAll();
+    forgetRowCount(); // the submit turns pending inserts into stored rows unannounced
+    if (!submitted || (!removedIds.isEmpty() && !writeRemovalFollowUps(removedIds, &error))
         || (!storedRemovals.isEmpty() && !removalsLeaveNoReference(storedRemovals, &error))) {
         if (error.isEmpty())
             error = lastError().text();

@@ -61,6 +61,14 @@ public:
     // --- entity cache ---
     BX_DB_Entity *getRecord(int row);
     BX_DB_Entity *getEntity(int id);
+
+    // The rows with the pending inserts. QSqlTableModel counts its pending
+    // inserts anew on every call, and every index() asks for the count: with
+    // thousands of pending rows (a squad file) each cell read cost as much as
+    // all the rows. A model that keeps its count (keepRowCount) answers from
+    // it until its rows change; every change of the rows is announced by a
+    // signal, except the submit's, after which the count is taken anew.
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     // The live entities of the ids, in their order, with one statement for
     // all ids not cached yet instead of one per id; every caller still gets
     // the one object of an id. Cached and parked entities are never read
@@ -154,6 +162,11 @@ public:
     }
 
 protected:
+    // from now on the model keeps its row count (see rowCount); called by
+    // the constructor of a model whose rows pile up as pending inserts
+    void keepRowCount();
+    void forgetRowCount() { knownRowCount = -1; }
+
     // Pending insert: appends a row with the next id and the values of
     // columns 1.. in order; returns the new id, 0 when no database is open.
     int appendPendingRow(const QList<QVariant> &values, const char *noDatabaseText);
@@ -200,6 +213,9 @@ protected:
     QSet<int> scopeRemovedIds;
 
 private:
+    bool keepsRowCount = false;
+    mutable int knownRowCount = -1;
+
     // One pending edit of a row as the model holds it before a submit.
     struct PendingRow
     {

@@ -7,8 +7,11 @@
 
 #include <QDebug>
 #include <QObject>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +34,8 @@ QList<QString> labelsSpieler()
 BX_DB_TableModelSpieler::BX_DB_TableModelSpieler(BX_DataBase *dataBase, QObject *parent)
     : BX_DB_TableModel(dataBase, eEntitySpieler, labelsSpieler(), parent)
 {
+    // a squad file adds thousands of pending rows at once
+    keepRowCount();
 }
 
 int BX_DB_TableModelSpieler::askSimilarName(const QString &existingName)
@@ -58,8 +63,99 @@ int BX_DB_TableModelSpieler::askSimilarName(const QString &existingName)
     return chosen < 0 ? request.escapeIndex : chosen;
 }
 
+namespace {
+
+QStringList foldedWords(const QString &name)
+{
+    QStringList words = name.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    for (QString &word : words)
+        word = BX_Util_String::foldedName(word);
+    return words;
+}
+
+} // namespace
+
+void BX_DB_TableModelSpieler::beginNameLookup()
+{
+    endNameLookup();
+    // with a filter the stored players outside it are read per name: no index
+    if (!filter().isEmpty())
+        return;
+    fetchAllRows();
+    lookupOpen = true;
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
+        BX_DB_Entity *entity = getRecord(row);
+        if (!entity || entity->isRemoved() || BX_DB_TableModelRows::isRemovedRow(this, row))
+            continue;
+        indexName(entity);
+    }
+}
+
+void BX_DB_TableModelSpieler::endNameLookup()
+{
+    lookupOpen = false;
+    lookupNext = 0;
+    lookupByFirstWord.clear();
+}
+
+void BX_DB_TableModelSpieler::indexName(BX_DB_Entity *entity)
+{
+    NameEntry entry;
+    entry.order = lookupNext++;
+    entry.entity = entity;
+    entry.words = foldedWords(entity->name());
+    const QString first = entry.words.value(0);
+    lookupByFirstWord[first].append(entry);
+}
+
+BX_DB_EntitySpieler *BX_DB_TableModelSpieler::findIndexed(BX_Util_String &name)
+{
+    // A player's name is the same or similar only when every one of its
+    // words is a word of the typed name, its first word among them: the
+    // candidates are the players filed under the typed name's words. Each is
+    // judged by isSameName itself, in model order, as the full scan does.
+    const QStringList typed = foldedWords(name);
+    const QSet<QString> typedSet(typed.cbegin(), typed.cend());
+    QList<const NameEntry *> candidates;
+    for (const QString &word : typedSet) {
+        const auto bucket = lookupByFirstWord.constFind(word);
+        if (bucket == lookupByFirstWord.constEnd())
+            continue;
+        for (const NameEntry &entry : *bucket) {
+            if (entry.words.size() != typed.size())
+                continue;
+            bool within = true;
+            for (const QString &w : entry.words)
+                within = within && typedSet.contains(w);
+            if (within)
+                candidates.append(&entry);
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const NameEntry *a, const NameEntry *b) { return a->order < b->order; });
+    BX_DB_Entity *similar = nullptr;
+    for (const NameEntry *entry : std::as_const(candidates)) {
+        const int same = entry->entity->name().isSameName(name);
+        if (same == 1)
+            return static_cast<BX_DB_EntitySpieler *>(entry->entity);
+        if (same == 2 && !similar)
+            similar = entry->entity;
+    }
+    if (similar) {
+        const int answer = askSimilarName(similar->name());
+        if (answer == 0)
+            return static_cast<BX_DB_EntitySpieler *>(similar);
+        if (answer != 1)
+            return nullptr;
+    }
+    return insertSpieler(name, 0, 0, BX_Util_Date(QDate()), BX_Util_String());
+}
+
 BX_DB_EntitySpieler *BX_DB_TableModelSpieler::getSpielerWithName(BX_Util_String &name)
 {
+    if (lookupOpen)
+        return findIndexed(name);
     // Candidates in model order, then the stored players the filter leaves
     // out. An equal name anywhere wins over a name in another word order, so
     // the user is never asked while the very same name exists.
@@ -125,6 +221,8 @@ BX_DB_EntitySpieler *BX_DB_TableModelSpieler::insertSpieler(BX_Util_String &name
         return nullptr;
     auto *entity = new BX_DB_EntitySpieler(dataBase, id, name, groesse, gewicht, datum, bemerkung);
     cacheEntity(entity);
+    if (lookupOpen)
+        indexName(entity);
     return entity;
 }
 

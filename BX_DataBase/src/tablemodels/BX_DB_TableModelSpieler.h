@@ -4,6 +4,9 @@
 #include "BX_DB_TableModel.h"
 #include "BX_Util_Date.h"
 
+#include <QHash>
+#include <QStringList>
+
 class BX_DB_EntitySpieler;
 
 class BX_DB_TableModelSpieler : public BX_DB_TableModel
@@ -20,6 +23,15 @@ public:
     // cancel (null); with no match a new pending player is inserted (height
     // and weight 0, no date, no remark; null when no database is open).
     BX_DB_EntitySpieler *getSpielerWithName(BX_Util_String &name);
+
+    // Many names in a row (a squad file): while the lookup is open,
+    // getSpielerWithName gives the same answers from an index of the rows
+    // taken once, and every player it inserts joins the index; reading every
+    // row for every name made a file of thousands of names quadratic. Only
+    // with an empty filter (all players in the model); nothing else may
+    // change the model's rows while it is open. The calls pair up.
+    void beginNameLookup();
+    void endNameLookup();
 
     // pending row with the next id; null when no database is open
     BX_DB_EntitySpieler *insertSpieler(BX_Util_String &name, int groesse, int gewicht, BX_Util_Date datum,
@@ -43,5 +55,20 @@ public:
     static int askSimilarName(const QString &existingName);
 
 private:
+    // a player as the name lookup compares it
+    struct NameEntry
+    {
+        int order = 0; // model order: the first match wins
+        BX_DB_Entity *entity = nullptr;
+        QStringList words; // case-folded, as isSameName splits them
+    };
+    void indexName(BX_DB_Entity *entity);
+    BX_DB_EntitySpieler *findIndexed(BX_Util_String &name);
+
     bool setColumns(BX_DB_EntitySpieler *player, const QList<QPair<int, QVariant>> &columnValues);
+
+    // the open name lookup: the players by their first case-folded word
+    bool lookupOpen = false;
+    int lookupNext = 0;
+    QHash<QString, QList<NameEntry>> lookupByFirstWord;
 };

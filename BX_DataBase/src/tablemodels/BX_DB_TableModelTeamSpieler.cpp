@@ -8,6 +8,8 @@
 
 #include <QDebug>
 #include <QObject>
+#include <QSqlError>
+#include <QSqlQuery>
 
 static QList<QString> labelsTeamSpieler()
 {
@@ -23,6 +25,8 @@ static QList<QString> labelsTeamSpieler()
 BX_DB_TableModelTeamSpieler::BX_DB_TableModelTeamSpieler(BX_DataBase *dataBase, QObject *parent)
     : BX_DB_TableModel(dataBase, eEntityTeamSpieler, labelsTeamSpieler(), parent)
 {
+    // a squad file adds thousands of pending rows at once
+    keepRowCount();
 }
 
 BX_DB_EntityTeamSpieler *BX_DB_TableModelTeamSpieler::addTeamSpieler(int team, int spieler, int nummer,
@@ -39,7 +43,56 @@ BX_DB_EntityTeamSpieler *BX_DB_TableModelTeamSpieler::addTeamSpieler(int team, i
 
 bool BX_DB_TableModelTeamSpieler::hasTeamSpieler(int team, int spieler)
 {
+    if (lookupOpen && team == lookupTeam)
+        return lookupPlayers.contains(spieler);
     return BX_DB_TableModelRows::hasIdPair(this, 1, team, 2, spieler);
+}
+
+void BX_DB_TableModelTeamSpieler::beginSquadLookup(int team)
+{
+    endSquadLookup();
+    // the same rows hasIdPair counts: the model's rows not marked for
+    // removal, and the stored rows the model does not hold
+    fetchAllRows();
+    QSet<int> inModel;
+    const int rows = rowCount();
+    inModel.reserve(rows);
+    QSet<int> players;
+    for (int row = 0; row < rows; ++row) {
+        inModel.insert(index(row, 0).data(Qt::EditRole).toInt());
+        if (index(row, 1).data(Qt::EditRole).toInt() == team && !BX_DB_TableModelRows::isRemovedRow(this, row))
+            players.insert(index(row, 2).data(Qt::EditRole).toInt());
+    }
+    const QStringList names = columnNames(eEntityTeamSpieler);
+    if (names.size() < 3)
+        return;
+    QSqlQuery query(QSqlTableModel::database());
+    query.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = :team")
+                            .arg(names.at(0), names.at(2), QSqlTableModel::tableName(), names.at(1));
+    if (!query.prepare(sql)) {
+        qDebug() << Q_FUNC_INFO << query.lastError().text();
+        return;
+    }
+    query.bindValue(QStringLiteral(":team"), team);
+    if (!query.exec()) {
+        qDebug() << Q_FUNC_INFO << query.lastError().text();
+        return; // no lookup: every question goes to the rows again
+    }
+    while (query.next()) {
+        if (!inModel.contains(query.value(0).toInt()))
+            players.insert(query.value(1).toInt());
+    }
+    lookupPlayers = players;
+    lookupTeam = team;
+    lookupOpen = true;
+}
+
+void BX_DB_TableModelTeamSpieler::endSquadLookup()
+{
+    lookupOpen = false;
+    lookupTeam = 0;
+    lookupPlayers.clear();
 }
 
 void BX_DB_TableModelTeamSpieler::toastAlreadyInTeam()
@@ -57,6 +110,8 @@ BX_DB_EntityTeamSpieler *BX_DB_TableModelTeamSpieler::appendTeamSpieler(int team
         return nullptr;
     auto *entity = new BX_DB_EntityTeamSpieler(dataBase, id, team, spieler, nummer, position, bemerkung);
     cacheEntity(entity);
+    if (lookupOpen && team == lookupTeam)
+        lookupPlayers.insert(spieler);
     return entity;
 }
 

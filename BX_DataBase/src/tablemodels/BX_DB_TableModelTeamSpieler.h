@@ -3,6 +3,8 @@
 // number, positions (the BX_Util_Position number) and a remark.
 #include "BX_DB_TableModel.h"
 
+#include <QSet>
+
 class BX_DB_EntityTeamSpieler;
 
 class BX_DB_TableModelTeamSpieler : public BX_DB_TableModel
@@ -30,6 +32,14 @@ public:
     // ones included and rows marked for removal not, whatever the filter.
     bool hasTeamSpieler(int team, int spieler);
 
+    // Many players added to one team in a row (a squad file): while the
+    // lookup is open, hasTeamSpieler answers for that team from its players
+    // taken once, and every entry appended joins them; reading every squad
+    // row for every player made a file of thousands quadratic. Nothing else
+    // may change the model's rows while it is open. The calls pair up.
+    void beginSquadLookup(int team);
+    void endSquadLookup();
+
     // Pending sets; false for null, and with the not-found box when the row
     // is not under the current filter.
     bool setTeamSpieler(BX_DB_EntityTeamSpieler *entry, int team, int spieler, int nummer, int position,
@@ -45,4 +55,9 @@ private:
                                                const QString &bemerkung);
     bool setColumns(BX_DB_EntityTeamSpieler *entry, const QList<QPair<int, QVariant>> &columnValues);
     void toastAlreadyInTeam();
+
+    // the open squad lookup: the players of one team
+    bool lookupOpen = false;
+    int lookupTeam = 0;
+    QSet<int> lookupPlayers;
 };

@@ -238,14 +238,23 @@ bool BX_DB_ViewModelTeams::importPlayers(const QList<std::pair<QString, int>> &p
     const BX_DB_ViewModelSelection selection = BX_DB_ViewModelSelection::read(dataBase);
     if (!selection.is(eEntityTeam) || !teamSpielerTable)
         return false;
+    // A squad file holds up to thousands of names: the players and the
+    // team's squad are looked up in indexes taken once, not by reading every
+    // row for every name.
+    const int team = selection.current->id;
+    if (spielerTable)
+        spielerTable->beginNameLookup();
+    teamSpielerTable->beginSquadLookup(team);
     int inserted = 0;
     for (const auto &player : players) {
         if (QString(player.first).remove(QLatin1Char(' ')).isEmpty())
             continue;
-        if (teamSpielerTable->insertTeamSpieler(selection.current->id, BX_Util_String(player.first),
-                                                player.second, 0, QString()))
+        if (teamSpielerTable->insertTeamSpieler(team, BX_Util_String(player.first), player.second, 0, QString()))
             ++inserted;
     }
+    teamSpielerTable->endSquadLookup();
+    if (spielerTable)
+        spielerTable->endNameLookup();
     if (inserted == 0)
         return false;
     resetModel(-1);
