@@ -172,8 +172,9 @@ private:
 // frame written into it.
 bool isWholePart(const QString &file, int frames)
 {
-    cv::VideoCapture capture(file.toStdString(), cv::CAP_FFMPEG);
-    return capture.isOpened() && capture.get(cv::CAP_PROP_FRAME_COUNT) >= frames;
+    // opened through the video module, which the program no longer links
+    BX_DB_OpenCVMedia part(file);
+    return part.isValid() && part.getTotalNumberOfFrames() >= frames;
 }
 
 // a new folder of the export's own in the temporary folder
