@@ -104,15 +104,9 @@ QString BX_UI_WidgetExplorer::childText(BX_DB_Entity *entity) const
 BX_UI_ExplorerItem *BX_UI_WidgetExplorer::newItem(BX_DB_Entity *entity, BX_DB_Entity *parent, BX_DB_Entity *extra,
                                                   const QString &text, const QIcon &icon)
 {
-    auto *item = new BX_UI_ExplorerItem(entity, parent, extra);
+    auto *item = new BX_UI_ExplorerItem(entity, parent, extra, itemSender);
     item->setData(0, Qt::DisplayRole, text);
     item->setData(0, Qt::DecorationRole, icon);
-    if (BX_UI_ExplorerItem::isRenamable(entity))
-        connect(item->itemSender, &BX_UI_ExplorerItemSender::entityRenamed, this,
-                &BX_UI_WidgetExplorer::on_entityRenamed);
-    else
-        connect(item->itemSender, &BX_UI_ExplorerItemSender::entityEditor, this,
-                &BX_UI_WidgetExplorer::on_entityEditor);
     return item;
 }
 
@@ -175,11 +169,11 @@ void BX_UI_WidgetExplorer::deleteItem(QTreeWidgetItem *item)
 void BX_UI_WidgetExplorer::deleteChildren(QTreeWidgetItem *item)
 {
     FlagGuard guard(rebuilding);
-    while (item->childCount() > 0) {
-        QTreeWidgetItem *child = item->child(0);
-        forgetSelectionIn(child);
-        delete item->takeChild(0);
-    }
+    for (int i = 0; i < item->childCount(); ++i)
+        forgetSelectionIn(item->child(i));
+    // taken out together: the view hears of one removal, not one per child
+    const QList<QTreeWidgetItem *> children = item->takeChildren();
+    qDeleteAll(children);
 }
 
 void BX_UI_WidgetExplorer::takeOut(QTreeWidgetItem *item)
@@ -343,8 +337,14 @@ void BX_UI_WidgetExplorer::initFullTeamChildren()
     if (QTreeWidgetItem *header = treeWidget->headerItem())
         header->setText(0, title);
     ui->labelTitle->setText(title);
+    QList<BX_UI_ExplorerItem *> visible;
     for (BX_UI_ExplorerItem *teamItem : teamItems.values())
         if (isTeamVisible(teamItem))
+            visible.append(teamItem);
+    if (viewMode() == eViewTermine && visible.size() > 1)
+        initTermine(visible);
+    else
+        for (BX_UI_ExplorerItem *teamItem : visible)
             initTeamChildren(teamItem);
     selectedItem = nullptr;
 }
@@ -389,16 +389,57 @@ void BX_UI_WidgetExplorer::initSpieler(BX_UI_ExplorerItem *teamItem)
             teamItem->addChild(newItem(spieler, team, nullptr, QString(spieler->name()), iconExplorerSpieler()));
 }
 
+BX_UI_ExplorerItem *BX_UI_WidgetExplorer::newTerminItem(BX_DB_Entity *termin, BX_DB_Entity *team,
+                                                        const QDate &today)
+{
+    const QDate date = termin->datum().date;
+    return newItem(termin, team, nullptr, childText(termin),
+                   date.isValid() && date < today ? iconExplorerTerminDone() : iconExplorerTermin());
+}
+
 void BX_UI_WidgetExplorer::initTermine(BX_UI_ExplorerItem *teamItem)
 {
     BX_DB_Entity *team = teamItem->entity;
     tableModels.value(eEntityTermin)->setEntityFilter(team);
     const QDate today = QDate::currentDate();
-    for (BX_DB_Entity *termin : sortedEntities(eEntityTermin, 1)) {
-        const QDate date = termin->datum().date;
-        teamItem->addChild(newItem(termin, team, nullptr, childText(termin),
-                                   date.isValid() && date < today ? iconExplorerTerminDone() : iconExplorerTermin()));
+    QList<QTreeWidgetItem *> items;
+    for (BX_DB_Entity *termin : sortedEntities(eEntityTermin, 1))
+        items.append(newTerminItem(termin, team, today));
+    teamItem->addChildren(items);
+}
+
+// With every league open a filter (a select) and a sort per team cost more
+// than reading the whole table once: the table is sorted once and each
+// team takes its rows from it. The order is the same as per team, since the
+// explorer's order of appointments decides every tie (at last by id), so a
+// team's rows keep their order among all rows.
+void BX_UI_WidgetExplorer::initTermine(const QList<BX_UI_ExplorerItem *> &teamItems)
+{
+    BX_DB_TableModel *model = tableModels.value(eEntityTermin);
+    if (!model)
+        return;
+    QHash<int, QList<QTreeWidgetItem *>> itemsOf; // by team id
+    QHash<int, BX_DB_Entity *> teams;
+    for (BX_UI_ExplorerItem *teamItem : teamItems) {
+        deleteChildren(teamItem);
+        teams.insert(teamItem->entity->id, teamItem->entity);
+        itemsOf.insert(teamItem->entity->id, {});
     }
+    const QString filterBefore = model->filter();
+    model->setEntityFilter(nullptr);
+    const QDate today = QDate::currentDate();
+    for (BX_DB_Entity *termin : sortedEntities(eEntityTermin, 1)) {
+        // the team as the stored row names it, as the per-team filter matches it
+        const int teamId = termin->intValue(2);
+        auto it = itemsOf.find(teamId);
+        if (it != itemsOf.end())
+            it->append(newTerminItem(termin, teams.value(teamId), today));
+    }
+    // the model is left filtered as before, for whoever reads it next
+    if (model->filter() != filterBefore)
+        model->setFilter(filterBefore);
+    for (BX_UI_ExplorerItem *teamItem : teamItems)
+        teamItem->addChildren(itemsOf.take(teamItem->entity->id));
 }
 
 void BX_UI_WidgetExplorer::initSpiele(BX_UI_ExplorerItem *teamItem)
