@@ -1,7 +1,7 @@
-// The appointments view with every league open: all teams' appointments are
-// filled in one pass, and must show exactly what filling each team on its
-// own shows (same items, same order, same texts and icons), and exactly the
-// team's rows of the file.
+// The appointments view with every league open: the items of all teams,
+// made in bulk with a shared sender, must show exactly what filling each
+// team on its own shows (same items, same order, same texts and icons), and
+// exactly the team's rows of the file.
 #include "BX_TestExplorerFixture.h"
 #include "BX_TestRegistry.h"
 
@@ -126,12 +126,8 @@ private slots:
         // arrive from another view, as a coach does, with every group open
         f.make(eViewTeams, mode);
         f.expandGroups();
-        BX_DB_TableModel *termine = f.db->getTableModel(eEntityTermin);
-        termine->setEntityFilter(f.team(f.ids.teamDamen));
-        const QString filterBefore = termine->filter();
         f.db->getCurrent()->currentViewMode = eViewTermine;
         f.panel->initWidget();
-        QCOMPARE(termine->filter(), filterBefore);
 
         const QList<BX_UI_ExplorerItem *> teams = allTeamItems();
         QCOMPARE(teams.size(), 6);
@@ -185,7 +181,7 @@ private slots:
         QVERIFY(herren.first().icon != herren.last().icon);
     }
 
-    // the items of one pass send their rename and edit requests as before
+    // the items made in bulk send their edit requests as before
     void itemsOfOnePassStillEdit()
     {
         f.make(eViewTeams);

@@ -337,14 +337,8 @@ void BX_UI_WidgetExplorer::initFullTeamChildren()
     if (QTreeWidgetItem *header = treeWidget->headerItem())
         header->setText(0, title);
     ui->labelTitle->setText(title);
-    QList<BX_UI_ExplorerItem *> visible;
     for (BX_UI_ExplorerItem *teamItem : teamItems.values())
         if (isTeamVisible(teamItem))
-            visible.append(teamItem);
-    if (viewMode() == eViewTermine && visible.size() > 1)
-        initTermine(visible);
-    else
-        for (BX_UI_ExplorerItem *teamItem : visible)
             initTeamChildren(teamItem);
     selectedItem = nullptr;
 }
@@ -406,40 +400,6 @@ void BX_UI_WidgetExplorer::initTermine(BX_UI_ExplorerItem *teamItem)
     for (BX_DB_Entity *termin : sortedEntities(eEntityTermin, 1))
         items.append(newTerminItem(termin, team, today));
     teamItem->addChildren(items);
-}
-
-// With every league open a filter (a select) and a sort per team cost more
-// than reading the whole table once: the table is sorted once and each
-// team takes its rows from it. The order is the same as per team, since the
-// explorer's order of appointments decides every tie (at last by id), so a
-// team's rows keep their order among all rows.
-void BX_UI_WidgetExplorer::initTermine(const QList<BX_UI_ExplorerItem *> &teamItems)
-{
-    BX_DB_TableModel *model = tableModels.value(eEntityTermin);
-    if (!model)
-        return;
-    QHash<int, QList<QTreeWidgetItem *>> itemsOf; // by team id
-    QHash<int, BX_DB_Entity *> teams;
-    for (BX_UI_ExplorerItem *teamItem : teamItems) {
-        deleteChildren(teamItem);
-        teams.insert(teamItem->entity->id, teamItem->entity);
-        itemsOf.insert(teamItem->entity->id, {});
-    }
-    const QString filterBefore = model->filter();
-    model->setEntityFilter(nullptr);
-    const QDate today = QDate::currentDate();
-    for (BX_DB_Entity *termin : sortedEntities(eEntityTermin, 1)) {
-        // the team as the stored row names it, as the per-team filter matches it
-        const int teamId = termin->intValue(2);
-        auto it = itemsOf.find(teamId);
-        if (it != itemsOf.end())
-            it->append(newTerminItem(termin, teams.value(teamId), today));
-    }
-    // the model is left filtered as before, for whoever reads it next
-    if (model->filter() != filterBefore)
-        model->setFilter(filterBefore);
-    for (BX_UI_ExplorerItem *teamItem : teamItems)
-        teamItem->addChildren(itemsOf.take(teamItem->entity->id));
 }
 
 void BX_UI_WidgetExplorer::initSpiele(BX_UI_ExplorerItem *teamItem)
