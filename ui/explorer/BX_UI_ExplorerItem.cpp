@@ -13,9 +13,22 @@ BX_UI_ExplorerItem::BX_UI_ExplorerItem(BX_DB_Entity *entity, BX_DB_Entity *paren
     setFlags(flags() | Qt::ItemIsEditable);
 }
 
+BX_UI_ExplorerItem::BX_UI_ExplorerItem(BX_DB_Entity *entity, BX_DB_Entity *parentEntity, BX_DB_Entity *extraEntity,
+                                       BX_UI_ExplorerItemSender *sharedSender)
+    : QTreeWidgetItem(QTreeWidgetItem::Type)
+    , entity(entity)
+    , parentEntity(parentEntity)
+    , extraEntity(extraEntity)
+    , itemSender(sharedSender)
+    , ownsSender(false)
+{
+    setFlags(flags() | Qt::ItemIsEditable);
+}
+
 BX_UI_ExplorerItem::~BX_UI_ExplorerItem()
 {
-    delete itemSender;
+    if (ownsSender)
+        delete itemSender;
 }
 
 bool BX_UI_ExplorerItem::isRenamable(const BX_DB_Entity *entity)

@@ -20,6 +20,11 @@ class BX_UI_ExplorerItem : public QTreeWidgetItem
 {
 public:
     BX_UI_ExplorerItem(BX_DB_Entity *entity, BX_DB_Entity *parentEntity, BX_DB_Entity *extraEntity);
+    // An item that sends through the given sender instead of one of its own:
+    // the explorer builds thousands of items at once, and a QObject with its
+    // own connections per item cost more than the rest of the item.
+    BX_UI_ExplorerItem(BX_DB_Entity *entity, BX_DB_Entity *parentEntity, BX_DB_Entity *extraEntity,
+                       BX_UI_ExplorerItemSender *sharedSender);
     ~BX_UI_ExplorerItem() override;
 
     QVariant data(int column, int role) const override;
@@ -33,4 +38,7 @@ public:
     BX_DB_Entity *parentEntity = nullptr;
     BX_DB_Entity *extraEntity = nullptr;
     BX_UI_ExplorerItemSender *itemSender = nullptr;
+
+private:
+    bool ownsSender = true;
 };

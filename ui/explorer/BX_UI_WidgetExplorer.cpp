@@ -12,6 +12,7 @@
 #include "BX_UI_ExplorerIcons.h"
 #include "BX_UI_ExplorerItem.h"
 #include "BX_UI_ExplorerItemDelegate.h"
+#include "BX_UI_ExplorerItemSender.h"
 #include "BX_UI_ExplorerMenu.h"
 #include "BX_UI_ExplorerTreeWidget.h"
 #include "BX_UI_IconSet.h"
@@ -52,6 +53,11 @@ BX_UI_WidgetExplorer::BX_UI_WidgetExplorer(BX_DataBase *db, BX_UI_Application *a
     treeWidget = new BX_UI_ExplorerTreeWidget(db, this);
     treeWidget->setObjectName(QStringLiteral("treeWidget"));
     explorerMenu = new BX_UI_ExplorerMenu(db, nullptr);
+    // an item sends a rename only for the kinds renamed in place and an edit
+    // only for the others, so one sender serves both for every item
+    itemSender = new BX_UI_ExplorerItemSender(this);
+    connect(itemSender, &BX_UI_ExplorerItemSender::entityRenamed, this, &BX_UI_WidgetExplorer::on_entityRenamed);
+    connect(itemSender, &BX_UI_ExplorerItemSender::entityEditor, this, &BX_UI_WidgetExplorer::on_entityEditor);
 
     ui->setupUi(this);
 

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+class QDate;
 class QTreeWidgetItem;
 class BX_DataBase;
 class BX_DB_Entity;
@@ -29,6 +30,7 @@ class BX_DB_SortTableModel;
 class BX_DB_TableModel;
 class BX_UI_Application;
 class BX_UI_ExplorerItem;
+class BX_UI_ExplorerItemSender;
 class BX_UI_ExplorerMenu;
 class BX_UI_ExplorerTreeWidget;
 
@@ -197,6 +199,7 @@ private:
     QList<BX_DB_Entity *> sortedEntities(eEntityType type, int column);
     void initSpieler(BX_UI_ExplorerItem *teamItem);
     void initTermine(BX_UI_ExplorerItem *teamItem);
+    BX_UI_ExplorerItem *newTerminItem(BX_DB_Entity *termin, BX_DB_Entity *team, const QDate &today);
     void initSpiele(BX_UI_ExplorerItem *teamItem);
     void initALHs(BX_UI_ExplorerItem *teamItem);
     void initVideos(BX_UI_ExplorerItem *teamItem);
@@ -263,6 +266,8 @@ private:
     QMap<eEntityType, BX_DB_SortTableModel *> sortModels;
     BX_UI_ExplorerTreeWidget *treeWidget = nullptr;
     BX_UI_ExplorerMenu *explorerMenu = nullptr;
+    // the one sender every item of this tree sends its rename and edit requests through
+    BX_UI_ExplorerItemSender *itemSender = nullptr;
     QMap<BX_DB_Entity *, BX_UI_ExplorerItem *> teamItems;
     BX_UI_ExplorerItem *selectedItem = nullptr;
     bool rebuilding = false;

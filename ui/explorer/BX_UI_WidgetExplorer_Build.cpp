@@ -104,15 +104,9 @@ QString BX_UI_WidgetExplorer::childText(BX_DB_Entity *entity) const
 BX_UI_ExplorerItem *BX_UI_WidgetExplorer::newItem(BX_DB_Entity *entity, BX_DB_Entity *parent, BX_DB_Entity *extra,
                                                   const QString &text, const QIcon &icon)
 {
-    auto *item = new BX_UI_ExplorerItem(entity, parent, extra);
+    auto *item = new BX_UI_ExplorerItem(entity, parent, extra, itemSender);
     item->setData(0, Qt::DisplayRole, text);
     item->setData(0, Qt::DecorationRole, icon);
-    if (BX_UI_ExplorerItem::isRenamable(entity))
-        connect(item->itemSender, &BX_UI_ExplorerItemSender::entityRenamed, this,
-                &BX_UI_WidgetExplorer::on_entityRenamed);
-    else
-        connect(item->itemSender, &BX_UI_ExplorerItemSender::entityEditor, this,
-                &BX_UI_WidgetExplorer::on_entityEditor);
     return item;
 }
 
@@ -175,11 +169,11 @@ void BX_UI_WidgetExplorer::deleteItem(QTreeWidgetItem *item)
 void BX_UI_WidgetExplorer::deleteChildren(QTreeWidgetItem *item)
 {
     FlagGuard guard(rebuilding);
-    while (item->childCount() > 0) {
-        QTreeWidgetItem *child = item->child(0);
-        forgetSelectionIn(child);
-        delete item->takeChild(0);
-    }
+    for (int i = 0; i < item->childCount(); ++i)
+        forgetSelectionIn(item->child(i));
+    // taken out together: the view hears of one removal, not one per child
+    const QList<QTreeWidgetItem *> children = item->takeChildren();
+    qDeleteAll(children);
 }
 
 void BX_UI_WidgetExplorer::takeOut(QTreeWidgetItem *item)
@@ -389,16 +383,23 @@ void BX_UI_WidgetExplorer::initSpieler(BX_UI_ExplorerItem *teamItem)
             teamItem->addChild(newItem(spieler, team, nullptr, QString(spieler->name()), iconExplorerSpieler()));
 }
 
+BX_UI_ExplorerItem *BX_UI_WidgetExplorer::newTerminItem(BX_DB_Entity *termin, BX_DB_Entity *team,
+                                                        const QDate &today)
+{
+    const QDate date = termin->datum().date;
+    return newItem(termin, team, nullptr, childText(termin),
+                   date.isValid() && date < today ? iconExplorerTerminDone() : iconExplorerTermin());
+}
+
 void BX_UI_WidgetExplorer::initTermine(BX_UI_ExplorerItem *teamItem)
 {
     BX_DB_Entity *team = teamItem->entity;
     tableModels.value(eEntityTermin)->setEntityFilter(team);
     const QDate today = QDate::currentDate();
-    for (BX_DB_Entity *termin : sortedEntities(eEntityTermin, 1)) {
-        const QDate date = termin->datum().date;
-        teamItem->addChild(newItem(termin, team, nullptr, childText(termin),
-                                   date.isValid() && date < today ? iconExplorerTerminDone() : iconExplorerTermin()));
-    }
+    QList<QTreeWidgetItem *> items;
+    for (BX_DB_Entity *termin : sortedEntities(eEntityTermin, 1))
+        items.append(newTerminItem(termin, team, today));
+    teamItem->addChildren(items);
 }
 
 void BX_UI_WidgetExplorer::initSpiele(BX_UI_ExplorerItem *teamItem)
