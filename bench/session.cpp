@@ -19,6 +19,10 @@
 // program's own start (the same calls as app/main.cpp) on the archive: from
 // the process start until the window has painted and the event queue is
 // idle, so the window takes input.
+//
+// BX_BENCH_SESSION_PARTS (comma separated: startup, switches, team, game,
+// appointment, setplay, video, removals) runs only the named parts of the
+// session, for profiling one of them; the window's start is always measured.
 #include "BX_Bench_Archive.h"
 
 #include "BX_DB_Current.h"
@@ -79,6 +83,13 @@
 namespace {
 
 QTextStream out(stdout);
+
+// the parts of the session to run (BX_BENCH_SESSION_PARTS), every part when unset
+bool partWanted(const char *part)
+{
+    const QString parts = qEnvironmentVariable("BX_BENCH_SESSION_PARTS");
+    return parts.isEmpty() || parts.split(QLatin1Char(','), Qt::SkipEmptyParts).contains(QLatin1String(part));
+}
 
 double ms(const QElapsedTimer &timer)
 {
@@ -142,17 +153,32 @@ QMap<QString, Step> steps;
 QStringList order;
 
 // times one step: the action, then the event loop until it is idle
+// BX_BENCH_SESSION_MARKS set: each step's start and end on the monotonic
+// clock (ns) go to stderr, so that a profile taken with that clock
+// (perf record -k CLOCK_MONOTONIC) can be cut into the steps
+qint64 monotonicNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 template <class Action> double measure(const QString &name, Action action)
 {
     settle();
     const int paintsBefore = paintWatch ? paintWatch->paints : 0;
     QElapsedTimer timer;
     const double cpuBefore = cpuMs();
+    const qint64 startNs = monotonicNs();
     timer.start();
     action();
     settle();
     const double taken = ms(timer);
     const double cpu = cpuMs() - cpuBefore;
+    static const bool marks = !qEnvironmentVariableIsEmpty("BX_BENCH_SESSION_MARKS");
+    if (marks)
+        std::fprintf(stderr, "mark %s %lld %lld\n", qPrintable(name), static_cast<long long>(startNs),
+                     static_cast<long long>(monotonicNs()));
     if (!steps.contains(name))
         order << name;
     Step &step = steps[name];
@@ -812,7 +838,8 @@ int main(int argc, char **argv)
         settings.sync();
     }
 
-    measureStartup(QCoreApplication::applicationFilePath(), rounds);
+    if (partWanted("startup"))
+        measureStartup(QCoreApplication::applicationFilePath(), rounds);
 
     PaintWatch watch;
     paintWatch = &watch;
@@ -834,16 +861,25 @@ int main(int argc, char **argv)
     session.clickHeader(eViewTeams);
     settle();
     session.setLeaguesOpen(false);
-    session.viewSwitches(QStringLiteral("collapsed"), rounds);
-    session.setLeaguesOpen(true);
-    settle();
-    session.viewSwitches(QStringLiteral("open"), rounds);
-    session.teamPages(rounds);
-    session.gamePages(rounds);
-    session.childClicks(eViewTermine, plan.busiestTeam, plan.appointments, QStringLiteral("open-appointment"), rounds);
-    session.childClicks(eViewPlaybook, plan.setPlayTeam, plan.setPlays, QStringLiteral("open-set-play"), rounds);
-    session.videoTool(20, rounds * 2);
-    session.removals();
+    if (partWanted("switches")) {
+        session.viewSwitches(QStringLiteral("collapsed"), rounds);
+        session.setLeaguesOpen(true);
+        settle();
+        session.viewSwitches(QStringLiteral("open"), rounds);
+    }
+    if (partWanted("team"))
+        session.teamPages(rounds);
+    if (partWanted("game"))
+        session.gamePages(rounds);
+    if (partWanted("appointment"))
+        session.childClicks(eViewTermine, plan.busiestTeam, plan.appointments, QStringLiteral("open-appointment"),
+                            rounds);
+    if (partWanted("setplay"))
+        session.childClicks(eViewPlaybook, plan.setPlayTeam, plan.setPlays, QStringLiteral("open-set-play"), rounds);
+    if (partWanted("video"))
+        session.videoTool(20, rounds * 2);
+    if (partWanted("removals"))
+        session.removals();
     report();
     std::fflush(stdout);
     // the window's teardown is not part of the figures

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <QStringList>
+#include <QWidget>
 
 #include <array>
 
@@ -515,4 +516,10 @@ QString BX_Util_StyleSheet::recordingToolButton(int fontPx)
                                            QStringLiteral("padding: 2px 4px")}
                                    + fontBlock());
     return fill(text, fontPx);
+}
+
+void BX_Util_StyleSheet::apply(QWidget *widget, const QString &styleSheet)
+{
+    if (widget && widget->styleSheet() != styleSheet)
+        widget->setStyleSheet(styleSheet);
 }

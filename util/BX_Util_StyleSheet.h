@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 class BX_Util_StyleSheet
 {
 public:
@@ -58,6 +60,10 @@ public:
     static QString recordingFrameActive(int fontPx);
     static QString recordingFrameInactive(int fontPx);
     static QString recordingToolButton(int fontPx);
+
+    // Gives the widget the style sheet unless it has it already: setting a
+    // sheet re-polishes the widget and its children even when nothing changed.
+    static void apply(QWidget *widget, const QString &styleSheet);
 
     // A floating size as the style texts write it: six significant digits,
     // no trailing zeros (14 * 0.7 -> "9.8", 10 * 1.7 -> "17").

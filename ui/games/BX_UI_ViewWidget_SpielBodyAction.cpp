@@ -44,8 +44,8 @@ void BX_UI_ViewWidget_SpielBodyAction::updateSelection()
 {
     BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
     const int px = sizing ? int(sizing->smallDimensionLength() * 0.015) : 14;
-    ui->frame->setStyleSheet(selected ? BX_Util_StyleSheet::recordingFrameActive(px)
-                                      : BX_Util_StyleSheet::recordingFrameInactive(px));
+    BX_Util_StyleSheet::apply(ui->frame, selected ? BX_Util_StyleSheet::recordingFrameActive(px)
+                                                  : BX_Util_StyleSheet::recordingFrameInactive(px));
 }
 
 QStringList BX_UI_ViewWidget_SpielBodyAction::texts() const

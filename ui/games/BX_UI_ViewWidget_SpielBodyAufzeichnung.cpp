@@ -596,15 +596,18 @@ bool BX_UI_ViewWidget_SpielBodyAufzeichnung::initWidget()
 {
     // The game's rows may have been reloaded or discarded, which frees the
     // actions the tiles show: the tiles go before anything (the models' and
-    // tables' refresh among them) can ask them for their texts.
-    clearActions();
+    // tables' refresh among them) can ask them for their texts. They wait
+    // among the spares, shown, for the grid built below.
+    releaseActions();
     if (modelHeim)
         modelHeim->updateSpiel();
     if (modelGast)
         modelGast->updateSpiel();
     BX_DB_EntitySpiel *game = spiel();
-    if (!game)
+    if (!game) {
+        hideSpareTiles();
         return true;
+    }
     const bool ownIsGuest = ownSide() == 1;
     BX_DB_Entity *own = ownIsGuest ? game->getGast() : game->getHeim();
     BX_DB_Entity *other = ownIsGuest ? game->getHeim() : game->getGast();
@@ -613,10 +616,15 @@ bool BX_UI_ViewWidget_SpielBodyAufzeichnung::initWidget()
     tableGegner->setLabelName(clubName(other));
     ui->pushButtonAnwurfGegner->setText(clubName(other));
     updateControlButtons();
-    tableTeam->initTableView(teamIsAngriff());
-    tableGegner->initTableView(gegnerIsAngriff());
     initActions();
-    selectFirstTileOf(topSide());
+    // selecting the first tile fills both player tables for it; they are
+    // filled once, not before the selection too
+    if (BX_UI_ViewWidget_SpielBodyAction *first = tile(topSide(), 0)) {
+        on_actionWidgetClicked(first);
+    } else {
+        tableTeam->initTableView(teamIsAngriff());
+        tableGegner->initTableView(gegnerIsAngriff());
+    }
     updateSplitter();
     initAufzeichnungWidgets(false);
     return true;

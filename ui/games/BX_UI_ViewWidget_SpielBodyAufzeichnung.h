@@ -60,6 +60,7 @@ public:
 
     // --- the attack grid
     void initActions();
+    // the grid empty, its tiles and number labels hidden among the spares
     void clearActions();
     BX_UI_ViewWidget_SpielBodyAction *getPrevious() const;
     BX_UI_ViewWidget_SpielBodyAction *getNext() const;
@@ -165,6 +166,10 @@ private:
     BX_UI_ViewWidget_SpielBodyAction *addTile(QList<BX_UI_ViewWidget_SpielBodyAction *> &row, BX_DB_Action *action,
                                               int index, int side, bool throwOff, int gridRow, int px);
     void addNumberLabel(int number, int px);
+    // the grid emptied into the spares, which stay shown until the grid is
+    // filled again (hideSpareTiles then hides the ones not taken)
+    void releaseActions();
+    void hideSpareTiles();
     void placeSpacers(int n);
     int stylePx() const;
 
@@ -191,6 +196,9 @@ private:
     QList<QLabel *> numberLabels;
     QList<BX_UI_ViewWidget_SpielBodyAction *> tilesTeam;
     QList<BX_UI_ViewWidget_SpielBodyAction *> tilesGegner;
+    // tiles and number labels out of the grid, kept for the next one
+    QList<BX_UI_ViewWidget_SpielBodyAction *> spareTiles;
+    QList<QLabel *> spareNumberLabels;
     std::unique_ptr<Ui::BX_UI_ViewWidget_SpielBodyAufzeichnung> ui;
     BX_UI_ViewWidget_ScrollArea *scroll = nullptr;
     BX_UI_ViewWidget_SpielBodyAufzeichnungen *panel = nullptr;

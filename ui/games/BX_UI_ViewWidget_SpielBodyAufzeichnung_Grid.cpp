@@ -35,12 +35,29 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnung::stylePx() const
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::clearActions()
 {
-    qDeleteAll(numberLabels);
+    releaseActions();
+    hideSpareTiles();
+}
+
+// The tiles and number labels leave the grid for the spares, holding no
+// action: the next grid takes them again instead of building, styling and
+// polishing new widgets (a game of 1,700 actions had the strip rebuilt on
+// every open and every return to the page).
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::releaseActions()
+{
+    for (QLabel *label : std::as_const(numberLabels))
+        gridLayout->removeWidget(label);
+    spareNumberLabels += numberLabels;
     numberLabels.clear();
-    qDeleteAll(tilesTeam);
-    tilesTeam.clear();
-    qDeleteAll(tilesGegner);
-    tilesGegner.clear();
+    for (auto *row : {&tilesTeam, &tilesGegner}) {
+        for (BX_UI_ViewWidget_SpielBodyAction *tile : std::as_const(*row)) {
+            gridLayout->removeWidget(tile);
+            tile->action = nullptr;
+            tile->selected = false;
+        }
+        spareTiles += *row;
+        row->clear();
+    }
     currentTile = nullptr;
     // nobody may keep using a deleted tile until the next selection hands out a new one
     panel->setCurrentActionWidget(nullptr);
@@ -55,14 +72,26 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::clearActions()
     }
 }
 
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::hideSpareTiles()
+{
+    for (BX_UI_ViewWidget_SpielBodyAction *tile : std::as_const(spareTiles))
+        if (!tile->isHidden())
+            tile->hide();
+    for (QLabel *label : std::as_const(spareNumberLabels))
+        if (!label->isHidden())
+            label->hide();
+}
+
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::initActions()
 {
     if (refreshActions())
         return;
-    clearActions();
+    releaseActions();
     BX_DB_EntitySpiel *game = spiel();
-    if (!game)
+    if (!game) {
+        hideSpareTiles();
         return;
+    }
     const int own = ownSide();
     const int other = 1 - own;
     BX_DB_EntitySpielSpieler *ownMaster = game->get_Master(own);
@@ -93,6 +122,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::initActions()
                 !ownFirst, ownFirst ? 2 : 1, px);
     }
     placeSpacers(n);
+    hideSpareTiles();
     gridGame = game;
     gridHalf = halbzeit;
     gridOwnSide = own;
@@ -103,27 +133,48 @@ BX_UI_ViewWidget_SpielBodyAction *BX_UI_ViewWidget_SpielBodyAufzeichnung::addTil
     QList<BX_UI_ViewWidget_SpielBodyAction *> &row, BX_DB_Action *action, int index, int side, bool throwOff,
     int gridRow, int px)
 {
-    auto *tile = new BX_UI_ViewWidget_SpielBodyAction(dataBase, action, halbzeit, index, side, throwOff,
-                                                      ui->widgetScrollview);
+    BX_UI_ViewWidget_SpielBodyAction *tile = spareTiles.isEmpty() ? nullptr : spareTiles.takeLast();
+    if (tile) {
+        tile->action = action;
+        tile->half = halbzeit;
+        tile->index = index;
+        tile->side = side;
+        tile->throwOff = throwOff;
+        tile->selected = false;
+    } else {
+        // made inside the strip's content, where the grid keeps it: no second
+        // polish for a new parent
+        tile = new BX_UI_ViewWidget_SpielBodyAction(dataBase, action, halbzeit, index, side, throwOff,
+                                                    scroll->contentWidget);
+        connect(tile, &BX_UI_ViewWidget_SpielBodyAction::clicked, this,
+                &BX_UI_ViewWidget_SpielBodyAufzeichnung::on_actionWidgetClicked);
+        tile->installEventFilter(scroll);
+    }
     tile->updateAction();
     tile->updateAnwurf();
     tile->updateSelection();
-    tile->setStyleSheet(BX_Util_StyleSheet::label(px));
-    connect(tile, &BX_UI_ViewWidget_SpielBodyAction::clicked, this,
-            &BX_UI_ViewWidget_SpielBodyAufzeichnung::on_actionWidgetClicked);
+    BX_Util_StyleSheet::apply(tile, BX_Util_StyleSheet::label(px));
     row << tile;
-    tile->installEventFilter(scroll);
     gridLayout->addWidget(tile, gridRow, index + 1);
+    if (tile->isHidden())
+        tile->show();
     return tile;
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::addNumberLabel(int number, int px)
 {
-    QLabel *label = BX_Util_Forms::createLabel(QStringLiteral("%1").arg(number), 8, true, Qt::black, 0);
-    label->setStyleSheet(BX_Util_StyleSheet::label(px));
+    QLabel *label = spareNumberLabels.isEmpty() ? nullptr : spareNumberLabels.takeLast();
+    if (label) {
+        label->setText(QStringLiteral("%1").arg(number));
+    } else {
+        label = BX_Util_Forms::createLabel(QStringLiteral("%1").arg(number), 8, true, Qt::black, 0);
+        label->installEventFilter(scroll);
+    }
+    BX_Util_StyleSheet::apply(label, BX_Util_StyleSheet::label(px));
     numberLabels << label;
-    label->installEventFilter(scroll);
     gridLayout->addWidget(label, 0, number);
+    if (label->isHidden())
+        label->show();
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::placeSpacers(int n)

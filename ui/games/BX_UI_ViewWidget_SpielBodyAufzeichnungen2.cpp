@@ -252,12 +252,12 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::setActiveStylesheet(const bool &
     BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
     const int px = sizing ? int(sizing->smallDimensionLength() * 0.015) : 14;
     if (recording && attacking) {
-        ui->frameTeam->setStyleSheet(BX_Util_StyleSheet::recordingFrameActive(px));
-        ui->labelTeam->setStyleSheet(QStringLiteral("color : #35a8e0;"));
+        BX_Util_StyleSheet::apply(ui->frameTeam, BX_Util_StyleSheet::recordingFrameActive(px));
+        BX_Util_StyleSheet::apply(ui->labelTeam, QStringLiteral("color : #35a8e0;"));
     } else {
-        ui->frameTeam->setStyleSheet(BX_Util_StyleSheet::recordingFrameInactive(px));
+        BX_Util_StyleSheet::apply(ui->frameTeam, BX_Util_StyleSheet::recordingFrameInactive(px));
         if (recording)
-            ui->labelTeam->setStyleSheet(QStringLiteral("color : white;"));
+            BX_Util_StyleSheet::apply(ui->labelTeam, QStringLiteral("color : white;"));
     }
     table->viewport()->update();
 }

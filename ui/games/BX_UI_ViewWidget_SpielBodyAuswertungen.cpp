@@ -11,6 +11,7 @@
 #include "BX_Util_Forms.h"
 #include "BX_Util_StyleSheet.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 
@@ -85,39 +86,51 @@ void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStats(BX_DB_EntitySpiel *game
         }
     }
 
-    // the previous rows go completely, labels and separator lines alike
-    for (QList<QLabel *> &labels : rowLabels)
-        labels.clear();
-    for (QVBoxLayout *layout : columnLayouts()) {
-        while (QLayoutItem *item = layout->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
-    }
-
+    // the texts of the player rows, in the shared proxy's order
+    QList<QStringList> rows;
     sortModel = dataBase->getSortViewModel(eViewSpieleAuswertung);
     if (sortModel) {
         sortModel->setSourceModel(nullptr);
         sortModel->setSourceModel(dataBase->getViewModel(eViewSpieleAuswertung));
         const int n = game->nSpieler(own);
-        const QList<QVBoxLayout *> layouts = columnLayouts();
         for (int r = 1; r <= n && r < sortModel->rowCount(); ++r) {
             const int s = sortModel->mapToSource(sortModel->index(r, 0)).row();
             const BX_DB_EntitySpielSpieler *player = game->get_SpielSpieler(s - 1, own);
             if (!player)
                 continue;
             const BX_DB_Entity *person = player->getSpieler();
-            const QStringList texts = {person ? QString(person->name()) : QStringLiteral("?"),
-                                       player->dataRates(0, false), player->dataRates(1, false),
-                                       player->dataRates(2, false), player->dataRates(3, false),
-                                       player->dataRates(4, false), player->dataRates(5, false)};
-            for (int column = 0; column < 7; ++column) {
-                QLabel *label = BX_Util_Forms::createLabel(texts.at(column), Qt::white);
-                label->setParent(this);
-                rowLabels[column].append(label);
-                layouts.at(column)->addWidget(label);
-                layouts.at(column)->addWidget(createLine(QFrame::HLine));
+            rows.append({person ? QString(person->name()) : QStringLiteral("?"), player->dataRates(0, false),
+                         player->dataRates(1, false), player->dataRates(2, false), player->dataRates(3, false),
+                         player->dataRates(4, false), player->dataRates(5, false)});
+        }
+    }
+
+    // Each row is a label with a separator line below it in every column.
+    // The rows shown before take the new texts; only missing rows are made
+    // and surplus ones go: a new label and line for every figure on every
+    // showing of the page cost more than the figures themselves.
+    const QList<QVBoxLayout *> layouts = columnLayouts();
+    for (int column = 0; column < 7; ++column) {
+        QList<QLabel *> &labels = rowLabels[column];
+        QVBoxLayout *layout = layouts.at(column);
+        while (labels.size() > rows.size()) {
+            QLabel *label = labels.takeLast();
+            layout->removeWidget(label);
+            delete label;
+            // the label's line is the last item of the column now
+            if (QLayoutItem *item = layout->takeAt(layout->count() - 1)) {
+                delete item->widget();
+                delete item;
             }
+        }
+        for (int r = 0; r < labels.size(); ++r)
+            labels.at(r)->setText(rows.at(r).at(column));
+        for (int r = int(labels.size()); r < rows.size(); ++r) {
+            QLabel *label = BX_Util_Forms::createLabel(rows.at(r).at(column), Qt::white);
+            label->setParent(this);
+            labels.append(label);
+            layout->addWidget(label);
+            layout->addWidget(createLine(QFrame::HLine));
         }
     }
     updateStylesheets();
@@ -126,22 +139,21 @@ void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStats(BX_DB_EntitySpiel *game
 void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStylesheets()
 {
     const int px = BX_UI_GamesStyle::px(dataBase);
-    for (QPushButton *button : findChildren<QPushButton *>())
-        button->setStyleSheet(BX_Util_StyleSheet::pushButton(px));
+    // a sheet is given only where it differs: giving one re-polishes the label
+    const QString button = BX_Util_StyleSheet::pushButton(px);
+    for (QPushButton *b : findChildren<QPushButton *>())
+        BX_Util_StyleSheet::apply(b, button);
+    // the player rows' figures are green where high is good, orange where
+    // high is bad; every other label plain
+    const QString green = greenLabel(px);
+    const QString orange = orangeLabel(px);
+    QHash<const QLabel *, const QString *> figures;
+    for (int column = 1; column < 7; ++column)
+        for (const QLabel *label : std::as_const(rowLabels[column]))
+            figures.insert(label, column >= 3 && column <= 5 ? &orange : &green);
+    const QString plain = BX_Util_StyleSheet::label(px);
     for (QLabel *label : findChildren<QLabel *>())
-        label->setStyleSheet(BX_Util_StyleSheet::label(px));
-    for (QLabel *label : std::as_const(rowLabels[1]))
-        label->setStyleSheet(greenLabel(px));
-    for (QLabel *label : std::as_const(rowLabels[2]))
-        label->setStyleSheet(greenLabel(px));
-    for (QLabel *label : std::as_const(rowLabels[3]))
-        label->setStyleSheet(orangeLabel(px));
-    for (QLabel *label : std::as_const(rowLabels[4]))
-        label->setStyleSheet(orangeLabel(px));
-    for (QLabel *label : std::as_const(rowLabels[5]))
-        label->setStyleSheet(orangeLabel(px));
-    for (QLabel *label : std::as_const(rowLabels[6]))
-        label->setStyleSheet(greenLabel(px));
+        BX_Util_StyleSheet::apply(label, *figures.value(label, &plain));
 }
 
 void BX_UI_ViewWidget_SpielBodyAuswertungen::updateButtonStyles() {}
