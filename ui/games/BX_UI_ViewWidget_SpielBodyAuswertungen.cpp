@@ -46,9 +46,9 @@ QList<QVBoxLayout *> BX_UI_ViewWidget_SpielBodyAuswertungen::columnLayouts() con
             ui->verticalLayoutAE2,  ui->verticalLayoutWE2, ui->verticalLayoutFQ2};
 }
 
-QFrame *BX_UI_ViewWidget_SpielBodyAuswertungen::createLine(QFrame::Shape const &shape)
+QFrame *BX_UI_ViewWidget_SpielBodyAuswertungen::createLine(QFrame::Shape const &shape, QWidget *parent)
 {
-    auto *line = new QFrame(this);
+    auto *line = new QFrame(parent ? parent : this);
     line->setFrameShape(shape);
     line->setFrameShadow(QFrame::Sunken);
     line->setLineWidth(1);
@@ -125,15 +125,26 @@ void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStats(BX_DB_EntitySpiel *game
         }
         for (int r = 0; r < labels.size(); ++r)
             labels.at(r)->setText(rows.at(r).at(column));
+        // a new label takes its sheet before it has a parent, and the line
+        // is made in its column: each is polished once, when it is shown
+        const QString sheet = figureSheet(column, BX_UI_GamesStyle::px(dataBase));
         for (int r = int(labels.size()); r < rows.size(); ++r) {
             QLabel *label = BX_Util_Forms::createLabel(rows.at(r).at(column), Qt::white);
-            label->setParent(this);
+            label->setStyleSheet(sheet);
             labels.append(label);
             layout->addWidget(label);
-            layout->addWidget(createLine(QFrame::HLine));
+            layout->addWidget(createLine(QFrame::HLine, layout->parentWidget()));
         }
     }
     updateStylesheets();
+}
+
+QString BX_UI_ViewWidget_SpielBodyAuswertungen::figureSheet(int column, int px)
+{
+    // green where high is good for the coach's side, orange where it is bad
+    if (column >= 3 && column <= 5)
+        return orangeLabel(px);
+    return column >= 1 ? greenLabel(px) : BX_Util_StyleSheet::label(px);
 }
 
 void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStylesheets()
@@ -143,17 +154,16 @@ void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStylesheets()
     const QString button = BX_Util_StyleSheet::pushButton(px);
     for (QPushButton *b : findChildren<QPushButton *>())
         BX_Util_StyleSheet::apply(b, button);
-    // the player rows' figures are green where high is good, orange where
-    // high is bad; every other label plain
-    const QString green = greenLabel(px);
-    const QString orange = orangeLabel(px);
+    // the player rows' labels by their column, every other label plain
+    QString sheets[7];
     QHash<const QLabel *, const QString *> figures;
-    for (int column = 1; column < 7; ++column)
+    for (int column = 0; column < 7; ++column) {
+        sheets[column] = figureSheet(column, px);
         for (const QLabel *label : std::as_const(rowLabels[column]))
-            figures.insert(label, column >= 3 && column <= 5 ? &orange : &green);
-    const QString plain = BX_Util_StyleSheet::label(px);
+            figures.insert(label, &sheets[column]);
+    }
     for (QLabel *label : findChildren<QLabel *>())
-        BX_Util_StyleSheet::apply(label, *figures.value(label, &plain));
+        BX_Util_StyleSheet::apply(label, *figures.value(label, &sheets[0]));
 }
 
 void BX_UI_ViewWidget_SpielBodyAuswertungen::updateButtonStyles() {}

@@ -35,7 +35,8 @@ public:
     void updateStylesheets();
     void updateButtonStyles();
     void updateAngriffTypeButtons();
-    QFrame *createLine(QFrame::Shape const &shape);
+    // a separator line, made in the given widget (the panel without one)
+    QFrame *createLine(QFrame::Shape const &shape, QWidget *parent = nullptr);
 
     // the player rows' labels by column: names, AE, WE, FQ, opponent AE, WE, FQ
     const QList<QLabel *> &playerLabels(int column) const { return rowLabels[column]; }
@@ -56,6 +57,8 @@ protected:
 
 private:
     void toggle(eAngriffType kind);
+    // the sheet of a player row's label in the given column
+    static QString figureSheet(int column, int px);
     QList<QVBoxLayout *> columnLayouts() const;
 
     std::unique_ptr<Ui::BX_UI_ViewWidget_SpielBodyAuswertungen> ui;
