@@ -8,7 +8,6 @@
 #include "BX_DB_ViewModel.h"
 #include "BX_DataBase.h"
 #include "BX_UI_GamesStyle.h"
-#include "BX_Util_Forms.h"
 #include "BX_Util_StyleSheet.h"
 
 #include <QHash>
@@ -125,11 +124,13 @@ void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStats(BX_DB_EntitySpiel *game
         }
         for (int r = 0; r < labels.size(); ++r)
             labels.at(r)->setText(rows.at(r).at(column));
-        // a new label takes its sheet before it has a parent, and the line
-        // is made in its column: each is polished once, when it is shown
+        // a new label and its line are made in their column with their own
+        // sheet (whose colour is the text's): each is polished once, when
+        // it is shown, not again for a new parent
         const QString sheet = figureSheet(column, BX_UI_GamesStyle::px(dataBase));
         for (int r = int(labels.size()); r < rows.size(); ++r) {
-            QLabel *label = BX_Util_Forms::createLabel(rows.at(r).at(column), Qt::white);
+            auto *label = new QLabel(rows.at(r).at(column), layout->parentWidget());
+            label->setAlignment(Qt::AlignHCenter);
             label->setStyleSheet(sheet);
             labels.append(label);
             layout->addWidget(label);
