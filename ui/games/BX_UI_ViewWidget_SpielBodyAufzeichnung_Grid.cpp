@@ -59,7 +59,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::releaseActions()
         row->clear();
     }
     currentTile = nullptr;
-    // nobody may keep using a deleted tile until the next selection hands out a new one
+    // nobody may keep using a tile that left the grid until the next selection hands out one
     panel->setCurrentActionWidget(nullptr);
     tableTeam->setCurrentActionWidget(nullptr);
     tableGegner->setCurrentActionWidget(nullptr);
