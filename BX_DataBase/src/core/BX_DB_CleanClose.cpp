@@ -208,7 +208,8 @@ void BX_DB_CleanClose::sessionOpened(BX_DataBase *db)
 
 void BX_DB_CleanClose::sessionFailed(BX_DataBase *db)
 {
-    if (!db)
+    // once per session: a damaged file may report an error per row
+    if (!db || db->property(propertySessionFailed).toBool())
         return;
     db->setProperty(propertySessionFailed, true);
     const QString file = fileOf(db);
