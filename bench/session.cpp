@@ -229,8 +229,10 @@ void report()
 // --- the start-up child ------------------------------------------------------------------
 
 // The program's own start, as app/main.cpp; prints "ready" once the window
-// has painted and the event queue is idle, then ends at once.
-int startupChild(int argc, char **argv)
+// has painted and the event queue is idle, then ends at once (or, with
+// closeWindow, first closes the window as the coach does, answering the
+// question with yes).
+int startupChild(int argc, char **argv, bool closeWindow)
 {
     QElapsedTimer phase;
     phase.start();
@@ -240,7 +242,9 @@ int startupChild(int argc, char **argv)
     QApplication app(argc, argv);
     BX_UI_Application::prepareApplication();
     mark("application");
-    BX_Util_MessageBox::setHandler([](const BX_Util_MessageBox::Request &request) { return request.escapeIndex; });
+    BX_Util_MessageBox::setHandler([closeWindow](const BX_Util_MessageBox::Request &request) {
+        return closeWindow && !request.buttons.isEmpty() ? 0 : request.escapeIndex;
+    });
     PaintWatch watch;
     app.installEventFilter(&watch);
 
@@ -261,6 +265,12 @@ int startupChild(int argc, char **argv)
     mark("painted");
     settle();
     mark("idle");
+    if (closeWindow) {
+        window.close();
+        mark(window.isVisible() ? "not-closed" : "closed");
+    }
+    // the processor time of the whole start (every thread), from the process start
+    phases << QStringLiteral("processor %1").arg(cpuMs(), 0, 'f', 0);
     std::fputs(window.isDataBaseReady() ? "ready " : "failed ", stdout);
     std::fputs(qPrintable(phases.join(QLatin1Char(' '))), stdout);
     std::fputs("\n", stdout);
@@ -268,14 +278,16 @@ int startupChild(int argc, char **argv)
     std::_Exit(0);
 }
 
-void measureStartup(const QString &program, int runs)
+// One start in a child process, its time under the step of that name; false
+// when the child did not open the file.
+bool startChild(const QString &program, const QString &mode, const QString &name, int run)
 {
-    for (int i = 0; i < runs; ++i) {
+    {
         QProcess child;
         child.setProcessChannelMode(QProcess::SeparateChannels);
         QElapsedTimer timer;
         timer.start();
-        child.start(program, {QStringLiteral("--startup-child")});
+        child.start(program, {mode});
         QByteArray line;
         while (!line.contains('\n') && child.state() != QProcess::NotRunning) {
             child.waitForReadyRead(20000);
@@ -285,15 +297,28 @@ void measureStartup(const QString &program, int runs)
         child.waitForFinished(20000);
         if (!line.startsWith("ready")) {
             out << "start-up child failed: " << line << child.readAllStandardError().right(2000) << "\n";
-            return;
+            return false;
         }
-        out << "  start-up run " << i + 1 << ": " << QString::number(taken, 'f', 0) << " ms; in the child (ms since main): "
-            << QString::fromLatin1(line.mid(6).trimmed()) << "\n";
-        const QString name = QStringLiteral("startup-process");
+        out << "  " << name << " run " << run << ": " << QString::number(taken, 'f', 0)
+            << " ms; in the child (ms since main): " << QString::fromLatin1(line.mid(6).trimmed()) << "\n";
         if (!steps.contains(name))
             order << name;
         steps[name].values << taken;
     }
+    return true;
+}
+
+// The first start finds the file as this benchmark wrote it, never closed by
+// the program, so it checks every page; a start and a close as the coach's
+// day ends follow, and the starts after it are the usual ones.
+void measureStartup(const QString &program, int runs)
+{
+    if (!startChild(program, QStringLiteral("--startup-child"), QStringLiteral("startup-process-file-not-known"), 1)
+        || !startChild(program, QStringLiteral("--closing-child"), QStringLiteral("startup-process-then-close"), 1))
+        return;
+    for (int i = 0; i < runs; ++i)
+        if (!startChild(program, QStringLiteral("--startup-child"), QStringLiteral("startup-process"), i + 1))
+            return;
 }
 
 // --- the archive --------------------------------------------------------------------------
@@ -780,7 +805,9 @@ int main(int argc, char **argv)
     if (argc > 1 && qstrcmp(argv[1], "--exit") == 0)
         return 0;
     if (argc > 1 && qstrcmp(argv[1], "--startup-child") == 0)
-        return startupChild(argc, argv);
+        return startupChild(argc, argv, false);
+    if (argc > 1 && qstrcmp(argv[1], "--closing-child") == 0)
+        return startupChild(argc, argv, true);
     if (argc > 1 && (qstrcmp(argv[1], "--help") == 0 || qstrcmp(argv[1], "-h") == 0)) {
         std::fputs("usage: bx_bench_session [rounds] [archive file]\n"
                    "  A coach's session in the real main window (offscreen) on the generated archive,\n"

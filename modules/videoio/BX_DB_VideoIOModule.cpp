@@ -30,6 +30,7 @@ public:
     }
     bool isOpened() const override { return capture.isOpened(); }
     bool read(cv::Mat &frame) override { return capture.read(frame); }
+    bool grab() override { return capture.grab(); }
     double get(int property) const override { return capture.get(property); }
     bool set(int property, double value) override { return capture.set(property, value); }
     void release() override { capture.release(); }

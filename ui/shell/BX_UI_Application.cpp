@@ -1,5 +1,6 @@
 #include "BX_UI_Application.h"
 
+#include "BX_DB_CleanClose.h"
 #include "BX_DB_Current.h"
 #include "BX_DB_OpenCVPlayer.h"
 #include "BX_DataBase.h"
@@ -312,6 +313,8 @@ void BX_UI_Application::closeEvent(QCloseEvent *event)
         videoTool->deleteVideoPlayer();
     emit dataBase->killAllMenus();
     emit dataBase->killAllToasts();
+    // the file as the program leaves it: its next open may trust it
+    BX_DB_CleanClose::rememberSession(dataBase);
     event->accept();
 }
 

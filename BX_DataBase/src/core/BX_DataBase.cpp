@@ -1,5 +1,6 @@
 #include "BX_DataBase.h"
 
+#include "BX_DB_CleanClose.h"
 #include "BX_DB_Current.h"
 #include "BX_DB_Entity.h"
 #include "BX_DB_PlayerEngine.h"
@@ -218,8 +219,14 @@ bool BX_DataBase::checkCandidate(const QString &fileName, bool isNew)
                 // A damaged file is refused at the door: working on it would
                 // end in one database error after another and could spread
                 // the damage. Only the first of SQLite's findings is named.
+                // A file this program closed cleanly and nothing touched
+                // since was checked when it was opened last: its pages are
+                // the ones the program wrote (reading them all again took a
+                // seventh of a second for a ten-season archive).
                 QSqlQuery check(db);
-                if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")) || !check.next()) {
+                if (exists && !hotJournal && BX_DB_CleanClose::isKnownClean(fileName)) {
+                    ok = true;
+                } else if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")) || !check.next()) {
                     openError = tr("Die Datei \"%1\" ist beschaedigt und wird nicht geoeffnet: %2\n"
                                    "Bitte eine Sicherungskopie der Datenbank verwenden.")
                                     .arg(shownName, check.lastError().text());
@@ -269,6 +276,8 @@ bool BX_DataBase::checkCandidate(const QString &fileName, bool isNew)
 void BX_DataBase::reportDatabaseError(const QString &errorText)
 {
     qWarning() << "Database error:" << errorText;
+    // a file that met an error is checked whole at its next open
+    BX_DB_CleanClose::sessionFailed(this);
     if (databaseErrorShown)
         return;
     databaseErrorShown = true;
@@ -315,6 +324,7 @@ bool BX_DataBase::initDataBase(QString fileName, bool isNew)
     // the old models hold the old connection: they go before it is replaced
     deleteViewModels();
     deleteTableModels();
+    BX_DB_CleanClose::rememberSession(this);
     closeDataBase();
     current->reset();
     sqlDatabase = QSqlDatabase();
@@ -346,6 +356,8 @@ bool BX_DataBase::initDatabase(QString driver, QString connection, QString fileN
     sqlDatabase.setConnectOptions();
     sqlDatabase.setDatabaseName(fileName);
     const bool ok = sqlDatabase.open();
+    if (ok)
+        BX_DB_CleanClose::sessionOpened(this);
     if (ok)
         qDebug() << fileName << " opened!";
     else

@@ -1,6 +1,7 @@
 #include "BX_DB_OpenCVMedia.h"
 
 #include <QImage>
+#include <QtGlobal>
 #include <QLabel>
 #include <QPixmap>
 #include <QSizePolicy>
@@ -68,21 +69,34 @@ bool BX_DB_OpenCVMedia::processAndUpdateFrame()
     }
     capture->read(frame);
     nextReadFrame = (frame.empty() || nextReadFrame < 0) ? -1 : nextReadFrame + 1;
-    if (frame.empty())
-        return false;
-    cv::cvtColor(frame, frame, cv::COLOR_BGR2RGB);
-    return true;
+    return !frame.empty();
 }
 
 void BX_DB_OpenCVMedia::displayFrame(QLabel *label)
 {
     if (!label)
         return;
-    // the image shares the frame's pixels; fromImage copies them once
+    // The decoder's BGR turned once into the pixmap's own 32-bit form (blue,
+    // green, red, opaque in memory), written straight into the image the
+    // pixmap then takes over: no RGB copy of the frame, no second conversion
+    // by the pixmap.
     QImage image;
-    if (!frame.empty() && frame.type() == CV_8UC3)
-        image = QImage(frame.data, frame.cols, frame.rows, int(frame.step), QImage::Format_RGB888);
-    label->setPixmap(QPixmap::fromImage(image));
+    if (!frame.empty() && frame.type() == CV_8UC3) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        image = QImage(frame.cols, frame.rows, QImage::Format_RGB32);
+        if (!image.isNull()) {
+            cv::Mat target(frame.rows, frame.cols, CV_8UC4, image.bits(), size_t(image.bytesPerLine()));
+            cv::cvtColor(frame, target, cv::COLOR_BGR2BGRA);
+        }
+#else
+        image = QImage(frame.cols, frame.rows, QImage::Format_RGB888);
+        if (!image.isNull()) {
+            cv::Mat target(frame.rows, frame.cols, CV_8UC3, image.bits(), size_t(image.bytesPerLine()));
+            cv::cvtColor(frame, target, cv::COLOR_BGR2RGB);
+        }
+#endif
+    }
+    label->setPixmap(QPixmap::fromImage(std::move(image)));
     label->setScaledContents(true);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
@@ -109,6 +123,18 @@ void BX_DB_OpenCVMedia::setCurrentFrameNumber(int frameNumber)
     if (totalNumberOfFrames > 0 && frameNumber > totalNumberOfFrames)
         frameNumber = totalNumberOfFrames;
     currentFrame = frameNumber;
+    const int ahead = frameNumber - nextReadFrame;
+    if (nextReadFrame >= 0 && ahead >= 0 && ahead <= maxFramesDecodedAhead) {
+        // the next clip starts just after this one, or a step of a few frames
+        bool decoded = true;
+        for (int i = 0; decoded && i < ahead; ++i) {
+            decoded = capture->grab();
+            if (decoded)
+                ++nextReadFrame;
+        }
+        if (decoded)
+            return;
+    }
     capture->set(cv::CAP_PROP_POS_FRAMES, double(frameNumber));
     nextReadFrame = frameNumber;
 }

@@ -41,16 +41,22 @@ public:
     // hardware for what is only a damaged or foreign file.
     static const std::vector<int> &fileDecoders();
 
-    // Reads the next frame and turns it to RGB in place. False at the end
-    // of the media or on a read error (the frame is empty then).
+    // Reads the next frame. False at the end of the media or on a read
+    // error (the frame is empty then).
     bool processAndUpdateFrame();
     // Shows the last frame read in the label, scaled to fill it; an empty
     // frame clears the label's picture.
     void displayFrame(QLabel *label);
 
     void setCurrentSeconds(double const &seconds);
-    // Moves to a frame number (clamped to 0 and the frame count); reads nothing.
+    // Moves to a frame number (clamped to 0 and the frame count); shows
+    // nothing. A frame a few ahead of the next one is reached by decoding
+    // the frames in between, which costs less than a seek.
     void setCurrentFrameNumber(int frameNumber);
+    // Up to this many frames ahead the frames in between are decoded rather
+    // than sought over: a seek decodes at least as many, from the key frame
+    // before a point this far ahead of the frame wanted.
+    static constexpr int maxFramesDecodedAhead = 16;
     double getCurrentSeconds();
     QTime getCurrentTime();
     double getTotalSeconds() const;

@@ -23,6 +23,13 @@ public:
     virtual bool open(const std::string &filename, int timeoutMs) = 0;
     virtual bool isOpened() const = 0;
     virtual bool read(cv::Mat &frame) = 0;
+    // Decodes the next frame without handing it out (no conversion of its
+    // colours): the way forward over frames that are not shown.
+    virtual bool grab()
+    {
+        cv::Mat skipped;
+        return read(skipped);
+    }
     // properties by their cv::CAP_PROP_* number
     virtual double get(int property) const = 0;
     virtual bool set(int property, double value) = 0;
