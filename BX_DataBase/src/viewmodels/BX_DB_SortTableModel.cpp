@@ -6,6 +6,9 @@
 #include "BX_Util_Date.h"
 #include "BX_Util_Global.h"
 
+#include <QDate>
+#include <QHash>
+
 BX_DB_SortTableModel::BX_DB_SortTableModel(BX_DataBase *dataBase, eViewMode viewMode,
                                            eEntityType entityType, QObject *parent)
     : QSortFilterProxyModel(parent), dataBase(dataBase), viewMode(viewMode), entityType(entityType)
@@ -170,16 +173,41 @@ int ordered(const T &a, const T &b)
 
 }
 
+namespace {
+
+// The date of a stored date text; invalid for an empty or unreadable one.
+// A sort compares each row many times, and parsing the text was the dearest
+// part of a comparison; the date of a text never changes, so each text is
+// parsed once. Held by text, not by row, nothing has to be forgotten when
+// rows change, are edited or reordered. Bounded: a table of many distinct
+// texts starts afresh instead of growing without end. Per thread, as
+// proxies may sort outside the main thread.
+QDate parsedDate(const QString &text)
+{
+    if (text.isEmpty())
+        return QDate();
+    constexpr int kept = 50000;
+    thread_local QHash<QString, QDate> parsed;
+    const auto known = parsed.constFind(text);
+    if (known != parsed.constEnd())
+        return known.value();
+    if (parsed.size() >= kept)
+        parsed.clear();
+    const QDate date = BX_Util_Date(text).date;
+    parsed.insert(text, date);
+    return date;
+}
+
+}
+
 int BX_DB_SortTableModel::lesserDate(const QVariant &a, const QVariant &b) const
 {
-    const QString ta = a.toString();
-    const QString tb = b.toString();
-    const BX_Util_Date da = ta.isEmpty() ? BX_Util_Date() : BX_Util_Date(ta);
-    const BX_Util_Date db = tb.isEmpty() ? BX_Util_Date() : BX_Util_Date(tb);
+    const QDate da = parsedDate(a.toString());
+    const QDate db = parsedDate(b.toString());
     // rows without a valid date stand together after the dated ones
     if (!da.isValid() || !db.isValid())
         return readableFirst(da.isValid(), db.isValid());
-    return ordered(da.date, db.date);
+    return ordered(da, db);
 }
 
 int BX_DB_SortTableModel::lesserStatus(const QVariant &a, const QVariant &b) const
