@@ -15,9 +15,44 @@ BX_DB_SortTableModel::BX_DB_SortTableModel(BX_DataBase *dataBase, eViewMode view
 {
 }
 
+namespace {
+
+// The display values of the source while one proxy sorts. A sort compares
+// each row many times, and every comparison reads several cells; a cell
+// read through the SQL table model costs far more than the comparison
+// itself. Nothing changes the source while the sort runs, so each cell is
+// read once. Only the proxy that sorts uses it (a comparison may look up
+// rows of other tables, never sort another proxy, but it would not mix).
+struct SortValues
+{
+    const BX_DB_SortTableModel *proxy = nullptr;
+    int rows = 0;
+    int columns = 0;
+    QList<QVariant> values;
+    QList<bool> read;
+};
+thread_local SortValues *sortValues = nullptr;
+
+}
+
 void BX_DB_SortTableModel::sort(int column, Qt::SortOrder order)
 {
+    SortValues values;
+    SortValues *outer = sortValues;
+    if (const QAbstractItemModel *source = sourceModel()) {
+        values.proxy = this;
+        values.rows = source->rowCount();
+        values.columns = source->columnCount();
+        const qsizetype cells = qsizetype(values.rows) * values.columns;
+        // a source too large to hold twice is read cell by cell as before
+        if (cells > 0 && cells <= 4000000) {
+            values.values.resize(cells);
+            values.read.fill(false, cells);
+            sortValues = &values;
+        }
+    }
     QSortFilterProxyModel::sort(column, order);
+    sortValues = outer;
     emit sortingFinished();
 }
 
@@ -92,6 +127,16 @@ bool BX_DB_SortTableModel::lessThan(const QModelIndex &left, const QModelIndex &
 QVariant BX_DB_SortTableModel::sourceValue(int row, int column) const
 {
     const QAbstractItemModel *source = sourceModel();
+    if (sortValues && sortValues->proxy == this) {
+        if (row < 0 || column < 0 || row >= sortValues->rows || column >= sortValues->columns)
+            return QVariant();
+        const qsizetype cell = qsizetype(row) * sortValues->columns + column;
+        if (!sortValues->read.at(cell)) {
+            sortValues->values[cell] = source->data(source->index(row, column), Qt::DisplayRole);
+            sortValues->read[cell] = true;
+        }
+        return sortValues->values.at(cell);
+    }
     if (!source || row < 0 || column < 0 || row >= source->rowCount() || column >= source->columnCount())
         return QVariant();
     return source->data(source->index(row, column), Qt::DisplayRole);
