@@ -44,8 +44,9 @@ void BX_DB_SortTableModel::sort(int column, Qt::SortOrder order)
         values.rows = source->rowCount();
         values.columns = source->columnCount();
         const qsizetype cells = qsizetype(values.rows) * values.columns;
-        // a source too large to hold twice is read cell by cell as before
-        if (cells > 0 && cells <= 4000000) {
+        // a source too large to hold twice (about 33 MB for a million
+        // cells) is read cell by cell as before
+        if (cells > 0 && cells <= 1000000) {
             values.values.resize(cells);
             values.read.fill(false, cells);
             sortValues = &values;
