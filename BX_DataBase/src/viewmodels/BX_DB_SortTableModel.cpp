@@ -9,12 +9,6 @@
 #include <QDate>
 #include <QHash>
 
-BX_DB_SortTableModel::BX_DB_SortTableModel(BX_DataBase *dataBase, eViewMode viewMode,
-                                           eEntityType entityType, QObject *parent)
-    : QSortFilterProxyModel(parent), dataBase(dataBase), viewMode(viewMode), entityType(entityType)
-{
-}
-
 namespace {
 
 // The display values of the source while one proxy sorts. A sort compares
@@ -30,15 +24,29 @@ struct SortValues
     int columns = 0;
     QList<QVariant> values;
     QList<bool> read;
+    SortValues *outer = nullptr; // of a sort running around this one
 };
 thread_local SortValues *sortValues = nullptr;
 
 }
 
+BX_DB_SortTableModel::BX_DB_SortTableModel(BX_DataBase *dataBase, eViewMode viewMode,
+                                           eEntityType entityType, QObject *parent)
+    : QSortFilterProxyModel(parent), dataBase(dataBase), viewMode(viewMode), entityType(entityType)
+{
+    // The sort is over when the proxy announces its new order: whatever
+    // answers that announcement (and may change the source) reads the
+    // source itself. Connected first, so before any view hears it.
+    connect(this, &QAbstractItemModel::layoutChanged, this, [this] {
+        if (sortValues && sortValues->proxy == this)
+            sortValues = sortValues->outer;
+    });
+}
+
 void BX_DB_SortTableModel::sort(int column, Qt::SortOrder order)
 {
     SortValues values;
-    SortValues *outer = sortValues;
+    values.outer = sortValues;
     if (const QAbstractItemModel *source = sourceModel()) {
         values.proxy = this;
         values.rows = source->rowCount();
@@ -53,7 +61,8 @@ void BX_DB_SortTableModel::sort(int column, Qt::SortOrder order)
         }
     }
     QSortFilterProxyModel::sort(column, order);
-    sortValues = outer;
+    if (sortValues == &values)
+        sortValues = values.outer;
     emit sortingFinished();
 }
 
