@@ -199,6 +199,8 @@ private:
     QList<BX_DB_Entity *> sortedEntities(eEntityType type, int column);
     void initSpieler(BX_UI_ExplorerItem *teamItem);
     void initTermine(BX_UI_ExplorerItem *teamItem);
+    // the appointments of several teams with one select and one sort
+    void initTermine(const QList<BX_UI_ExplorerItem *> &teamItems);
     BX_UI_ExplorerItem *newTerminItem(BX_DB_Entity *termin, BX_DB_Entity *team, const QDate &today);
     void initSpiele(BX_UI_ExplorerItem *teamItem);
     void initALHs(BX_UI_ExplorerItem *teamItem);

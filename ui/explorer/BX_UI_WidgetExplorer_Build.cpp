@@ -37,6 +37,12 @@ QString dashOr(const BX_DB_Entity *entity)
 {
     return QString(BX_DB_Entity::nameOrDash(entity));
 }
+
+// an appointment's text, for its date read once by the caller
+QString terminText(const BX_DB_Entity *termin, const BX_Util_Date &datum, eLanguageType language)
+{
+    return datum.weekdayString(language) + QStringLiteral(": ") + dashOr(termin->getTerminArt());
+}
 }
 
 int BX_UI_WidgetExplorer::explorerMode() const
@@ -78,7 +84,7 @@ QString BX_UI_WidgetExplorer::childText(BX_DB_Entity *entity) const
     auto clubOf = [](const BX_DB_Entity *team) { return dashOr(team ? team->getVerein() : nullptr); };
     switch (entity->entityType) {
     case eEntityTermin:
-        return entity->datum().weekdayString(language) + QStringLiteral(": ") + dashOr(entity->getTerminArt());
+        return terminText(entity, entity->datum(), language);
     case eEntitySpiel:
         return entity->datum().weekdayString(language) + QStringLiteral(": ") + clubOf(entity->getHeim())
             + QStringLiteral(" - ") + clubOf(entity->getGast());
@@ -337,9 +343,17 @@ void BX_UI_WidgetExplorer::initFullTeamChildren()
     if (QTreeWidgetItem *header = treeWidget->headerItem())
         header->setText(0, title);
     ui->labelTitle->setText(title);
-    for (BX_UI_ExplorerItem *teamItem : teamItems.values())
-        if (isTeamVisible(teamItem))
-            initTeamChildren(teamItem);
+    if (viewMode() == eViewTermine) {
+        QList<BX_UI_ExplorerItem *> visible;
+        for (BX_UI_ExplorerItem *teamItem : teamItems.values())
+            if (isTeamVisible(teamItem))
+                visible.append(teamItem);
+        initTermine(visible);
+    } else {
+        for (BX_UI_ExplorerItem *teamItem : teamItems.values())
+            if (isTeamVisible(teamItem))
+                initTeamChildren(teamItem);
+    }
     selectedItem = nullptr;
 }
 
@@ -386,9 +400,50 @@ void BX_UI_WidgetExplorer::initSpieler(BX_UI_ExplorerItem *teamItem)
 BX_UI_ExplorerItem *BX_UI_WidgetExplorer::newTerminItem(BX_DB_Entity *termin, BX_DB_Entity *team,
                                                         const QDate &today)
 {
-    const QDate date = termin->datum().date;
-    return newItem(termin, team, nullptr, childText(termin),
+    // the stored text is parsed on every read: once for the text and the icon
+    const BX_Util_Date datum = termin->datum();
+    const QDate date = datum.date;
+    return newItem(termin, team, nullptr, terminText(termin, datum, dataBase->getTranslator()->getLanguageType()),
                    date.isValid() && date < today ? iconExplorerTerminDone() : iconExplorerTermin());
+}
+
+// Every open team's appointments: one select of all their rows and one sort,
+// each team taking its own rows in the sorted order, instead of a select and
+// a sort per team (with dozens of teams open the selects were most of the
+// time). A team's rows keep the order its own sort gives them: the proxy's
+// order of appointments is total (its last tie is the id), so the rows of a
+// team stand in the same order among all rows as among their own.
+void BX_UI_WidgetExplorer::initTermine(const QList<BX_UI_ExplorerItem *> &teamItemsToFill)
+{
+    QHash<int, BX_UI_ExplorerItem *> byTeam;
+    QStringList ids;
+    for (BX_UI_ExplorerItem *teamItem : teamItemsToFill) {
+        if (!teamItem || !teamItem->entity || byTeam.contains(teamItem->entity->id))
+            continue;
+        deleteChildren(teamItem);
+        byTeam.insert(teamItem->entity->id, teamItem);
+        ids << QString::number(teamItem->entity->id);
+    }
+    if (byTeam.isEmpty())
+        return;
+    if (byTeam.size() == 1) {
+        initTermine(byTeam.cbegin().value());
+        return;
+    }
+    BX_DB_TableModel *termine = tableModels.value(eEntityTermin);
+    // ids of the program's own rows only
+    termine->setFilterIfChanged(
+        QStringLiteral("%1 IN (%2)").arg(QString(BX_Util_Global::tableTeam()), ids.join(QLatin1Char(','))));
+    const QDate today = QDate::currentDate();
+    QHash<BX_UI_ExplorerItem *, QList<QTreeWidgetItem *>> items;
+    for (BX_DB_Entity *termin : sortedEntities(eEntityTermin, 1)) {
+        BX_DB_Entity *team = termin->getTeam();
+        BX_UI_ExplorerItem *teamItem = team ? byTeam.value(team->id) : nullptr;
+        if (teamItem)
+            items[teamItem].append(newTerminItem(termin, teamItem->entity, today));
+    }
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        it.key()->addChildren(it.value());
 }
 
 void BX_UI_WidgetExplorer::initTermine(BX_UI_ExplorerItem *teamItem)
@@ -553,8 +608,15 @@ void BX_UI_WidgetExplorer::on_itemExpanded(QTreeWidgetItem *pItem)
     auto *item = dynamic_cast<BX_UI_ExplorerItem *>(pItem);
     if (item && item->entity
         && (item->entity->entityType == eEntityLiga || item->entity->entityType == eEntityVerein)) {
-        for (int i = 0; i < item->childCount(); ++i)
-            initTeamChildren(dynamic_cast<BX_UI_ExplorerItem *>(item->child(i)));
+        if (viewMode() == eViewTermine) {
+            QList<BX_UI_ExplorerItem *> teams;
+            for (int i = 0; i < item->childCount(); ++i)
+                teams.append(dynamic_cast<BX_UI_ExplorerItem *>(item->child(i)));
+            initTermine(teams);
+        } else {
+            for (int i = 0; i < item->childCount(); ++i)
+                initTeamChildren(dynamic_cast<BX_UI_ExplorerItem *>(item->child(i)));
+        }
     }
     updateArrowButtons();
 }

@@ -25,6 +25,9 @@ static QList<QString> labelsTermin()
 BX_DB_TableModelTermin::BX_DB_TableModelTermin(BX_DataBase *dataBase, QObject *parent)
     : BX_DB_TableModel(dataBase, eEntityTermin, labelsTermin(), parent)
 {
+    // removing a season's or a team's appointments leaves thousands of rows
+    // pending, and every cell read would count them again
+    keepRowCount();
 }
 
 BX_DB_EntityTermin *BX_DB_TableModelTermin::addTermin(BX_Util_Date datum, int team, int terminArt,

@@ -22,6 +22,9 @@ static QList<QString> labelsTerminSpieler()
 BX_DB_TableModelTerminSpieler::BX_DB_TableModelTerminSpieler(BX_DataBase *dataBase, QObject *parent)
     : BX_DB_TableModel(dataBase, eEntityTerminSpieler, labelsTerminSpieler(), parent)
 {
+    // the attendance of removed appointments goes as thousands of pending
+    // removals, and every cell read would count them again
+    keepRowCount();
 }
 
 BX_DB_EntityTerminSpieler *BX_DB_TableModelTerminSpieler::addTerminSpieler(int termin, int spieler,

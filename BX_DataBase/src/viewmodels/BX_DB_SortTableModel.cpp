@@ -6,15 +6,63 @@
 #include "BX_Util_Date.h"
 #include "BX_Util_Global.h"
 
+#include <QDate>
+#include <QHash>
+
+namespace {
+
+// The display values of the source while one proxy sorts. A sort compares
+// each row many times, and every comparison reads several cells; a cell
+// read through the SQL table model costs far more than the comparison
+// itself. Nothing changes the source while the sort runs, so each cell is
+// read once. Only the proxy that sorts uses it (a comparison may look up
+// rows of other tables, never sort another proxy, but it would not mix).
+struct SortValues
+{
+    const BX_DB_SortTableModel *proxy = nullptr;
+    int rows = 0;
+    int columns = 0;
+    QList<QVariant> values;
+    QList<bool> read;
+    SortValues *outer = nullptr; // of a sort running around this one
+};
+thread_local SortValues *sortValues = nullptr;
+
+}
+
 BX_DB_SortTableModel::BX_DB_SortTableModel(BX_DataBase *dataBase, eViewMode viewMode,
                                            eEntityType entityType, QObject *parent)
     : QSortFilterProxyModel(parent), dataBase(dataBase), viewMode(viewMode), entityType(entityType)
 {
+    // The sort is over when the proxy announces its new order: whatever
+    // answers that announcement (and may change the source) reads the
+    // source itself. Connected first, so before any view hears it.
+    connect(this, &QAbstractItemModel::layoutChanged, this, [this] {
+        if (sortValues && sortValues->proxy == this)
+            sortValues = sortValues->outer;
+    });
 }
 
 void BX_DB_SortTableModel::sort(int column, Qt::SortOrder order)
 {
+    SortValues values;
+    values.outer = sortValues;
+    if (const QAbstractItemModel *source = sourceModel()) {
+        values.proxy = this;
+        values.rows = source->rowCount();
+        values.columns = source->columnCount();
+        const qsizetype cells = qsizetype(values.rows) * values.columns;
+        // a source too large to hold twice (about 33 MB for a million
+        // cells) is read cell by cell as before
+        if (cells > 0 && cells <= 1000000) {
+            values.values.resize(cells);
+            values.read.fill(false, cells);
+            sortValues = &values;
+        }
+    }
     QSortFilterProxyModel::sort(column, order);
+    if (sortValues == &values)
+        sortValues = values.outer;
     emit sortingFinished();
 }
 
@@ -89,6 +137,16 @@ bool BX_DB_SortTableModel::lessThan(const QModelIndex &left, const QModelIndex &
 QVariant BX_DB_SortTableModel::sourceValue(int row, int column) const
 {
     const QAbstractItemModel *source = sourceModel();
+    if (sortValues && sortValues->proxy == this) {
+        if (row < 0 || column < 0 || row >= sortValues->rows || column >= sortValues->columns)
+            return QVariant();
+        const qsizetype cell = qsizetype(row) * sortValues->columns + column;
+        if (!sortValues->read.at(cell)) {
+            sortValues->values[cell] = source->data(source->index(row, column), Qt::DisplayRole);
+            sortValues->read[cell] = true;
+        }
+        return sortValues->values.at(cell);
+    }
     if (!source || row < 0 || column < 0 || row >= source->rowCount() || column >= source->columnCount())
         return QVariant();
     return source->data(source->index(row, column), Qt::DisplayRole);
@@ -170,16 +228,41 @@ int ordered(const T &a, const T &b)
 
 }
 
+namespace {
+
+// The date of a stored date text; invalid for an empty or unreadable one.
+// A sort compares each row many times, and parsing the text was the dearest
+// part of a comparison; the date of a text never changes, so each text is
+// parsed once. Held by text, not by row, nothing has to be forgotten when
+// rows change, are edited or reordered. Bounded: a table of many distinct
+// texts starts afresh instead of growing without end. Per thread, as
+// proxies may sort outside the main thread.
+QDate parsedDate(const QString &text)
+{
+    if (text.isEmpty())
+        return QDate();
+    constexpr int kept = 50000;
+    thread_local QHash<QString, QDate> parsed;
+    const auto known = parsed.constFind(text);
+    if (known != parsed.constEnd())
+        return known.value();
+    if (parsed.size() >= kept)
+        parsed.clear();
+    const QDate date = BX_Util_Date(text).date;
+    parsed.insert(text, date);
+    return date;
+}
+
+}
+
 int BX_DB_SortTableModel::lesserDate(const QVariant &a, const QVariant &b) const
 {
-    const QString ta = a.toString();
-    const QString tb = b.toString();
-    const BX_Util_Date da = ta.isEmpty() ? BX_Util_Date() : BX_Util_Date(ta);
-    const BX_Util_Date db = tb.isEmpty() ? BX_Util_Date() : BX_Util_Date(tb);
+    const QDate da = parsedDate(a.toString());
+    const QDate db = parsedDate(b.toString());
     // rows without a valid date stand together after the dated ones
     if (!da.isValid() || !db.isValid())
         return readableFirst(da.isValid(), db.isValid());
-    return ordered(da.date, db.date);
+    return ordered(da, db);
 }
 
 int BX_DB_SortTableModel::lesserStatus(const QVariant &a, const QVariant &b) const
