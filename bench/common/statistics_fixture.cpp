@@ -16,7 +16,7 @@ namespace BX_Bench {
 
 namespace {
 
-bool exec(QSqlDatabase &db, const QString &sql, QString *error)
+bool execStatement(QSqlDatabase &db, const QString &sql, QString *error)
 {
     QSqlQuery query(db);
     if (query.exec(sql))
@@ -86,11 +86,11 @@ bool createStatisticsDatabase(const QString &fileName, const StatisticsFixtureSi
             return false;
         }
         QRandomGenerator random(20261212);
-        ok = exec(db, QStringLiteral("BEGIN"), error);
+        ok = execStatement(db, QStringLiteral("BEGIN"), error);
         const int opponents = 10;
-        ok = ok && exec(db, QStringLiteral("INSERT INTO saison (id, name) VALUES (1, '2024/25')"), error);
-        ok = ok && exec(db, QStringLiteral("INSERT INTO liga (id, name) VALUES (1, 'Oberliga')"), error);
-        ok = ok && exec(db, QStringLiteral("INSERT INTO mannschaft (id, name) VALUES (1, 'Herren')"), error);
+        ok = ok && execStatement(db, QStringLiteral("INSERT INTO saison (id, name) VALUES (1, '2024/25')"), error);
+        ok = ok && execStatement(db, QStringLiteral("INSERT INTO liga (id, name) VALUES (1, 'Oberliga')"), error);
+        ok = ok && execStatement(db, QStringLiteral("INSERT INTO mannschaft (id, name) VALUES (1, 'Herren')"), error);
         Inserter verein(db, QStringLiteral("verein"), 2);
         Inserter team(db, QStringLiteral("team"), 5);
         for (int t = 1; ok && t <= opponents + 1; ++t) {
@@ -194,12 +194,12 @@ bool createStatisticsDatabase(const QString &fileName, const StatisticsFixtureSi
                 ok = anwesenheit.add({++attendanceId, a, p, random.bounded(6), QString()}, error);
         }
         if (ok && size.withIndexes) {
-            ok = exec(db, QStringLiteral("CREATE INDEX bench_ss_spiel ON spiel_spieler (spiel_termin)"), error)
-                && exec(db, QStringLiteral("CREATE INDEX bench_ss_spieler ON spiel_spieler (spieler)"), error)
-                && exec(db, QStringLiteral("CREATE INDEX bench_ts_spieler ON termin_spieler (spieler)"), error)
-                && exec(db, QStringLiteral("CREATE INDEX bench_tsp_team ON team_spieler (team)"), error);
+            ok = execStatement(db, QStringLiteral("CREATE INDEX bench_ss_spiel ON spiel_spieler (spiel_termin)"), error)
+                && execStatement(db, QStringLiteral("CREATE INDEX bench_ss_spieler ON spiel_spieler (spieler)"), error)
+                && execStatement(db, QStringLiteral("CREATE INDEX bench_ts_spieler ON termin_spieler (spieler)"), error)
+                && execStatement(db, QStringLiteral("CREATE INDEX bench_tsp_team ON team_spieler (team)"), error);
         }
-        ok = ok && exec(db, QStringLiteral("COMMIT"), error);
+        ok = ok && execStatement(db, QStringLiteral("COMMIT"), error);
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);

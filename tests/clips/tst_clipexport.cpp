@@ -167,7 +167,7 @@ QStringList probeFiles(const QString &ffprobe, const QStringList &files, QString
 }
 
 // the braced-UUID folders in the temporary folder (this test's own)
-QStringList exportFolders()
+QStringList clipExportFolders()
 {
     return QDir(QDir::tempPath()).entryList({QStringLiteral("{*}")}, QDir::Dirs | QDir::NoDotAndDotDot);
 }
@@ -422,7 +422,7 @@ private slots:
         dialog.findChild<QPushButton *>("pushButtonExport")->click();
 
         QCOMPARE(toast.count(), 1);
-        QCOMPARE(exportFolders(), QStringList());
+        QCOMPARE(clipExportFolders(), QStringList());
         const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
         if (python.isEmpty())
             QSKIP("python3 is not installed");
@@ -569,7 +569,7 @@ private slots:
         QCOMPARE(texts, expected);
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.isExporting());
-        QCOMPARE(exportFolders(), QStringList());
+        QCOMPARE(clipExportFolders(), QStringList());
         // neither the file nor a half-written one under another name; an
         // earlier file of that name as it was
         QCOMPARE(QDir(BX_Test::tempPath()).entryList({name + QLatin1Char('*')}, QDir::Files),
@@ -685,7 +685,7 @@ private slots:
             texts << box.text;
         QCOMPARE(texts, QStringList());
         QCOMPARE(toast.count(), 1);
-        QCOMPARE(exportFolders(), QStringList());
+        QCOMPARE(clipExportFolders(), QStringList());
         if (frames > 0) {
             QCOMPARE(readBack(path).frames, frames);
             return;
@@ -722,7 +722,7 @@ private slots:
         QCOMPARE(toast.count(), 0);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text, FETCHED(QString, message).arg(QDir::toNativeSeparators(path)));
-        QCOMPARE(exportFolders(), QStringList());
+        QCOMPARE(clipExportFolders(), QStringList());
         QVERIFY(!dialog.isExporting());
     }
 
@@ -760,7 +760,7 @@ private slots:
             // the join reports -1; the last of the three clips ends at frame 30
             if (frames != (zip ? 30 : -1) || damaged > 0)
                 return;
-            for (const QString &folder : exportFolders()) {
+            for (const QString &folder : clipExportFolders()) {
                 QDir parts(QDir::temp().filePath(folder));
                 if (zip) {
                     damaged += QFile::remove(parts.filePath(QStringLiteral("h_3.mp4"))) ? 1 : 0;
@@ -781,7 +781,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text, message.arg(QDir::toNativeSeparators(path)));
         QVERIFY(!dialog.isExporting());
-        QCOMPARE(exportFolders(), QStringList());
+        QCOMPARE(clipExportFolders(), QStringList());
         QCOMPARE(QDir(BX_Test::tempPath()).entryList({name + QLatin1Char('*')}, QDir::Files), QStringList{name});
         QFile earlier(path);
         QVERIFY(earlier.open(QIODevice::ReadOnly));
@@ -838,7 +838,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text, message.arg(QDir::toNativeSeparators(path)));
         QVERIFY(!dialog.isExporting());
-        QCOMPARE(exportFolders(), QStringList());
+        QCOMPARE(clipExportFolders(), QStringList());
         QCOMPARE(QDir(BX_Test::tempPath()).entryList({name + QLatin1Char('*')}, QDir::Files),
                  earlier ? QStringList{name} : QStringList());
         if (earlier) {

@@ -40,7 +40,7 @@ constexpr int code = BX_DB_EntitySpielSpieler::codeColumn;
 
 // Team 1 against team 2 in two games. Row 103 is Anna's in game 1, row 104
 // Bea's; 102 is the guest team row her defence counts against.
-const QStringList rows = {
+const QStringList countedRows = {
     "INSERT INTO verein (id, name) VALUES (1, 'HSG'), (2, 'TV')",
     "INSERT INTO mannschaft (id, name) VALUES (1, 'Herren')",
     "INSERT INTO liga (id, name) VALUES (1, 'Oberliga')",
@@ -291,7 +291,7 @@ void TstCountedCodes::init()
 {
     db = std::make_unique<BX_DataBase>(nullptr);
     QVERIFY(db->initDataBase(QStringLiteral(":memory:"), true));
-    for (const QString &sql : rows)
+    for (const QString &sql : countedRows)
         QVERIFY(exec(sql));
     for (int kind = 0; kind <= 20; ++kind)
         QVERIFY(db->getTableModel(static_cast<eEntityType>(kind))->select());
@@ -483,7 +483,7 @@ void TstCountedCodes::writeManyGames(const QString &file)
     QVERIFY(maker.initDataBase(file, true));
     QSqlDatabase sql = maker.getSqlDatabase();
     QVERIFY(sql.transaction());
-    for (const QString &statement : rows.mid(0, 7)) {
+    for (const QString &statement : countedRows.mid(0, 7)) {
         QSqlQuery query(sql);
         QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
     }

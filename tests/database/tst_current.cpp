@@ -16,7 +16,7 @@ using namespace BX_TestDb;
 
 namespace {
 
-const QStringList rows = {
+const QStringList currentRows = {
     "INSERT INTO verein (id, name) VALUES (1, 'HSG Nord'), (2, 'TV Süd')",
     "INSERT INTO team (id, verein, mannschaft, liga, saison) VALUES (3, 1, 0, 0, 0), (4, 2, 0, 0, 0), (5, 2, 0, 0, 0)",
     "INSERT INTO spiel_termin (id, datum, heim, gast, uhrzeit, saison, anwurf, spiel_art) VALUES"
@@ -25,7 +25,7 @@ const QStringList rows = {
 
 bool seed(BX_DataBase &db)
 {
-    for (const QString &sql : rows) {
+    for (const QString &sql : currentRows) {
         QSqlQuery query(db.getSqlDatabase());
         if (!query.exec(sql))
             return false;

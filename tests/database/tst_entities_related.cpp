@@ -84,7 +84,7 @@ Getter getterByName(const QString &name)
     return getters.value(name);
 }
 
-QString qmPath(const QString &language)
+QString relatedQmPath(const QString &language)
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/res/BrontexUI_%1.qm").arg(language);
 }
@@ -505,7 +505,7 @@ void TstEntityRelated::teamSubmitWritesItsReferences()
 void TstEntityRelated::calendarEvent()
 {
     translator = std::make_unique<QTranslator>();
-    QVERIFY(translator->load(qmPath(QStringLiteral("hu"))));
+    QVERIFY(translator->load(relatedQmPath(QStringLiteral("hu"))));
     QCoreApplication::installTranslator(translator.get());
 
     auto *termin = static_cast<BX_DB_EntityTermin *>(entity(eEntityTermin, 1));

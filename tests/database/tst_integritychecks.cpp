@@ -41,7 +41,7 @@ std::unique_ptr<BX_DataBase> openWith(const QStringList &statements, QString *fi
     return db;
 }
 
-QStringList rows(BX_DataBase &db, const QString &sql)
+QStringList integrityRows(BX_DataBase &db, const QString &sql)
 {
     QStringList result;
     for (const QVariant &v : column(db.getSqlDatabase(), sql))
@@ -119,7 +119,7 @@ void TstIntegrityChecks::clipReferencesKeepOthersEdits()
 
     QVERIFY(merge ? clips->mergeReferences(bea, anna) : clips->removeReference(anna));
 
-    QCOMPARE(rows(*db, clipRows), afterOperation);
+    QCOMPARE(integrityRows(*db, clipRows), afterOperation);
     QCOMPARE(clips->filter(), filter);
     QVERIFY(clips->isDirty());
     QCOMPARE(QString(first->bemerkung()), QStringLiteral("neu"));
@@ -131,7 +131,7 @@ void TstIntegrityChecks::clipReferencesKeepOthersEdits()
     QCOMPARE(clips->rowCount(), 3);
 
     QVERIFY(clips->submitModel());
-    QCOMPARE(rows(*db, clipRows), afterAccept);
+    QCOMPARE(integrityRows(*db, clipRows), afterAccept);
     QVERIFY(clips->getEntity(1) == first);
     QVERIFY(clips->getEntity(3) == nullptr);
     QCOMPARE(danglingReferences(db->getSqlDatabase()), QStringList());
@@ -161,13 +161,13 @@ void TstIntegrityChecks::referringRowsKeepOthersEdits()
 
     const QString sql = QStringLiteral("SELECT id || ':' || termin || '|' || termin_status FROM termin_spieler "
                                        "ORDER BY id");
-    QCOMPARE(rows(*db, sql), (QStringList{"3:2|1", "4:2|1"}));
+    QCOMPARE(integrityRows(*db, sql), (QStringList{"3:2|1", "4:2|1"}));
     QCOMPARE(attendance->filter(), filter);
     QVERIFY(attendance->isDirty());
     QCOMPARE(entry->intValue(3), 3);
     QVERIFY(attendance->getEntity(1) == nullptr);
     QVERIFY(attendance->submitModel());
-    QCOMPARE(rows(*db, sql), (QStringList{"3:2|3", "4:2|1"}));
+    QCOMPARE(integrityRows(*db, sql), (QStringList{"3:2|3", "4:2|1"}));
     QCOMPARE(danglingReferences(db->getSqlDatabase()), QStringList());
 }
 

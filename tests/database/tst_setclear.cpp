@@ -22,7 +22,7 @@ namespace {
 // three videos with clips naming players, situations and playbook rows in
 // every column (clip 4 names two of the removed playbook rows, one in each
 // column), two games with player rows, two appointments with attendance
-const QStringList world{
+const QStringList setClearWorld{
     QStringLiteral("INSERT INTO verein (id, name) VALUES (1, 'TV')"),
     QStringLiteral("INSERT INTO team (id, verein, mannschaft, liga, saison) VALUES (1, 1, 0, 0, 0), (2, 1, 0, 0, 0)"),
     QStringLiteral("INSERT INTO spieler (id, name) VALUES (1, 'Anna'), (2, 'Bea'), (3, 'Cleo')"),
@@ -68,7 +68,7 @@ QString worldFile()
         if (!fresh.initDataBase(file, true))
             return QString();
     }
-    return execOnFile(file, world) ? file : QString();
+    return execOnFile(file, setClearWorld) ? file : QString();
 }
 
 QList<BX_DB_Entity *> entitiesOf(BX_DataBase &db, eEntityType type, const QList<int> &ids)

@@ -34,7 +34,7 @@ using namespace BX_TestTeamViews;
 
 namespace {
 
-struct World
+struct TermineWorld
 {
     std::unique_ptr<BX_DataBase> db;
     BX_DB_ViewModelTermine *model = nullptr;
@@ -48,12 +48,12 @@ class TstTermineView : public QObject
     Q_OBJECT
 
 private:
-    World open(const QString &kind)
+    TermineWorld open(const QString &kind)
     {
-        World w;
+        TermineWorld w;
         w.db = BX_TestModels::openMemory();
         if (!w.db || !seedWorld(*w.db) || !seedLargerSquad(*w.db) || !seedAppointments(*w.db))
-            return World();
+            return TermineWorld();
         BX_DataBase &db = *w.db;
         BX_DB_Entity *saison = entity(db, eEntitySaison, 1);
         if (kind == QLatin1String("liga"))
@@ -149,7 +149,7 @@ void TstTermineView::columnLayout()
     QFETCH(QStringList, titles);
     QFETCH(int, rows);
     QFETCH(QString, firstRow);
-    World w = open(kind);
+    TermineWorld w = open(kind);
     QVERIFY(w.model);
     QCOMPARE(headers(w.model), titles);
     QCOMPARE(w.model->rowCount(), rows);
@@ -192,7 +192,7 @@ void TstTermineView::appointmentEdits()
     QFETCH(QString, sql);
     QFETCH(QString, expected);
     QFETCH(int, resizes);
-    World w = open(QStringLiteral("team"));
+    TermineWorld w = open(QStringLiteral("team"));
     QTableView view;
     view.setModel(w.proxy);
     BX_DB_DelegateTermine delegate(w.db.get(), w.model, &view);
@@ -258,7 +258,7 @@ void TstTermineView::emptyTimeEditorWritesNothing()
 {
     QFETCH(bool, change);
     QFETCH(QString, expected);
-    World w = open(QStringLiteral("team"));
+    TermineWorld w = open(QStringLiteral("team"));
     QTableView view;
     view.setModel(w.proxy);
     BX_DB_DelegateTermine delegate(w.db.get(), w.model, &view);
@@ -281,7 +281,7 @@ void TstTermineView::emptyTimeEditorWritesNothing()
 
 void TstTermineView::unchangedDateKeepsDate()
 {
-    World w = open(QStringLiteral("team"));
+    TermineWorld w = open(QStringLiteral("team"));
     QTableView view;
     view.setModel(w.proxy);
     BX_DB_DelegateTermine delegate(w.db.get(), w.model, &view);
@@ -300,7 +300,7 @@ void TstTermineView::unchangedDateKeepsDate()
 
 void TstTermineView::magnifierOpensAppointment()
 {
-    World w = open(QStringLiteral("team"));
+    TermineWorld w = open(QStringLiteral("team"));
     QTableView view;
     view.setModel(w.proxy);
     BX_DB_DelegateTermine delegate(w.db.get(), w.model, &view);
@@ -335,7 +335,7 @@ void TstTermineView::attendanceAddRow()
     QFETCH(int, rows);
     QFETCH(int, messages);
     BX_TestDb::MessageCatcher catcher;
-    World w = open(QStringLiteral("termin"));
+    TermineWorld w = open(QStringLiteral("termin"));
     QTableView view;
     view.setModel(w.proxy);
     BX_DB_DelegateTermine delegate(w.db.get(), w.model, &view);
@@ -364,7 +364,7 @@ void TstTermineView::attendanceAddRow()
 
 void TstTermineView::chooseNobodyOnExistingRow()
 {
-    World w = open(QStringLiteral("termin"));
+    TermineWorld w = open(QStringLiteral("termin"));
     QTableView view;
     view.setModel(w.proxy);
     BX_DB_DelegateTermine delegate(w.db.get(), w.model, &view);
@@ -391,7 +391,7 @@ void TstTermineView::chooseNobodyOnExistingRow()
 
 void TstTermineView::statusClickOnAddRowSetsEveryAttendee()
 {
-    World w = open(QStringLiteral("termin"));
+    TermineWorld w = open(QStringLiteral("termin"));
     BX_DB_DelegateTermine delegate(w.db.get(), w.model);
     QCOMPARE(delegate.statusTexts(), (QStringList{"Nicht erfasst", "Anwesend", "Passiv", "Entschuldigt",
                                                   "Unentschuldigt", "Verletzt"}));
@@ -415,7 +415,7 @@ void TstTermineView::statusClickOnAddRowSetsEveryAttendee()
 
 void TstTermineView::attendanceRemarkResizes()
 {
-    World w = open(QStringLiteral("termin"));
+    TermineWorld w = open(QStringLiteral("termin"));
     QSignalSpy changed(w.model, &BX_DB_ViewModel::modelChanged);
     QSignalSpy resized(w.model, &BX_DB_ViewModelTermine::resizeText);
     QVERIFY(w.model->setData(w.model->index(0, 2), QStringLiteral("kam spaeter"), Qt::EditRole));
@@ -430,13 +430,13 @@ void TstTermineView::attendanceRemarkResizes()
 void TstTermineView::importKader()
 {
     {
-        World w = open(QStringLiteral("team"));
+        TermineWorld w = open(QStringLiteral("team"));
         QSignalSpy table(w.model, &BX_DB_ViewModel::tableChanged);
         QVERIFY(w.model->importKader());
         QCOMPARE(table.count(), 0);
         QCOMPARE(attendanceRows(*w.db, 1), 2);
     }
-    World w = open(QStringLiteral("termin"));
+    TermineWorld w = open(QStringLiteral("termin"));
     QSignalSpy table(w.model, &BX_DB_ViewModel::tableChanged);
     // team 1 has Anna, Bea (both listed), Dora and Emil
     QVERIFY(w.model->importKader());
@@ -466,7 +466,7 @@ void TstTermineView::removingAppointmentRemovesAttendance()
 {
     QFETCH(bool, accept);
     QFETCH(QString, trigger);
-    World w = open(QStringLiteral("team"));
+    TermineWorld w = open(QStringLiteral("team"));
     if (!trigger.isEmpty()) {
         QSqlQuery query(w.db->getSqlDatabase());
         QVERIFY2(query.exec(trigger), qPrintable(query.lastError().text()));
@@ -516,7 +516,7 @@ void TstTermineView::removingAppointmentRemovesAttendance()
 // attendance rows go with them all the same.
 void TstTermineView::removingManyAppointmentsRemovesAttendance()
 {
-    World w = open(QStringLiteral("team"));
+    TermineWorld w = open(QStringLiteral("team"));
     QSqlDatabase sql = w.db->getSqlDatabase();
     QVERIFY(sql.transaction());
     QSqlQuery query(sql);
@@ -546,16 +546,16 @@ void TstTermineView::removingManyAppointmentsRemovesAttendance()
 void TstTermineView::removeRowsPerKind()
 {
     {
-        World w = open(QStringLiteral("spieler"));
+        TermineWorld w = open(QStringLiteral("spieler"));
         QSet<int> rows{0};
         QVERIFY(!w.model->removeRows(rows));
     }
     {
-        World w = open(QStringLiteral("none"));
+        TermineWorld w = open(QStringLiteral("none"));
         QSet<int> rows{0};
         QVERIFY(w.model->removeRows(rows));
     }
-    World w = open(QStringLiteral("termin"));
+    TermineWorld w = open(QStringLiteral("termin"));
     const QStringList danglingBefore = BX_TestDb::danglingReferences(w.db->getSqlDatabase());
     QSet<int> rows{1, 2}; // Bea and the add row
     QVERIFY(w.model->removeRows(rows));
@@ -567,7 +567,7 @@ void TstTermineView::removeRowsPerKind()
 
 void TstTermineView::statusButtonsPainted()
 {
-    World w = open(QStringLiteral("termin"));
+    TermineWorld w = open(QStringLiteral("termin"));
     BX_DB_DelegateTermine delegate(w.db.get(), w.model);
     QStyleOptionViewItem option;
     option.rect = QRect(0, 0, 600, 30);
@@ -636,7 +636,7 @@ void TstTermineView::sorting()
     QFETCH(bool, descending);
     QFETCH(int, readColumn);
     QFETCH(QStringList, expected);
-    World w = open(kind);
+    TermineWorld w = open(kind);
     w.proxy->sort(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     QCOMPARE(columnTexts(w.proxy, readColumn), expected);
 }

@@ -28,7 +28,7 @@ namespace {
 using G = BX_Util_Global;
 
 template<class T>
-T *child(QWidget *parent, const char *name)
+T *childOf(QWidget *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
 }
@@ -146,38 +146,38 @@ private slots:
         auto e = editor(QStringLiteral("Spieler"), eEntitySpieler, G::tableSpieler(),
                         {G::tableClip(), G::tableSpielSpieler(), G::tableTeamSpieler()});
         QCOMPARE(e->objectName(), QStringLiteral("BX_UI_Dialog_AddEntity"));
-        QCOMPARE(child<QGroupBox>(e.get(), "groupBox")->title(), QStringLiteral("Spieler"));
-        QVERIFY(!child<QPushButton>(e.get(), "pushButtonMerge")->isVisible());
-        QVERIFY(child<QPushButton>(e.get(), "pushButtonQuit")->isDefault());
+        QCOMPARE(childOf<QGroupBox>(e.get(), "groupBox")->title(), QStringLiteral("Spieler"));
+        QVERIFY(!childOf<QPushButton>(e.get(), "pushButtonMerge")->isVisible());
+        QVERIFY(childOf<QPushButton>(e.get(), "pushButtonQuit")->isDefault());
         QCOMPARE(e->proxy()->columnCount(), 5);
         QVERIFY(e->tableView()->horizontalHeader()->sectionResizeMode(4) == QHeaderView::Stretch);
         QCOMPARE(shownNames(*e), (QStringList{QString::fromUtf8("Hans Müller"), "Maria Anna Berg", "Peter Lang"}));
 
         auto c = editor(QStringLiteral("Sammlungen"), eEntitySammlung, G::tableSammlung(), {});
         QVERIFY(c->tableView()->isColumnHidden(1));
-        QVERIFY(child<QPushButton>(situations().get(), "pushButtonMerge")->isVisible());
+        QVERIFY(childOf<QPushButton>(situations().get(), "pushButtonMerge")->isVisible());
     }
 
     void addingExactlyAsTypedAndResetting()
     {
         auto e = editor(QStringLiteral("Ligen"), eEntityLiga, G::tableLiga(), {G::tableTeam()});
-        QTest::keyClicks(child<QLineEdit>(e.get(), "lineEditName"), QStringLiteral("   "));
-        QVERIFY(!child<QPushButton>(e.get(), "pushButtonAdd")->isEnabled());
-        child<QLineEdit>(e.get(), "lineEditName")->clear();
-        QTest::keyClicks(child<QLineEdit>(e.get(), "lineEditName"), QStringLiteral(" Kreis liga "));
-        QVERIFY(child<QPushButton>(e.get(), "pushButtonAdd")->isEnabled());
-        QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonAdd"), Qt::LeftButton);
+        QTest::keyClicks(childOf<QLineEdit>(e.get(), "lineEditName"), QStringLiteral("   "));
+        QVERIFY(!childOf<QPushButton>(e.get(), "pushButtonAdd")->isEnabled());
+        childOf<QLineEdit>(e.get(), "lineEditName")->clear();
+        QTest::keyClicks(childOf<QLineEdit>(e.get(), "lineEditName"), QStringLiteral(" Kreis liga "));
+        QVERIFY(childOf<QPushButton>(e.get(), "pushButtonAdd")->isEnabled());
+        QTest::mouseClick(childOf<QPushButton>(e.get(), "pushButtonAdd"), Qt::LeftButton);
         QCOMPARE(shownNames(*e), (QStringList{" Kreis liga ", "Landesliga", "Oberliga"}));
-        QVERIFY(child<QPushButton>(e.get(), "pushButtonAccept")->isEnabled());
-        QVERIFY(child<QLineEdit>(e.get(), "lineEditName")->text().isEmpty());
-        QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonReject"), Qt::LeftButton);
+        QVERIFY(childOf<QPushButton>(e.get(), "pushButtonAccept")->isEnabled());
+        QVERIFY(childOf<QLineEdit>(e.get(), "lineEditName")->text().isEmpty());
+        QTest::mouseClick(childOf<QPushButton>(e.get(), "pushButtonReject"), Qt::LeftButton);
         QCOMPARE(shownNames(*e), (QStringList{"Landesliga", "Oberliga"}));
         QCOMPARE(count(*db, "liga"), 2);
 
         // added and accepted: the id stays readable for the opener
-        QTest::keyClicks(child<QLineEdit>(e.get(), "lineEditName"), QStringLiteral("Kreisliga"));
-        QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonAdd"), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonAccept"), Qt::LeftButton);
+        QTest::keyClicks(childOf<QLineEdit>(e.get(), "lineEditName"), QStringLiteral("Kreisliga"));
+        QTest::mouseClick(childOf<QPushButton>(e.get(), "pushButtonAdd"), Qt::LeftButton);
+        QTest::mouseClick(childOf<QPushButton>(e.get(), "pushButtonAccept"), Qt::LeftButton);
         QCOMPARE(rows(*db, "SELECT id, name FROM liga WHERE name = 'Kreisliga'"), QStringList{"4|Kreisliga"});
         // the reverted entry had taken id 3: ids are never handed out twice
         QCOMPARE(e->newEntityId, 4);
@@ -215,12 +215,12 @@ private slots:
         const QStringList before = shownNames(*e);
         const QStringList stored = rows(*db, QStringLiteral("SELECT * FROM %1").arg(table));
         dragRows(*e, rowOf(*e, name), rowOf(*e, name));
-        QVERIFY(child<QPushButton>(e.get(), "pushButtonRemove")->isEnabled());
+        QVERIFY(childOf<QPushButton>(e.get(), "pushButtonRemove")->isEnabled());
         boxes.answer({"Ok"});
         QTest::keyClick(e->tableView(), Qt::Key_Delete);
         QCOMPARE(boxes.texts(), QStringList{text});
         QCOMPARE(shownNames(*e), before);
-        QVERIFY(!child<QPushButton>(e.get(), "pushButtonAccept")->isEnabled());
+        QVERIFY(!childOf<QPushButton>(e.get(), "pushButtonAccept")->isEnabled());
         QCOMPARE(rows(*db, QStringLiteral("SELECT * FROM %1").arg(table)), stored);
     }
 
@@ -230,10 +230,10 @@ private slots:
                         {G::tableClip(), G::tableSpielSpieler(), G::tableTeamSpieler()});
         dragRows(*e, rowOf(*e, "Peter Lang"), rowOf(*e, "Peter Lang"));
         boxes.answer({});
-        QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonRemove"), Qt::LeftButton);
+        QTest::mouseClick(childOf<QPushButton>(e.get(), "pushButtonRemove"), Qt::LeftButton);
         QVERIFY(boxes.log.isEmpty());
         QCOMPARE(shownNames(*e), (QStringList{QString::fromUtf8("Hans Müller"), "Maria Anna Berg"}));
-        QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonAccept"), Qt::LeftButton);
+        QTest::mouseClick(childOf<QPushButton>(e.get(), "pushButtonAccept"), Qt::LeftButton);
         QCOMPARE(rows(*db, "SELECT name FROM spieler ORDER BY id"),
                  (QStringList{QString::fromUtf8("Hans Müller"), "Maria Anna Berg"}));
     }
@@ -244,7 +244,7 @@ private slots:
         const int row = rowOf(*e, "Angriff <b>A</b>");
         dragRows(*e, row, row);
         boxes.answer({"Nein"});
-        QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonRemove"), Qt::LeftButton);
+        QTest::mouseClick(childOf<QPushButton>(e.get(), "pushButtonRemove"), Qt::LeftButton);
         QCOMPARE(boxes.texts(),
                  QStringList{"Zu der Spielsituation <i>Angriff &lt;b&gt;A&lt;/b&gt;</i> sind noch folgende Daten "
                              "gespeichert:<br><br>Auslösehandlungen<br>Video-Clips<br><br>Möchten Sie den Eintrag "
@@ -253,13 +253,13 @@ private slots:
 
         boxes.log.clear();
         boxes.answer({"Ja"});
-        QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonRemove"), Qt::LeftButton);
+        QTest::mouseClick(childOf<QPushButton>(e.get(), "pushButtonRemove"), Qt::LeftButton);
         QCOMPARE(shownNames(*e), QStringList{"Gegenstoss"});
         // the references went at once, the row itself waits for the accept
         QCOMPARE(count(*db, "ausloesehandlung"), 0);
         QCOMPARE(rows(*db, "SELECT situation, situation2 FROM clip"), (QStringList{"0|0", "0|0"}));
         QCOMPARE(count(*db, "situation"), 2);
-        QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonAccept"), Qt::LeftButton);
+        QTest::mouseClick(childOf<QPushButton>(e.get(), "pushButtonAccept"), Qt::LeftButton);
         QCOMPARE(rows(*db, "SELECT name FROM situation"), QStringList{"Gegenstoss"});
         QCOMPARE(newDangling(), QStringList());
     }
@@ -267,20 +267,20 @@ private slots:
     void mergeRepointsClipsAndSetPlays()
     {
         auto e = situations();
-        QVERIFY(!child<QPushButton>(e.get(), "pushButtonMerge")->isEnabled());
+        QVERIFY(!childOf<QPushButton>(e.get(), "pushButtonMerge")->isEnabled());
         dragRows(*e, 0, 1);
-        QVERIFY(child<QPushButton>(e.get(), "pushButtonMerge")->isEnabled());
+        QVERIFY(childOf<QPushButton>(e.get(), "pushButtonMerge")->isEnabled());
         QStringList listed;
         QString proposed;
         QTimer::singleShot(0, this, [&] {
             auto *merge = qobject_cast<BX_UI_Dialog_MergeEntity *>(QApplication::activeModalWidget());
             QVERIFY(merge);
-            listed = child<QTextBrowser>(merge, "textBrowser")->toPlainText().split('\n');
-            proposed = child<QLineEdit>(merge, "lineEditName")->text();
-            child<QLineEdit>(merge, "lineEditName")->setText(QStringLiteral("Tempo "));
-            QTest::mouseClick(child<QPushButton>(merge, "pushButtonMerge"), Qt::LeftButton);
+            listed = childOf<QTextBrowser>(merge, "textBrowser")->toPlainText().split('\n');
+            proposed = childOf<QLineEdit>(merge, "lineEditName")->text();
+            childOf<QLineEdit>(merge, "lineEditName")->setText(QStringLiteral("Tempo "));
+            QTest::mouseClick(childOf<QPushButton>(merge, "pushButtonMerge"), Qt::LeftButton);
         });
-        QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonMerge"), Qt::LeftButton);
+        QTest::mouseClick(childOf<QPushButton>(e.get(), "pushButtonMerge"), Qt::LeftButton);
         QCOMPARE(listed, (QStringList{"Angriff <b>A</b>", "Gegenstoss"}));
         QCOMPARE(proposed, QStringLiteral("Angriff <b>A</b>"));
         // the entry of the higher table row stays, under the new name, accepted at once
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(rows(*db, "SELECT situation FROM ausloesehandlung"), QStringList{QString::number(situationB)});
         QCOMPARE(e->getEntitiesChanged().size(), 1);
         QCOMPARE(e->getEntitiesChanged().first()->id, situationB);
-        QVERIFY(!child<QPushButton>(e.get(), "pushButtonAccept")->isEnabled());
+        QVERIFY(!childOf<QPushButton>(e.get(), "pushButtonAccept")->isEnabled());
         QCOMPARE(newDangling(), QStringList());
     }
 
@@ -305,18 +305,18 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             auto *merge = qobject_cast<BX_UI_Dialog_MergeEntity *>(QApplication::activeModalWidget());
             QVERIFY(merge);
-            child<QLineEdit>(merge, "lineEditName")->setText(QStringLiteral("Tempo"));
-            QTest::mouseClick(child<QPushButton>(merge, "pushButtonMerge"), Qt::LeftButton);
+            childOf<QLineEdit>(merge, "lineEditName")->setText(QStringLiteral("Tempo"));
+            QTest::mouseClick(childOf<QPushButton>(merge, "pushButtonMerge"), Qt::LeftButton);
         });
         boxes.answer({"Ok", "Ok"});
-        QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonMerge"), Qt::LeftButton);
+        QTest::mouseClick(childOf<QPushButton>(e.get(), "pushButtonMerge"), Qt::LeftButton);
         QCOMPARE(rows(*db, "SELECT id, name FROM situation ORDER BY id"), situationsBefore);
         QCOMPARE(rows(*db, "SELECT situation, situation2 FROM clip"),
                  (QStringList{QStringLiteral("%1|%1").arg(situationA), QStringLiteral("%1|%1").arg(situationA)}));
         QCOMPARE(rows(*db, "SELECT situation FROM ausloesehandlung"), QStringList{QString::number(situationA)});
         QVERIFY(!e->hasStoredChanges());
         QCOMPARE(shownNames(*e), (QStringList{"Angriff <b>A</b>", "Gegenstoss"}));
-        QVERIFY(!child<QPushButton>(e.get(), "pushButtonAccept")->isEnabled());
+        QVERIFY(!childOf<QPushButton>(e.get(), "pushButtonAccept")->isEnabled());
         QVERIFY(boxes.texts().contains(
             QStringLiteral("Beim Zusammenfügen der Verknüpfungen ist ein Datenbankfehler aufgetreten. "
                            "Die Verknüpfungen konnten nicht zusammengefasst werden.")));
@@ -326,14 +326,14 @@ private slots:
     {
         auto e = editor(QStringLiteral("Ligen"), eEntityLiga, G::tableLiga(), {G::tableTeam()});
         QVERIFY(refuse(*db, "liga"));
-        QTest::keyClicks(child<QLineEdit>(e.get(), "lineEditName"), QStringLiteral("Kreisliga"));
-        QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonAdd"), Qt::LeftButton);
+        QTest::keyClicks(childOf<QLineEdit>(e.get(), "lineEditName"), QStringLiteral("Kreisliga"));
+        QTest::mouseClick(childOf<QPushButton>(e.get(), "pushButtonAdd"), Qt::LeftButton);
         boxes.answer({"Ja", "Ok"});
-        QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonQuit"), Qt::LeftButton);
+        QTest::mouseClick(childOf<QPushButton>(e.get(), "pushButtonQuit"), Qt::LeftButton);
         QCOMPARE(boxes.log.first().text,
                  QStringLiteral("Die Datenbank wurde geändert. Möchten Sie die Änderungen speichern?"));
         QVERIFY(e->isVisible());
-        QVERIFY(child<QPushButton>(e.get(), "pushButtonAccept")->isEnabled());
+        QVERIFY(childOf<QPushButton>(e.get(), "pushButtonAccept")->isEnabled());
         QCOMPARE(shownNames(*e), (QStringList{"Kreisliga", "Landesliga", "Oberliga"}));
         QCOMPARE(e->newEntityId, 0);
 
@@ -355,7 +355,7 @@ private slots:
     {
         auto e = editor(QStringLiteral("Ligen"), eEntityLiga, G::tableLiga(), {G::tableTeam()});
         boxes.answer({});
-        QTest::mouseClick(child<QPushButton>(e.get(), "pushButtonQuit"), Qt::LeftButton);
+        QTest::mouseClick(childOf<QPushButton>(e.get(), "pushButtonQuit"), Qt::LeftButton);
         QVERIFY(boxes.log.isEmpty());
         QVERIFY(!e->isVisible());
         QVERIFY(!QSettings().value("BrontexDialogAddEntityGeometry").toByteArray().isEmpty());
@@ -368,15 +368,15 @@ private slots:
         BX_DB_Entity *a = entity(*db, eEntitySituation, situationA);
         BX_DB_Entity *b = entity(*db, eEntitySituation, situationB);
         BX_UI_Dialog_MergeEntity dialog({b, a}, 12, nullptr);
-        QCOMPARE(child<QTextBrowser>(&dialog, "textBrowser")->toPlainText(), QStringLiteral("Gegenstoss\nAngriff <b>A</b>"));
-        QCOMPARE(child<QLineEdit>(&dialog, "lineEditName")->text(), QStringLiteral("Gegenstoss"));
-        QCOMPARE(child<QGroupBox>(&dialog, "groupBox")->title(), QStringLiteral("Situationen zusammenfassen"));
-        QVERIFY(child<QPushButton>(&dialog, "pushButtonMerge")->isEnabled());
-        child<QLineEdit>(&dialog, "lineEditName")->setText(QStringLiteral("  "));
-        QVERIFY(!child<QPushButton>(&dialog, "pushButtonMerge")->isEnabled());
-        QTest::keyClicks(child<QLineEdit>(&dialog, "lineEditName"), QStringLiteral("x"));
-        QVERIFY(child<QPushButton>(&dialog, "pushButtonMerge")->isEnabled());
-        QTest::mouseClick(child<QPushButton>(&dialog, "pushButtonMerge"), Qt::LeftButton);
+        QCOMPARE(childOf<QTextBrowser>(&dialog, "textBrowser")->toPlainText(), QStringLiteral("Gegenstoss\nAngriff <b>A</b>"));
+        QCOMPARE(childOf<QLineEdit>(&dialog, "lineEditName")->text(), QStringLiteral("Gegenstoss"));
+        QCOMPARE(childOf<QGroupBox>(&dialog, "groupBox")->title(), QStringLiteral("Situationen zusammenfassen"));
+        QVERIFY(childOf<QPushButton>(&dialog, "pushButtonMerge")->isEnabled());
+        childOf<QLineEdit>(&dialog, "lineEditName")->setText(QStringLiteral("  "));
+        QVERIFY(!childOf<QPushButton>(&dialog, "pushButtonMerge")->isEnabled());
+        QTest::keyClicks(childOf<QLineEdit>(&dialog, "lineEditName"), QStringLiteral("x"));
+        QVERIFY(childOf<QPushButton>(&dialog, "pushButtonMerge")->isEnabled());
+        QTest::mouseClick(childOf<QPushButton>(&dialog, "pushButtonMerge"), Qt::LeftButton);
         QCOMPARE(dialog.newName, QStringLiteral("  x"));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
 

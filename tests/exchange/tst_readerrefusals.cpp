@@ -22,7 +22,7 @@ using Reader = BX_DB_XMLStreamReader;
 using Page = BX_UI_WizardPage_ImportDataBase;
 
 // "Kind:id=Name ..." of every record, map after map in ascending ids
-QString kept(const Reader &reader)
+QString keptRecords(const Reader &reader)
 {
     QStringList entries;
     const QStringList names = Reader::elementNames();
@@ -57,32 +57,32 @@ QStringList listed(const Page *page)
     return lines;
 }
 
-class Messages
+class RefusalMessages
 {
 public:
-    Messages()
+    RefusalMessages()
     {
         BX_Util_MessageBox::setHandler([this](const BX_Util_MessageBox::Request &request) {
             texts << request.text;
             return 0;
         });
     }
-    ~Messages() { BX_Util_MessageBox::resetHandler(); }
+    ~RefusalMessages() { BX_Util_MessageBox::resetHandler(); }
     QStringList texts;
 };
 
 // as the program shows them: other tests of this process may have installed the German texts
-QString said(const char *source)
+QString saidText(const char *source)
 {
     return QCoreApplication::translate("QObject", source);
 }
 QString notANumber()
 {
-    return said("Die Id ist keine Zahl im gueltigen Bereich.");
+    return saidText("Die Id ist keine Zahl im gueltigen Bereich.");
 }
 QString twice()
 {
-    return said("Die Id kommt mehrfach vor.");
+    return saidText("Die Id kommt mehrfach vor.");
 }
 
 } // namespace
@@ -123,10 +123,10 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, records);
         QFETCH(int, messages);
-        Messages shown;
+        RefusalMessages shown;
         Reader reader(nullptr);
         reader.readXMLFile(BX_Test::writeTempFile("encoding.xml", content));
-        QCOMPARE(kept(reader), records);
+        QCOMPARE(keptRecords(reader), records);
         QCOMPARE(shown.texts.size(), messages);
         QVERIFY(reader.refused().isEmpty());
     }
@@ -155,7 +155,7 @@ private slots:
             << QByteArray("<X><Verein Id=\"0\" Name=\"Null\"/>\n<Team Id=\"1\" Verein=\"2147483648\"/>\n"
                           "<Team Id=\"2\" Verein=\"0\" Liga=\"\"/></X>")
             << "Verein:0=Null Team:2="
-            << QStringList{"Team|1|2|" + said("Der Verweis %1 ist keine Zahl im gueltigen Bereich.")
+            << QStringList{"Team|1|2|" + saidText("Der Verweis %1 ist keine Zahl im gueltigen Bereich.")
                                                  .arg("Verein=\"2147483648\"")};
         QTest::newRow("a doubled id names neither record")
             << QByteArray("<X>\n<Verein Id=\"5\" Name=\"erst\"/>\n<Verein Id=\"6\" Name=\"sechs\"/>\n"
@@ -169,11 +169,11 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, records);
         QFETCH(QStringList, refused);
-        Messages shown;
+        RefusalMessages shown;
         Reader reader(nullptr);
         reader.readXMLFile(BX_Test::writeTempFile("ids.xml", content));
         QCOMPARE(shown.texts, QStringList());
-        QCOMPARE(kept(reader), records);
+        QCOMPARE(keptRecords(reader), records);
         QCOMPARE(leftOut(reader), refused);
     }
 
@@ -181,7 +181,7 @@ private slots:
     // doubled club shows it as missing rather than as either of the two.
     void thePreviewListsWhatWasLeftOut()
     {
-        Messages shown;
+        RefusalMessages shown;
         Reader reader(nullptr);
         reader.readXMLFile(BX_Test::writeTempFile(
             "preview.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<X>\n<Verein Id=\"1\" Name=\"M\xfcller\"/>\n"
@@ -225,7 +225,7 @@ private slots:
     // Stopping a long read keeps nothing and says nothing.
     void aStoppedReadKeepsNothing()
     {
-        Messages shown;
+        RefusalMessages shown;
         Reader reader(nullptr);
         const QString path = BX_Test::writeTempFile("stop.xml", "<X><Liga Id=\"1\"/><Liga Id=\"x\"/></X>");
         QList<qint64> asked;
@@ -234,7 +234,7 @@ private slots:
             return false;
         });
         QVERIFY(reader.wasCancelled());
-        QCOMPARE(kept(reader), QString());
+        QCOMPARE(keptRecords(reader), QString());
         QVERIFY(reader.refused().isEmpty());
         QCOMPARE(shown.texts, QStringList());
         const qint64 size = QFileInfo(path).size();
@@ -246,7 +246,7 @@ private slots:
             return true;
         });
         QVERIFY(!reader.wasCancelled());
-        QCOMPARE(kept(reader), QString("Liga:1="));
+        QCOMPARE(keptRecords(reader), QString("Liga:1="));
         QCOMPARE(asked.mid(0, 2), (QList<qint64>{0, size}));
         // and last with the whole file, which closes a progress box before any message
         QCOMPARE(asked.mid(asked.size() - 2), (QList<qint64>{size, size}));

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr quint32 kSeed = 0x5c0a7u;
-constexpr int kInputs = 6000;
+constexpr quint32 kCsvSeed = 0x5c0a7u;
+constexpr int kCsvInputs = 6000;
 constexpr int kDialogEvery = 200; // every so many inputs also go through the dialog
 
 using Dialog = BX_UI_Dialog_ImportPlayers;
@@ -126,10 +126,10 @@ private slots:
 
     void squadCsv()
     {
-        CsvFuzzer fuzz(kSeed);
+        CsvFuzzer fuzz(kCsvSeed);
         BX_DataBase db(nullptr);
         QVERIFY(db.initDataBase(QStringLiteral(":memory:"), true));
-        for (int n = 0; n < kInputs; ++n) {
+        for (int n = 0; n < kCsvInputs; ++n) {
             QByteArray bytes = fuzz.input();
             const bool more = bytes.size() > Dialog::maxBytes;
             if (more)

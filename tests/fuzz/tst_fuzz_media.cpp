@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr quint32 kSeed = 0x4d3d1au;
+constexpr quint32 kMediaSeed = 0x4d3d1au;
 
 using Item = BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem;
 using Frame = BX_UI_ViewWidget_PlaybookBodyFrame;
@@ -117,7 +117,7 @@ private slots:
     // writes a file whose top-level boxes fill it exactly
     void mp4Parts()
     {
-        Fuzzer f(kSeed);
+        Fuzzer f(kMediaSeed);
         const QString folder = BX_Test::tempPath(QStringLiteral("fuzz mp4"));
         QVERIFY(QDir().mkpath(folder));
         const QStringList paths{folder + "/A.mp4", folder + "/B.mp4"};
@@ -169,7 +169,7 @@ private slots:
     // painting at any surface size, and what is written reads back the same
     void snapshotCodes()
     {
-        Fuzzer f(kSeed + 1);
+        Fuzzer f(kMediaSeed + 1);
         const QStringList pieces{"|", ";", "/", textSeparator, "#ff0000", "#00f", "red", "0", "1", "2", "3", "4",
                                  "5", "6", "7", "-1", "0.5", "1e30", "-1e30", "inf", "-inf", "nan", "1e-30",
                                  "3.4e38", "1e39", "999", "-0", ".", "e", " ", "x", "|3;#ff0000;0.1/0.2;0.5/0.6"};
@@ -188,7 +188,7 @@ private slots:
     // and its written code reads back to the same drawing
     void drawingCodes()
     {
-        Fuzzer f(kSeed + 2);
+        Fuzzer f(kMediaSeed + 2);
         const QStringList pieces{"|", ",", "O", "D", "S", "B", "H", "K", "R", "L", "C", "T", "P", "0", "1", "3",
                                  "-1", "255", "256", "1000001", "-1000001", "2147483648", "99999999999", "1e3",
                                  "--dash--", "--komma--", "x", "|P,3,0,0,0,10,10,50,10,50,50,10,50",
@@ -213,7 +213,7 @@ private slots:
     // code is refused and the frame stays empty
     void frameCodes()
     {
-        Fuzzer f(kSeed + 3);
+        Fuzzer f(kMediaSeed + 3);
         const QStringList pieces{"{", "}", "||", "|", "{||}", "{O,1,2,3||a}", "O,100,100,1", "Text", "(", "}{",
                                  "{||{||}}", ",", "T,1,1,1,0,0,0,x"};
         Tree tree;

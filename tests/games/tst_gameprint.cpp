@@ -42,7 +42,7 @@ namespace {
 // the guest scores through Eva, then loses the ball without a finisher.
 // Second half: Bea scores from a first-wave attack. Bea is on court in the
 // first attack, Cara in attack only.
-void record(BX_DB_EntitySpiel *game)
+void recordActions(BX_DB_EntitySpiel *game)
 {
     BX_DB_EntitySpielSpieler *bea = player(game, 0, QStringLiteral("Bea Kim"));
     BX_DB_EntitySpielSpieler *cara = player(game, 0, QStringLiteral("Cara Lind"));
@@ -275,7 +275,7 @@ private slots:
         QFETCH(int, secondHalfTop);
         QFETCH(int, pen);
         fillSide(game, 0, players);
-        record(game);
+        recordActions(game);
         if (slotCount > 2)
             QVERIFY(game->setNActions(0, slotCount));
         QVERIFY(game->updateAuswertung(nullptr));
@@ -324,7 +324,7 @@ private slots:
         QFETCH(int, rowHeight);
         QFETCH(int, columnWidth);
         fillSide(game, 0, players);
-        record(game);
+        recordActions(game);
         QVERIFY(game->updateAuswertung(nullptr));
         RecordingDevice device(1200, 1400);
         QPainter painter(&device);
@@ -360,7 +360,7 @@ private slots:
     // shows "0".
     void opponentSlotWithoutAnAttack()
     {
-        record(game);
+        recordActions(game);
         QVERIFY(game->setSpielerAngriffAction(0, 2, 0, player(game, 0, QStringLiteral("Bea Kim")), eActionTor, false));
         QCOMPARE(game->get_Master(1)->nActions(0), 3);
         QVERIFY(game->updateAuswertung(nullptr));
@@ -395,7 +395,7 @@ private slots:
     // as the printed side's own would, and stay on the sheet.
     void opponentWithMoreSlots()
     {
-        record(game);
+        recordActions(game);
         game->get_Master(1)->setNActions(0, 40);
         QCOMPARE(game->get_Master(0)->nActions(0), 2);
         QVERIFY(game->updateAuswertung(nullptr));
@@ -462,7 +462,7 @@ private slots:
     // A known game's cells on the evaluation sheet of the home side.
     void evaluationCells()
     {
-        record(game);
+        recordActions(game);
         player(game, 0, QStringLiteral("Cara Lind"))->getAction(0, 1)->status = eActionStatusAbwehr;
         QVERIFY(game->updateAuswertung(nullptr));
         RecordingDevice device(1000, 1200);
@@ -576,7 +576,7 @@ struct PrintView
         game = fixture.selectGame(1, team);
         if (!game)
             return false;
-        record(game);
+        recordActions(game);
         view = std::make_unique<BX_UI_ViewWidget_Spiel>(fixture.db.get(), nullptr);
         view->resize(1400, 900);
         view->initWidget();

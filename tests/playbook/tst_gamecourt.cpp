@@ -31,7 +31,7 @@ BX_UI_PaintObjectCross *cross(const Board &board, int i)
     return dynamic_cast<BX_UI_PaintObjectCross *>(board.object(i));
 }
 
-void click(BX_UI_PaintWidget *board, QPoint at)
+void clickBoard(BX_UI_PaintWidget *board, QPoint at)
 {
     QTest::mousePress(board, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(board, Qt::LeftButton, Qt::NoModifier, at);
@@ -100,7 +100,7 @@ void GameCourt::clickWritesBothActions()
         QSignalSpy stored(board.get(), &BX_UI_PaintWidget::activeActionChanged);
         QSignalSpy dirty(board.get(), &BX_UI_PaintWidget::setDirty);
         QSignalSpy activation(board.get(), &BX_UI_PaintWidget::activationChanged);
-        click(board.get(), QPoint(200, 100));
+        clickBoard(board.get(), QPoint(200, 100));
         QCOMPARE(stored.count(), 1);
         QCOMPARE(dirty.count(), 1);
         QVERIFY(activation.count() >= 1);
@@ -131,7 +131,7 @@ void GameCourt::sevenMetreThrows()
         court->toolCursor(&none);
         QVERIFY(none);
         QSignalSpy stored(court.get(), &BX_UI_PaintWidget::activeActionChanged);
-        click(court.get(), QPoint(200, 100));
+        clickBoard(court.get(), QPoint(200, 100));
         QVERIFY(court->objects().isEmpty());
         QCOMPARE(stored.count(), 0);
         QCOMPARE(team.x1, -1);
@@ -141,7 +141,7 @@ void GameCourt::sevenMetreThrows()
         goal->setActiveAction(&team, nullptr, true);
         goal->toolCursor(&none);
         QVERIFY(!none);
-        click(goal.get(), QPoint(100, 100));
+        clickBoard(goal.get(), QPoint(100, 100));
         QCOMPARE(goal->code(), QStringLiteral("X,250,250"));
         QCOMPARE(team.x2, 250);
         QCOMPARE(team.y2, 250);
@@ -157,7 +157,7 @@ void GameCourt::notAThrow()
         board->setActiveAction(&team, &team, true);
         QCOMPARE(board->getMouseMode(), eMouseNone);
         QVERIFY(board->objects().isEmpty());
-        click(board.get(), QPoint(300, 300));
+        clickBoard(board.get(), QPoint(300, 300));
         QVERIFY(board->objects().isEmpty());
         QCOMPARE(team.x1, 100);
     }
@@ -199,7 +199,7 @@ void GameCourt::newActionIsReplacedNotTaken()
     BX_DB_Action team = throwOf(eActionFehlwurf, 500, 500);
     board->setActiveAction(&team, nullptr, true);
     QCOMPARE(team.flag, 1);
-    click(board.get(), QPoint(202, 202));
+    clickBoard(board.get(), QPoint(202, 202));
     QCOMPARE(board->objects().size(), 1);
     QCOMPARE(board->code(), QStringLiteral("X,505,505"));
     QCOMPARE(team.x1, 505);
@@ -261,17 +261,17 @@ void GameCourt::rowCrossSelection()
     court->setActiveRow(&row);
     QSignalSpy activation(court.get(), &BX_UI_PaintWidget::activationChanged);
     // a bright cross (flag set) is not taken
-    click(court.get(), QPoint(100, 100));
+    clickBoard(court.get(), QPoint(100, 100));
     QCOMPARE(activation.count(), 1);
     QVERIFY(court->selection().isEmpty());
     // once dark it is taken and turns bright; the next press elsewhere darkens it
     row.getAction(0, 0)->flag = 0;
     row.getAction(0, 1)->flag = 0;
-    click(court.get(), QPoint(101, 99));
+    clickBoard(court.get(), QPoint(101, 99));
     QCOMPARE(activation.count(), 2);
     QCOMPARE(court->selection().size(), 1);
     QCOMPARE(row.getAction(0, 0)->flag, 1);
-    click(court.get(), QPoint(20, 380));
+    clickBoard(court.get(), QPoint(20, 380));
     QCOMPARE(activation.count(), 3);
     QCOMPARE(row.getAction(0, 0)->flag, 0);
     QCOMPARE(row.getAction(0, 1)->flag, 0);

@@ -13,7 +13,7 @@
 
 namespace {
 
-QString describe(const BX_UI_Dialog_ImportPlayers::Players &players)
+QString describeBroken(const BX_UI_Dialog_ImportPlayers::Players &players)
 {
     QStringList list;
     for (const auto &p : players)
@@ -97,9 +97,9 @@ private slots:
         const auto got = dialog.getPlayers();
         // long files: the last player stands for all of them
         if (players.startsWith(QLatin1String("Spieler ")))
-            QCOMPARE(describe({got.last()}), players);
+            QCOMPARE(describeBroken({got.last()}), players);
         else
-            QCOMPARE(describe(got), players);
+            QCOMPARE(describeBroken(got), players);
         auto *label = dialog.findChild<QLabel *>(QStringLiteral("labelNotes"));
         QVERIFY(label);
         QCOMPARE(label->text(), note);

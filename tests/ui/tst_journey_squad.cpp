@@ -32,7 +32,7 @@
 namespace {
 
 // every row of a query on the stored file, "v0|v1|..."
-QStringList fileRows(const QString &path, const QString &sql)
+QStringList squadFileRows(const QString &path, const QString &sql)
 {
     QStringList out;
     {
@@ -104,7 +104,7 @@ class TstJourneySquad : public QObject
         QCoreApplication::processEvents();
         return true;
     }
-    QString file(const QString &sql) const { return fileRows(journey.databasePath(), sql).join(QLatin1Char(';')); }
+    QString file(const QString &sql) const { return squadFileRows(journey.databasePath(), sql).join(QLatin1Char(';')); }
 
 private slots:
     void initTestCase()

@@ -53,7 +53,7 @@ QString codeOf(Label &label)
     return label.getSnapshotCode(0.5f);
 }
 
-const QString sep = QString(QChar(0xFFFD));
+const QString itemSep = QString(QChar(0xFFFD));
 
 }
 
@@ -78,7 +78,7 @@ private slots:
     {
         QSignalSpy changed(label.get(), &Label::historyChanged);
         drag(*label, QPoint(20, 10), QPoint(100, 50));
-        QCOMPARE(codeOf(*label), "0.500000|3;#ff0000;0.100000/0.100000;0.500000/0.500000" + sep);
+        QCOMPARE(codeOf(*label), "0.500000|3;#ff0000;0.100000/0.100000;0.500000/0.500000" + itemSep);
         QCOMPARE(changed.count(), 1);
         QVERIFY(label->hasUndo());
         QVERIFY(!label->hasRedo());
@@ -91,7 +91,7 @@ private slots:
         // a new item after an undo loses the redo state
         drag(*label, QPoint(40, 40), QPoint(180, 90));
         QVERIFY(!label->hasRedo());
-        QCOMPARE(codeOf(*label), "0.500000|3;#ff0000;0.200000/0.400000;0.900000/0.900000" + sep);
+        QCOMPARE(codeOf(*label), "0.500000|3;#ff0000;0.200000/0.400000;0.900000/0.900000" + itemSep);
     }
 
     void shortDragIsNotAdded()
@@ -128,7 +128,7 @@ private slots:
         press(*label, QPoint(20, 20));
         release(*label, QPoint(20, 20));
         QCOMPARE(codeOf(*label),
-                 "0.500000|2;#ffffff;0.100000/0.200000;0.500000/0.200000;0.500000/0.800000" + sep);
+                 "0.500000|2;#ffffff;0.100000/0.200000;0.500000/0.200000;0.500000/0.800000" + itemSep);
     }
 
     void textEntry_data()
@@ -156,7 +156,7 @@ private slots:
             QVERIFY(!label->hasItems());
             return;
         }
-        QCOMPARE(codeOf(*label), "0.500000|5;#ffffff;0.250000/0.400000" + sep + stored);
+        QCOMPARE(codeOf(*label), "0.500000|5;#ffffff;0.250000/0.400000" + itemSep + stored);
         // the focus loss after Return adds nothing more
         edit->clearFocus();
         QCOMPARE(label->getItems().size(), 1);
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(label->getItems().size(), items);
         if (items)
             QCOMPARE(BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem(label->getItems().first()).code(),
-                     "5;#ffffff;0.250000/0.400000" + sep + "Kreis");
+                     "5;#ffffff;0.250000/0.400000" + itemSep + "Kreis");
         else
             QVERIFY(label->hasRedo()); // the text was added, then undone
         QVERIFY(!label->getLineEdit()->isVisible() || action == "press");
@@ -215,7 +215,7 @@ private slots:
     void storedSnapshotLoadsWithoutHistory()
     {
         drag(*label, QPoint(20, 10), QPoint(100, 50));
-        label->initSnapshotCode("0.250000|4;#00ff00;0.1/0.1;0.9/0.9" + sep + "|5;#ffffff;0.5/0.5" + sep + "Tor");
+        label->initSnapshotCode("0.250000|4;#00ff00;0.1/0.1;0.9/0.9" + itemSep + "|5;#ffffff;0.5/0.5" + itemSep + "Tor");
         QCOMPARE(label->getItems().size(), 2);
         QVERIFY(!label->hasUndo());
         QVERIFY(!label->hasRedo());
@@ -226,7 +226,7 @@ private slots:
 
     void paintsItemsOverTheFrame()
     {
-        label->initSnapshotCode("0.1|4;#00ff00;0.1/0.5;0.9/0.5" + sep);
+        label->initSnapshotCode("0.1|4;#00ff00;0.1/0.5;0.9/0.5" + itemSep);
         const QImage image = label->grab().toImage();
         QCOMPARE(image.pixelColor(100, 50), QColor(0, 255, 0));
         QVERIFY(image.pixelColor(100, 20) != QColor(0, 255, 0));

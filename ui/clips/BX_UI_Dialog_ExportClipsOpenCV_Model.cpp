@@ -56,7 +56,7 @@ bool BX_UI_Dialog_ExportClipsOpenCV_ExportClip::hasMedia() const
 // --- the model ---------------------------------------------------------------------
 
 namespace {
-enum eColumn { cStatus = 0, cText, cDauer, cRate, cSize, cCount };
+enum eExportColumn { cStatus = 0, cText, cDauer, cRate, cSize, cCount };
 }
 
 BX_UI_Dialog_ExportClipsOpenCV_ExportModel::BX_UI_Dialog_ExportClipsOpenCV_ExportModel(

@@ -19,10 +19,10 @@
 
 namespace {
 
-const char *const keyStretched = "VideoControllerStretched";
-const char *const keyDistLeft = "VideoControllerDistLeft";
-const char *const keyDistBottom = "VideoControllerDistBottom";
-const char *const keyAutoStop = "VideoControllerAutoStop";
+const char *const controllerKeyStretched = "VideoControllerStretched";
+const char *const controllerKeyDistLeft = "VideoControllerDistLeft";
+const char *const controllerKeyDistBottom = "VideoControllerDistBottom";
+const char *const controllerKeyAutoStop = "VideoControllerAutoStop";
 
 const int animationMs = 200;
 
@@ -310,11 +310,11 @@ bool BX_UI_ViewWidget_VideoToolBodyController::eventFilter(QObject *watched, QEv
 void BX_UI_ViewWidget_VideoToolBodyController::readPosition()
 {
     QSettings settings;
-    stretched = settings.value(QLatin1String(keyStretched), true).toBool();
-    firstPlace = !settings.contains(QLatin1String(keyDistLeft)) && !settings.contains(QLatin1String(keyDistBottom));
-    distLeft = settings.value(QLatin1String(keyDistLeft), 0).toInt();
-    distBottom = settings.value(QLatin1String(keyDistBottom), 0).toInt();
-    ui->pushButtonAutoStop->setChecked(settings.value(QLatin1String(keyAutoStop), true).toBool());
+    stretched = settings.value(QLatin1String(controllerKeyStretched), true).toBool();
+    firstPlace = !settings.contains(QLatin1String(controllerKeyDistLeft)) && !settings.contains(QLatin1String(controllerKeyDistBottom));
+    distLeft = settings.value(QLatin1String(controllerKeyDistLeft), 0).toInt();
+    distBottom = settings.value(QLatin1String(controllerKeyDistBottom), 0).toInt();
+    ui->pushButtonAutoStop->setChecked(settings.value(QLatin1String(controllerKeyAutoStop), true).toBool());
     updateGeometry();
 }
 
@@ -327,10 +327,10 @@ void BX_UI_ViewWidget_VideoToolBodyController::writePosition()
     distLeft = x();
     distBottom = parent->height() - height() - y();
     QSettings settings;
-    settings.setValue(QLatin1String(keyStretched), stretched);
-    settings.setValue(QLatin1String(keyDistLeft), distLeft);
-    settings.setValue(QLatin1String(keyDistBottom), distBottom);
-    settings.setValue(QLatin1String(keyAutoStop), ui->pushButtonAutoStop->isChecked());
+    settings.setValue(QLatin1String(controllerKeyStretched), stretched);
+    settings.setValue(QLatin1String(controllerKeyDistLeft), distLeft);
+    settings.setValue(QLatin1String(controllerKeyDistBottom), distBottom);
+    settings.setValue(QLatin1String(controllerKeyAutoStop), ui->pushButtonAutoStop->isChecked());
 }
 
 void BX_UI_ViewWidget_VideoToolBodyController::showEvent(QShowEvent *event)

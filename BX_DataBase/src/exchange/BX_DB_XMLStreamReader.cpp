@@ -18,7 +18,7 @@ namespace {
 using Element = BX_DB_XMLStreamReader_Element;
 
 // Names and texts from the file shown in a message: escaped, the message is rich text.
-void tellCritical(const QString &pattern, const QStringList &texts)
+void tellStreamCritical(const QString &pattern, const QStringList &texts)
 {
     BX_Util_MessageBox::critical(QStringLiteral("<p>%1</p>").arg(BX_Util_MessageBox::richText(pattern, texts)));
 }
@@ -133,16 +133,16 @@ void BX_DB_XMLStreamReader::readXMLFile(const QString &fileName, const Progress 
     // a pipe would hold the window until another program writes into it
     const QString refused = BX_Util_SaveFile::readRefusal(fileName);
     if (!refused.isEmpty()) {
-        tellCritical(QStringLiteral("%1"), {refused});
+        tellStreamCritical(QStringLiteral("%1"), {refused});
         return;
     }
     QFile file(QFileInfo(fileName).absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        tellCritical(QObject::tr("Datei %1 konnte nicht geoeffnet werden"), {fileName});
+        tellStreamCritical(QObject::tr("Datei %1 konnte nicht geoeffnet werden"), {fileName});
         return;
     }
     if (file.size() > maxFileSize) {
-        tellCritical(QObject::tr("Die Datei %1 ist zu gross fuer einen Import."), {fileName});
+        tellStreamCritical(QObject::tr("Die Datei %1 ist zu gross fuer einen Import."), {fileName});
         return;
     }
 
@@ -274,10 +274,10 @@ void BX_DB_XMLStreamReader::readXMLFile(const QString &fileName, const Progress 
                          return a.line < b.line;
                      });
     if (!limitText.isEmpty())
-        tellCritical(limitText, {fileName});
+        tellStreamCritical(limitText, {fileName});
     else if (xml.hasError())
         // where it stopped: the records before that point stay usable
-        tellCritical(QObject::tr("Die Datei %1 ist ab Zeile %2, Spalte %3 nicht lesbar: %4"),
+        tellStreamCritical(QObject::tr("Die Datei %1 ist ab Zeile %2, Spalte %3 nicht lesbar: %4"),
                      {fileName, QString::number(xml.lineNumber()), QString::number(xml.columnNumber()),
                       xml.errorString()});
     file.close();

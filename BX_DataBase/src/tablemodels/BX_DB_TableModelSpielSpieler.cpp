@@ -11,7 +11,7 @@
 
 namespace {
 
-const char *const noDatabaseText = "No database open for insertion of spiel";
+const char *const noDatabaseSpielSpieler = "No database open for insertion of spiel";
 
 QList<QString> labelsSpielSpieler()
 {
@@ -34,7 +34,7 @@ bool BX_DB_TableModelSpielSpieler::addSpielSpieler(int spiel, const QList<BX_DB_
                                                    const QList<ePlayerType> &types, int team)
 {
     if (!QSqlTableModel::database().isOpen()) {
-        qDebug() << Q_FUNC_INFO << noDatabaseText;
+        qDebug() << Q_FUNC_INFO << noDatabaseSpielSpieler;
         return false;
     }
     if (types.size() < entities.size() || entities.contains(nullptr)) {
@@ -50,7 +50,7 @@ bool BX_DB_TableModelSpielSpieler::addSpielSpieler(int spiel, const QList<BX_DB_
         const BX_DB_Entity *entity = entities.at(i);
         ok = insertRowNow({spiel, entity->id, entity->nummer(), static_cast<int>(types.at(i)),
                            QString(entity->code()), team},
-                          0, noDatabaseText)
+                          0, noDatabaseSpielSpieler)
              != 0;
     }
     if (scoped) {
@@ -66,7 +66,7 @@ BX_DB_EntitySpielSpieler *BX_DB_TableModelSpielSpieler::addSpielSpieler(int spie
                                                                         int typ, const BX_Util_String &code,
                                                                         int team)
 {
-    const int id = insertRowNow({spiel, spieler, nummer, typ, QString(code), team}, 0, noDatabaseText);
+    const int id = insertRowNow({spiel, spieler, nummer, typ, QString(code), team}, 0, noDatabaseSpielSpieler);
     if (id == 0)
         return nullptr;
     auto *entity = new BX_DB_EntitySpielSpieler(dataBase, id, spiel, spieler, nummer, typ, code, team);
@@ -78,7 +78,7 @@ BX_DB_EntitySpielSpieler *BX_DB_TableModelSpielSpieler::insertSpielSpieler(int s
                                                                            int typ, const BX_Util_String &code,
                                                                            int team)
 {
-    const int id = appendPendingRow({spiel, spieler, nummer, typ, QString(code), team}, noDatabaseText);
+    const int id = appendPendingRow({spiel, spieler, nummer, typ, QString(code), team}, noDatabaseSpielSpieler);
     if (id == 0)
         return nullptr;
     auto *entity = new BX_DB_EntitySpielSpieler(dataBase, id, spiel, spieler, nummer, typ, code, team);

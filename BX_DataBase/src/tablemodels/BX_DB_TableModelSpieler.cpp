@@ -15,7 +15,7 @@
 
 namespace {
 
-const char *const noDatabaseText = "No database open for insertion of spiel";
+const char *const noDatabaseSpieler = "No database open for insertion of spiel";
 
 QList<QString> labelsSpieler()
 {
@@ -216,7 +216,7 @@ BX_DB_EntitySpieler *BX_DB_TableModelSpieler::insertSpieler(BX_Util_String &name
                                                             BX_Util_Date datum, BX_Util_String bemerkung)
 {
     const int id = appendPendingRow({QString(name), groesse, gewicht, datum.standardString(), QString(bemerkung)},
-                                    noDatabaseText);
+                                    noDatabaseSpieler);
     if (id == 0)
         return nullptr;
     auto *entity = new BX_DB_EntitySpieler(dataBase, id, name, groesse, gewicht, datum, bemerkung);
@@ -230,7 +230,7 @@ BX_DB_EntitySpieler *BX_DB_TableModelSpieler::addSpieler(BX_Util_String &name, i
                                                          BX_Util_Date datum, BX_Util_String bemerkung)
 {
     const int id = insertRowNow({QString(name), groesse, gewicht, datum.standardString(), QString(bemerkung)}, 0,
-                                noDatabaseText);
+                                noDatabaseSpieler);
     if (id == 0)
         return nullptr;
     auto *entity = new BX_DB_EntitySpieler(dataBase, id, name, groesse, gewicht, datum, bemerkung);

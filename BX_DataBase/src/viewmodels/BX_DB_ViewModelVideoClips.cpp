@@ -17,7 +17,7 @@ void revertWhenDirty(BX_DB_TableModel *model)
         model->revertModel();
 }
 
-enum eClipColumn { cZeit = 0, cBeschreibung, cALH, cSituation, cSpieler, cCount };
+enum eClipColumn { clipZeit = 0, clipBeschreibung, clipALH, clipSituation, clipSpieler, clipCount };
 
 }
 
@@ -88,7 +88,7 @@ int BX_DB_ViewModelVideoClips::rowCount(const QModelIndex &parent) const
 
 int BX_DB_ViewModelVideoClips::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : cCount;
+    return parent.isValid() ? 0 : clipCount;
 }
 
 QVariant BX_DB_ViewModelVideoClips::data(const QModelIndex &index, int role) const
@@ -99,18 +99,18 @@ QVariant BX_DB_ViewModelVideoClips::data(const QModelIndex &index, int role) con
     if (!clip)
         return QVariant();
     switch (index.column()) {
-    case cZeit:
+    case clipZeit:
         return QString(clip->durationString());
-    case cBeschreibung:
+    case clipBeschreibung:
         return QString(clip->bemerkung());
-    case cALH: {
+    case clipALH: {
         // the home side's playbook entry names its set play
         BX_DB_Entity *entry = clip->getALHHeim();
         return QString(BX_DB_Entity::nameOrDash(entry ? entry->getALH() : nullptr));
     }
-    case cSituation:
+    case clipSituation:
         return QString(BX_DB_Entity::nameOrDash(clip->getSituationHeim()));
-    case cSpieler:
+    case clipSpieler:
         return QString(BX_DB_Entity::nameOrDash(clip->getSpieler1Heim()));
     default:
         return QVariant();
@@ -122,15 +122,15 @@ QVariant BX_DB_ViewModelVideoClips::headerData(int section, Qt::Orientation orie
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
     switch (section) {
-    case cZeit:
+    case clipZeit:
         return QObject::tr("Zeit");
-    case cBeschreibung:
+    case clipBeschreibung:
         return QObject::tr("Beschreibung");
-    case cALH:
+    case clipALH:
         return QObject::tr("Ausloeseh.");
-    case cSituation:
+    case clipSituation:
         return QObject::tr("Situation");
-    case cSpieler:
+    case clipSpieler:
         return QObject::tr("Spieler");
     default:
         return QVariant();

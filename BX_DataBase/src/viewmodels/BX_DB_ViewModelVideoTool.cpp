@@ -25,7 +25,7 @@ QString clubName(const BX_DB_Entity *team)
     return QString(BX_DB_Entity::nameOrEmpty(team ? team->getVerein() : nullptr));
 }
 
-enum eVideoColumn { cLupe = 0, cDatum, cHeim, cGast, cBemerkung, cDateiname, cUrl, cCount };
+enum eVideoColumn { videoLupe = 0, videoDatum, videoHeim, videoGast, videoBemerkung, videoDateiname, videoUrl, videoCount };
 
 }
 
@@ -201,7 +201,7 @@ int BX_DB_ViewModelVideoTool::rowCount(const QModelIndex &parent) const
 
 int BX_DB_ViewModelVideoTool::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : cCount;
+    return parent.isValid() ? 0 : videoCount;
 }
 
 Qt::ItemFlags BX_DB_ViewModelVideoTool::flags(const QModelIndex &index) const
@@ -219,17 +219,17 @@ QVariant BX_DB_ViewModelVideoTool::data(const QModelIndex &index, int role) cons
     if (!video)
         return QVariant();
     switch (index.column()) {
-    case cDatum:
+    case videoDatum:
         return video->datum().standardString();
-    case cHeim:
+    case videoHeim:
         return clubName(video->getHeim());
-    case cGast:
+    case videoGast:
         return clubName(video->getGast());
-    case cBemerkung:
+    case videoBemerkung:
         return QString(video->bemerkung());
-    case cDateiname:
+    case videoDateiname:
         return QString(video->filename());
-    case cUrl:
+    case videoUrl:
         return QString(video->url());
     default:
         return QVariant();
@@ -241,17 +241,17 @@ QVariant BX_DB_ViewModelVideoTool::headerData(int section, Qt::Orientation orien
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
     switch (section) {
-    case cDatum:
+    case videoDatum:
         return QString(BX_Util_Global::trDatum());
-    case cHeim:
+    case videoHeim:
         return QObject::tr("Heim");
-    case cGast:
+    case videoGast:
         return QObject::tr("Gast");
-    case cBemerkung:
+    case videoBemerkung:
         return QString(BX_Util_Global::trBemerkung());
-    case cDateiname:
+    case videoDateiname:
         return QObject::tr("Dateiname");
-    case cUrl:
+    case videoUrl:
         return QObject::tr("Url");
     default:
         return QVariant();
@@ -266,9 +266,9 @@ bool BX_DB_ViewModelVideoTool::setData(const QModelIndex &index, const QVariant 
         return true;
     auto *video = dynamic_cast<BX_DB_EntityVideo *>(videoOfRow(index.row()));
     switch (index.column()) {
-    case cLupe:
+    case videoLupe:
         return true;
-    case cDatum: {
+    case videoDatum: {
         const QDate date = QDate::fromString(value.toString(), Qt::TextDate);
         // a text that is no date would erase the stored date
         if (!date.isValid())
@@ -278,7 +278,7 @@ bool BX_DB_ViewModelVideoTool::setData(const QModelIndex &index, const QVariant 
         emit modelChanged();
         return true;
     }
-    case cBemerkung:
+    case videoBemerkung:
         if (videos && video)
             videos->setBemerkung(video, BX_Util_String(value.toString()));
         emit modelChanged();

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-using M = BX_DB_ViewModelSpieleAuswertung;
+using Eval = BX_DB_ViewModelSpieleAuswertung;
 
 BX_UI_DelegateSpieleAuswertung::BX_UI_DelegateSpieleAuswertung(BX_DataBase *dataBase,
                                                                BX_DB_ViewModelSpieleAuswertung *viewModel,
@@ -27,14 +27,14 @@ void BX_UI_DelegateSpieleAuswertung::cellColours(int row, int column, bool selec
         return;
     }
     // the row classes come from the same own side as the rows themselves
-    const M::eRowClass rowClass = viewModel ? viewModel->rowClass(row) : M::eRowNone;
-    const M::eColumnClass columnClass = M::columnClass(column);
-    if (columnClass == M::eNeutral || rowClass == M::eRowTeam || rowClass == M::eRowNone) {
+    const Eval::eRowClass rowClass = viewModel ? viewModel->rowClass(row) : Eval::eRowNone;
+    const Eval::eColumnClass columnClass = Eval::columnClass(column);
+    if (columnClass == Eval::eNeutral || rowClass == Eval::eRowTeam || rowClass == Eval::eRowNone) {
         *fill = grey;
         return;
     }
-    const bool goodForUs = columnClass == M::eGoodForUs;
-    if (rowClass == M::eRowOwnPlayer)
+    const bool goodForUs = columnClass == Eval::eGoodForUs;
+    if (rowClass == Eval::eRowOwnPlayer)
         *text = goodForUs ? good : bad;
     else
         *text = goodForUs ? bad : good;
