@@ -76,7 +76,7 @@ private slots:
         QVERIFY(!BX_DB_CleanClose::isKnownClean(path));
         BX_DataBase again(nullptr);
         QVERIFY(!again.initDataBase(path, false));
-        QVERIFY2(again.lastOpenError().contains(QStringLiteral("beschaedigt")), qPrintable(again.lastOpenError()));
+        QVERIFY2(again.lastOpenError().contains(QStringLiteral("ist beschädigt und wird nicht geöffnet")), qPrintable(again.lastOpenError()));
     }
 
     void writtenOnlyByTheProgramIsStillRemembered()
