@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
 #include <QStringList>
@@ -22,6 +23,10 @@ const char *const keyCleanClose = "BrontexCleanClose";
 // and whether a database error was met since
 const char *const propertyOpenedVersion = "bxCleanCloseOpenedVersion";
 const char *const propertySessionFailed = "bxCleanCloseSessionFailed";
+// the file's inode and status-change time right after the open, when it had
+// just been checked (or was known clean)
+const char *const propertyOpenedStamp = "bxCleanCloseOpenedStamp";
+const char *const checkConnectionName = "bx_cleanclose_check";
 
 // the size of SQLite's file header
 const int headerSize = 100;
@@ -141,7 +146,54 @@ bool BX_DB_CleanClose::isKnownClean(const QString &fileName)
     return !state.isEmpty() && rememberedEntries().contains(state);
 }
 
+namespace {
+
+// the inode and status-change time of the file, empty when it has none
+QString stampOf(const QString &path)
+{
+    struct stat info {};
+    if (!statOf(path, info))
+        return QString();
+    return QString::number(quint64(info.st_ino)) + QLatin1Char(' ') + timeText(info.st_ctim);
+}
+
+// SQLite's quick check of every page, read through a connection of its own:
+// the session's connection may still hold the pages it read before another
+// program changed them on disk
+bool pagesAreSound(const QString &path)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QString::fromLatin1(checkConnectionName));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery check(db);
+            ok = check.exec(QStringLiteral("PRAGMA quick_check(1)")) && check.next()
+                && check.value(0).toString() == QLatin1String("ok");
+            check.finish();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QString::fromLatin1(checkConnectionName));
+    return ok;
+}
+
+bool rememberAs(const QString &fileName, const QString &expectedStamp);
+
+} // namespace
+
 bool BX_DB_CleanClose::remember(const QString &fileName)
+{
+    return rememberAs(fileName, QString());
+}
+
+namespace {
+
+// as remember(); with an expected stamp, the state is remembered only while
+// the file still has the inode and status-change time that were checked
+bool rememberAs(const QString &fileName, const QString &expectedStamp)
 {
     const QString path = canonical(fileName);
     if (path.isEmpty())
@@ -159,17 +211,21 @@ bool BX_DB_CleanClose::remember(const QString &fileName)
         QThread::msleep(1);
     }
     QStringList entries = withoutPath(rememberedEntries(), path);
-    const QString state = settled ? fingerprint(path) : QString();
+    const QString state = settled ? BX_DB_CleanClose::fingerprint(path) : QString();
     // the state must be the one whose stamp was found settled
-    const bool ok = !state.isEmpty() && state.section(QLatin1Char('\t'), 5, 5) == timeText(info.st_ctim);
+    const bool ok = !state.isEmpty() && state.section(QLatin1Char('\t'), 5, 5) == timeText(info.st_ctim)
+        && (expectedStamp.isEmpty()
+            || expectedStamp == state.section(QLatin1Char('\t'), 2, 2) + QLatin1Char(' ') + timeText(info.st_ctim));
     if (ok) {
         entries.prepend(state);
-        while (entries.size() > keptFiles)
+        while (entries.size() > BX_DB_CleanClose::keptFiles)
             entries.removeLast();
     }
     storeEntries(entries);
     return ok;
 }
+
+} // namespace
 
 void BX_DB_CleanClose::forget(const QString &fileName)
 {
@@ -203,7 +259,9 @@ void BX_DB_CleanClose::sessionOpened(BX_DataBase *db)
     if (!db)
         return;
     db->setProperty(propertySessionFailed, false);
-    db->setProperty(propertyOpenedVersion, fileOf(db).isEmpty() ? qint64(-1) : dataVersion(db));
+    const QString file = fileOf(db);
+    db->setProperty(propertyOpenedVersion, file.isEmpty() ? qint64(-1) : dataVersion(db));
+    db->setProperty(propertyOpenedStamp, file.isEmpty() ? QString() : stampOf(canonical(file)));
 }
 
 void BX_DB_CleanClose::sessionFailed(BX_DataBase *db)
@@ -226,8 +284,21 @@ bool BX_DB_CleanClose::rememberSession(BX_DataBase *db)
     const qint64 version = opened.isValid() && opened.toLongLong() >= 0 ? dataVersion(db) : -1;
     const bool clean = !db->property(propertySessionFailed).toBool() && !db->inTransaction() && version >= 0
         && version == opened.toLongLong();
-    if (clean)
-        return remember(file);
+    if (clean) {
+        // SQLite's data version shows only commits made through SQLite: a
+        // page damaged on disk by another program while the file was open
+        // does not show in it. A file nothing wrote since its open is the
+        // one that was checked then; a written one (by the session or by
+        // anything else) has its pages checked now, so that what is
+        // remembered as clean was seen sound.
+        const QString path = canonical(file);
+        const QString stamp = stampOf(path);
+        const QString opened = db->property(propertyOpenedStamp).toString();
+        if (!stamp.isEmpty() && stamp == opened)
+            return rememberAs(path, stamp);
+        if (!stamp.isEmpty() && pagesAreSound(path))
+            return rememberAs(path, stamp);
+    }
     forget(file);
     return false;
 }
