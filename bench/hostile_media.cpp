@@ -129,7 +129,8 @@ void snapshotCodes()
     // the largest codes the reader takes: as many items as it allows, and
     // one polygon as long as it allows
     const int most = int(Item::maxSnapshotItems);
-    for (const Shape &s : {shapes[0], shapes[1]}) {
+    for (const Shape &s : {Shape{"arrows of one point", QStringLiteral("0.5"), QStringLiteral("|3;#00ff00;0.1/0.2")},
+                           shapes[1]}) {
         const QString code = s.head + s.unit.repeated(most);
         report(QStringLiteral("%1, %2 (the most)").arg(QString::fromLatin1(s.name)).arg(most), code.size(),
                [&] { return read(code); });

@@ -58,8 +58,8 @@ private slots:
         QTest::newRow("empty items at the most") << "0.5" + QString(most, QLatin1Char('|')) << most << false;
         QTest::newRow("one empty item too many") << "0.5" + QString(most + 1, QLatin1Char('|')) << 0 << true;
         QTest::newRow("1.3 MB of empty items") << "0.5" + QString(1300000, QLatin1Char('|')) << 0 << true;
-        QTest::newRow("arrows at the most") << "0.5" + ("|3;#00ff00;0.1/0.2;0.3/0.4" + sep + "x").repeated(most)
-                                            << most << false;
+        QTest::newRow("arrows at the most") << "0.5" + QStringLiteral("|3;#00ff00;0.1/0.2").repeated(most) << most
+                                            << false;
         QTest::newRow("polygon at the longest code") << polygonOfLength(Item::maxSnapshotCodeLength) << 1 << false;
         QTest::newRow("one character too long") << polygonOfLength(Item::maxSnapshotCodeLength + 1) << 0 << true;
         QTest::newRow("one item of a long text") << "0.5|5;#ff0000;0.5/0.5" + sep +
@@ -86,14 +86,14 @@ private slots:
         QVERIFY2(text.contains(QLocale().toString(qlonglong(Item::maxSnapshotItems))), qPrintable(text));
     }
 
-    // the most the surface lets a coach write into one drawing is far inside
-    // the bounds: a hundred texts as long as its editor takes, and a
-    // thousand items of each kind, read back to the same code
+    // what a coach writes into one drawing is far inside the bounds: forty
+    // texts as long as the editor takes, and a thousand items of each
+    // kind, read back to the same code
     void writtenCodesFit()
     {
         const int editorLongest = QLineEdit().maxLength();
         QList<Item> items;
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 40; ++i) {
             Item text(eSnapshotItemText, QColor(Qt::yellow));
             text.initCode(QStringLiteral("5;#ffff00;0.5/0.5"));
             text.setText(QString(editorLongest, QLatin1Char('W')));

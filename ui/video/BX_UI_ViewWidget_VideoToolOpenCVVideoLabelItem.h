@@ -80,7 +80,7 @@ public:
     // both (a busy one holds some dozens of items in a few KB).
     static QList<BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem> itemsOfSnapshotCode(QString const &code,
                                                                                      QString *refusal = nullptr);
-    static constexpr qsizetype maxSnapshotCodeLength = 4000000;
+    static constexpr qsizetype maxSnapshotCodeLength = 2000000;
     static constexpr qsizetype maxSnapshotItems = 100000;
     static QString unreadableText();
     // the separator between the fields and the text of an item code
