@@ -2,6 +2,7 @@
 // main window; the window's data facade brings the one translator of the
 // program, which installs the stored language before any text is shown.
 #include "BX_DB_VideoIO.h"
+#include "BX_DataBase.h"
 #include "BX_UI_Application.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QSplashScreen>
 #include <QTimer>
 
+#include <memory>
 #include <thread>
 
 int main(int argc, char *argv[])
@@ -23,14 +25,22 @@ int main(int argc, char *argv[])
     splash.show();
     app.processEvents();
 
-    BX_UI_Application window(&splash);
-    window.show();
-    splash.finish(&window);
-    window.setInitialized();
-    // The video I/O is loaded on first use, which would make the first video
-    // wait more than half a second: once the window has been up a moment it
-    // is loaded in the background instead.
-    QTimer::singleShot(1000, [] { std::thread(BX_DB_VideoIO::preload).detach(); });
+    // The window reads its data facade until its last child is gone, so the
+    // facade is freed after the window (and before the application object).
+    std::unique_ptr<BX_DataBase> facade;
+    int code = 0;
+    {
+        BX_UI_Application window(&splash);
+        facade.reset(window.getDataBase());
+        window.show();
+        splash.finish(&window);
+        window.setInitialized();
+        // The video I/O is loaded on first use, which would make the first
+        // video wait more than half a second: once the window has been up a
+        // moment it is loaded in the background instead.
+        QTimer::singleShot(1000, [] { std::thread(BX_DB_VideoIO::preload).detach(); });
 
-    return app.exec();
+        code = app.exec();
+    }
+    return code;
 }

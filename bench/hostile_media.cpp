@@ -3,7 +3,8 @@
 // - set-play frame codes (near the most frames, and deep chains of large
 //   drawings), read into the frame tree;
 // - snapshot codes of 600 KB and more (many items, many empty items, one
-//   polygon of many points), read into items;
+//   polygon of many points), read into items or refused, and the largest
+//   codes the reader takes;
 // - drawing codes of many objects, read by a board;
 // - mp4 parts: edit boxes nested deep, many tiny media boxes, and a large
 //   sound part, joined.
@@ -114,13 +115,30 @@ void snapshotCodes()
                             {"polygon points", QStringLiteral("0.5|2;#ff0000"), QStringLiteral(";0.123456/0.654321")},
                             {"empty fields", QStringLiteral("0.5|2;#ff0000"), QStringLiteral(";")},
                             {"text separators", QStringLiteral("0.5|2;#ff0000"), sep}};
+    auto read = [](const QString &code) {
+        QString refusal;
+        const qsizetype items = Item::itemsOfSnapshotCode(code, &refusal).size();
+        return refusal.isEmpty() ? QStringLiteral("%1 items").arg(items) : QStringLiteral("refused");
+    };
     for (const Shape &s : shapes)
         for (int kb : {600, 1200, 2400}) {
             const QString code = s.head + s.unit.repeated(kb * 1000 / s.unit.size());
-            report(QStringLiteral("%1 %2 KB").arg(QString::fromLatin1(s.name)).arg(kb), code.size(), [&] {
-                return QStringLiteral("%1 items").arg(Item::itemsOfSnapshotCode(code).size());
-            });
+            report(QStringLiteral("%1 %2 KB").arg(QString::fromLatin1(s.name)).arg(kb), code.size(),
+                   [&] { return read(code); });
         }
+    // the largest codes the reader takes: as many items as it allows, and
+    // one polygon as long as it allows
+    const int most = int(Item::maxSnapshotItems);
+    for (const Shape &s : {Shape{"arrows of one point", QStringLiteral("0.5"), QStringLiteral("|3;#00ff00;0.1/0.2")},
+                           shapes[1]}) {
+        const QString code = s.head + s.unit.repeated(most);
+        report(QStringLiteral("%1, %2 (the most)").arg(QString::fromLatin1(s.name)).arg(most), code.size(),
+               [&] { return read(code); });
+    }
+    const QString polygon = shapes[2].head + shapes[2].unit.repeated(
+                                                 (Item::maxSnapshotCodeLength - shapes[2].head.size()) /
+                                                 shapes[2].unit.size());
+    report(QStringLiteral("polygon points, the longest code"), polygon.size(), [&] { return read(polygon); });
 }
 
 void drawingCodes(BX_DataBase &db)

@@ -3059,6 +3059,13 @@ Szene wiederholen</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem</name>
+    <message>
+        <source>Die Zeichnung dieses Snapshots ist zu gross (hoechstens %1 Zeichen und %2 Elemente) und kann nicht angezeigt werden.</source>
+        <translation>Die Zeichnung dieses Snapshots ist zu groß (höchstens %1 Zeichen und %2 Elemente) und kann nicht angezeigt werden.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_VideoToolOpenCVVideoWidget</name>
     <message>
         <source>Undo</source>

@@ -3061,6 +3061,13 @@ Repeat the scene</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem</name>
+    <message>
+        <source>Die Zeichnung dieses Snapshots ist zu gross (hoechstens %1 Zeichen und %2 Elemente) und kann nicht angezeigt werden.</source>
+        <translation>The drawing of this snapshot is too large (at most %1 characters and %2 elements) and cannot be shown.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_VideoToolOpenCVVideoWidget</name>
     <message>
         <source>Undo</source>

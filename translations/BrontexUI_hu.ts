@@ -3064,6 +3064,13 @@ Jelenet ismétlése</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem</name>
+    <message>
+        <source>Die Zeichnung dieses Snapshots ist zu gross (hoechstens %1 Zeichen und %2 Elemente) und kann nicht angezeigt werden.</source>
+        <translation>A pillanatkép rajza túl nagy (legfeljebb %1 karakter és %2 elem), ezért nem jeleníthető meg.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_VideoToolOpenCVVideoWidget</name>
     <message>
         <source>Undo</source>

@@ -272,22 +272,32 @@ private slots:
         QVERIFY(far.x() > 0 && far.y() < 0);
     }
 
-    // 600 KB of snapshot code: every item read, each point in the band
+    // 600 KB of snapshot code: every item read, each point in the band; as
+    // many empty items are more than a drawing may hold, and refused whole
     void largeSnapshotCode_data()
     {
         QTest::addColumn<QString>("unit");
-        QTest::newRow("arrows") << "|3;#00ff00;0.1/0.2;0.3/0.4" + textSeparator + "x";
-        QTest::newRow("empty items") << "|";
-        QTest::newRow("one polygon's points") << ";0.123456/0.654321";
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("arrows") << "|3;#00ff00;0.1/0.2;0.3/0.4" + textSeparator + "x" << false;
+        QTest::newRow("empty items") << "|" << true;
+        QTest::newRow("one polygon's points") << ";0.123456/0.654321" << false;
     }
     void largeSnapshotCode()
     {
         QFETCH(QString, unit);
+        QFETCH(bool, refused);
         QString code = unit.startsWith('|') ? QStringLiteral("0.5") : QStringLiteral("0.5|2;#ff0000");
         const int repeats = int(600000 / unit.size()) + 1;
         code += unit.repeated(repeats);
         QVERIFY(code.size() >= 600000);
-        const QList<Item> items = Item::itemsOfSnapshotCode(code);
+        QString refusal;
+        const QList<Item> items = Item::itemsOfSnapshotCode(code, &refusal);
+        if (refused) {
+            QVERIFY(items.isEmpty());
+            QCOMPARE(refusal, Item::unreadableText());
+            return;
+        }
+        QVERIFY(refusal.isEmpty());
         if (unit.startsWith('|')) {
             QCOMPARE(items.size(), qsizetype(repeats));
         } else {

@@ -184,7 +184,7 @@ private slots:
             QVERIFY(window->isDataBaseReady());
             g = window->geometry();
             window.reset();
-            delete facade; // the program never frees its facade
+            delete facade; // the window does not own its facade
         }
         BX_Util_Sizing::clearScreenOverride();
         QVERIFY2(QRect(0, 0, 1366, 768).contains(g),

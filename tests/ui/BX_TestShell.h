@@ -136,8 +136,8 @@ private:
     QPointer<BX_UI_Dialog_SetupIO> handled;
 };
 
-// A main window and its data facade, deleted together (the program itself
-// never deletes the facade; a test process builds several windows).
+// A main window and its data facade, deleted together, the window first as
+// the program does at its end (a test process builds several windows).
 template <class Window = BX_UI_Application>
 struct WindowHolder
 {

@@ -52,7 +52,7 @@ BX_UI_Application::BX_UI_Application(QSplashScreen *splash)
     : QMainWindow(nullptr)
 {
     // The facade brings the one translator of the program, which installs
-    // the stored language; it lives until the process ends.
+    // the stored language; it outlives the window (see getDataBase).
     dataBase = new BX_DataBase(this);
     // the one video player engine; the facade keeps it for the whole run
     dataBase->setPlayer(new BX_DB_OpenCVPlayer());

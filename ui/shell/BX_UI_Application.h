@@ -64,6 +64,9 @@ public:
     // whether the start-up ended with an open database (false only when the
     // process was to end because not even an in-memory database could be made)
     bool isDataBaseReady() const { return dataBaseReady; }
+    // The window makes the facade but does not own it: whoever made the
+    // window frees the facade after the window (its views read it until
+    // they are gone).
     BX_DataBase *getDataBase() const { return dataBase; }
     QString getDataBasePath() const { return dataBasePath; }
     QWidget *headerArea() const;

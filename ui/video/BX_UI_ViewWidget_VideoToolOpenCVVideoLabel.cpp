@@ -153,11 +153,15 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoLabel::resetPolygons()
 
 // --- snapshot codes ---------------------------------------------------------------------
 
-void BX_UI_ViewWidget_VideoToolOpenCVVideoLabel::initSnapshotCode(QString const &code)
+bool BX_UI_ViewWidget_VideoToolOpenCVVideoLabel::initSnapshotCode(QString const &code, QString *refusal)
 {
     clearHistory();
-    items = Item::itemsOfSnapshotCode(code);
+    QString reason;
+    items = Item::itemsOfSnapshotCode(code, &reason);
     update();
+    if (refusal)
+        *refusal = reason;
+    return reason.isEmpty();
 }
 
 QString BX_UI_ViewWidget_VideoToolOpenCVVideoLabel::getSnapshotCode(float const &ratio)

@@ -39,7 +39,9 @@ public:
     void clearHistory();
     void resetPolygons();
 
-    void initSnapshotCode(QString const &code);
+    // shows the drawing of a snapshot code; a code too large to read shows
+    // none and returns false with the reason
+    bool initSnapshotCode(QString const &code, QString *refusal = nullptr);
     QString getSnapshotCode(float const &ratio);
 
     void activateLineEdit(QPoint const &position, QColor const &color);

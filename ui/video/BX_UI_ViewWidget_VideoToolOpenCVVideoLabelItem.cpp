@@ -1,6 +1,7 @@
 #include "BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem.h"
 
 #include <QLinearGradient>
+#include <QLocale>
 #include <QPainter>
 #include <QPen>
 
@@ -187,16 +188,33 @@ QString BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::snapshotCode(
 }
 
 QList<BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem>
-BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::itemsOfSnapshotCode(QString const &code)
+BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::itemsOfSnapshotCode(QString const &code, QString *refusal)
 {
     QList<BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem> items;
+    if (refusal)
+        refusal->clear();
+    // every item costs far more than its bytes (an empty one is a single
+    // "|"), so the count is checked before any item is made
+    const qsizetype parts = code.size() > maxSnapshotCodeLength ? 0 : code.count(QLatin1Char('|'));
+    if (code.size() > maxSnapshotCodeLength || parts > maxSnapshotItems) {
+        if (refusal)
+            *refusal = unreadableText();
+        return items;
+    }
     const qsizetype first = code.indexOf(QLatin1Char('|'));
     if (first < 0)
         return items;
-    items.reserve(code.count(QLatin1Char('|')));
+    items.reserve(parts);
     forEachPart(QStringView(code).mid(first + 1), QLatin1Char('|'),
                 [&items](QStringView part) { items.emplaceBack(part); });
     return items;
+}
+
+QString BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem::unreadableText()
+{
+    return tr("Die Zeichnung dieses Snapshots ist zu gross (hoechstens %1 Zeichen und %2 Elemente) und kann nicht "
+              "angezeigt werden.")
+        .arg(QLocale().toString(qlonglong(maxSnapshotCodeLength)), QLocale().toString(qlonglong(maxSnapshotItems)));
 }
 
 // --- mouse construction ---------------------------------------------------------------

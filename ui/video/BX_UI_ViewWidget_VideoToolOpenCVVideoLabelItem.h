@@ -13,6 +13,7 @@
 #include "BX_Util_Types.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -25,6 +26,8 @@ class QPainter;
 
 class BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem
 {
+    Q_DECLARE_TR_FUNCTIONS(BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem)
+
 public:
     BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem();
     explicit BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem(QString const &code);
@@ -71,7 +74,15 @@ public:
     static int pixel(int length, float fraction);
     // the text of a snapshot code, and the position ratio it starts with
     static QString snapshotCode(float const &ratio, QList<BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem> &items);
-    static QList<BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem> itemsOfSnapshotCode(QString const &code);
+    // A stored code is untrusted: one longer than maxSnapshotCodeLength or of
+    // more than maxSnapshotItems items gives no items and, when asked for,
+    // unreadableText() as the reason. A drawing made by hand stays far below
+    // both (a busy one holds some dozens of items in a few KB).
+    static QList<BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem> itemsOfSnapshotCode(QString const &code,
+                                                                                     QString *refusal = nullptr);
+    static constexpr qsizetype maxSnapshotCodeLength = 2000000;
+    static constexpr qsizetype maxSnapshotItems = 100000;
+    static QString unreadableText();
     // the separator between the fields and the text of an item code
     static QChar textSeparator() { return QChar(0xFFFD); }
     // what a text makes of characters the codes use as separators

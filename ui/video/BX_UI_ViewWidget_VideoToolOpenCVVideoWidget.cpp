@@ -11,6 +11,7 @@
 #include "BX_Util_Form_ToolButtonColor.h"
 #include "BX_Util_Form_ToolButtonNumber.h"
 #include "BX_Util_Form_ToolButtonSnapshot.h"
+#include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
 
@@ -457,6 +458,15 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::on_deleteSnapshotClicked()
     updateButtons();
 }
 
+void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::showSnapshot(int index)
+{
+    // a stored code too large to read shows no drawing; the snapshot stays
+    // current, so "Entfernen" can still take it away
+    QString refusal;
+    if (!videoLabel->initSnapshotCode(currentClip->getSnapshotCodes().at(index), &refusal))
+        BX_Util_MessageBox::warning(refusal);
+}
+
 void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::on_snapshotClicked()
 {
     if (currentClip) {
@@ -464,8 +474,8 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::on_snapshotClicked()
         if (i >= 0 && i < snapshotCount()) {
             if (player)
                 player->setMediaPositionRate(currentClip->getSnapshotPosition(i));
-            videoLabel->initSnapshotCode(currentClip->getSnapshotCodes().at(i));
             currentSnapshot = i;
+            showSnapshot(i);
         }
     }
     updateButtons();
@@ -488,7 +498,7 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::on_checkSnapshot(float positio
     if (player)
         player->stop();
     currentSnapshot = i;
-    videoLabel->initSnapshotCode(currentClip->getSnapshotCodes().at(i));
+    showSnapshot(i);
     updateButtons();
 }
 

@@ -78,6 +78,8 @@ private slots:
 private:
     int snapshotCount() const;
     void chooseType(eSnapshotItemType type);
+    // draws the clip's snapshot of that index on the frame
+    void showSnapshot(int index);
     // Writes one change of the current clip's snapshot codes with every
     // row visible. A refused change or a failed write reverts the model, so
     // the clip keeps exactly what the file holds; false then.
