@@ -14,7 +14,7 @@
 
 namespace {
 
-bool openProject(BX_DataBase &db, const QString &path)
+bool openSessionProject(BX_DataBase &db, const QString &path)
 {
     if (!db.initDataBase(path, true))
         return false;
@@ -26,7 +26,7 @@ bool openProject(BX_DataBase &db, const QString &path)
 
 // the first table's page made garbage in place; the header (and with it
 // SQLite's change counter) is left as it was
-bool damagePage(const QString &path)
+bool damageSessionPage(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
@@ -61,12 +61,12 @@ private slots:
         const QString path = BX_Test::tempDatabasePath();
         {
             BX_DataBase db(nullptr);
-            QVERIFY(openProject(db, path));
+            QVERIFY(openSessionProject(db, path));
             if (knownCleanBefore) {
                 QVERIFY(BX_DB_CleanClose::rememberSession(&db));
                 QVERIFY(db.initDataBase(path, false));
             }
-            QVERIFY(damagePage(path));
+            QVERIFY(damageSessionPage(path));
             if (writesAfterDamage) {
                 // a write far from the damaged page, into the header only
                 QVERIFY(QSqlQuery(db.getSqlDatabase()).exec(QStringLiteral("PRAGMA user_version = 7")));
@@ -83,7 +83,7 @@ private slots:
     {
         const QString path = BX_Test::tempDatabasePath();
         BX_DataBase db(nullptr);
-        QVERIFY(openProject(db, path));
+        QVERIFY(openSessionProject(db, path));
         QVERIFY(BX_DB_CleanClose::rememberSession(&db));
         QVERIFY(db.initDataBase(path, false));
         QVERIFY(BX_DB_CleanClose::rememberSession(&db));

@@ -64,7 +64,7 @@ bool removeAndSubmit(BX_DataBase &db, eEntityType type, int id)
     return model->removeEntity(model->getEntity(id)) && model->submitModel();
 }
 
-QStringList rows(BX_DataBase &db, const QString &sql)
+QStringList scanRows(BX_DataBase &db, const QString &sql)
 {
     QStringList result;
     for (const QVariant &v : column(db.getSqlDatabase(), sql))
@@ -168,7 +168,7 @@ void TstRemovalScan::removalLeavesNoReference_data()
     }) << "1,1.0;2,0.5;3,1.0" << allClips;
     QTest::newRow("appointment kind nothing refers to") << Removal([](BX_DataBase &db) {
         return removeAndSubmit(db, eEntityTerminArt, 2)
-               && rows(db, QStringLiteral("SELECT COUNT(*) FROM termin_art WHERE id = 2")) == QStringList{"0"};
+               && scanRows(db, QStringLiteral("SELECT COUNT(*) FROM termin_art WHERE id = 2")) == QStringList{"0"};
     }) << "1,1.0;2,0.5;3,1.0" << allClips;
     QTest::newRow("every clip") << Removal([](BX_DataBase &db) {
         BX_DB_TableModel *clips = db.getTableModel(eEntityClip);
@@ -199,8 +199,8 @@ void TstRemovalScan::removalLeavesNoReference()
     QVERIFY(removal(db));
     QCOMPARE(messages.texts, QStringList());
     QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
-    QCOMPARE(rows(db, QStringLiteral("SELECT code FROM sammlung")), QStringList{collection});
-    QCOMPARE(rows(db, QStringLiteral("SELECT id || ':' || video || '|' || spieler || '|' || situation || '|' || "
+    QCOMPARE(scanRows(db, QStringLiteral("SELECT code FROM sammlung")), QStringList{collection});
+    QCOMPARE(scanRows(db, QStringLiteral("SELECT id || ':' || video || '|' || spieler || '|' || situation || '|' || "
                                      "playbook || '|' || spieler2 || '|' || situation2 || '|' || playbook2 "
                                      "FROM clip ORDER BY id")),
              clips);
@@ -228,7 +228,7 @@ void TstRemovalScan::rolledBackClipRemovalKeepsCollection()
     QVERIFY(clips->submitModel());
     QCOMPARE(QString(sammlung->code()), QStringLiteral("1,1.0;3,1.0"));
     db.rollbackTransaction();
-    QCOMPARE(rows(db, QStringLiteral("SELECT code FROM sammlung")), QStringList{"1,1.0;2,0.5;3,1.0"});
+    QCOMPARE(scanRows(db, QStringLiteral("SELECT code FROM sammlung")), QStringList{"1,1.0;2,0.5;3,1.0"});
     QCOMPARE(QString(sammlung->code()), QStringLiteral("1,1.0;2,0.5;3,1.0"));
     QCOMPARE(sammlung->itemCount(), 3);
     QVERIFY(clips->getEntity(2) && !clips->getEntity(2)->isRemoved());
@@ -307,7 +307,7 @@ void TstRemovalScan::bareRemovalOfReferredRowIsRefused()
     BX_DataBase db(nullptr);
     QVERIFY(db.initDataBase(file, false));
     const QString before = dump(db.getSqlDatabase());
-    QCOMPARE(rows(db, referrers), stored);
+    QCOMPARE(scanRows(db, referrers), stored);
     const auto type = static_cast<eEntityType>(kind);
     BX_DB_TableModel *model = db.getTableModel(type);
     BX_DB_Entity *row = model->getEntity(id);
@@ -322,8 +322,8 @@ void TstRemovalScan::bareRemovalOfReferredRowIsRefused()
                              .arg(referring)});
     // nothing of it reached the file
     QCOMPARE(dump(db.getSqlDatabase()), before);
-    QCOMPARE(rows(db, referrers), stored);
-    QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = %2")
+    QCOMPARE(scanRows(db, referrers), stored);
+    QCOMPARE(scanRows(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = %2")
                           .arg(BX_Util_Global::tableName(type))
                           .arg(id)),
              QStringList{"1"});
@@ -355,9 +355,9 @@ void TstRemovalScan::refusedRemovalGoesThroughAfterItsReferences()
         QVERIFY(db.getTableModel(eEntityClip)->removeReferringRows(video));
         QVERIFY(videos->submitModel());
         QCOMPARE(messages.texts.size(), 1);
-        QCOMPARE(rows(db, QStringLiteral("SELECT id FROM video")), QStringList{"2"});
-        QCOMPARE(rows(db, QStringLiteral("SELECT id FROM clip")), QStringList{"2"});
-        QCOMPARE(rows(db, QStringLiteral("SELECT code FROM sammlung")), QStringList{"2,0.5"});
+        QCOMPARE(scanRows(db, QStringLiteral("SELECT id FROM video")), QStringList{"2"});
+        QCOMPARE(scanRows(db, QStringLiteral("SELECT id FROM clip")), QStringList{"2"});
+        QCOMPARE(scanRows(db, QStringLiteral("SELECT code FROM sammlung")), QStringList{"2,0.5"});
         QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
     }
     BX_DataBase db(nullptr);
@@ -400,8 +400,8 @@ void TstRemovalScan::scopeChecksItsRemovalsAtCommit()
     QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
     if (clearReferences) {
         QCOMPARE(messages.texts, QStringList());
-        QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM termin")), QStringList{"0"});
-        QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM termin_spieler")), QStringList{"0"});
+        QCOMPARE(scanRows(db, QStringLiteral("SELECT COUNT(*) FROM termin")), QStringList{"0"});
+        QCOMPARE(scanRows(db, QStringLiteral("SELECT COUNT(*) FROM termin_spieler")), QStringList{"0"});
         QVERIFY(termin->isRemoved());
         QVERIFY(attendance->isRemoved());
         return;
@@ -436,8 +436,8 @@ void TstRemovalScan::scopeChecksItsRemovalsAtCommit()
     QVERIFY(db.getTableModel(eEntityTerminSpieler)->removeReferringRows(termin));
     QVERIFY(db.commitTransaction());
     QCOMPARE(messages.texts.size(), 2);
-    QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM termin")), QStringList{"0"});
-    QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM termin_spieler")), QStringList{"0"});
+    QCOMPARE(scanRows(db, QStringLiteral("SELECT COUNT(*) FROM termin")), QStringList{"0"});
+    QCOMPARE(scanRows(db, QStringLiteral("SELECT COUNT(*) FROM termin_spieler")), QStringList{"0"});
     QVERIFY(termin->isRemoved());
     QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
 }
@@ -483,7 +483,7 @@ void TstRemovalScan::refusalAtChunkEdges()
     QVERIFY(!model->submitModel());
     QCOMPARE(messages.texts, QStringList{"Datenbankfehler: Entfernte Einträge werden noch verwendet von:\n"
                                          "- Video-Clips\nEs wurde nichts entfernt."});
-    QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM video")), QStringList{QString::number(count)});
+    QCOMPARE(scanRows(db, QStringLiteral("SELECT COUNT(*) FROM video")), QStringList{QString::number(count)});
     QVERIFY(model->isDirty());
     QVERIFY(video->isRemoved());
 
@@ -491,8 +491,8 @@ void TstRemovalScan::refusalAtChunkEdges()
     QVERIFY(db.getTableModel(eEntityClip)->removeReferringRows(video));
     QVERIFY(model->submitModel());
     QCOMPARE(messages.texts.size(), 1);
-    QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM video")), QStringList{"0"});
-    QCOMPARE(rows(db, QStringLiteral("SELECT COUNT(*) FROM clip")), QStringList{"0"});
+    QCOMPARE(scanRows(db, QStringLiteral("SELECT COUNT(*) FROM video")), QStringList{"0"});
+    QCOMPARE(scanRows(db, QStringLiteral("SELECT COUNT(*) FROM clip")), QStringList{"0"});
     QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
 }
 
@@ -576,7 +576,7 @@ void TstRemovalScan::removedPendingInsertRemovesNothing()
     if (inScope)
         QVERIFY(db.commitTransaction());
     QCOMPARE(messages.texts, QStringList());
-    QCOMPARE(rows(db, QStringLiteral("SELECT id || ':' || name FROM situation ORDER BY id")),
+    QCOMPARE(scanRows(db, QStringLiteral("SELECT id || ':' || name FROM situation ORDER BY id")),
              (QStringList{"1:Ueberzahl", "3:Abwehr"}));
     QVERIFY(!situations->isDirty());
     QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList{"clip.situation 4 -> 2"});
@@ -651,7 +651,7 @@ void TstRemovalScan::manyRemovalsWithTheirReferencesInOneScope()
         return;
     }
     QCOMPARE(messages.texts, QStringList());
-    QCOMPARE(rows(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM team) || '|' || (SELECT COUNT(*) FROM termin) "
+    QCOMPARE(scanRows(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM team) || '|' || (SELECT COUNT(*) FROM termin) "
                                      "|| '|' || (SELECT COUNT(*) FROM termin_spieler)")),
              QStringList{"0|0|0"});
     QVERIFY(team->isRemoved());

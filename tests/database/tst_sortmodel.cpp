@@ -80,7 +80,7 @@ protected:
     }
 };
 
-bool exec(BX_DataBase &db, const QString &sql)
+bool sortExec(BX_DataBase &db, const QString &sql)
 {
     QSqlQuery query(db.getSqlDatabase());
     if (!query.exec(sql)) {
@@ -662,7 +662,7 @@ void TstSortModel::entityOrder()
     BX_DataBase db(nullptr);
     QVERIFY(db.initDataBase(QStringLiteral(":memory:"), true));
     for (const QString &statement : sql)
-        QVERIFY(exec(db, statement));
+        QVERIFY(sortExec(db, statement));
     const eEntityType type = static_cast<eEntityType>(kind);
     for (eEntityType reread : {type, eEntityVerein, eEntityMannschaft, eEntityLiga, eEntitySaison, eEntitySpieler,
                                eEntitySituation, eEntityALH})

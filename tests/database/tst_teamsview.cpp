@@ -28,7 +28,7 @@ using namespace BX_TestTeamViews;
 
 namespace {
 
-struct World
+struct TeamsWorld
 {
     std::unique_ptr<BX_DataBase> db;
     BX_DB_ViewModelTeams *model = nullptr;
@@ -65,12 +65,12 @@ class TstTeamsView : public QObject
     Q_OBJECT
 
 private:
-    World open(const QString &kind)
+    TeamsWorld open(const QString &kind)
     {
-        World w;
+        TeamsWorld w;
         w.db = BX_TestModels::openMemory();
         if (!w.db || !seedWorld(*w.db) || !seedAppointments(*w.db))
-            return World();
+            return TeamsWorld();
         BX_DB_Entity *parent = nullptr;
         int mode = 0;
         BX_DB_Entity *current = selectionEntity(*w.db, kind, &parent, &mode);
@@ -147,7 +147,7 @@ void TstTeamsView::columnLayout()
     QFETCH(QStringList, titles);
     QFETCH(int, rows);
     QFETCH(QString, firstRow);
-    World w = open(kind);
+    TeamsWorld w = open(kind);
     QVERIFY(w.model);
     QCOMPARE(w.model->columnCount(), titles.size());
     QCOMPARE(headers(w.model), titles);
@@ -173,7 +173,7 @@ void TstTeamsView::addRowTexts()
 {
     QFETCH(QString, kind);
     QFETCH(QString, addRow);
-    World w = open(kind);
+    TeamsWorld w = open(kind);
     QCOMPARE(rowText(w.model, w.model->rowCount() - 1), addRow);
     // every cell reports the bold font; the vertical header of the add row is empty
     QCOMPARE(w.model->index(0, 1).data(Qt::FontRole).value<QFont>().weight(), QFont::Bold);
@@ -182,7 +182,7 @@ void TstTeamsView::addRowTexts()
 
 void TstTeamsView::noSelectionNothing()
 {
-    World w = open(QStringLiteral("none"));
+    TeamsWorld w = open(QStringLiteral("none"));
     QCOMPARE(w.model->rowCount(), 0);
     QCOMPARE(w.model->columnCount(), 0);
     QVERIFY(!w.model->headerData(0, Qt::Horizontal).isValid());
@@ -226,7 +226,7 @@ void TstTeamsView::editsLandInStoredForms()
     QFETCH(QString, sql);
     QFETCH(QString, expected);
     QFETCH(QString, shown);
-    World w = open(QStringLiteral("team"));
+    TeamsWorld w = open(QStringLiteral("team"));
     QTableView view;
     view.setModel(w.proxy);
     BX_UI_DelegateTeams delegate(w.db.get(), w.model, &view);
@@ -281,7 +281,7 @@ void TstTeamsView::emptyDateEditorWritesNothing()
 {
     QFETCH(bool, change);
     QFETCH(QString, expected);
-    World w = open(QStringLiteral("team"));
+    TeamsWorld w = open(QStringLiteral("team"));
     QTableView view;
     view.setModel(w.proxy);
     BX_UI_DelegateTeams delegate(w.db.get(), w.model, &view);
@@ -306,7 +306,7 @@ void TstTeamsView::emptyDateEditorWritesNothing()
 
 void TstTeamsView::playerSelectionEditsNumber()
 {
-    World w = open(QStringLiteral("spieler"));
+    TeamsWorld w = open(QStringLiteral("spieler"));
     // Anna's entry in team 3 is the second row; column 3 is "Nummer"
     QCOMPARE(rowText(w.model, 1), QStringLiteral("2023/24|Landesliga|TSV|4|LA|"));
     QVERIFY(w.model->setData(w.model->index(1, 3), 12, Qt::EditRole));
@@ -344,7 +344,7 @@ void TstTeamsView::addRow()
     QFETCH(int, players);
     QFETCH(int, toasts);
     BX_TestDb::MessageCatcher catcher;
-    World w = open(QStringLiteral("team"));
+    TeamsWorld w = open(QStringLiteral("team"));
     QTableView view;
     view.setModel(w.proxy);
     BX_UI_DelegateTeams delegate(w.db.get(), w.model, &view);
@@ -395,7 +395,7 @@ void TstTeamsView::addRowOnlyForTeams()
 {
     QFETCH(QString, kind);
     QFETCH(int, column);
-    World w = open(kind);
+    TeamsWorld w = open(kind);
     const int squadBefore = stored(*w.db, QStringLiteral("SELECT COUNT(*) FROM team_spieler")).toInt();
     const int addRow = w.model->rowCount() - 1;
     QSignalSpy table(w.model, &BX_DB_ViewModel::tableChanged);
@@ -431,7 +431,7 @@ void TstTeamsView::importPlayers()
     QFETCH(bool, result);
     QFETCH(int, signalCount);
     QFETCH(int, squadRows);
-    World w = open(QStringLiteral("team"));
+    TeamsWorld w = open(QStringLiteral("team"));
     QList<std::pair<QString, int>> players;
     for (int i = 0; i < names.size(); ++i)
         players.append({names.at(i), 20 + i});
@@ -450,7 +450,7 @@ void TstTeamsView::importPlayers()
 
 void TstTeamsView::removeRowsMarksUntilSubmit()
 {
-    World w = open(QStringLiteral("team"));
+    TeamsWorld w = open(QStringLiteral("team"));
     const QStringList danglingBefore = BX_TestDb::danglingReferences(w.db->getSqlDatabase());
     QSet<int> rows{0, 5}; // row 5 is past the add row and is ignored
     QVERIFY(w.model->removeRows(rows));
@@ -470,7 +470,7 @@ void TstTeamsView::removeRowsMarksUntilSubmit()
 
 void TstTeamsView::displayRoleWritesNothing()
 {
-    World w = open(QStringLiteral("team"));
+    TeamsWorld w = open(QStringLiteral("team"));
     QSignalSpy changed(w.model, &BX_DB_ViewModel::modelChanged);
     QVERIFY(w.model->setData(w.model->index(0, 1), 99, Qt::DisplayRole));
     QCOMPARE(changed.count(), 0);
@@ -511,7 +511,7 @@ void TstTeamsView::sorting()
     QFETCH(bool, descending);
     QFETCH(int, readColumn);
     QFETCH(QStringList, expected);
-    World w = open(kind);
+    TeamsWorld w = open(kind);
     QVERIFY(seedLargerSquad(*w.db));
     w.model->updateTeam();
     w.proxy->refillForCurrentView(w.model);

@@ -205,7 +205,7 @@ private slots:
 
 namespace {
 
-struct Evaluation
+struct ReshownEvaluation
 {
     BX_TestGame::Fixture fixture;
     std::unique_ptr<BX_UI_ViewWidget_SpielBodyAuswertung> page;
@@ -260,13 +260,13 @@ private slots:
     // longer list stays behind.
     void otherSideAndBackListTheSameRows()
     {
-        Evaluation evaluation;
+        ReshownEvaluation evaluation;
         QVERIFY(evaluation.fixture.open());
         evaluation.fixture.db->getCurrent()->currentSpielView = 3;
         QVERIFY(evaluation.fixture.selectGame(1, 1));
         evaluation.page = evaluation.newPage();
         QVERIFY(evaluation.page->initWidget());
-        const QStringList home = Evaluation::panelRows(evaluation.page.get());
+        const QStringList home = ReshownEvaluation::panelRows(evaluation.page.get());
         QCOMPARE(home.size(), 3 + 7);
         QCOMPARE(home.filter(QRegularExpression(QStringLiteral("^(Anna Berg|Bea Kim|Cara Lind) "))).size(), 3);
         QCOMPARE(home.filter(QStringLiteral("misplaced")), QStringList());
@@ -274,27 +274,27 @@ private slots:
 
         QVERIFY(evaluation.fixture.selectGame(1, 2));
         QVERIFY(evaluation.page->initWidget());
-        const QStringList guest = Evaluation::panelRows(evaluation.page.get());
+        const QStringList guest = ReshownEvaluation::panelRows(evaluation.page.get());
         QCOMPARE(guest.size(), 2 + 7);
         QVERIFY(guest.contains(QStringLiteral("column 3: 4 items")));
         {
             auto fresh = evaluation.newPage();
             QVERIFY(fresh->initWidget());
-            QCOMPARE(guest, Evaluation::panelRows(fresh.get()));
+            QCOMPARE(guest, ReshownEvaluation::panelRows(fresh.get()));
         }
 
         QVERIFY(evaluation.fixture.selectGame(1, 1));
         QVERIFY(evaluation.page->initWidget());
-        QCOMPARE(Evaluation::panelRows(evaluation.page.get()), home);
+        QCOMPARE(ReshownEvaluation::panelRows(evaluation.page.get()), home);
         // shown once more for the same game
         QVERIFY(evaluation.page->initWidget());
-        QCOMPARE(Evaluation::panelRows(evaluation.page.get()), home);
+        QCOMPARE(ReshownEvaluation::panelRows(evaluation.page.get()), home);
     }
 
     // the figures' colours follow a size step as a new panel's would
     void sizeStepRestylesTheKeptRows()
     {
-        Evaluation evaluation;
+        ReshownEvaluation evaluation;
         QVERIFY(evaluation.fixture.open());
         evaluation.fixture.db->getCurrent()->currentSpielView = 3;
         QVERIFY(evaluation.fixture.selectGame(1, 1));
@@ -304,10 +304,10 @@ private slots:
         sizing->setSpielSizeIndex(sizing->getSpielSizeIndex() + 1);
         evaluation.page->updateStylesheets();
         QVERIFY(evaluation.page->initWidget());
-        const QStringList kept = Evaluation::panelRows(evaluation.page.get());
+        const QStringList kept = ReshownEvaluation::panelRows(evaluation.page.get());
         auto fresh = evaluation.newPage();
         QVERIFY(fresh->initWidget());
-        QCOMPARE(kept, Evaluation::panelRows(fresh.get()));
+        QCOMPARE(kept, ReshownEvaluation::panelRows(fresh.get()));
     }
 };
 

@@ -26,7 +26,7 @@ const char *const propertySessionFailed = "bxCleanCloseSessionFailed";
 // the file's inode and status-change time right after the open, when it had
 // just been checked (or was known clean)
 const char *const propertyOpenedStamp = "bxCleanCloseOpenedStamp";
-const char *const checkConnectionName = "bx_cleanclose_check";
+const char *const cleanCloseConnectionName = "bx_cleanclose_check";
 
 // the size of SQLite's file header
 const int headerSize = 100;
@@ -165,7 +165,7 @@ bool pagesAreSound(const QString &path)
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QString::fromLatin1(checkConnectionName));
+                                                    QString::fromLatin1(cleanCloseConnectionName));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         db.setDatabaseName(path);
         if (db.open()) {
@@ -176,7 +176,7 @@ bool pagesAreSound(const QString &path)
         }
         db.close();
     }
-    QSqlDatabase::removeDatabase(QString::fromLatin1(checkConnectionName));
+    QSqlDatabase::removeDatabase(QString::fromLatin1(cleanCloseConnectionName));
     return ok;
 }
 
