@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlTableModel>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include <memory>
@@ -148,6 +149,34 @@ private slots:
         QVERIFY(termine->submitAll());
         QCOMPARE(termine->rowCount(), 0);
         QCOMPARE(check("all removed"), QString());
+    }
+
+    // more distinct date texts than the parsed dates kept: every sort still
+    // orders by the day, across the point where the kept dates start afresh
+    void manyDistinctDateTexts()
+    {
+        constexpr int rows = 50100;
+        QStandardItemModel source(rows, 4);
+        for (int row = 0; row < rows; ++row) {
+            // a fixed shuffle of the days
+            const int day = int((qint64(row) * 7919) % rows);
+            source.setItem(row, 0, new QStandardItem(QString::number(row + 1)));
+            source.setItem(row, 1, new QStandardItem(QDate(1900, 1, 1).addDays(day).toString("dd.MM.yyyy")));
+            source.setItem(row, 2, new QStandardItem(QStringLiteral("1")));
+            source.setItem(row, 3, new QStandardItem(QStringLiteral("1")));
+        }
+        BX_DB_SortTableModel proxy(nullptr, eViewNone, eEntityTermin);
+        proxy.setSourceModel(&source);
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder, Qt::AscendingOrder}) {
+            proxy.sort(1, order);
+            QCOMPARE(proxy.rowCount(), rows);
+            for (int row = 0; row < rows; ++row) {
+                const QDate want = QDate(1900, 1, 1).addDays(order == Qt::AscendingOrder ? row : rows - 1 - row);
+                const QDate got = QDate::fromString(proxy.index(row, 1).data().toString(), "dd.MM.yyyy");
+                if (got != want)
+                    QFAIL(qPrintable(QStringLiteral("row %1: %2, not %3").arg(row).arg(got.toString(), want.toString())));
+            }
+        }
     }
 };
 
