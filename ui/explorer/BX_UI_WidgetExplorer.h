@@ -196,7 +196,8 @@ private:
                                 const QString &text, const QIcon &icon);
     BX_UI_ExplorerItem *newTeamItem(BX_DB_Entity *team, bool iconByGrouping);
     // rows of a sorting proxy in its order, as entities of its table model
-    QList<BX_DB_Entity *> sortedEntities(eEntityType type, int column);
+    // sourceRows, when given, gets each entity's row in the table model
+    QList<BX_DB_Entity *> sortedEntities(eEntityType type, int column, QList<int> *sourceRows = nullptr);
     void initSpieler(BX_UI_ExplorerItem *teamItem);
     void initTermine(BX_UI_ExplorerItem *teamItem);
     // the appointments of several teams with one select and one sort

@@ -18,6 +18,7 @@
 #include "BX_Util_Global.h"
 
 #include <QDate>
+#include <QSqlQuery>
 
 namespace {
 // Sets the flag for the lifetime of the guard, so that it is cleared on
@@ -124,7 +125,7 @@ BX_UI_ExplorerItem *BX_UI_WidgetExplorer::newTeamItem(BX_DB_Entity *team, bool i
     return item;
 }
 
-QList<BX_DB_Entity *> BX_UI_WidgetExplorer::sortedEntities(eEntityType type, int column)
+QList<BX_DB_Entity *> BX_UI_WidgetExplorer::sortedEntities(eEntityType type, int column, QList<int> *sourceRows)
 {
     QList<BX_DB_Entity *> result;
     BX_DB_TableModel *model = dataBase->getTableModel(type);
@@ -140,8 +141,11 @@ QList<BX_DB_Entity *> BX_UI_WidgetExplorer::sortedEntities(eEntityType type, int
     for (int row = 0; row < rows; ++row) {
         const QModelIndex source = proxy->mapToSource(proxy->index(row, 0));
         if (BX_DB_Entity *entity = model->getRecord(source.row()))
-            if (!entity->isRemoved())
+            if (!entity->isRemoved()) {
                 result.append(entity);
+                if (sourceRows)
+                    sourceRows->append(source.row());
+            }
     }
     return result;
 }
@@ -436,10 +440,27 @@ void BX_UI_WidgetExplorer::initTermine(const QList<BX_UI_ExplorerItem *> &teamIt
         QStringLiteral("%1 IN (%2)").arg(QString(BX_Util_Global::tableTeam()), ids.join(QLatin1Char(','))));
     const QDate today = QDate::currentDate();
     QHash<BX_UI_ExplorerItem *, QList<QTreeWidgetItem *>> items;
-    for (BX_DB_Entity *termin : sortedEntities(eEntityTermin, 1)) {
-        BX_DB_Entity *team = termin->getTeam();
-        BX_UI_ExplorerItem *teamItem = team ? byTeam.value(team->id) : nullptr;
-        if (teamItem)
+    // Each row goes to the team the file holds it under, the one the filter
+    // took it for: an appointment's entity (and a row the model did not read
+    // again) may carry a team changed but not yet accepted, and a team
+    // filled on its own lists such a row all the same.
+    const QString teamColumn = QString(BX_Util_Global::tableTeam());
+    QHash<int, int> storedTeam;
+    QSqlQuery stored(termine->database());
+    if (stored.exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
+                        .arg(QString(BX_Util_Global::columnId()), teamColumn, termine->tableName(), termine->filter())))
+        while (stored.next())
+            storedTeam.insert(stored.value(0).toInt(), stored.value(1).toInt());
+    QList<int> rows;
+    const QList<BX_DB_Entity *> sorted = sortedEntities(eEntityTermin, 1, &rows);
+    const int teamField = termine->fieldIndex(teamColumn);
+    for (int i = 0; i < sorted.size(); ++i) {
+        BX_DB_Entity *termin = sorted.at(i);
+        // a row not in the file yet: the team the model holds for it
+        const int team = storedTeam.contains(termin->id)
+                             ? storedTeam.value(termin->id)
+                             : termine->data(termine->index(rows.at(i), teamField), Qt::EditRole).toInt();
+        if (BX_UI_ExplorerItem *teamItem = byTeam.value(team))
             items[teamItem].append(newTerminItem(termin, teamItem->entity, today));
     }
     for (auto it = items.cbegin(); it != items.cend(); ++it)
