@@ -236,11 +236,16 @@ namespace {
 // parsed once. Held by text, not by row, nothing has to be forgotten when
 // rows change, are edited or reordered. Bounded: a table of many distinct
 // texts starts afresh instead of growing without end. Per thread, as
-// proxies may sort outside the main thread.
+// proxies may sort outside the main thread. A text longer than any date form
+// is parsed each time instead: the memo outlives the file, and a file's odd
+// long texts must not stay in memory with it.
 QDate parsedDate(const QString &text)
 {
     if (text.isEmpty())
         return QDate();
+    constexpr qsizetype longestKept = 64;
+    if (text.size() > longestKept)
+        return BX_Util_Date(text).date;
     constexpr int kept = 50000;
     thread_local QHash<QString, QDate> parsed;
     const auto known = parsed.constFind(text);
