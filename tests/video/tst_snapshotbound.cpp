@@ -196,6 +196,57 @@ private slots:
         QCOMPARE(boxes.size(), 2);
     }
 
+    // picking the refused snapshot while the clip plays forward lands the
+    // next frame just past it: that frame must not stop on it with a second
+    // warning for the same pick
+    void refusedSnapshotPickedWhilePlayingWarnsOnce()
+    {
+        BX_DataBase db(nullptr);
+        auto *engine = new BX_DB_OpenCVPlayer();
+        db.setPlayer(engine);
+        QVERIFY(db.initDataBase(dbPath, false));
+        auto *clips = qobject_cast<BX_DB_TableModelClip *>(db.getTableModel(eEntityClip));
+        auto *clip = static_cast<BX_DB_EntityClip *>(
+            clips->getVideoClips(db.getTableModel(eEntityVideo)->getEntity(ids.video)).first());
+        const QList<QString> before = clip->getSnapshotCodes();
+        const QString hostile = "0.700000" + QString(int(Item::maxSnapshotItems) + 1, QLatin1Char('|'));
+        QVERIFY(clips->addSnapshotCode(clip, hostile));
+        const int index = int(clip->getSnapshotCodes().size()) - 1;
+
+        BX_UI_ViewWidget_VideoToolBodyOpenCVPlayer window(&db, nullptr);
+        window.resize(800, 600);
+        window.show();
+        BX_UI_ViewWidget_VideoToolOpenCVVideoWidget *area = window.getVideoWidget();
+        engine->openFileOrUrl(videoPath, QString());
+        QVERIFY(engine->videoLoaded);
+        engine->stop();
+        emit engine->setCurrentClip(clip);
+
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({"Ok", "Ok", "Ok"}, &boxes);
+        engine->setMediaPositionRate(0.3f);
+        engine->play();
+        for (float p : {0.30f, 0.32f, 0.34f, 0.36f})
+            emit engine->checkSnapshot(p);
+        QVERIFY(engine->isPlaying());
+        QTest::mouseClick(area->getSnapshotButtons().at(index), Qt::LeftButton);
+        QCOMPARE(boxes.size(), 1);
+        // the frame after the one the pick showed
+        emit engine->checkSnapshot(engine->getMediaPositionRatio() + 0.02f);
+        QCOMPARE(boxes.size(), 1);
+        // reaching it again later in playback warns again
+        engine->setMediaPositionRate(0.3f);
+        engine->play();
+        for (float p : {0.30f, 0.32f, 0.34f, 0.36f, 0.5f, 0.75f})
+            emit engine->checkSnapshot(p);
+        QVERIFY(!engine->isPlaying());
+        QCOMPARE(boxes.size(), 2);
+        // the stored codes are untouched by the refusals
+        QCOMPARE(clip->getSnapshotCodes(), before + QList<QString>{hostile});
+        QVERIFY(clips->removeSnapshotCode(clip, index));
+        QVERIFY(clips->submitModel());
+    }
+
 private:
     QString videoPath;
     QString dbPath;

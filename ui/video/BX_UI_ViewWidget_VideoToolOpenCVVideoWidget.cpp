@@ -452,6 +452,8 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::on_deleteSnapshotClicked()
         return;
     }
     currentSnapshot = -1;
+    // the indices after the removed one have moved
+    warnedSnapshot = -1;
     videoLabel->clearHistory();
     videoLabel->update();
     updateWidget();
@@ -463,8 +465,12 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::showSnapshot(int index)
     // a stored code too large to read shows no drawing; the snapshot stays
     // current, so "Entfernen" can still take it away
     QString refusal;
-    if (!videoLabel->initSnapshotCode(currentClip->getSnapshotCodes().at(index), &refusal))
-        BX_Util_MessageBox::warning(refusal);
+    if (videoLabel->initSnapshotCode(currentClip->getSnapshotCodes().at(index), &refusal))
+        return;
+    if (index == warnedSnapshot)
+        return;
+    warnedSnapshot = index;
+    BX_Util_MessageBox::warning(refusal);
 }
 
 void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::on_snapshotClicked()
@@ -475,6 +481,8 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::on_snapshotClicked()
             if (player)
                 player->setMediaPositionRate(currentClip->getSnapshotPosition(i));
             currentSnapshot = i;
+            // every pick warns
+            warnedSnapshot = -1;
             showSnapshot(i);
         }
     }
@@ -492,8 +500,10 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::on_checkSnapshot(float positio
     }
     const int i = currentClip->snapshotIndexInPositionRange(lastPosition, position);
     lastPosition = position;
-    if (i < 0)
+    if (i < 0) {
+        warnedSnapshot = -1;
         return;
+    }
     skipChecks = -3;
     if (player)
         player->stop();
@@ -545,6 +555,7 @@ void BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::on_setCurrentClip(BX_DB_Entity
     // the shown snapshot and the drawing belonged to the old clip:
     // "Entfernen" must never reach a snapshot of this one
     currentSnapshot = -1;
+    warnedSnapshot = -1;
     videoLabel->initSnapshotCode(QString());
     if (isVisible()) {
         updateWidget();

@@ -94,6 +94,10 @@ private:
     int currentSnapshot = -1;
     int skipChecks = -3;
     float lastPosition = 0.0f;
+    // the refused snapshot whose warning was shown last, until playback
+    // passes a frame without a snapshot: a pick while playing forward is not
+    // warned a second time by the frame right after it
+    int warnedSnapshot = -1;
     double aspectRatio = 0.0;
     QString errorMessage;
     QSize resolution = QSize(-1, -1);
