@@ -7,6 +7,7 @@
 #include "BX_DB_CleanClose.h"
 #include "BX_DB_TableModelLiga.h"
 #include "BX_DataBase.h"
+#include "BX_TestCleanCloseFixture.h"
 #include "BX_TestDataBaseFixture.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
@@ -18,6 +19,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+
 namespace {
 
 QByteArray fileBytes(const QString &path)
@@ -26,23 +28,12 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// a project file with a few rows, open in the facade
-bool openProject(BX_DataBase &db, const QString &path)
-{
-    if (!db.initDataBase(path, true))
-        return false;
-    auto *liga = static_cast<BX_DB_TableModelLiga *>(db.getTableModel(eEntityLiga));
-    for (int i = 0; i < 40; ++i)
-        liga->insertLiga(QStringLiteral("Liga %1").arg(i));
-    return liga->submitModel();
-}
-
 // a file written by the program and closed by it cleanly
 QString cleanlyClosedProject()
 {
     const QString path = BX_Test::tempDatabasePath();
     BX_DataBase db(nullptr);
-    if (!openProject(db, path) || !BX_DB_CleanClose::rememberSession(&db))
+    if (!BX_TestCleanClose::openProject(db, path) || !BX_DB_CleanClose::rememberSession(&db))
         return QString();
     return path;
 }
@@ -65,17 +56,6 @@ bool foreignSql(const QString &path, const QString &sql)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
     return ok;
-}
-
-// the first table's page made garbage in place, as a disk fault would
-bool damagePage(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    const QByteArray header = file.read(18);
-    const int pageSize = (uchar(header.at(16)) << 8) | uchar(header.at(17));
-    return pageSize >= 512 && file.seek(pageSize) && file.write(QByteArray(8, char(0x5a))) == 8;
 }
 
 } // namespace
@@ -106,7 +86,7 @@ private slots:
         const QString path = BX_Test::tempDatabasePath();
         {
             BX_DataBase db(nullptr);
-            QVERIFY(openProject(db, path));
+            QVERIFY(BX_TestCleanClose::openProject(db, path));
         }
         QVERIFY(!BX_DB_CleanClose::isKnownClean(path));
         BX_DataBase db(nullptr);
@@ -138,9 +118,9 @@ private slots:
         QVERIFY(BX_DB_CleanClose::isKnownClean(path));
         const QDateTime modified = QFileInfo(path).lastModified();
         if (change == QLatin1String("damage")) {
-            QVERIFY(damagePage(path));
+            QVERIFY(BX_TestCleanClose::damagePage(path));
         } else if (change == QLatin1String("damage-keep-time")) {
-            QVERIFY(damagePage(path));
+            QVERIFY(BX_TestCleanClose::damagePage(path));
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
@@ -231,7 +211,7 @@ private slots:
         const QString first = BX_Test::tempDatabasePath();
         const QString second = BX_Test::tempDatabasePath();
         BX_DataBase db(nullptr);
-        QVERIFY(openProject(db, first));
+        QVERIFY(BX_TestCleanClose::openProject(db, first));
         QVERIFY(!BX_DB_CleanClose::isKnownClean(first));
         QVERIFY(db.initDataBase(second, true));
         QVERIFY(BX_DB_CleanClose::isKnownClean(first));

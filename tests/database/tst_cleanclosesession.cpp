@@ -5,38 +5,13 @@
 #include "BX_DB_CleanClose.h"
 #include "BX_DB_TableModelLiga.h"
 #include "BX_DataBase.h"
+#include "BX_TestCleanCloseFixture.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 
 #include <QFile>
 #include <QSqlQuery>
 #include <QTest>
-
-namespace {
-
-bool openSessionProject(BX_DataBase &db, const QString &path)
-{
-    if (!db.initDataBase(path, true))
-        return false;
-    auto *liga = static_cast<BX_DB_TableModelLiga *>(db.getTableModel(eEntityLiga));
-    for (int i = 0; i < 40; ++i)
-        liga->insertLiga(QStringLiteral("Liga %1").arg(i));
-    return liga->submitModel();
-}
-
-// the first table's page made garbage in place; the header (and with it
-// SQLite's change counter) is left as it was
-bool damageSessionPage(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    const QByteArray header = file.read(18);
-    const int pageSize = (uchar(header.at(16)) << 8) | uchar(header.at(17));
-    return pageSize >= 512 && file.seek(pageSize) && file.write(QByteArray(8, char(0x5a))) == 8;
-}
-
-} // namespace
 
 class TstCleanCloseSession : public QObject
 {
@@ -61,12 +36,12 @@ private slots:
         const QString path = BX_Test::tempDatabasePath();
         {
             BX_DataBase db(nullptr);
-            QVERIFY(openSessionProject(db, path));
+            QVERIFY(BX_TestCleanClose::openProject(db, path));
             if (knownCleanBefore) {
                 QVERIFY(BX_DB_CleanClose::rememberSession(&db));
                 QVERIFY(db.initDataBase(path, false));
             }
-            QVERIFY(damageSessionPage(path));
+            QVERIFY(BX_TestCleanClose::damagePage(path));
             if (writesAfterDamage) {
                 // a write far from the damaged page, into the header only
                 QVERIFY(QSqlQuery(db.getSqlDatabase()).exec(QStringLiteral("PRAGMA user_version = 7")));
@@ -83,7 +58,7 @@ private slots:
     {
         const QString path = BX_Test::tempDatabasePath();
         BX_DataBase db(nullptr);
-        QVERIFY(openSessionProject(db, path));
+        QVERIFY(BX_TestCleanClose::openProject(db, path));
         QVERIFY(BX_DB_CleanClose::rememberSession(&db));
         QVERIFY(db.initDataBase(path, false));
         QVERIFY(BX_DB_CleanClose::rememberSession(&db));
