@@ -289,7 +289,7 @@ Nothing was removed.</translation>
     </message>
     <message>
         <source>Unentschuldigt_ Unentschuldigt_ Unentschuldigt_ Unentschuldigt_ Unentschuldigt_ Unentschuldigt_</source>
-        <translation>Unexcused_ Unexcused_ Unexcused_ Unexcused_ Unexcused_ Unexcused_</translation>
+        <translation>Not recorded_ Not recorded_ Not recorded_ Not recorded_ Not recorded_ Not recorded_</translation>
     </message>
     <message>
         <source>_Bemerkung_</source>

@@ -289,7 +289,7 @@ Semmi sem lett eltávolítva.</translation>
     </message>
     <message>
         <source>Unentschuldigt_ Unentschuldigt_ Unentschuldigt_ Unentschuldigt_ Unentschuldigt_ Unentschuldigt_</source>
-        <translation>Igazolatlanul hiányzott_ Igazolatlanul hiányzott_ Igazolatlanul hiányzott_ Igazolatlanul hiányzott_ Igazolatlanul hiányzott_ Igazolatlanul hiányzott_</translation>
+        <translation>Nincs rögzítve_ Nincs rögzítve_ Nincs rögzítve_ Nincs rögzítve_ Nincs rögzítve_ Nincs rögzítve_</translation>
     </message>
     <message>
         <source>_Bemerkung_</source>
@@ -3988,11 +3988,11 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Entschuldigt</source>
-        <translation>Igazoltan hiányzott</translation>
+        <translation>Igazolt</translation>
     </message>
     <message>
         <source>Unentschuldigt</source>
-        <translation>Igazolatlanul hiányzott</translation>
+        <translation>Igazolatlan</translation>
     </message>
     <message>
         <source>Verletzt</source>

@@ -243,6 +243,8 @@ void BX_UI_ViewWidget_TerminBody::initForms()
     ui->timeEditVon->setTime(pCurrentEntity->von().time);
     ui->timeEditBis->setTime(pCurrentEntity->bis().time);
     ui->lineEditOrt->setText(QString(pCurrentEntity->ort()));
+    // a place longer than the field shows its beginning, not its end
+    ui->lineEditOrt->setCursorPosition(0);
     ui->textEditZusammenfassung->setPlainText(QString(pCurrentEntity->bemerkung()));
     connectSignals();
     ui->widgetTermin->show();
