@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     {
         BX_UI_Application window(&splash);
         facade.reset(window.getDataBase());
-        window.show();
+        window.showAtStart();
         splash.finish(&window);
         window.setInitialized();
         // The video I/O is loaded on first use, which would make the first

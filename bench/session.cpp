@@ -257,7 +257,7 @@ int startupChild(int argc, char **argv, bool closeWindow)
     BX_UI_Application window(&splash);
     mark("window");
     watch.window = &window;
-    window.show();
+    window.showAtStart();
     splash.finish(&window);
     window.setInitialized();
     while (watch.paints == 0)

@@ -568,6 +568,34 @@ private slots:
                                        (available.height() - window->height()) / 2));
     }
 
+    // The program's own start: the first one fills the screen (the views'
+    // fonts follow the screen, a 65 % window cuts the recording page), and
+    // restoring the window gives the centred 65 % one; a later start shows
+    // the stored placement as it was, not filling the screen.
+    void firstStartFillsTheScreenAndRestoresToSixtyFivePercent()
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect centred(QPoint((available.width() - int(0.65 * available.width())) / 2,
+                                   (available.height() - int(0.65 * available.height())) / 2),
+                            QSize(int(0.65 * available.width()), int(0.65 * available.height())));
+        window->showAtStart();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->isMaximized());
+        QCOMPARE(window->frameGeometry().size(), available.size());
+        window->showNormal();
+        QTRY_COMPARE(window->size(), centred.size());
+        QCOMPARE(window->pos(), centred.topLeft());
+
+        window->resize(700, 500);
+        window->move(40, 30);
+        window->writeSettings();
+        build();
+        window->showAtStart();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(!window->isMaximized());
+        QCOMPARE(window->size(), QSize(700, 500));
+    }
+
     void areasArePlacedBySizing_data()
     {
         QTest::addColumn<QSize>("size");

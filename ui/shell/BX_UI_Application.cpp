@@ -179,6 +179,18 @@ void BX_UI_Application::setInitialized()
 
 // --- settings ------------------------------------------------------------------------
 
+void BX_UI_Application::showAtStart()
+{
+    // The views size their fonts to the screen, not to the window: in a
+    // window of 65 % of the screen the game's recording page cuts its start
+    // button and throw-off choice on every screen size. The first start
+    // therefore fills the screen; the centred window stays the normal one.
+    if (placedAtFirstStart)
+        showMaximized();
+    else
+        show();
+}
+
 void BX_UI_Application::readSettings()
 {
     QSettings settings;
@@ -198,6 +210,7 @@ void BX_UI_Application::readSettings()
         const int h = available.height();
         resize(int(0.65 * w), int(0.65 * h));
         move(available.x() + (w - width()) / 2, available.y() + (h - height()) / 2);
+        placedAtFirstStart = true;
     }
     restoreState(settings.value(QLatin1String(keyState)).toByteArray(), 0);
 

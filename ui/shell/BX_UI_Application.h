@@ -50,6 +50,10 @@ public:
     bool isInitialized() const { return initialized; }
 
     void readSettings();
+    // Shows the window as the program starts: on a first start (no stored
+    // placement) filling the screen, with the centred 65 % window as the one
+    // it returns to when the coach restores it; otherwise as stored.
+    void showAtStart();
     void writeSettings();
     void setSizePolicies();
 
@@ -219,6 +223,8 @@ private:
     void updateDialogLanguage();
 
     bool initialized = false;
+
+    bool placedAtFirstStart = false;
     bool explorerDrag = false;
     bool clipsDrag = false;
     QPoint lastDragPos;
