@@ -218,7 +218,8 @@ struct ReshownEvaluation
         return made;
     }
     // every row of the panel in the shown order, each label's text and sheet,
-    // and the count of widgets in each column (a label and a line per row)
+    // and the count of widgets in each column (a label per row; the panel
+    // draws the line below it)
     static QStringList panelRows(BX_UI_ViewWidget_SpielBodyAuswertung *page)
     {
         // a label new in a shown layout is shown from the event loop
@@ -231,7 +232,7 @@ struct ReshownEvaluation
                 const QLabel *label = panel->playerLabels(column).value(i);
                 cells << (label ? label->text() + QLatin1Char(' ') + label->styleSheet() : QStringLiteral("none"));
                 if (label && (label->isHidden() || !label->parentWidget() || !label->parentWidget()->layout()
-                              || label->parentWidget()->layout()->indexOf(label) != 2 * i))
+                              || label->parentWidget()->layout()->indexOf(label) != i))
                     cells << QStringLiteral("misplaced");
             }
             rows << cells.join(QLatin1Char('|'));
@@ -270,13 +271,13 @@ private slots:
         QCOMPARE(home.size(), 3 + 7);
         QCOMPARE(home.filter(QRegularExpression(QStringLiteral("^(Anna Berg|Bea Kim|Cara Lind) "))).size(), 3);
         QCOMPARE(home.filter(QStringLiteral("misplaced")), QStringList());
-        QVERIFY(home.contains(QStringLiteral("column 3: 6 items")));
+        QVERIFY(home.contains(QStringLiteral("column 3: 3 items")));
 
         QVERIFY(evaluation.fixture.selectGame(1, 2));
         QVERIFY(evaluation.page->initWidget());
         const QStringList guest = ReshownEvaluation::panelRows(evaluation.page.get());
         QCOMPARE(guest.size(), 2 + 7);
-        QVERIFY(guest.contains(QStringLiteral("column 3: 4 items")));
+        QVERIFY(guest.contains(QStringLiteral("column 3: 2 items")));
         {
             auto fresh = evaluation.newPage();
             QVERIFY(fresh->initWidget());

@@ -10,9 +10,14 @@
 #include "BX_UI_GamesStyle.h"
 #include "BX_Util_StyleSheet.h"
 
+#include <QEvent>
+#include <QFrame>
 #include <QHash>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -26,6 +31,17 @@ QString colouredLabel(const char *colour, int px)
 QString greenLabel(int px) { return colouredLabel("#00b366", px); }
 QString orangeLabel(int px) { return colouredLabel("#ff7000", px); }
 
+// Below every player row lies a sunken line across its column. The panel
+// draws the lines into the gaps between the rows' labels: a line widget per
+// figure doubled the widgets a squad's first showing makes, polishes and
+// lays out. The gaps keep the rows where the line widgets put them: 2 px
+// above and below a line of 3 px (a horizontal QFrame line's height), and
+// the last row's line below it.
+constexpr int rowSpacing = 2;
+constexpr int lineHeight = 3;
+constexpr int rowGap = rowSpacing + lineHeight + rowSpacing;
+constexpr int lastLine = rowSpacing + lineHeight;
+
 }
 
 BX_UI_ViewWidget_SpielBodyAuswertungen::BX_UI_ViewWidget_SpielBodyAuswertungen(BX_DataBase *dataBase,
@@ -35,6 +51,10 @@ BX_UI_ViewWidget_SpielBodyAuswertungen::BX_UI_ViewWidget_SpielBodyAuswertungen(B
     , dataBase(dataBase)
 {
     ui->setupUi(this);
+    for (QVBoxLayout *layout : columnLayouts()) {
+        layout->setSpacing(rowGap);
+        layout->parentWidget()->installEventFilter(this);
+    }
 }
 
 BX_UI_ViewWidget_SpielBodyAuswertungen::~BX_UI_ViewWidget_SpielBodyAuswertungen() = default;
@@ -45,14 +65,33 @@ QList<QVBoxLayout *> BX_UI_ViewWidget_SpielBodyAuswertungen::columnLayouts() con
             ui->verticalLayoutAE2,  ui->verticalLayoutWE2, ui->verticalLayoutFQ2};
 }
 
-QFrame *BX_UI_ViewWidget_SpielBodyAuswertungen::createLine(QFrame::Shape const &shape, QWidget *parent)
+void BX_UI_ViewWidget_SpielBodyAuswertungen::paintRowLines(QWidget *columnWidget, int column) const
 {
-    auto *line = new QFrame(parent ? parent : this);
-    line->setFrameShape(shape);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setLineWidth(1);
-    line->setStyleSheet(QStringLiteral("color: white;"));
-    return line;
+    // drawn as the style draws a sunken horizontal QFrame of line width 1
+    QStyleOptionFrame option;
+    option.initFrom(columnWidget);
+    option.frameShape = QFrame::HLine;
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    QPainter painter(columnWidget);
+    for (const QLabel *label : rowLabels[column]) {
+        if (label->isHidden())
+            continue;
+        option.rect = QRect(0, label->geometry().bottom() + 1 + rowSpacing, columnWidget->width(), lineHeight);
+        columnWidget->style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, columnWidget);
+    }
+}
+
+bool BX_UI_ViewWidget_SpielBodyAuswertungen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint) {
+        const QList<QVBoxLayout *> layouts = columnLayouts();
+        for (int column = 0; column < int(layouts.size()); ++column)
+            if (watched == layouts.at(column)->parentWidget())
+                paintRowLines(layouts.at(column)->parentWidget(), column);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStats(BX_DB_EntitySpiel *game)
@@ -104,9 +143,9 @@ void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStats(BX_DB_EntitySpiel *game
         }
     }
 
-    // Each row is a label with a separator line below it in every column.
-    // The rows shown before take the new texts; only missing rows are made
-    // and surplus ones go: a new label and line for every figure on every
+    // Each row is a label in every column (its line below is drawn by the
+    // panel). The rows shown before take the new texts; only missing rows
+    // are made and surplus ones go: a new label for every figure on every
     // showing of the page cost more than the figures themselves.
     const QList<QVBoxLayout *> layouts = columnLayouts();
     for (int column = 0; column < 7; ++column) {
@@ -116,17 +155,12 @@ void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStats(BX_DB_EntitySpiel *game
             QLabel *label = labels.takeLast();
             layout->removeWidget(label);
             delete label;
-            // the label's line is the last item of the column now
-            if (QLayoutItem *item = layout->takeAt(layout->count() - 1)) {
-                delete item->widget();
-                delete item;
-            }
         }
         for (int r = 0; r < labels.size(); ++r)
             labels.at(r)->setText(rows.at(r).at(column));
-        // a new label and its line are made in their column with their own
-        // sheet (whose colour is the text's): each is polished once, when
-        // it is shown, not again for a new parent
+        // a new label is made in its column with its own sheet (whose colour
+        // is the text's): it is polished once, when it is shown, not again
+        // for a new parent
         const QString sheet = figureSheet(column, BX_UI_GamesStyle::px(dataBase));
         for (int r = int(labels.size()); r < rows.size(); ++r) {
             auto *label = new QLabel(rows.at(r).at(column), layout->parentWidget());
@@ -134,8 +168,12 @@ void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStats(BX_DB_EntitySpiel *game
             label->setStyleSheet(sheet);
             labels.append(label);
             layout->addWidget(label);
-            layout->addWidget(createLine(QFrame::HLine, layout->parentWidget()));
         }
+        // room for the last row's line; an empty column takes none
+        const QMargins margins(0, 0, 0, labels.isEmpty() ? 0 : lastLine);
+        if (layout->contentsMargins() != margins)
+            layout->setContentsMargins(margins);
+        layout->parentWidget()->update();
     }
     updateStylesheets();
 }

@@ -7,7 +7,6 @@
 // itself lives in BX_DB_Current and is shared with the team statistics.
 #include "BX_Util_Types.h"
 
-#include <QFrame>
 #include <QList>
 #include <QWidget>
 #include <memory>
@@ -35,8 +34,6 @@ public:
     void updateStylesheets();
     void updateButtonStyles();
     void updateAngriffTypeButtons();
-    // a separator line, made in the given widget (the panel without one)
-    QFrame *createLine(QFrame::Shape const &shape, QWidget *parent = nullptr);
 
     // the player rows' labels by column: names, AE, WE, FQ, opponent AE, WE, FQ
     const QList<QLabel *> &playerLabels(int column) const { return rowLabels[column]; }
@@ -54,12 +51,15 @@ private slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void toggle(eAngriffType kind);
     // the sheet of a player row's label in the given column
     static QString figureSheet(int column, int px);
     QList<QVBoxLayout *> columnLayouts() const;
+    // the separator line below every player row of a column
+    void paintRowLines(QWidget *columnWidget, int column) const;
 
     std::unique_ptr<Ui::BX_UI_ViewWidget_SpielBodyAuswertungen> ui;
     BX_DataBase *dataBase = nullptr;
