@@ -59,6 +59,7 @@ BX_DB_OpenCVMedia::~BX_DB_OpenCVMedia()
     capture->release();
     frame.release();
     scaledFrame.release();
+    shownFrame.release();
 }
 
 bool BX_DB_OpenCVMedia::processAndUpdateFrame()
@@ -72,31 +73,92 @@ bool BX_DB_OpenCVMedia::processAndUpdateFrame()
     return !frame.empty();
 }
 
+QImage BX_DB_OpenCVMedia::pictureOf(const cv::Mat &frame, const QSize &size)
+{
+    PictureBuffers buffers;
+    return makePicture(frame, size, 1.0, buffers);
+}
+
+QImage BX_DB_OpenCVMedia::makePicture(const cv::Mat &frame, const QSize &size, qreal ratio,
+                                       PictureBuffers &buffers)
+{
+    if (frame.empty() || frame.type() != CV_8UC3)
+        return QImage();
+    // A label smaller than the frame gets the frame shrunk to its size
+    // here, before the colours are turned, so the conversion works on the
+    // small picture and the label does not smooth-scale two megapixels on
+    // every paint. Halving by averaging each 2x2 block while the frame is
+    // twice the size or more, then a bilinear step for the rest, takes
+    // every source pixel into account (no aliasing from skipped rows) at a
+    // fraction of the cost of a general area filter.
+    cv::Mat source = frame;
+    const bool shrink = size.width() > 0 && size.height() > 0 && size.width() <= frame.cols
+                        && size.height() <= frame.rows && size != QSize(frame.cols, frame.rows);
+    if (shrink) {
+        size_t level = 0;
+        while (source.cols >= 2 * size.width() && source.rows >= 2 * size.height()) {
+            // an even part, so the halving is an exact 2x2 average (at most
+            // one column and one row at the edge are left out)
+            const cv::Mat even = source(cv::Rect(0, 0, source.cols & ~1, source.rows & ~1));
+            if (buffers.halves.size() <= level)
+                buffers.halves.resize(level + 1);
+            cv::resize(even, buffers.halves[level], cv::Size(even.cols / 2, even.rows / 2), 0, 0, cv::INTER_AREA);
+            source = buffers.halves[level++];
+        }
+        if (source.cols != size.width() || source.rows != size.height()) {
+            cv::resize(source, buffers.shrunk, cv::Size(size.width(), size.height()), 0, 0, cv::INTER_LINEAR);
+            source = buffers.shrunk;
+        }
+    }
+    // The decoder's BGR turned once into the pixmap's own 32-bit form (blue,
+    // green, red, opaque in memory), written straight into the image the
+    // pixmap then shares: no RGB copy of the frame, no second conversion by
+    // the pixmap. An image the label no longer holds is written again.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    const QImage::Format format = QImage::Format_RGB32;
+    const int channels = 4;
+    const int code = cv::COLOR_BGR2BGRA;
+#else
+    const QImage::Format format = QImage::Format_RGB888;
+    const int channels = 3;
+    const int code = cv::COLOR_BGR2RGB;
+#endif
+    QImage &image = buffers.pictures[buffers.next];
+    buffers.next = 1 - buffers.next;
+    if (image.width() != source.cols || image.height() != source.rows || image.format() != format
+        || !image.isDetached())
+        image = QImage(source.cols, source.rows, format);
+    if (image.isNull())
+        return QImage();
+    cv::Mat target(source.rows, source.cols, CV_MAKETYPE(CV_8U, channels), image.bits(),
+                   size_t(image.bytesPerLine()));
+    cv::cvtColor(source, target, code);
+    // set while no one else holds the image (later it would copy it)
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 void BX_DB_OpenCVMedia::displayFrame(QLabel *label)
 {
     if (!label)
         return;
-    // The decoder's BGR turned once into the pixmap's own 32-bit form (blue,
-    // green, red, opaque in memory), written straight into the image the
-    // pixmap then takes over: no RGB copy of the frame, no second conversion
-    // by the pixmap.
-    QImage image;
-    if (!frame.empty() && frame.type() == CV_8UC3) {
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-        image = QImage(frame.cols, frame.rows, QImage::Format_RGB32);
-        if (!image.isNull()) {
-            cv::Mat target(frame.rows, frame.cols, CV_8UC4, image.bits(), size_t(image.bytesPerLine()));
-            cv::cvtColor(frame, target, cv::COLOR_BGR2BGRA);
-        }
-#else
-        image = QImage(frame.cols, frame.rows, QImage::Format_RGB888);
-        if (!image.isNull()) {
-            cv::Mat target(frame.rows, frame.cols, CV_8UC3, image.bits(), size_t(image.bytesPerLine()));
-            cv::cvtColor(frame, target, cv::COLOR_BGR2RGB);
-        }
-#endif
-    }
-    label->setPixmap(QPixmap::fromImage(std::move(image)));
+    shownFrame = frame;
+    showFrame(label);
+}
+
+void BX_DB_OpenCVMedia::refitFrame(QLabel *label)
+{
+    if (!label || shownFrame.empty())
+        return;
+    showFrame(label);
+}
+
+void BX_DB_OpenCVMedia::showFrame(QLabel *label)
+{
+    // the size the label scales its picture to when it paints
+    const qreal ratio = label->devicePixelRatio();
+    label->setPixmap(
+        QPixmap::fromImage(makePicture(shownFrame, label->contentsRect().size() * ratio, ratio, pictureBuffers)));
     label->setScaledContents(true);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
@@ -211,6 +273,10 @@ cv::Mat &BX_DB_OpenCVMedia::getFrame(int const &frameNumber, QSize const &size)
     const int wanted = frameNumber < 0 ? 0 : frameNumber;
     if (wanted != nextReadFrame)
         capture->set(cv::CAP_PROP_POS_FRAMES, double(wanted));
+    // a frame handed out is not shown: it must not overwrite the pixels of
+    // the one shown
+    if (frame.data && frame.data == shownFrame.data)
+        frame.release();
     capture->read(frame);
     nextReadFrame = frame.empty() ? -1 : wanted + 1;
     if (frame.empty() || size.width() <= 0 || size.height() <= 0

@@ -1,13 +1,14 @@
 #pragma once
 // One OpenCV video source: a file or a stream. Reads frames one after
-// another for playback (turned to RGB and shown in a label), reports and
-// sets the position, and hands out single frames by number at a requested
-// size for the clip export.
+// another for playback (shrunk to the label's size, turned to RGB and shown
+// in the label), reports and sets the position, and hands out single frames
+// by number at a requested size for the clip export.
 //
 // A source that did not open, or that reports no frame rate, has no
 // position: every time and count of it is 0 (or an invalid QTime), so no
 // caller ever divides by a zero rate or casts a non-number to int.
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QTime>
@@ -47,6 +48,14 @@ public:
     // Shows the last frame read in the label, scaled to fill it; an empty
     // frame clears the label's picture.
     void displayFrame(QLabel *label);
+    // Shows the frame shown last once more, fitted to the label's present
+    // size (after the label was resized); nothing when none was shown.
+    void refitFrame(QLabel *label);
+    // The picture a label of that size (in device pixels) shows of a BGR
+    // frame: the frame shrunk to exactly that size when the label is
+    // smaller than the frame, the whole frame otherwise (the label scales
+    // it up). Null for an empty frame.
+    static QImage pictureOf(const cv::Mat &frame, const QSize &size);
 
     void setCurrentSeconds(double const &seconds);
     // Moves to a frame number (clamped to 0 and the frame count); shows
@@ -78,12 +87,30 @@ public:
     static constexpr double minimalFrameRate = 0.00001;
 
 private:
+    // Buffers of the pictures shown, kept from frame to frame: writing a
+    // freshly allocated picture costs more (the system hands out and clears
+    // each page on its first touch) than shrinking and converting the frame.
+    struct PictureBuffers
+    {
+        std::vector<cv::Mat> halves;
+        cv::Mat shrunk;
+        // two, as the label holds the one it shows until it gets the next
+        QImage pictures[2];
+        int next = 0;
+    };
+    static QImage makePicture(const cv::Mat &frame, const QSize &size, qreal ratio, PictureBuffers &buffers);
     void refreshCurrentFrame();
+    void showFrame(QLabel *label);
 
     // OpenCV's video reader, from the module loaded with the first video
     std::unique_ptr<BX_DB_VideoReader> capture;
     cv::Mat frame;
     cv::Mat scaledFrame;
+    // The whole frame shown last, kept for a refit to a new label size. It
+    // shares its pixels with `frame` until the next read, which writes the
+    // next frame into them: the frame then shown.
+    cv::Mat shownFrame;
+    PictureBuffers pictureBuffers;
     QByteArray filename;
     bool valid = false;
     int totalNumberOfFrames = 0;
