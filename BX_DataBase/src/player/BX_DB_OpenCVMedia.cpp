@@ -48,6 +48,7 @@ BX_DB_OpenCVMedia::BX_DB_OpenCVMedia(QString const &name, int streamTimeoutMs)
     // the first frame is read at once (the position becomes 1) but not shown
     capture->read(frame);
     nextReadFrame = frame.empty() ? -1 : 1;
+    heldFrame = frame.empty() ? -1 : 0;
     totalNumberOfFrames = toInt(capture->get(cv::CAP_PROP_FRAME_COUNT));
     currentFrame = toInt(capture->get(cv::CAP_PROP_POS_FRAMES));
     const double fps = capture->get(cv::CAP_PROP_FPS);
@@ -68,8 +69,16 @@ bool BX_DB_OpenCVMedia::processAndUpdateFrame()
         frame.release();
         return false;
     }
+    if (replayHeld) {
+        // the frame asked for is the one read last: the source already
+        // stands right after it, as it would after reading it anew
+        replayHeld = false;
+        return !frame.empty();
+    }
+    const int number = nextReadFrame;
     capture->read(frame);
     nextReadFrame = (frame.empty() || nextReadFrame < 0) ? -1 : nextReadFrame + 1;
+    heldFrame = (frame.empty() || number < 0) ? -1 : number;
     return !frame.empty();
 }
 
@@ -165,8 +174,11 @@ void BX_DB_OpenCVMedia::showFrame(QLabel *label)
 
 void BX_DB_OpenCVMedia::refreshCurrentFrame()
 {
-    if (valid)
-        currentFrame = toInt(capture->get(cv::CAP_PROP_POS_FRAMES));
+    if (!valid)
+        return;
+    // before the held frame is handed out again the position is that
+    // frame's, as right after a seek to it
+    currentFrame = replayHeld ? heldFrame : toInt(capture->get(cv::CAP_PROP_POS_FRAMES));
 }
 
 void BX_DB_OpenCVMedia::setCurrentSeconds(double const &seconds)
@@ -185,6 +197,11 @@ void BX_DB_OpenCVMedia::setCurrentFrameNumber(int frameNumber)
     if (totalNumberOfFrames > 0 && frameNumber > totalNumberOfFrames)
         frameNumber = totalNumberOfFrames;
     currentFrame = frameNumber;
+    replayHeld = false;
+    if (frameNumber == heldFrame && nextReadFrame == heldFrame + 1 && !frame.empty()) {
+        replayHeld = true;
+        return;
+    }
     const int ahead = frameNumber - nextReadFrame;
     if (nextReadFrame >= 0 && ahead >= 0 && ahead <= maxFramesDecodedAhead) {
         // the next clip starts just after this one, or a step of a few frames
@@ -271,6 +288,7 @@ cv::Mat &BX_DB_OpenCVMedia::getFrame(int const &frameNumber, QSize const &size)
         return frame;
     }
     const int wanted = frameNumber < 0 ? 0 : frameNumber;
+    replayHeld = false;
     if (wanted != nextReadFrame)
         capture->set(cv::CAP_PROP_POS_FRAMES, double(wanted));
     // a frame handed out is not shown: it must not overwrite the pixels of
@@ -279,6 +297,7 @@ cv::Mat &BX_DB_OpenCVMedia::getFrame(int const &frameNumber, QSize const &size)
         frame.release();
     capture->read(frame);
     nextReadFrame = frame.empty() ? -1 : wanted + 1;
+    heldFrame = frame.empty() ? -1 : wanted;
     if (frame.empty() || size.width() <= 0 || size.height() <= 0
         || (size.width() == frame.cols && size.height() == frame.rows))
         return frame;

@@ -60,12 +60,18 @@ public:
     void setCurrentSeconds(double const &seconds);
     // Moves to a frame number (clamped to 0 and the frame count); shows
     // nothing. A frame a few ahead of the next one is reached by decoding
-    // the frames in between, which costs less than a seek.
+    // the frames in between, which costs less than a seek; the frame read
+    // last, asked for again (a clip selected whose start is the frame
+    // shown), is handed out once more by the next read without decoding.
     void setCurrentFrameNumber(int frameNumber);
     // Up to this many frames ahead the frames in between are decoded rather
-    // than sought over: a seek decodes at least as many, from the key frame
-    // before a point this far ahead of the frame wanted.
-    static constexpr int maxFramesDecodedAhead = 16;
+    // than sought over. A seek decodes at least 17 frames (from the key
+    // frame before a point 16 ahead of the frame wanted) and its decoder's
+    // threads decode the frames after it that a seek then throws away;
+    // decoding forward costs one frame each and wastes none. Measured on a
+    // 1080p mp4v file (key frame every 12): 24 frames forward took 71 ms of
+    // processor time, a seek that far 90 ms; at 32 both took 80 ms.
+    static constexpr int maxFramesDecodedAhead = 24;
     double getCurrentSeconds();
     QTime getCurrentTime();
     double getTotalSeconds() const;
@@ -119,5 +125,10 @@ private:
     // run of getFrame calls for consecutive frames then decodes without a
     // seek each (a seek restarts decoding at the last key frame)
     int nextReadFrame = -1;
+    // the number of the frame in `frame`, -1 when not known
+    int heldFrame = -1;
+    // the next read hands out the held frame again (it was asked for anew
+    // while the source stands right after it)
+    bool replayHeld = false;
     double frameRate = 0.0;
 };
