@@ -1,9 +1,11 @@
 // The media reader asked again for the frame it read last (a clip selected
-// whose start is the frame shown) hands it out without decoding, and in
-// every case shows what a reader that only seeks shows, with the same
-// positions: right after the frame was read, after the source moved on
-// without reading (frames decoded ahead), after a frame was handed out for
-// an export, at the last frame and past the end, and going on in order.
+// whose start is the frame shown), or for a frame it moved to a short while
+// before (steps back and forth, clips selected again), hands it out without
+// decoding, and in every case shows what a reader that only seeks shows,
+// with the same positions: right after the frame was read, after the source
+// moved on without reading (frames decoded ahead), after a frame was handed
+// out for an export, at the last frame and past the end, when more frames
+// were visited than are kept, and going on in order afterwards.
 #include "BX_DB_OpenCVMedia.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
@@ -172,6 +174,71 @@ private slots:
         QVERIFY(media.processAndUpdateFrame());
         QCOMPARE(media.getCurrentFrameNumber(), replay::frameCount);
         QVERIFY(!media.processAndUpdateFrame());
+    }
+
+    void visitsShowWhatASeekShows_data()
+    {
+        QTest::addColumn<bool>("isMp4");
+        // the frames moved to one after another; -n hands out frame n for
+        // an export in between
+        QTest::addColumn<QList<int>>("visits");
+        const QList<QPair<const char *, QList<int>>> rows{
+            {"back and forth", {10, 40, 10, 40, 10}},
+            {"clips selected again", {5, 30, 50, 5, 30, 50}},
+            {"the frame after a kept one", {10, 40, 10, 11}},
+            {"a kept one, then the frame after the other", {10, 40, 10, 41}},
+            {"more frames than are kept", {5, 15, 25, 35, 45, 55, 5, 55}},
+            {"the last frame", {replay::frameCount - 1, 20, replay::frameCount - 1}},
+            {"an export in between", {10, 40, -55, 10, -12, 40}},
+            {"the first frame", {0, 30, 0}},
+        };
+        for (bool isMp4 : {false, true})
+            for (const auto &row : rows)
+                QTest::addRow("%s %s", isMp4 ? "mp4v" : "mjpg", row.first) << isMp4 << row.second;
+    }
+
+    void visitsShowWhatASeekShows()
+    {
+        QFETCH(bool, isMp4);
+        QFETCH(QList<int>, visits);
+        const QString file = isMp4 ? mp4v : mjpg;
+        BX_DB_OpenCVMedia media(file);
+        QLabel label;
+        label.resize(400, 300);
+        int last = -1;
+        for (int target : visits) {
+            if (target < 0) {
+                QCOMPARE(BX_DB_OpenCVMedia(file).getFrame(-target, QSize()).size,
+                         media.getFrame(-target, QSize()).size);
+                continue;
+            }
+            media.setCurrentFrameNumber(target);
+            BX_DB_OpenCVMedia sought(file);
+            sought.setCurrentFrameNumber(target);
+            QCOMPARE(media.getCurrentFrameNumber(), target);
+            QCOMPARE(media.getCurrentFrameNumber(), sought.getCurrentFrameNumber());
+            QVERIFY(media.processAndUpdateFrame());
+            QVERIFY(sought.processAndUpdateFrame());
+            media.displayFrame(&label);
+            QLabel soughtLabel;
+            soughtLabel.resize(400, 300);
+            sought.displayFrame(&soughtLabel);
+            QCOMPARE(replay::indexOf(label), target);
+            QCOMPARE(label.pixmap().toImage(), soughtLabel.pixmap().toImage());
+            QCOMPARE(media.getCurrentFrameNumber(), target + 1);
+            QCOMPARE(media.getCurrentFrameNumber(), sought.getCurrentFrameNumber());
+            QCOMPARE(media.getCurrentPositionRatio(), sought.getCurrentPositionRatio());
+            last = target;
+        }
+        // and it goes on in order from the last frame visited, to the end
+        for (int n = last + 1; n < std::min(last + 4, replay::frameCount); ++n) {
+            QVERIFY(media.processAndUpdateFrame());
+            media.displayFrame(&label);
+            QCOMPARE(replay::indexOf(label), n);
+            QCOMPARE(media.getCurrentFrameNumber(), n + 1);
+        }
+        if (last + 4 >= replay::frameCount)
+            QVERIFY(!media.processAndUpdateFrame());
     }
 
 private:

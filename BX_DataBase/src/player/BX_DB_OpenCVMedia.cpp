@@ -61,6 +61,7 @@ BX_DB_OpenCVMedia::~BX_DB_OpenCVMedia()
     frame.release();
     scaledFrame.release();
     shownFrame.release();
+    keptFrames.clear();
 }
 
 bool BX_DB_OpenCVMedia::processAndUpdateFrame()
@@ -75,11 +76,87 @@ bool BX_DB_OpenCVMedia::processAndUpdateFrame()
         replayHeld = false;
         return !frame.empty();
     }
+    if (pendingKept >= 0) {
+        const cv::Mat *kept = keptFrame(pendingKept);
+        const int number = pendingKept;
+        pendingKept = -1;
+        if (kept) {
+            // copied into the frame's own pixels (no new buffer whose pages
+            // would be faulted in anew)
+            detachFrame(false);
+            kept->copyTo(frame);
+            heldFrame = number;
+            resumeAt = nextReadFrame == number + 1 ? -1 : number + 1;
+            return true;
+        }
+        resumeAt = number;
+    }
+    if (resumeAt >= 0) {
+        const int target = resumeAt;
+        resumeAt = -1;
+        moveSourceTo(target);
+    }
+    detachFrame(false);
     const int number = nextReadFrame;
     capture->read(frame);
     nextReadFrame = (frame.empty() || nextReadFrame < 0) ? -1 : nextReadFrame + 1;
     heldFrame = (frame.empty() || number < 0) ? -1 : number;
+    if (movedTo >= 0 && movedTo == heldFrame)
+        keepFrame(heldFrame);
+    movedTo = -1;
     return !frame.empty();
+}
+
+const cv::Mat *BX_DB_OpenCVMedia::keptFrame(int frameNumber) const
+{
+    for (const KeptFrame &kept : keptFrames)
+        if (kept.number == frameNumber)
+            return &kept.pixels;
+    return nullptr;
+}
+
+void BX_DB_OpenCVMedia::keepFrame(int frameNumber)
+{
+    if (frame.empty())
+        return;
+    // The frame is copied into the buffer of the entry it replaces or of
+    // the oldest one, when no one else holds that buffer: a buffer taken
+    // anew would have its pages faulted in on every move.
+    cv::Mat pixels;
+    for (size_t i = 0; i < keptFrames.size(); ++i)
+        if (keptFrames[i].number == frameNumber) {
+            pixels = keptFrames[i].pixels;
+            keptFrames.erase(keptFrames.begin() + long(i));
+            break;
+        }
+    if (pixels.empty() && int(keptFrames.size()) >= keptFramesMax) {
+        pixels = keptFrames.back().pixels;
+        keptFrames.pop_back();
+    }
+    if (pixels.u && pixels.u->refcount > 1)
+        pixels = cv::Mat();
+    frame.copyTo(pixels);
+    keptFrames.insert(keptFrames.begin(), KeptFrame{frameNumber, pixels});
+    size_t bytes = 0;
+    size_t count = 0;
+    while (count < keptFrames.size() && int(count) < keptFramesMax) {
+        bytes += keptFrames[count].pixels.total() * keptFrames[count].pixels.elemSize();
+        if (count > 0 && bytes > keptBytesMax)
+            break;
+        ++count;
+    }
+    keptFrames.resize(count);
+}
+
+void BX_DB_OpenCVMedia::detachFrame(bool fromShown)
+{
+    if (!frame.data)
+        return;
+    bool shared = fromShown && frame.data == shownFrame.data;
+    for (const KeptFrame &kept : keptFrames)
+        shared = shared || kept.pixels.data == frame.data;
+    if (shared)
+        frame.release();
 }
 
 QImage BX_DB_OpenCVMedia::pictureOf(const cv::Mat &frame, const QSize &size)
@@ -176,9 +253,17 @@ void BX_DB_OpenCVMedia::refreshCurrentFrame()
 {
     if (!valid)
         return;
-    // before the held frame is handed out again the position is that
-    // frame's, as right after a seek to it
-    currentFrame = replayHeld ? heldFrame : toInt(capture->get(cv::CAP_PROP_POS_FRAMES));
+    // before the held or a kept frame is handed out the position is that
+    // frame's, as right after a seek to it; after a kept one, the frame's
+    // after it, where the source is moved before it reads
+    if (replayHeld)
+        currentFrame = heldFrame;
+    else if (pendingKept >= 0)
+        currentFrame = pendingKept;
+    else if (resumeAt >= 0)
+        currentFrame = resumeAt;
+    else
+        currentFrame = toInt(capture->get(cv::CAP_PROP_POS_FRAMES));
 }
 
 void BX_DB_OpenCVMedia::setCurrentSeconds(double const &seconds)
@@ -198,10 +283,24 @@ void BX_DB_OpenCVMedia::setCurrentFrameNumber(int frameNumber)
         frameNumber = totalNumberOfFrames;
     currentFrame = frameNumber;
     replayHeld = false;
-    if (frameNumber == heldFrame && nextReadFrame == heldFrame + 1 && !frame.empty()) {
+    pendingKept = -1;
+    movedTo = -1;
+    if (frameNumber == heldFrame && nextReadFrame == heldFrame + 1 && resumeAt < 0 && !frame.empty()) {
         replayHeld = true;
         return;
     }
+    if (keptFrame(frameNumber)) {
+        // the source stays where it is until a frame after this one is read
+        pendingKept = frameNumber;
+        return;
+    }
+    resumeAt = -1;
+    movedTo = frameNumber;
+    moveSourceTo(frameNumber);
+}
+
+void BX_DB_OpenCVMedia::moveSourceTo(int frameNumber)
+{
     const int ahead = frameNumber - nextReadFrame;
     if (nextReadFrame >= 0 && ahead >= 0 && ahead <= maxFramesDecodedAhead) {
         // the next clip starts just after this one, or a step of a few frames
@@ -289,12 +388,14 @@ cv::Mat &BX_DB_OpenCVMedia::getFrame(int const &frameNumber, QSize const &size)
     }
     const int wanted = frameNumber < 0 ? 0 : frameNumber;
     replayHeld = false;
+    pendingKept = -1;
+    resumeAt = -1;
+    movedTo = -1;
     if (wanted != nextReadFrame)
         capture->set(cv::CAP_PROP_POS_FRAMES, double(wanted));
     // a frame handed out is not shown: it must not overwrite the pixels of
-    // the one shown
-    if (frame.data && frame.data == shownFrame.data)
-        frame.release();
+    // the one shown, nor of a kept one
+    detachFrame(true);
     capture->read(frame);
     nextReadFrame = frame.empty() ? -1 : wanted + 1;
     heldFrame = frame.empty() ? -1 : wanted;

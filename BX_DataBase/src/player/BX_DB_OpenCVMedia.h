@@ -62,8 +62,14 @@ public:
     // nothing. A frame a few ahead of the next one is reached by decoding
     // the frames in between, which costs less than a seek; the frame read
     // last, asked for again (a clip selected whose start is the frame
-    // shown), is handed out once more by the next read without decoding.
+    // shown), is handed out once more by the next read without decoding,
+    // and so is a frame moved to a short while before (a step back and
+    // forth, a clip selected again): the source follows to the frame after
+    // it only when a frame is read after that one.
     void setCurrentFrameNumber(int frameNumber);
+    // how many frames reached by a move are kept, and at most how many bytes
+    static constexpr int keptFramesMax = 4;
+    static constexpr size_t keptBytesMax = size_t(64) * 1024 * 1024;
     // Up to this many frames ahead the frames in between are decoded rather
     // than sought over. A seek decodes at least 17 frames (from the key
     // frame before a point 16 ahead of the frame wanted) and its decoder's
@@ -107,6 +113,14 @@ private:
     static QImage makePicture(const cv::Mat &frame, const QSize &size, qreal ratio, PictureBuffers &buffers);
     void refreshCurrentFrame();
     void showFrame(QLabel *label);
+    // moves the source so its next read is that frame (decoding forward or seeking)
+    void moveSourceTo(int frameNumber);
+    // the kept frame of that number, or null
+    const cv::Mat *keptFrame(int frameNumber) const;
+    void keepFrame(int frameNumber);
+    // `frame` gets pixels of its own before a read writes into it, when a
+    // kept or the shown frame shares them
+    void detachFrame(bool fromShown);
 
     // OpenCV's video reader, from the module loaded with the first video
     std::unique_ptr<BX_DB_VideoReader> capture;
@@ -130,5 +144,19 @@ private:
     // the next read hands out the held frame again (it was asked for anew
     // while the source stands right after it)
     bool replayHeld = false;
+    // frames reached by a move, newest first, with their numbers
+    struct KeptFrame
+    {
+        int number;
+        cv::Mat pixels;
+    };
+    std::vector<KeptFrame> keptFrames;
+    // the kept frame the next read hands out, -1 for none
+    int pendingKept = -1;
+    // the frame the source must be moved to before its next read (a kept
+    // frame was handed out), -1 when it stands where it should
+    int resumeAt = -1;
+    // the frame a move went to, kept when it is read next; -1 for none
+    int movedTo = -1;
     double frameRate = 0.0;
 };
