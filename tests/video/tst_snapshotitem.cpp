@@ -11,7 +11,7 @@
 namespace {
 
 using Item = BX_UI_ViewWidget_VideoToolOpenCVVideoLabelItem;
-const QString sep = QString(QChar(0xFFFD));
+const QString textSep = QString(QChar(0xFFFD));
 
 QString pointsText(Item const &item)
 {
@@ -59,11 +59,11 @@ private slots:
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QString>("points");
         QTest::addColumn<QString>("text");
-        QTest::newRow("arrow") << "3;#ff0000;0.100000/0.200000;0.500000/0.600000" + sep << 3 << "#ff0000"
+        QTest::newRow("arrow") << "3;#ff0000;0.100000/0.200000;0.500000/0.600000" + textSep << 3 << "#ff0000"
                                << "0.100/0.200 0.500/0.600" << "";
         QTest::newRow("no separator: empty text") << "5;#ffffff;0.5/0.5" << 5 << "#ffffff" << "0.500/0.500" << "";
         QTest::newRow("green line without points") << "4;#00ff00" << 4 << "#00ff00" << "" << "";
-        QTest::newRow("one field: defaults") << "4" + sep + "x" << 3 << "#ff0000" << "" << "";
+        QTest::newRow("one field: defaults") << "4" + textSep + "x" << 3 << "#ff0000" << "" << "";
         QTest::newRow("kind not a number") << "x;#0000ff" << 0 << "#0000ff" << "" << "";
         QTest::newRow("kind beyond int") << "99999999999;#0000ff" << 0 << "#0000ff" << "" << "";
         QTest::newRow("point without slash skipped") << "2;#ffffff;0.5;0.1/0.2" << 2 << "#ffffff" << "0.100/0.200"
@@ -71,7 +71,7 @@ private slots:
         QTest::newRow("x not a number") << "2;#ffffff;abc/0.25" << 2 << "#ffffff" << "0.000/0.250" << "";
         QTest::newRow("unknown kind kept") << "7;#ffffff;0.1/0.1;0.2/0.2" << 7 << "#ffffff"
                                            << "0.100/0.100 0.200/0.200" << "";
-        QTest::newRow("text, third part ignored") << "5;#ffffff;0.5/0.5" + sep + "Tor" + sep + "rest" << 5
+        QTest::newRow("text, third part ignored") << "5;#ffffff;0.5/0.5" + textSep + "Tor" + textSep + "rest" << 5
                                                   << "#ffffff" << "0.500/0.500" << "Tor";
         QTest::newRow("colour name") << "1;yellow;0.1/0.2;0.3/0.4" << 1 << "#ffff00" << "0.100/0.200 0.300/0.400"
                                      << "";
@@ -96,15 +96,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("textAfter");
-        QTest::newRow("arrow") << 3 << "" << "3;#ff0000;0.100000/0.200000;0.500000/0.600000" + sep << "";
-        QTest::newRow("separators in a text") << 5 << QString("a;b/c" + sep + "d")
-                                              << "5;#ff0000;0.100000/0.200000;0.500000/0.600000" + sep + "a,b-c$d"
+        QTest::newRow("arrow") << 3 << "" << "3;#ff0000;0.100000/0.200000;0.500000/0.600000" + textSep << "";
+        QTest::newRow("separators in a text") << 5 << QString("a;b/c" + textSep + "d")
+                                              << "5;#ff0000;0.100000/0.200000;0.500000/0.600000" + textSep + "a,b-c$d"
                                               << "a,b-c$d";
         QTest::newRow("bar and snapshot marker") << 5 << "x|y <<||snapshot||>>"
-                                                 << QString("5;#ff0000;0.100000/0.200000;0.500000/0.600000") + sep +
+                                                 << QString("5;#ff0000;0.100000/0.200000;0.500000/0.600000") + textSep +
                                                         QString::fromUtf8("x\u00a6y <<\u00a6\u00a6snapshot\u00a6\u00a6>>")
                                                  << QString::fromUtf8("x\u00a6y <<\u00a6\u00a6snapshot\u00a6\u00a6>>");
-        QTest::newRow("unknown kind written back") << 7 << "" << "7;#ff0000;0.100000/0.200000;0.500000/0.600000" + sep
+        QTest::newRow("unknown kind written back") << 7 << "" << "7;#ff0000;0.100000/0.200000;0.500000/0.600000" + textSep
                                                    << "";
     }
     void writeCode()
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(Item::snapshotCode(-1.0f, none), QString());
         QList<Item> one{Item(eSnapshotItemLinie, QColor(0, 128, 0))};
         QCOMPARE(Item::snapshotCode(-0.5f, one), QString());
-        QCOMPARE(Item::snapshotCode(0.5f, one), "0.500000|4;#008000" + sep);
+        QCOMPARE(Item::snapshotCode(0.5f, one), "0.500000|4;#008000" + textSep);
         // a position followed by two empty parts: two arrows without points
         const QList<Item> empty = Item::itemsOfSnapshotCode("0.300000||");
         QCOMPARE(empty.size(), 2);
@@ -241,7 +241,7 @@ private slots:
 
         // a text starts at its point
         Item text(eSnapshotItemText, QColor(255, 255, 255));
-        text.initCode("5;#ffffff;0.5/0.5" + sep + "WWW");
+        text.initCode("5;#ffffff;0.5/0.5" + textSep + "WWW");
         image = painted(text, size);
         int firstX = -1;
         for (int x = 0; x < 200 && firstX < 0; ++x)

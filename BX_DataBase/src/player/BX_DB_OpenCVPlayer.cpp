@@ -4,6 +4,7 @@
 #include "BX_Util_Clock.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -91,7 +92,21 @@ BX_DB_OpenCVPlayer::~BX_DB_OpenCVPlayer()
 
 void BX_DB_OpenCVPlayer::connectVideoWidget(QLabel *label)
 {
+    if (videoLabel)
+        videoLabel->removeEventFilter(this);
     videoLabel = label;
+    if (videoLabel)
+        videoLabel->installEventFilter(this);
+}
+
+bool BX_DB_OpenCVPlayer::eventFilter(QObject *watched, QEvent *event)
+{
+    // The label shows the frame shrunk to its size (the conversion and its
+    // paint work on the small picture); at a new size the whole frame is
+    // fitted again instead of the label scaling the small picture.
+    if (event->type() == QEvent::Resize && watched == videoLabel && hasMedia() && !videoLabel->pixmap().isNull())
+        media->refitFrame(videoLabel);
+    return QObject::eventFilter(watched, event);
 }
 
 bool BX_DB_OpenCVPlayer::hasMedia() const

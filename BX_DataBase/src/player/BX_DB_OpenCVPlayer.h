@@ -93,6 +93,10 @@ public:
     bool videoLoaded = false;
     bool interrupted = false;
 
+protected:
+    // a resized video label gets the shown frame fitted to its new size
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void mediaStatusChanged();
     void frameRateChanged();
