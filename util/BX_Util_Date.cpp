@@ -60,9 +60,32 @@ BX_Util_Date::BX_Util_Date(const QString &text)
         date = QDate();
 }
 
+// The stored form "dd.MM.yyyy" with digits and dots only, read without
+// Qt's format parser (which cost more than the rest of making an
+// appointment's explorer item); anything else, and a day that does not
+// exist, goes the general way.
+static QDate parseStoredDigits(const QString &text)
+{
+    if (text.size() != 10 || text.at(2) != QLatin1Char('.') || text.at(5) != QLatin1Char('.'))
+        return QDate();
+    int parts[3] = {0, 0, 0};
+    static const int starts[3] = {0, 3, 6};
+    static const int lengths[3] = {2, 2, 4};
+    for (int p = 0; p < 3; ++p)
+        for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return QDate();
+            parts[p] = parts[p] * 10 + (c - u'0');
+        }
+    return QDate(parts[2], parts[1], parts[0]);
+}
+
 QDate BX_Util_Date::parse(const QString &text)
 {
-    QDate date;
+    QDate date = parseStoredDigits(text);
+    if (date.isValid())
+        return date;
     if (text.length() == kStoredFormat.length())
         date = QDate::fromString(text, kStoredFormat);
     else

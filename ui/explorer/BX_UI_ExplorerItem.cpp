@@ -63,8 +63,17 @@ bool BX_UI_ExplorerItem::isDialogEdited(const BX_DB_Entity *entity)
     }
 }
 
+void BX_UI_ExplorerItem::setSharedIcon(const QIcon &icon)
+{
+    sharedIcon = icon;
+    hasSharedIcon = true;
+    emitDataChanged();
+}
+
 QVariant BX_UI_ExplorerItem::data(int column, int role) const
 {
+    if (hasSharedIcon && column == 0 && role == Qt::DecorationRole)
+        return sharedIcon;
     if (!entity)
         return QTreeWidgetItem::data(column, role);
     switch (role) {
@@ -81,6 +90,10 @@ QVariant BX_UI_ExplorerItem::data(int column, int role) const
 
 void BX_UI_ExplorerItem::setData(int column, int role, const QVariant &value)
 {
+    if (column == 0 && role == Qt::DecorationRole) {
+        hasSharedIcon = false;
+        sharedIcon = QIcon();
+    }
     if (!entity) {
         QTreeWidgetItem::setData(column, role, value);
         return;

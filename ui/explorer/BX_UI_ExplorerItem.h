@@ -3,6 +3,7 @@
 // shows, the entity of the node it belongs to, and an extra one such as the
 // team of a video listed under a player) and answers the roles through which
 // the item delegate decides between renaming in place and the entity's dialog.
+#include <QIcon>
 #include <QTreeWidgetItem>
 
 class BX_DB_Entity;
@@ -30,6 +31,11 @@ public:
     QVariant data(int column, int role) const override;
     void setData(int column, int role, const QVariant &value) override;
 
+    // The icon of column 0, one shared by many items: kept in the item
+    // instead of the base's table of roles, which made two lists per item
+    // (a view switch makes thousands). Setting the role replaces it.
+    void setSharedIcon(const QIcon &icon);
+
     // the kinds of entity that are renamed in place, and edited in a dialog
     static bool isRenamable(const BX_DB_Entity *entity);
     static bool isDialogEdited(const BX_DB_Entity *entity);
@@ -41,4 +47,6 @@ public:
 
 private:
     bool ownsSender = true;
+    bool hasSharedIcon = false;
+    QIcon sharedIcon;
 };

@@ -13,6 +13,8 @@
 //   BX_UI_WidgetExplorer_Remove.cpp     removing entities with their dependent rows
 #include "BX_Util_Types.h"
 
+#include <QDate>
+#include <QHash>
 #include <QMap>
 #include <QPair>
 #include <QPoint>
@@ -202,7 +204,12 @@ private:
     void initTermine(BX_UI_ExplorerItem *teamItem);
     // the appointments of several teams with one select and one sort
     void initTermine(const QList<BX_UI_ExplorerItem *> &teamItems);
-    BX_UI_ExplorerItem *newTerminItem(BX_DB_Entity *termin, BX_DB_Entity *team, const QDate &today);
+    // The texts of the appointments met so far in one fill, by date and
+    // kind: appointments share their days and kinds, and each text made anew
+    // cost a locale, a format and a few strings; the items share one text.
+    using TerminTexts = QHash<QPair<QDate, const BX_DB_Entity *>, QString>;
+    BX_UI_ExplorerItem *newTerminItem(BX_DB_Entity *termin, BX_DB_Entity *team, const QDate &today,
+                                      TerminTexts &texts);
     void initSpiele(BX_UI_ExplorerItem *teamItem);
     void initALHs(BX_UI_ExplorerItem *teamItem);
     void initVideos(BX_UI_ExplorerItem *teamItem);

@@ -39,10 +39,10 @@ QString dashOr(const BX_DB_Entity *entity)
     return QString(BX_DB_Entity::nameOrDash(entity));
 }
 
-// an appointment's text, for its date read once by the caller
-QString terminText(const BX_DB_Entity *termin, const BX_Util_Date &datum, eLanguageType language)
+// an appointment's text, for the weekday text of its date made by the caller
+QString terminText(const BX_DB_Entity *termin, const QString &weekday)
 {
-    return datum.weekdayString(language) + QStringLiteral(": ") + dashOr(termin->getTerminArt());
+    return weekday + QStringLiteral(": ") + dashOr(termin->getTerminArt());
 }
 }
 
@@ -85,7 +85,7 @@ QString BX_UI_WidgetExplorer::childText(BX_DB_Entity *entity) const
     auto clubOf = [](const BX_DB_Entity *team) { return dashOr(team ? team->getVerein() : nullptr); };
     switch (entity->entityType) {
     case eEntityTermin:
-        return terminText(entity, entity->datum(), language);
+        return terminText(entity, entity->datum().weekdayString(language));
     case eEntitySpiel:
         return entity->datum().weekdayString(language) + QStringLiteral(": ") + clubOf(entity->getHeim())
             + QStringLiteral(" - ") + clubOf(entity->getGast());
@@ -113,7 +113,7 @@ BX_UI_ExplorerItem *BX_UI_WidgetExplorer::newItem(BX_DB_Entity *entity, BX_DB_En
 {
     auto *item = new BX_UI_ExplorerItem(entity, parent, extra, itemSender);
     item->setData(0, Qt::DisplayRole, text);
-    item->setData(0, Qt::DecorationRole, icon);
+    item->setSharedIcon(icon);
     return item;
 }
 
@@ -402,12 +402,18 @@ void BX_UI_WidgetExplorer::initSpieler(BX_UI_ExplorerItem *teamItem)
 }
 
 BX_UI_ExplorerItem *BX_UI_WidgetExplorer::newTerminItem(BX_DB_Entity *termin, BX_DB_Entity *team,
-                                                        const QDate &today)
+                                                        const QDate &today, TerminTexts &texts)
 {
     // the stored text is parsed on every read: once for the text and the icon
     const BX_Util_Date datum = termin->datum();
     const QDate date = datum.date;
-    return newItem(termin, team, nullptr, terminText(termin, datum, dataBase->getTranslator()->getLanguageType()),
+    const QPair<QDate, const BX_DB_Entity *> key(date, termin->getTerminArt());
+    auto known = texts.constFind(key);
+    if (known == texts.constEnd()) {
+        const eLanguageType language = dataBase->getTranslator()->getLanguageType();
+        known = texts.insert(key, terminText(termin, datum.weekdayString(language)));
+    }
+    return newItem(termin, team, nullptr, known.value(),
                    date.isValid() && date < today ? iconExplorerTerminDone() : iconExplorerTermin());
 }
 
@@ -439,6 +445,7 @@ void BX_UI_WidgetExplorer::initTermine(const QList<BX_UI_ExplorerItem *> &teamIt
     termine->setFilterIfChanged(
         QStringLiteral("%1 IN (%2)").arg(QString(BX_Util_Global::tableTeam()), ids.join(QLatin1Char(','))));
     const QDate today = QDate::currentDate();
+    TerminTexts texts;
     QHash<BX_UI_ExplorerItem *, QList<QTreeWidgetItem *>> items;
     // Each row goes to the team the file holds it under, the one the filter
     // took it for: an appointment's entity (and a row the model did not read
@@ -461,7 +468,7 @@ void BX_UI_WidgetExplorer::initTermine(const QList<BX_UI_ExplorerItem *> &teamIt
                              ? storedTeam.value(termin->id)
                              : termine->data(termine->index(rows.at(i), teamField), Qt::EditRole).toInt();
         if (BX_UI_ExplorerItem *teamItem = byTeam.value(team))
-            items[teamItem].append(newTerminItem(termin, teamItem->entity, today));
+            items[teamItem].append(newTerminItem(termin, teamItem->entity, today, texts));
     }
     for (auto it = items.cbegin(); it != items.cend(); ++it)
         it.key()->addChildren(it.value());
@@ -472,9 +479,10 @@ void BX_UI_WidgetExplorer::initTermine(BX_UI_ExplorerItem *teamItem)
     BX_DB_Entity *team = teamItem->entity;
     tableModels.value(eEntityTermin)->setEntityFilter(team);
     const QDate today = QDate::currentDate();
+    TerminTexts texts;
     QList<QTreeWidgetItem *> items;
     for (BX_DB_Entity *termin : sortedEntities(eEntityTermin, 1))
-        items.append(newTerminItem(termin, team, today));
+        items.append(newTerminItem(termin, team, today, texts));
     teamItem->addChildren(items);
 }
 

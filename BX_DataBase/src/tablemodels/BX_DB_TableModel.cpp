@@ -457,7 +457,7 @@ bool BX_DB_TableModel::nullifyEntity(BX_DB_Entity *entity, bool const &keep)
         // the caller destroys it: no container of the model may keep it
         if (deletedEntities.value(id, nullptr) == entity)
             deletedEntities.remove(id);
-        graveyard.removeAll(entity);
+        graveyard.remove(entity);
     }
     return true;
 }
@@ -482,7 +482,7 @@ void BX_DB_TableModel::retire(BX_DB_Entity *entity)
 {
     if (entity && !graveyard.contains(entity)) {
         entity->rowValues();
-        graveyard.append(entity);
+        graveyard.insert(entity);
     }
 }
 
@@ -929,7 +929,7 @@ void BX_DB_TableModel::scopeRolledBack()
         return;
     layPendingRows(kept);
     for (auto it = inserted.cbegin(); it != inserted.cend(); ++it) {
-        graveyard.removeAll(it.value());
+        graveyard.remove(it.value());
         it.value()->setRemoved(false);
         entities.insert(it.key(), it.value());
         missingIds.remove(it.key());

@@ -272,8 +272,9 @@ private:
     void retire(BX_DB_Entity *entity);
     void reportDatabaseError(const QString &errorText);
 
-    // entities whose rows are gone; freed with the model
-    QList<BX_DB_Entity *> graveyard;
+    // entities whose rows are gone; freed with the model (a set: a bulk
+    // removal retires thousands at once, each asked whether it is in already)
+    QSet<BX_DB_Entity *> graveyard;
     // Ids that getEntity found no row for: a damaged or foreign file may
     // name the same missing row thousands of times, and each look-up would
     // cost a statement. An id leaves the set when a row with it is made.
@@ -385,6 +386,18 @@ public:
     // the ids among these whose rows the file holds now; false (and *error)
     // for a failed statement
     bool storedAmong(const QList<int> &ids, QList<int> *stored, QString *error) const;
+    // Removes at once every stored row whose column (one the stored table
+    // has, not the id) names one of the parents, whatever the filter: a
+    // select of their ids and a delete per 500 parents (integer ids only)
+    // instead of a pending removal and a statement per row. The cached
+    // entities of those rows are parked as a submitted removal's are:
+    // retired when the write is final, alive again with their stored values
+    // when the facade's scope rolls back. Inside the scope it joins it (and
+    // its check that no row names a removed one); outside it commits alone
+    // after that check. The model re-reads its rows afterwards, so it must
+    // hold no pending edits: false then, and nothing is done. False when a
+    // statement failed (reported once); nothing of it stays in the file.
+    bool removeStoredRowsOf(const QString &column, const QList<int> &parentIds);
 
     // ===== row filters (BX_DB_TableModel_Filters.cpp) =====
     // Every clause is built from integer ids and the program's column names

@@ -2,6 +2,7 @@
 // removed row when the removal is committed.
 #include "BX_DB_TableModel.h"
 
+#include "BX_DataBase.h"
 #include "BX_Util_Global.h"
 
 #include <QDebug>
@@ -9,6 +10,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -37,6 +39,18 @@ bool BX_DB_TableModel::removalsLeaveNoReference(const QList<int> &ids, QString *
         return false;
     };
 
+    // the tables that can name a row of this one at all: none (an
+    // attendance row, a squad row) needs no look at the ids
+    QList<QPair<eEntityType, QStringList>> referrers;
+    for (int t = 0; t < eEntityCount; ++t) {
+        const auto kind = static_cast<eEntityType>(t);
+        const QStringList columns = referenceColumnsOf(db, kind, entityType);
+        if (!columns.isEmpty())
+            referrers.append(qMakePair(kind, columns));
+    }
+    if (referrers.isEmpty())
+        return true;
+
     // only the ids whose rows are gone: a parked row of a removal not yet
     // written is still there for its referrers
     QList<int> gone;
@@ -60,11 +74,9 @@ bool BX_DB_TableModel::removalsLeaveNoReference(const QList<int> &ids, QString *
         return true;
 
     QStringList referring;
-    for (int t = 0; t < eEntityCount; ++t) {
-        const auto kind = static_cast<eEntityType>(t);
-        const QStringList columns = referenceColumnsOf(db, kind, entityType);
-        if (columns.isEmpty())
-            continue;
+    for (const auto &referrer : std::as_const(referrers)) {
+        const eEntityType kind = referrer.first;
+        const QStringList &columns = referrer.second;
         bool found = false;
         for (int start = 0; !found && start < gone.size(); start += idChunk) {
             const QString list = idList(gone, start);
@@ -119,6 +131,87 @@ bool BX_DB_TableModel::storedAmong(const QList<int> &ids, QList<int> *stored, QS
         }
         while (query.next())
             stored->append(query.value(0).toInt());
+    }
+    return true;
+}
+
+bool BX_DB_TableModel::removeStoredRowsOf(const QString &column, const QList<int> &parentIds)
+{
+    using G = BX_Util_Global;
+    // the column is formatted into the statements: one of the stored table's
+    // own, never the id
+    if (isDirty() || column.isEmpty() || column == G::columnId()
+        || QSqlTableModel::database().record(QSqlTableModel::tableName()).indexOf(column) < 0)
+        return false;
+    QList<int> parents;
+    for (int id : parentIds)
+        if (id != 0)
+            parents << id;
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    if (parents.isEmpty())
+        return true;
+
+    QSqlDatabase db = QSqlTableModel::database();
+    const bool scoped = dataBase && dataBase->inTransaction();
+    if (scoped && dataBase->transactionFailed()) {
+        dataBase->joinTransaction(this, false, QString());
+        return false;
+    }
+    if (!scoped && !db.transaction()) {
+        reportDatabaseError(db.lastError().text());
+        return false;
+    }
+    QString error;
+    QList<int> removed;
+    for (int start = 0; error.isEmpty() && start < parents.size(); start += idChunk) {
+        const QString list = idList(parents, start);
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
+                            .arg(G::columnId(), QSqlTableModel::tableName(), column, list))) {
+            error = query.lastError().text();
+            break;
+        }
+        while (query.next())
+            removed.append(storedId(query.value(0)));
+        query.finish();
+        // the same rows: nothing else writes inside this transaction
+        if (!query.exec(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
+                            .arg(QSqlTableModel::tableName(), column, list)))
+            error = query.lastError().text();
+    }
+    removed.removeAll(0);
+    if (error.isEmpty() && !removed.isEmpty())
+        writeRemovalFollowUps(removed, &error);
+
+    if (scoped) {
+        // the scope commits (after its check of the references) or rolls
+        // back, and then this model reads its stored rows again
+        dataBase->joinTransaction(this, error.isEmpty(), error);
+        if (!error.isEmpty())
+            return false;
+        scopeRemovedIds.unite(QSet<int>(removed.cbegin(), removed.cend()));
+    } else {
+        if (error.isEmpty() && !removed.isEmpty())
+            removalsLeaveNoReference(removed, &error);
+        if (error.isEmpty() && !db.commit())
+            error = db.lastError().text();
+        if (!error.isEmpty()) {
+            db.rollback();
+            reportDatabaseError(error);
+            return false;
+        }
+    }
+    // the cached objects of the rows now gone, each still the one object of its id
+    for (int id : std::as_const(removed))
+        if (BX_DB_Entity *entity = entities.value(id, nullptr))
+            parkEntity(entity);
+    if (!scoped)
+        retireParked();
+    if (!removed.isEmpty()) {
+        removalFollowUpsWritten();
+        select();
     }
     return true;
 }

@@ -168,19 +168,10 @@ bool BX_DB_ViewModelTermine::removeAttendanceOf(const QList<int> &terminIds)
     if (terminIds.isEmpty())
         return true;
     // The attendance model was submitted just before, so it holds no
-    // pending edits that a filter would drop; its filter is put back after.
-    // One IN list of integer ids: a chain of OR terms for more than about
-    // 1,000 appointments passes SQLite's expression depth limit, and the
-    // failed select left their attendance rows behind.
-    QStringList ids;
-    for (int id : terminIds)
-        ids << QString::number(id);
-    terminSpielerTable->setFilterIfChanged(
-        QStringLiteral("%1 IN (%2)").arg(QString(G::tableTermin()), ids.join(QLatin1Char(','))));
-    terminSpielerTable->removeAllEntites();
-    if (!terminSpielerTable->isDirty())
-        return true;
-    return terminSpielerTable->submitModel();
+    // pending edits. The rows go by statement, a few per 500 appointments:
+    // as pending removals each of thousands of rows cost a record of the
+    // SQL model and a statement of its own.
+    return terminSpielerTable->removeStoredRowsOf(QString(G::tableTermin()), terminIds);
 }
 
 bool BX_DB_ViewModelTermine::accept()
@@ -189,7 +180,6 @@ bool BX_DB_ViewModelTermine::accept()
         return false;
     // an appointment removed here takes its attendance rows with it
     const QList<int> removedTermine = pendingRemovedIds(terminTable);
-    const QString attendanceFilter = terminSpielerTable->filter();
 
     const bool scoped = dataBase && dataBase->beginTransaction();
     bool ok = true;
@@ -199,19 +189,14 @@ bool BX_DB_ViewModelTermine::accept()
         ok = spielerTable->submitModel();
     if (ok && terminSpielerTable->isDirty())
         ok = terminSpielerTable->submitModel();
-    bool refiltered = false;
-    if (ok && !removedTermine.isEmpty()) {
-        refiltered = true;
+    if (ok && !removedTermine.isEmpty())
         ok = removeAttendanceOf(removedTermine);
-    }
     if (scoped) {
         if (ok)
             ok = dataBase->commitTransaction();
         else
             dataBase->rollbackTransaction();
     }
-    if (refiltered)
-        terminSpielerTable->setFilterIfChanged(attendanceFilter);
     return ok;
 }
 
