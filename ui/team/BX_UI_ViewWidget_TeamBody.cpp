@@ -895,25 +895,32 @@ void BX_UI_ViewWidget_TeamBody::on_stackedWidget_currentChanged(int index)
 {
     if (switchingBack)
         return;
-    // the page switches go through switchPage, which builds the page first
+    // switchPage builds a page before the stack shows it; a switch made
+    // another way builds it here
     buildPage(index);
-    if (!isDirty()) {
+    // the page shows the entity with its figures (the summaries also tell
+    // the page's table whom it lists), whether or not edits were left first
+    const auto showPage = [this]() {
         initForms(false);
         initTableView();
         on_updateButtons();
+    };
+    if (!isDirty()) {
+        showPage();
         return;
     }
     if (index == 0)
         return;
     switch (askToSave()) {
     case QMessageBox::Yes:
-        if (accept())
+        if (accept()) {
+            showPage();
             return;
+        }
         break; // nothing stored: the edits stay on the squad page
     case QMessageBox::No:
         reject();
-        initTableView();
-        on_updateButtons();
+        showPage();
         return;
     default:
         break;
