@@ -54,6 +54,9 @@ BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWid
     , database(database)
 {
     fetchModels();
+    // The sheets go on before the widgets exist: each widget is then styled
+    // once, when first shown, instead of again for every sheet set later.
+    setStyleSheet(bodyStyleSheet());
     ui->setupUi(this);
 
     ui->pushButtonSpieler->setIcon(iconExplorerSpieler());
@@ -63,7 +66,9 @@ BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWid
 
     // taps, double taps and long presses reach the body through its two
     // mouse slots, as in every other list of the program
-    pTableViewKader = new BX_UI_ViewWidget_TableView(database, false, false, this);
+    // (the table and the photo are made under the widget whose layout takes
+    // them, so they are not styled again for a new parent)
+    pTableViewKader = new BX_UI_ViewWidget_TableView(database, false, false, ui->widget);
     pTableViewKader->setObjectName(QStringLiteral("tableViewKader"));
     pTableViewKader->setWordWrap(false);
     pTableViewKader->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -71,6 +76,7 @@ BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWid
     // a double tap opens a cell's editor; a key typed on the current cell
     // does too, so a number typed after Enter and Tab is not lost
     pTableViewKader->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    pTableViewKader->setStyleSheet(BX_Util_StyleSheet::tableView(fontPx()));
     ui->verticalLayoutTeam->addWidget(pTableViewKader);
     tableGestures(pTableViewKader, &BX_UI_ViewWidget_TeamBody::on_mouseClicked,
                   &BX_UI_ViewWidget_TeamBody::on_mouseDoubleClicked);
@@ -82,12 +88,11 @@ BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWid
     const QSize imageSize(int(0.24 * small), int(0.32 * small));
     ui->widgetImage->setMinimumSize(imageSize);
     ui->widgetImage->setMaximumSize(imageSize);
-    pImageFrame = new BX_UI_ViewWidget_TeamBodyImageFrame(database, this);
+    pImageFrame = new BX_UI_ViewWidget_TeamBodyImageFrame(database, ui->widgetImage);
     ui->verticalLayoutImageFrame->addWidget(pImageFrame);
 
     updateCheckButtons();
     updateButtonStyles();
-    updateStylesheets();
     useSizeIndex(&BX_Util_Sizing::getTeamSizeIndex, &BX_Util_Sizing::setTeamSizeIndex);
     announceSizeLimits();
     answerSharedButtons(&BX_UI_ViewWidget_TeamBody::on_increaseClicked,
@@ -317,12 +322,18 @@ void BX_UI_ViewWidget_TeamBody::updateButtonStyles()
         button->setIconSize(QSize(px, px));
 }
 
+QString BX_UI_ViewWidget_TeamBody::bodyStyleSheet() const
+{
+    const int px = fontPx();
+    return BX_Util_StyleSheet::pushButton(px) + BX_Util_StyleSheet::label(px) + BX_Util_StyleSheet::dateEdit(px)
+        + BX_Util_StyleSheet::textEdit(px) + BX_Util_StyleSheet::spinBox(px);
+}
+
 void BX_UI_ViewWidget_TeamBody::updateStylesheets()
 {
     const int px = fontPx();
-    setStyleSheet(BX_Util_StyleSheet::pushButton(px) + BX_Util_StyleSheet::label(px) + BX_Util_StyleSheet::dateEdit(px)
-                  + BX_Util_StyleSheet::textEdit(px) + BX_Util_StyleSheet::spinBox(px));
-    pTableViewKader->setStyleSheet(BX_Util_StyleSheet::tableView(px));
+    BX_Util_StyleSheet::apply(this, bodyStyleSheet());
+    BX_Util_StyleSheet::apply(pTableViewKader, BX_Util_StyleSheet::tableView(px));
     for (BX_DB_FreezeTableView *table : {pFreezeTableViewTermine, pFreezeTableViewSpiele})
         if (table)
             table->updateStylesheets(px);

@@ -180,6 +180,8 @@ private:
     void updateCheckButtons();
     void updateButtonStyles();
     void updateStylesheets();
+    // the sheet of the body's own widgets at the current zoom step
+    QString bodyStyleSheet() const;
     void switchPage(int index);
     void preparePage(int target);
     int fontPx() const;
