@@ -269,8 +269,8 @@ private slots:
     }
 
     // Another file opened after both pages were shown: the pages show the
-    // new file's squad (the tables take their new painters before their
-    // rows, which they measure).
+    // new file's squad (the tables, which measure their rows when they take
+    // them, are never left without a painter; they used to crash here).
     void pagesShowTheNextFile()
     {
         const QString second = BX_Test::tempDatabasePath();

@@ -36,6 +36,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemDelegate>
 #include <QSettings>
 #include <QSet>
 #include <QTableView>
@@ -186,10 +187,10 @@ void BX_UI_ViewWidget_TeamBody::buildPage(int index)
         buildStatisticsPage();
     else
         return;
+    QWidget *page = index == 1 ? ui->pageTermine : ui->pageSpiele;
     // A page is built before the stack shows it. Should it be shown already,
     // its new widgets would appear only with the next pass of the event loop
     // (the layout shows them queued): shown now instead.
-    QWidget *page = index == 1 ? ui->pageTermine : ui->pageSpiele;
     if (page->isVisible())
         for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
@@ -270,12 +271,16 @@ void BX_UI_ViewWidget_TeamBody::deactivatePointers()
     // nothing of the old database may stay reachable: its models and
     // entities are freed when the new one opens
     pTableViewKader->setModel(nullptr);
-    // the painters know the models of the old database
+    // The painters know the models of the old database. The tables take a
+    // plain one meanwhile: a table without any crashes when it next measures
+    // its columns, which it does before it gets the new painter.
+    if (!plainPainter)
+        plainPainter = new QItemDelegate(this);
     for (BX_DB_FreezeTableView *table : {pFreezeTableViewTermine, pFreezeTableViewSpiele}) {
         if (!table)
             continue;
         table->resetModel(static_cast<QAbstractTableModel *>(nullptr), 0, 0);
-        table->resetDelegate(nullptr);
+        table->resetDelegate(plainPainter);
     }
     delete pDelegateAnwesenheit;
     delete pDelegateStatistik;

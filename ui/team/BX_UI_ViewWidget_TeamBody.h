@@ -216,6 +216,8 @@ private:
     // the cell painters of the two pages, made for the models of the open database
     QItemDelegate *pDelegateAnwesenheit = nullptr;
     QItemDelegate *pDelegateStatistik = nullptr;
+    // what the two tables paint with between a database switch and their next filling
+    QItemDelegate *plainPainter = nullptr;
     BX_DB_TableModelSpieler *pTableModelSpieler = nullptr;
     BX_DB_ViewModelTeams *pViewModelTeams = nullptr;
     BX_DB_ViewModel *pViewModelAnwesenheit = nullptr;

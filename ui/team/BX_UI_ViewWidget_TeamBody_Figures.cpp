@@ -277,10 +277,8 @@ void BX_UI_ViewWidget_TeamBody::initFreezeTableView(BX_DB_FreezeTableView *table
         return;
     }
     proxy->refill(model, pCurrentEntity ? pCurrentEntity->entityType : eEntityNone);
-    // the painter first: taking the model measures the columns through it,
-    // and after a database switch the table holds none
-    table->resetDelegate(delegate);
     table->resetModel(proxy, 0, 0);
+    table->resetDelegate(delegate);
     table->resetSelectionType(QAbstractItemView::SelectRows, QAbstractItemView::SingleSelection);
     table->enableSorting(true);
 }
