@@ -2546,6 +2546,33 @@ Kreis verloren</translation>
         <translation>Steckbrief:</translation>
     </message>
     <message>
+        <source>_Neuer Spieler %1</source>
+        <translation>_Neuer Spieler %1</translation>
+    </message>
+    <message>
+        <source>Team Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
+        <translation>Die Teamdatenbank wurde geändert. Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Kaderdatei oeffnen</source>
+        <translation>Kaderdatei öffnen</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;Alle Dateien(*.*)</source>
+        <translation>CSV (*.csv);;Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_TeamBodyAttendance</name>
+    <message>
+        <source>Anwesenheit</source>
+        <translation>Anwesenheit</translation>
+    </message>
+    <message>
         <source>Gesamt</source>
         <translation>Gesamt</translation>
     </message>
@@ -2597,17 +2624,55 @@ Kreis verloren</translation>
         <source>Verletzt</source>
         <translation>Verletzt</translation>
     </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_TeamBodyImageFrame</name>
+    <message>
+        <source>Foto hierher ziehen</source>
+        <translation>Foto hierher ziehen</translation>
+    </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden.</source>
+        <translation>Das Foto %1 konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_TeamBodyStatistics</name>
     <message>
         <source>Spielleistung</source>
         <translation>Spielleistung</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Positionsangriff</source>
         <translation>Positionsangriff</translation>
     </message>
     <message>
+        <source>Zeitraum</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
         <source>1. Welle</source>
         <translation>1. Welle</translation>
+    </message>
+    <message>
+        <source>Punktspiel</source>
+        <translation>Punktspiel</translation>
+    </message>
+    <message>
+        <source>Pokalspiel</source>
+        <translation>Pokalspiel</translation>
+    </message>
+    <message>
+        <source>Testspiel</source>
+        <translation>Testspiel</translation>
+    </message>
+    <message>
+        <source>Turnier</source>
+        <translation>Turnier</translation>
     </message>
     <message>
         <source>2. Welle</source>
@@ -2644,26 +2709,6 @@ Kreis verloren</translation>
     <message>
         <source>FQ - Gegner</source>
         <translation>FQ - Gegner</translation>
-    </message>
-    <message>
-        <source>_Neuer Spieler %1</source>
-        <translation>_Neuer Spieler %1</translation>
-    </message>
-    <message>
-        <source>Team Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>Die Teamdatenbank wurde geändert. Möchten Sie die Änderungen speichern?</translation>
-    </message>
-    <message>
-        <source>Kaderdatei oeffnen</source>
-        <translation>Kaderdatei öffnen</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>CSV (*.csv);;Alle Dateien(*.*)</source>
-        <translation>CSV (*.csv);;Alle Dateien (*.*)</translation>
     </message>
 </context>
 <context>
@@ -2771,17 +2816,6 @@ Kreis verloren</translation>
     <message>
         <source>Name, Spiele, Angriffseffektivität, Wurfeffektivität, Fehlerquote, Angriffseffektivität Gegner, Wurfeffektivität Gegner, Fehlerquote Gegner</source>
         <translation>Name, Spiele, Angriffseffektivität, Wurfeffektivität, Fehlerquote, Angriffseffektivität Gegner, Wurfeffektivität Gegner, Fehlerquote Gegner</translation>
-    </message>
-</context>
-<context>
-    <name>BX_UI_ViewWidget_TeamBodyImageFrame</name>
-    <message>
-        <source>Foto hierher ziehen</source>
-        <translation>Foto hierher ziehen</translation>
-    </message>
-    <message>
-        <source>Das Foto %1 konnte nicht gespeichert werden.</source>
-        <translation>Das Foto %1 konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

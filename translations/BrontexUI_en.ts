@@ -2556,6 +2556,25 @@ lost</translation>
         <translation>The team database was changed. Do you want to save the changes?</translation>
     </message>
     <message>
+        <source>Kaderdatei oeffnen</source>
+        <translation>Open squad file</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;Alle Dateien(*.*)</source>
+        <translation>CSV (*.csv);;All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_TeamBodyAttendance</name>
+    <message>
+        <source>Anwesenheit</source>
+        <translation>Attendance</translation>
+    </message>
+    <message>
         <source>Gesamt</source>
         <translation>Total</translation>
     </message>
@@ -2607,17 +2626,55 @@ lost</translation>
         <source>Verletzt</source>
         <translation>Injured</translation>
     </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_TeamBodyImageFrame</name>
+    <message>
+        <source>Foto hierher ziehen</source>
+        <translation>Drop a photo here</translation>
+    </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden.</source>
+        <translation>The photo %1 could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_TeamBodyStatistics</name>
     <message>
         <source>Spielleistung</source>
         <translation>Game performance</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Positionsangriff</source>
         <translation>Positional attack</translation>
     </message>
     <message>
+        <source>Zeitraum</source>
+        <translation>Period</translation>
+    </message>
+    <message>
         <source>1. Welle</source>
         <translation>1st wave</translation>
+    </message>
+    <message>
+        <source>Punktspiel</source>
+        <translation>League game</translation>
+    </message>
+    <message>
+        <source>Pokalspiel</source>
+        <translation>Cup game</translation>
+    </message>
+    <message>
+        <source>Testspiel</source>
+        <translation>Friendly</translation>
+    </message>
+    <message>
+        <source>Turnier</source>
+        <translation>Tournament</translation>
     </message>
     <message>
         <source>2. Welle</source>
@@ -2654,18 +2711,6 @@ lost</translation>
     <message>
         <source>FQ - Gegner</source>
         <translation>FR - opponent</translation>
-    </message>
-    <message>
-        <source>Kaderdatei oeffnen</source>
-        <translation>Open squad file</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>CSV (*.csv);;Alle Dateien(*.*)</source>
-        <translation>CSV (*.csv);;All files (*.*)</translation>
     </message>
 </context>
 <context>
@@ -2773,17 +2818,6 @@ lost</translation>
     <message>
         <source>Name, Spiele, Angriffseffektivität, Wurfeffektivität, Fehlerquote, Angriffseffektivität Gegner, Wurfeffektivität Gegner, Fehlerquote Gegner</source>
         <translation>Name, Games, Attack efficiency, Shooting efficiency, Error rate, Opponent attack efficiency, Opponent shooting efficiency, Opponent error rate</translation>
-    </message>
-</context>
-<context>
-    <name>BX_UI_ViewWidget_TeamBodyImageFrame</name>
-    <message>
-        <source>Foto hierher ziehen</source>
-        <translation>Drop a photo here</translation>
-    </message>
-    <message>
-        <source>Das Foto %1 konnte nicht gespeichert werden.</source>
-        <translation>The photo %1 could not be saved.</translation>
     </message>
 </context>
 <context>

@@ -2559,6 +2559,25 @@ védekezés vesztett</translation>
         <translation>A csapat adatbázisa megváltozott. Szeretné menteni a változásokat?</translation>
     </message>
     <message>
+        <source>Kaderdatei oeffnen</source>
+        <translation>Keretfájl megnyitása</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;Alle Dateien(*.*)</source>
+        <translation>CSV (*.csv);;Minden fájl (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_TeamBodyAttendance</name>
+    <message>
+        <source>Anwesenheit</source>
+        <translation>Jelenlét</translation>
+    </message>
+    <message>
         <source>Gesamt</source>
         <translation>Összes</translation>
     </message>
@@ -2610,17 +2629,55 @@ védekezés vesztett</translation>
         <source>Verletzt</source>
         <translation>Sérült</translation>
     </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_TeamBodyImageFrame</name>
+    <message>
+        <source>Foto hierher ziehen</source>
+        <translation>Húzza ide a fényképet</translation>
+    </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden.</source>
+        <translation>A(z) %1 fényképet nem sikerült menteni.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_UI_ViewWidget_TeamBodyStatistics</name>
     <message>
         <source>Spielleistung</source>
         <translation>Játékteljesítmény</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Összes</translation>
     </message>
     <message>
         <source>Positionsangriff</source>
         <translation>Felállt támadás</translation>
     </message>
     <message>
+        <source>Zeitraum</source>
+        <translation>Időszak</translation>
+    </message>
+    <message>
         <source>1. Welle</source>
         <translation>1. hullám</translation>
+    </message>
+    <message>
+        <source>Punktspiel</source>
+        <translation>Bajnoki</translation>
+    </message>
+    <message>
+        <source>Pokalspiel</source>
+        <translation>Kupa</translation>
+    </message>
+    <message>
+        <source>Testspiel</source>
+        <translation>Felkészülési</translation>
+    </message>
+    <message>
+        <source>Turnier</source>
+        <translation>Torna</translation>
     </message>
     <message>
         <source>2. Welle</source>
@@ -2657,18 +2714,6 @@ védekezés vesztett</translation>
     <message>
         <source>FQ - Gegner</source>
         <translation>HA - ellenfél</translation>
-    </message>
-    <message>
-        <source>Kaderdatei oeffnen</source>
-        <translation>Keretfájl megnyitása</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>CSV (*.csv);;Alle Dateien(*.*)</source>
-        <translation>CSV (*.csv);;Minden fájl (*.*)</translation>
     </message>
 </context>
 <context>
@@ -2776,17 +2821,6 @@ védekezés vesztett</translation>
     <message>
         <source>Name, Spiele, Angriffseffektivität, Wurfeffektivität, Fehlerquote, Angriffseffektivität Gegner, Wurfeffektivität Gegner, Fehlerquote Gegner</source>
         <translation>Név, Mérkőzések, Támadási hatékonyság, Lövési hatékonyság, Hibaarány, Ellenfél támadási hatékonysága, Ellenfél lövési hatékonysága, Ellenfél hibaaránya</translation>
-    </message>
-</context>
-<context>
-    <name>BX_UI_ViewWidget_TeamBodyImageFrame</name>
-    <message>
-        <source>Foto hierher ziehen</source>
-        <translation>Húzza ide a fényképet</translation>
-    </message>
-    <message>
-        <source>Das Foto %1 konnte nicht gespeichert werden.</source>
-        <translation>A(z) %1 fényképet nem sikerült menteni.</translation>
     </message>
 </context>
 <context>

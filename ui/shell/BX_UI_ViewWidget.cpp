@@ -100,16 +100,10 @@ void BX_UI_ViewWidget::removeCurrentEntity(BX_DB_Entity *entity)
 
 void BX_UI_ViewWidget::updateStylesheet(const int &labelPx, const int &buttonPx)
 {
-    labelHeader->setStyleSheet(BX_Util_StyleSheet::label(labelPx));
-    const QList<QPushButton *> buttons = {pushButtonPrint1, pushButtonPrint2, pushButtonPrint3, pushButtonAccept,
-                                          pushButtonReject};
-    for (QPushButton *button : buttons)
-        button->setStyleSheet(BX_Util_StyleSheet::pushButton(buttonPx));
-    for (QPushButton *button : buttons)
-        button->setIconSize(QSize(buttonPx, buttonPx));
+    BX_Util_StyleSheet::apply(labelHeader, BX_Util_StyleSheet::label(labelPx));
     wishedButtonPx = buttonPx;
-    fittedButtonPx = buttonPx;
-    fitButtonRow();
+    // the buttons' sheets are set once, at the size the row fits
+    setButtonPx(fittedButtonRowPx());
 }
 
 bool BX_UI_ViewWidget::event(QEvent *event)
@@ -137,8 +131,17 @@ void BX_UI_ViewWidget::fitHeader()
 
 void BX_UI_ViewWidget::fitButtonRow()
 {
-    if (wishedButtonPx <= 0 || width() <= 0 || !buttonRow)
-        return;
+    if (wishedButtonPx > 0)
+        setButtonPx(fittedButtonRowPx());
+}
+
+int BX_UI_ViewWidget::fittedButtonRowPx() const
+{
+    // A view not laid out yet has a made-up width (a hidden view of the
+    // stack gets its own when first shown): fitting against it would only
+    // set every button's sheet once more, so the wished size holds till then.
+    if (wishedButtonPx <= 0 || width() <= 0 || !buttonRow || !testAttribute(Qt::WA_Resized))
+        return wishedButtonPx;
     const QList<QPushButton *> buttons = {pushButtonPrint1, pushButtonPrint2, pushButtonPrint3, pushButtonAccept,
                                           pushButtonReject};
     QList<QPushButton *> shown;
@@ -146,7 +149,7 @@ void BX_UI_ViewWidget::fitButtonRow()
         if (!button->isHidden())
             shown << button;
     if (shown.isEmpty())
-        return;
+        return fittedButtonPx > 0 ? fittedButtonPx : wishedButtonPx;
     const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
     const int spacing = std::max(0, buttonRow->spacing());
     const int room = width() - margins.left() - margins.right() - spacing * int(shown.size() - 1);
@@ -165,10 +168,16 @@ void BX_UI_ViewWidget::fitButtonRow()
     int px = BX_Util_Sizing::legiblePx(wishedButtonPx);
     while (px > BX_Util_Sizing::minimumFontPx && needed(px) > room)
         --px;
+    return px;
+}
+
+void BX_UI_ViewWidget::setButtonPx(int px)
+{
     if (px == fittedButtonPx)
         return;
     fittedButtonPx = px;
-    for (QPushButton *button : buttons) {
+    for (QPushButton *button : {pushButtonPrint1, pushButtonPrint2, pushButtonPrint3, pushButtonAccept,
+                                pushButtonReject}) {
         button->setStyleSheet(BX_Util_StyleSheet::pushButton(px));
         button->setIconSize(QSize(px, px));
     }

@@ -154,6 +154,10 @@ private:
     // the export and accept buttons share one row: on a narrow view their
     // font gets smaller (down to the legible floor) before a text is cut
     void fitButtonRow();
+    // the button font that lets the row fit the view's width
+    int fittedButtonRowPx() const;
+    // the buttons' sheets and icons at that size (nothing when it is theirs already)
+    void setButtonPx(int px);
     // a title too long for the view's width goes on to a second line
     void fitHeader();
     QHBoxLayout *buttonRow = nullptr;

@@ -34,7 +34,9 @@ BX_UI_ViewWidget_TeamBody *BX_UI_ViewWidget_Team::buildBody()
 {
     if (teamBody)
         return teamBody;
-    teamBody = new BX_UI_ViewWidget_TeamBody(dataBase, nullptr);
+    // made in its place: moved there afterwards, every widget of it would be
+    // styled again for its new parents
+    teamBody = new BX_UI_ViewWidget_TeamBody(dataBase, widgetBody);
     placeBody(teamBody);
     connect(teamBody, &BX_UI_ViewWidget_TeamBody::updateButtons, this, &BX_UI_ViewWidget_Team::on_updateButtons);
     connect(teamBody, &BX_UI_ViewWidget_TeamBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);

@@ -2,6 +2,8 @@
 
 #include "BX_UI_ViewWidget_Team.h"
 #include "ui_BX_UI_ViewWidget_TeamBody.h"
+#include "ui_BX_UI_ViewWidget_TeamBodyAttendance.h"
+#include "ui_BX_UI_ViewWidget_TeamBodyStatistics.h"
 
 #include "BX_DB_Current.h"
 #include "BX_DB_Entity.h"
@@ -34,6 +36,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemDelegate>
 #include <QSettings>
 #include <QSet>
 #include <QTableView>
@@ -52,6 +55,9 @@ BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWid
     , database(database)
 {
     fetchModels();
+    // The sheets go on before the widgets exist: each widget is then styled
+    // once, when first shown, instead of again for every sheet set later.
+    setStyleSheet(bodyStyleSheet());
     ui->setupUi(this);
 
     ui->pushButtonSpieler->setIcon(iconExplorerSpieler());
@@ -61,7 +67,9 @@ BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWid
 
     // taps, double taps and long presses reach the body through its two
     // mouse slots, as in every other list of the program
-    pTableViewKader = new BX_UI_ViewWidget_TableView(database, false, false, this);
+    // (the table and the photo are made under the widget whose layout takes
+    // them, so they are not styled again for a new parent)
+    pTableViewKader = new BX_UI_ViewWidget_TableView(database, false, false, ui->widget);
     pTableViewKader->setObjectName(QStringLiteral("tableViewKader"));
     pTableViewKader->setWordWrap(false);
     pTableViewKader->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -69,6 +77,7 @@ BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWid
     // a double tap opens a cell's editor; a key typed on the current cell
     // does too, so a number typed after Enter and Tab is not lost
     pTableViewKader->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    pTableViewKader->setStyleSheet(BX_Util_StyleSheet::tableView(fontPx()));
     ui->verticalLayoutTeam->addWidget(pTableViewKader);
     tableGestures(pTableViewKader, &BX_UI_ViewWidget_TeamBody::on_mouseClicked,
                   &BX_UI_ViewWidget_TeamBody::on_mouseDoubleClicked);
@@ -80,22 +89,11 @@ BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWid
     const QSize imageSize(int(0.24 * small), int(0.32 * small));
     ui->widgetImage->setMinimumSize(imageSize);
     ui->widgetImage->setMaximumSize(imageSize);
-    pImageFrame = new BX_UI_ViewWidget_TeamBodyImageFrame(database, this);
+    pImageFrame = new BX_UI_ViewWidget_TeamBodyImageFrame(database, ui->widgetImage);
     ui->verticalLayoutImageFrame->addWidget(pImageFrame);
-
-    pFreezeTableViewTermine = new BX_DB_FreezeTableView(database, false, nullptr);
-    pFreezeTableViewTermine->setObjectName(QStringLiteral("freezeTableViewTermine"));
-    ui->verticalLayoutTermin->addWidget(pFreezeTableViewTermine);
-    pFreezeTableViewSpiele = new BX_DB_FreezeTableView(database, false, nullptr);
-    pFreezeTableViewSpiele->setObjectName(QStringLiteral("freezeTableViewSpiele"));
-    ui->verticalLayoutSpiel->addWidget(pFreezeTableViewSpiele);
-    ui->splitterTermine->setSizes({100, 1000});
-    ui->splitterSpiele->setSizes({100, 1000});
-    initFilterWidgets();
 
     updateCheckButtons();
     updateButtonStyles();
-    updateStylesheets();
     useSizeIndex(&BX_Util_Sizing::getTeamSizeIndex, &BX_Util_Sizing::setTeamSizeIndex);
     announceSizeLimits();
     answerSharedButtons(&BX_UI_ViewWidget_TeamBody::on_increaseClicked,
@@ -139,25 +137,126 @@ void BX_UI_ViewWidget_TeamBody::connectSignals()
     for (BX_DB_SortTableModel *proxy : {pSortModelTeams, pSortModelAnwesenheit, pSortModelStatistik})
         if (proxy)
             keep(connect(proxy, &BX_DB_SortTableModel::sortingFinished, this, &BX_UI_ViewWidget_TeamBody::on_resizeRows));
-    if (pViewModelAnwesenheit) {
-        keep(connect(pFreezeTableViewTermine, &BX_DB_FreezeTableView::indexClicked, pViewModelAnwesenheit,
-                     &BX_DB_ViewModel::on_headerClicked));
-        keep(connect(pFreezeTableViewTermine, &BX_DB_FreezeTableView::indexClicked, this, [this]() {
-            sortFreezeTableView(pFreezeTableViewTermine, pSortModelAnwesenheit, eViewTeamsAnwesenheit);
-        }));
-    }
-    if (pViewModelStatistik) {
-        keep(connect(pFreezeTableViewSpiele, &BX_DB_FreezeTableView::indexClicked, pViewModelStatistik,
-                     &BX_DB_ViewModel::on_headerClicked));
-        keep(connect(pFreezeTableViewSpiele, &BX_DB_FreezeTableView::indexClicked, this, [this]() {
-            sortFreezeTableView(pFreezeTableViewSpiele, pSortModelStatistik, eViewTeamsStatistik);
-        }));
-    }
+    connectAttendanceTable();
+    connectStatisticsTable();
     keep(connect(ui->spinBoxSpielerGroesse, &QSpinBox::valueChanged, this, &BX_UI_ViewWidget_TeamBody::on_updateButtons));
     keep(connect(ui->spinBoxSpielerGewicht, &QSpinBox::valueChanged, this, &BX_UI_ViewWidget_TeamBody::on_updateButtons));
     keep(connect(ui->dateEditSpielerDatum, &QDateEdit::dateChanged, this, &BX_UI_ViewWidget_TeamBody::on_updateButtons));
     keep(connect(ui->textEditSpielerBemerkung, &QTextEdit::textChanged, this, &BX_UI_ViewWidget_TeamBody::on_updateButtons));
     keepSizeChanges(&BX_Util_Sizing::teamSizeChanged, &BX_UI_ViewWidget_TeamBody::on_updateStyle);
+}
+
+void BX_UI_ViewWidget_TeamBody::connectAttendanceTable()
+{
+    if (!pFreezeTableViewTermine || !pViewModelAnwesenheit)
+        return;
+    keep(connect(pFreezeTableViewTermine, &BX_DB_FreezeTableView::indexClicked, pViewModelAnwesenheit,
+                 &BX_DB_ViewModel::on_headerClicked));
+    keep(connect(pFreezeTableViewTermine, &BX_DB_FreezeTableView::indexClicked, this, [this]() {
+        sortFreezeTableView(pFreezeTableViewTermine, pSortModelAnwesenheit, eViewTeamsAnwesenheit);
+    }));
+}
+
+void BX_UI_ViewWidget_TeamBody::connectStatisticsTable()
+{
+    if (!pFreezeTableViewSpiele || !pViewModelStatistik)
+        return;
+    keep(connect(pFreezeTableViewSpiele, &BX_DB_FreezeTableView::indexClicked, pViewModelStatistik,
+                 &BX_DB_ViewModel::on_headerClicked));
+    keep(connect(pFreezeTableViewSpiele, &BX_DB_FreezeTableView::indexClicked, this, [this]() {
+        sortFreezeTableView(pFreezeTableViewSpiele, pSortModelStatistik, eViewTeamsStatistik);
+    }));
+}
+
+// --- the pages built on demand -------------------------------------------------------------
+
+bool BX_UI_ViewWidget_TeamBody::isPageBuilt(int index) const
+{
+    switch (index) {
+    case 1: return uiAttendance != nullptr;
+    case 2: return uiStatistics != nullptr;
+    default: return true;
+    }
+}
+
+void BX_UI_ViewWidget_TeamBody::buildPage(int index)
+{
+    if (index == 1 && !uiAttendance)
+        buildAttendancePage();
+    else if (index == 2 && !uiStatistics)
+        buildStatisticsPage();
+    else
+        return;
+    QWidget *page = index == 1 ? ui->pageTermine : ui->pageSpiele;
+    // A page is built before the stack shows it. Should it be shown already,
+    // its new widgets would appear only with the next pass of the event loop
+    // (the layout shows them queued): shown now instead.
+    if (page->isVisible())
+        for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+}
+
+void BX_UI_ViewWidget_TeamBody::buildAttendancePage()
+{
+    uiAttendance = std::make_unique<Ui::BX_UI_ViewWidget_TeamBodyAttendance>();
+    uiAttendance->setupUi(ui->pageTermine);
+    pFreezeTableViewTermine = new BX_DB_FreezeTableView(database, false, uiAttendance->widgetTermin);
+    pFreezeTableViewTermine->setObjectName(QStringLiteral("freezeTableViewTermine"));
+    uiAttendance->verticalLayoutTermin->addWidget(pFreezeTableViewTermine);
+    uiAttendance->splitterTermine->setSizes({100, 1000});
+    pFreezeTableViewTermine->updateStylesheets(fontPx());
+    initAttendanceFilters();
+
+    using Body = BX_UI_ViewWidget_TeamBody;
+    const Ui::BX_UI_ViewWidget_TeamBodyAttendance &page = *uiAttendance;
+    const std::pair<QPushButton *, void (Body::*)()> buttons[] = {
+        {page.pushButtonTerminGesamt, &Body::on_pushButtonTerminGesamt_clicked},
+        {page.pushButtonTerminZeitraum, &Body::on_pushButtonTerminZeitraum_clicked},
+        {page.pushButtonTraining, &Body::on_pushButtonTraining_clicked},
+        {page.pushButtonPunktspiel, &Body::on_pushButtonPunktspiel_clicked},
+        {page.pushButtonPokalspiel, &Body::on_pushButtonPokalspiel_clicked},
+        {page.pushButtonTestspiel, &Body::on_pushButtonTestspiel_clicked},
+        {page.pushButtonTurnier, &Body::on_pushButtonTurnier_clicked},
+        {page.pushButtonEvent, &Body::on_pushButtonEvent_clicked}};
+    for (const auto &button : buttons)
+        connect(button.first, &QPushButton::clicked, this, button.second);
+    connect(page.dateEditTerminVon, &QDateEdit::editingFinished, this, &Body::on_dateEditTerminVon_editingFinished);
+    connect(page.dateEditTerminBis, &QDateEdit::editingFinished, this, &Body::on_dateEditTerminBis_editingFinished);
+    connectAttendanceTable();
+}
+
+void BX_UI_ViewWidget_TeamBody::buildStatisticsPage()
+{
+    uiStatistics = std::make_unique<Ui::BX_UI_ViewWidget_TeamBodyStatistics>();
+    uiStatistics->setupUi(ui->pageSpiele);
+    pFreezeTableViewSpiele = new BX_DB_FreezeTableView(database, false, uiStatistics->widgetSpiel);
+    pFreezeTableViewSpiele->setObjectName(QStringLiteral("freezeTableViewSpiele"));
+    uiStatistics->verticalLayoutSpiel->addWidget(pFreezeTableViewSpiele);
+    uiStatistics->splitterSpiele->setSizes({100, 1000});
+    pFreezeTableViewSpiele->updateStylesheets(fontPx());
+    initStatisticsFilters();
+    updateAngriffTypeButtons();
+
+    using Body = BX_UI_ViewWidget_TeamBody;
+    const Ui::BX_UI_ViewWidget_TeamBodyStatistics &page = *uiStatistics;
+    const std::pair<QPushButton *, void (Body::*)()> buttons[] = {
+        {page.pushButtonSpielGesamt, &Body::on_pushButtonSpielGesamt_clicked},
+        {page.pushButtonSpielZeitraum, &Body::on_pushButtonSpielZeitraum_clicked},
+        {page.pushButtonSpielPunktspiel, &Body::on_pushButtonSpielPunktspiel_clicked},
+        {page.pushButtonSpielPokalspiel, &Body::on_pushButtonSpielPokalspiel_clicked},
+        {page.pushButtonSpielTestspiel, &Body::on_pushButtonSpielTestspiel_clicked},
+        {page.pushButtonSpielTurnier, &Body::on_pushButtonSpielTurnier_clicked},
+        {page.pushButtonAngriffPosition, &Body::on_pushButtonAngriffPosition_clicked},
+        {page.pushButtonAngriff1Welle, &Body::on_pushButtonAngriff1Welle_clicked},
+        {page.pushButtonAngriff2Welle, &Body::on_pushButtonAngriff2Welle_clicked},
+        {page.pushButtonAngriff3Welle, &Body::on_pushButtonAngriff3Welle_clicked},
+        {page.pushButtonAngriffSchnelleMitte, &Body::on_pushButtonAngriffSchnelleMitte_clicked}};
+    for (const auto &button : buttons)
+        connect(button.first, &QPushButton::clicked, this, button.second);
+    connect(page.dateEditSpielVon, &QDateEdit::editingFinished, this, &Body::on_dateEditSpielVon_editingFinished);
+    connect(page.dateEditSpielBis, &QDateEdit::editingFinished, this, &Body::on_dateEditSpielBis_editingFinished);
+    connectStatisticsTable();
 }
 
 void BX_UI_ViewWidget_TeamBody::showEvent(QShowEvent *event)
@@ -172,11 +271,17 @@ void BX_UI_ViewWidget_TeamBody::deactivatePointers()
     // nothing of the old database may stay reachable: its models and
     // entities are freed when the new one opens
     pTableViewKader->setModel(nullptr);
-    pFreezeTableViewTermine->resetModel(static_cast<QAbstractTableModel *>(nullptr), 0, 0);
-    pFreezeTableViewSpiele->resetModel(static_cast<QAbstractTableModel *>(nullptr), 0, 0);
-    // the painters know the models of the old database
-    pFreezeTableViewTermine->resetDelegate(nullptr);
-    pFreezeTableViewSpiele->resetDelegate(nullptr);
+    // The painters know the models of the old database. The tables take a
+    // plain one meanwhile: a table without any crashes when it next measures
+    // its columns, which it does before it gets the new painter.
+    if (!plainPainter)
+        plainPainter = new QItemDelegate(this);
+    for (BX_DB_FreezeTableView *table : {pFreezeTableViewTermine, pFreezeTableViewSpiele}) {
+        if (!table)
+            continue;
+        table->resetModel(static_cast<QAbstractTableModel *>(nullptr), 0, 0);
+        table->resetDelegate(plainPainter);
+    }
     delete pDelegateAnwesenheit;
     delete pDelegateStatistik;
     pDelegateAnwesenheit = nullptr;
@@ -222,14 +327,21 @@ void BX_UI_ViewWidget_TeamBody::updateButtonStyles()
         button->setIconSize(QSize(px, px));
 }
 
+QString BX_UI_ViewWidget_TeamBody::bodyStyleSheet() const
+{
+    const int px = fontPx();
+    return BX_Util_StyleSheet::pushButton(px) + BX_Util_StyleSheet::label(px) + BX_Util_StyleSheet::dateEdit(px)
+        + BX_Util_StyleSheet::textEdit(px) + BX_Util_StyleSheet::spinBox(px);
+}
+
 void BX_UI_ViewWidget_TeamBody::updateStylesheets()
 {
     const int px = fontPx();
-    setStyleSheet(BX_Util_StyleSheet::pushButton(px) + BX_Util_StyleSheet::label(px) + BX_Util_StyleSheet::dateEdit(px)
-                  + BX_Util_StyleSheet::textEdit(px) + BX_Util_StyleSheet::spinBox(px));
-    pTableViewKader->setStyleSheet(BX_Util_StyleSheet::tableView(px));
-    pFreezeTableViewTermine->updateStylesheets(px);
-    pFreezeTableViewSpiele->updateStylesheets(px);
+    BX_Util_StyleSheet::apply(this, bodyStyleSheet());
+    BX_Util_StyleSheet::apply(pTableViewKader, BX_Util_StyleSheet::tableView(px));
+    for (BX_DB_FreezeTableView *table : {pFreezeTableViewTermine, pFreezeTableViewSpiele})
+        if (table)
+            table->updateStylesheets(px);
 }
 
 void BX_UI_ViewWidget_TeamBody::on_updateStyle()
@@ -253,6 +365,10 @@ void BX_UI_ViewWidget_TeamBody::on_decreaseClicked()
 void BX_UI_ViewWidget_TeamBody::updateLanguage()
 {
     ui->retranslateUi(this);
+    if (uiAttendance)
+        uiAttendance->retranslateUi(ui->pageTermine);
+    if (uiStatistics)
+        uiStatistics->retranslateUi(ui->pageSpiele);
     // the generated texts are back; the name and the card's own texts follow the player
     if (pCurrentEntity && pCurrentEntity->entityType == eEntitySpieler) {
         ui->labelSpielerName->setText(QString(pCurrentEntity->name()));
@@ -512,8 +628,14 @@ void BX_UI_ViewWidget_TeamBody::on_resizeRows()
 {
     switch (ui->stackedWidget->currentIndex()) {
     case 0: pTableViewKader->resizeRowsToContents(); break;
-    case 1: pFreezeTableViewTermine->resizeRowsToContents(); break;
-    case 2: pFreezeTableViewSpiele->resizeRowsToContents(); break;
+    case 1:
+        if (pFreezeTableViewTermine)
+            pFreezeTableViewTermine->resizeRowsToContents();
+        break;
+    case 2:
+        if (pFreezeTableViewSpiele)
+            pFreezeTableViewSpiele->resizeRowsToContents();
+        break;
     default: break;
     }
 }
@@ -526,12 +648,27 @@ void BX_UI_ViewWidget_TeamBody::on_updateButtons()
     const int page = ui->stackedWidget->currentIndex();
     if (page == 1 || page == 2) {
         const bool whole = page == 1 ? current->showStatistikAnwGesamt : current->showStatistikSpielGesamt;
-        QPushButton *wholeButton = page == 1 ? ui->pushButtonTerminGesamt : ui->pushButtonSpielGesamt;
-        QPushButton *rangeButton = page == 1 ? ui->pushButtonTerminZeitraum : ui->pushButtonSpielZeitraum;
-        wholeButton->setChecked(whole);
-        rangeButton->setChecked(!whole);
-        (page == 1 ? ui->dateEditTerminVon : ui->dateEditSpielVon)->setEnabled(!whole);
-        (page == 1 ? ui->dateEditTerminBis : ui->dateEditSpielBis)->setEnabled(!whole);
+        QPushButton *wholeButton = nullptr;
+        QPushButton *rangeButton = nullptr;
+        QDateEdit *from = nullptr;
+        QDateEdit *to = nullptr;
+        if (page == 1 && uiAttendance) {
+            wholeButton = uiAttendance->pushButtonTerminGesamt;
+            rangeButton = uiAttendance->pushButtonTerminZeitraum;
+            from = uiAttendance->dateEditTerminVon;
+            to = uiAttendance->dateEditTerminBis;
+        } else if (page == 2 && uiStatistics) {
+            wholeButton = uiStatistics->pushButtonSpielGesamt;
+            rangeButton = uiStatistics->pushButtonSpielZeitraum;
+            from = uiStatistics->dateEditSpielVon;
+            to = uiStatistics->dateEditSpielBis;
+        }
+        if (wholeButton) {
+            wholeButton->setChecked(whole);
+            rangeButton->setChecked(!whole);
+            from->setEnabled(!whole);
+            to->setEnabled(!whole);
+        }
         emit database->showUpDown(true);
         emit database->showPlusMinus(false);
     }
@@ -749,6 +886,7 @@ void BX_UI_ViewWidget_TeamBody::updateCheckButtons()
 
 void BX_UI_ViewWidget_TeamBody::switchPage(int index)
 {
+    buildPage(index);
     ui->stackedWidget->setCurrentIndex(index);
     updateCheckButtons();
     database->getCurrent()->writeSettings();
@@ -773,23 +911,32 @@ void BX_UI_ViewWidget_TeamBody::on_stackedWidget_currentChanged(int index)
 {
     if (switchingBack)
         return;
-    if (!isDirty()) {
+    // switchPage builds a page before the stack shows it; a switch made
+    // another way builds it here
+    buildPage(index);
+    // the page shows the entity with its figures (the summaries also tell
+    // the page's table whom it lists), whether or not edits were left first
+    const auto showPage = [this]() {
         initForms(false);
         initTableView();
         on_updateButtons();
+    };
+    if (!isDirty()) {
+        showPage();
         return;
     }
     if (index == 0)
         return;
     switch (askToSave()) {
     case QMessageBox::Yes:
-        if (accept())
+        if (accept()) {
+            showPage();
             return;
+        }
         break; // nothing stored: the edits stay on the squad page
     case QMessageBox::No:
         reject();
-        initTableView();
-        on_updateButtons();
+        showPage();
         return;
     default:
         break;
@@ -807,6 +954,7 @@ void BX_UI_ViewWidget_TeamBody::preparePage(int target)
     const int shown = ui->stackedWidget->currentIndex();
     if (shown == target)
         return;
+    buildPage(target);
     ui->stackedWidget->setCurrentIndex(target);
     initTableView();
     ui->stackedWidget->setCurrentIndex(shown);

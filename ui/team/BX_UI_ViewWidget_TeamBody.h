@@ -4,6 +4,9 @@
 // a player is chosen), attendance and statistics. Squad edits stay pending in
 // the player and squad table models, card edits in the card's editors, until
 // accept() writes them as one action or reject() drops them.
+// The attendance and statistics pages are built the first time they are
+// shown or printed: most starts never open them, and their filters, summaries
+// and frozen-column tables cost a good part of the window's start.
 #include "BX_UI_ViewBody.h"
 #include "BX_UI_ViewWidget_TableView.h"
 #include "BX_Util_Types.h"
@@ -28,6 +31,8 @@ class BX_UI_ViewWidget_TeamBodyImageFrame;
 
 namespace Ui {
 class BX_UI_ViewWidget_TeamBody;
+class BX_UI_ViewWidget_TeamBodyAttendance;
+class BX_UI_ViewWidget_TeamBodyStatistics;
 }
 
 class BX_UI_ViewWidget_TeamBody : public BX_UI_ViewBody
@@ -67,28 +72,15 @@ public:
     QTableView *squadTable() const { return pTableViewKader; }
     BX_UI_ViewWidget_TeamBodyImageFrame *imageFrame() const { return pImageFrame; }
     BX_DB_SortTableModel *squadProxy() const { return pSortModelTeams; }
+    // the tables of the two later pages: null until the page is built
     BX_DB_FreezeTableView *attendanceTable() const { return pFreezeTableViewTermine; }
     BX_DB_FreezeTableView *statisticsTable() const { return pFreezeTableViewSpiele; }
+    // whether the page (1 attendance, 2 statistics; the squad always) holds its widgets yet
+    bool isPageBuilt(int index) const;
 
-signals:
-    void updateButtons();
-    void teamChanged(BX_DB_Entity *pTeam, eSignalType type);
-    void teamEntityChanged(BX_DB_Entity *pTeam, BX_DB_Entity *pEntity, eSignalType type);
-
-public slots:
-    void on_stackedWidget_currentChanged(int index);
-    void on_tableChanged();
-    void on_updateButtons();
-    void on_resizeRows();
-    void on_mouseClicked(QPointF point);
-    void on_mouseDoubleClicked(QPointF point);
-    void on_increaseClicked();
-    void on_decreaseClicked();
-    void on_plusClicked();
-    void on_minusClicked();
-    void on_pushButtonSpieler_clicked();
-    void on_pushButtonAnwesenheit_clicked();
-    void on_pushButtonStatistik_clicked();
+    // The filters of the two later pages. Their widgets are connected when
+    // the page is built (not by name: they are not there when the body's
+    // own form is set up).
     void on_pushButtonTerminGesamt_clicked();
     void on_pushButtonTerminZeitraum_clicked();
     void on_dateEditTerminVon_editingFinished();
@@ -112,6 +104,26 @@ public slots:
     void on_pushButtonAngriff2Welle_clicked();
     void on_pushButtonAngriff3Welle_clicked();
     void on_pushButtonAngriffSchnelleMitte_clicked();
+
+signals:
+    void updateButtons();
+    void teamChanged(BX_DB_Entity *pTeam, eSignalType type);
+    void teamEntityChanged(BX_DB_Entity *pTeam, BX_DB_Entity *pEntity, eSignalType type);
+
+public slots:
+    void on_stackedWidget_currentChanged(int index);
+    void on_tableChanged();
+    void on_updateButtons();
+    void on_resizeRows();
+    void on_mouseClicked(QPointF point);
+    void on_mouseDoubleClicked(QPointF point);
+    void on_increaseClicked();
+    void on_decreaseClicked();
+    void on_plusClicked();
+    void on_minusClicked();
+    void on_pushButtonSpieler_clicked();
+    void on_pushButtonAnwesenheit_clicked();
+    void on_pushButtonStatistik_clicked();
     void on_updateStyle();
 
 private slots:
@@ -133,7 +145,16 @@ private:
     void initTableViewKader();
     void sortKader();
     // --- the attendance and statistics pages ---
-    void initFilterWidgets();
+    // builds the page (1 or 2) the first time it is needed; the squad page is always there
+    void buildPage(int index);
+    void buildAttendancePage();
+    void buildStatisticsPage();
+    // a built page's table heard again (its sort header); kept with the body's other connections
+    void connectAttendanceTable();
+    void connectStatisticsTable();
+    // the filter widgets of a built page show the current selection state
+    void initAttendanceFilters();
+    void initStatisticsFilters();
     // the summary of the page shown, for the entity shown
     void updatePageFigures(bool evaluate);
     void updateTeamTermin();
@@ -159,6 +180,8 @@ private:
     void updateCheckButtons();
     void updateButtonStyles();
     void updateStylesheets();
+    // the sheet of the body's own widgets at the current zoom step
+    QString bodyStyleSheet() const;
     void switchPage(int index);
     void preparePage(int target);
     int fontPx() const;
@@ -168,6 +191,8 @@ private:
     bool writeCard();
 
     std::unique_ptr<Ui::BX_UI_ViewWidget_TeamBody> ui;
+    std::unique_ptr<Ui::BX_UI_ViewWidget_TeamBodyAttendance> uiAttendance;
+    std::unique_ptr<Ui::BX_UI_ViewWidget_TeamBodyStatistics> uiStatistics;
     BX_DataBase *database = nullptr;
     BX_DB_Entity *pCurrentEntity = nullptr;
     BX_DB_Entity *pParentEntity = nullptr;
@@ -191,6 +216,8 @@ private:
     // the cell painters of the two pages, made for the models of the open database
     QItemDelegate *pDelegateAnwesenheit = nullptr;
     QItemDelegate *pDelegateStatistik = nullptr;
+    // what the two tables paint with between a database switch and their next filling
+    QItemDelegate *plainPainter = nullptr;
     BX_DB_TableModelSpieler *pTableModelSpieler = nullptr;
     BX_DB_ViewModelTeams *pViewModelTeams = nullptr;
     BX_DB_ViewModel *pViewModelAnwesenheit = nullptr;

@@ -3,6 +3,8 @@
 // read the same ones, the summary labels and the two frozen-column tables.
 #include "BX_UI_ViewWidget_TeamBody.h"
 #include "ui_BX_UI_ViewWidget_TeamBody.h"
+#include "ui_BX_UI_ViewWidget_TeamBodyAttendance.h"
+#include "ui_BX_UI_ViewWidget_TeamBodyStatistics.h"
 
 #include "BX_DB_Current.h"
 #include "BX_DB_EntitySpieler.h"
@@ -51,37 +53,47 @@ GameFigures fromOpponentCounters(const int *g)
 
 }
 
-void BX_UI_ViewWidget_TeamBody::initFilterWidgets()
+void BX_UI_ViewWidget_TeamBody::initAttendanceFilters()
 {
     const BX_DB_Current *c = database->getCurrent();
-    ui->pushButtonTerminGesamt->setChecked(c->showStatistikAnwGesamt);
-    ui->pushButtonTerminZeitraum->setChecked(!c->showStatistikAnwGesamt);
-    ui->dateEditTerminVon->setDate(c->statistikAnwVon);
-    ui->dateEditTerminBis->setDate(c->statistikAnwBis);
-    ui->pushButtonTraining->setChecked(c->terminArtFlags[1]);
-    ui->pushButtonPunktspiel->setChecked(c->terminArtFlags[2]);
-    ui->pushButtonPokalspiel->setChecked(c->terminArtFlags[3]);
-    ui->pushButtonTestspiel->setChecked(c->terminArtFlags[4]);
-    ui->pushButtonTurnier->setChecked(c->terminArtFlags[5]);
-    ui->pushButtonEvent->setChecked(c->terminArtFlags[6]);
-    ui->pushButtonSpielPunktspiel->setChecked(c->spielArtFlags[2]);
-    ui->pushButtonSpielPokalspiel->setChecked(c->spielArtFlags[3]);
-    ui->pushButtonSpielTestspiel->setChecked(c->spielArtFlags[4]);
-    ui->pushButtonSpielTurnier->setChecked(c->spielArtFlags[5]);
-    ui->pushButtonSpielGesamt->setChecked(c->showStatistikSpielGesamt);
-    ui->pushButtonSpielZeitraum->setChecked(!c->showStatistikSpielGesamt);
-    ui->dateEditSpielVon->setDate(c->statistikSpielVon);
-    ui->dateEditSpielBis->setDate(c->statistikSpielBis);
+    uiAttendance->pushButtonTerminGesamt->setChecked(c->showStatistikAnwGesamt);
+    uiAttendance->pushButtonTerminZeitraum->setChecked(!c->showStatistikAnwGesamt);
+    uiAttendance->dateEditTerminVon->setDate(c->statistikAnwVon);
+    uiAttendance->dateEditTerminBis->setDate(c->statistikAnwBis);
+    uiAttendance->pushButtonTraining->setChecked(c->terminArtFlags[1]);
+    uiAttendance->pushButtonPunktspiel->setChecked(c->terminArtFlags[2]);
+    uiAttendance->pushButtonPokalspiel->setChecked(c->terminArtFlags[3]);
+    uiAttendance->pushButtonTestspiel->setChecked(c->terminArtFlags[4]);
+    uiAttendance->pushButtonTurnier->setChecked(c->terminArtFlags[5]);
+    uiAttendance->pushButtonEvent->setChecked(c->terminArtFlags[6]);
+}
+
+void BX_UI_ViewWidget_TeamBody::initStatisticsFilters()
+{
+    const BX_DB_Current *c = database->getCurrent();
+    uiStatistics->pushButtonSpielPunktspiel->setChecked(c->spielArtFlags[2]);
+    uiStatistics->pushButtonSpielPokalspiel->setChecked(c->spielArtFlags[3]);
+    uiStatistics->pushButtonSpielTestspiel->setChecked(c->spielArtFlags[4]);
+    uiStatistics->pushButtonSpielTurnier->setChecked(c->spielArtFlags[5]);
+    uiStatistics->pushButtonSpielGesamt->setChecked(c->showStatistikSpielGesamt);
+    uiStatistics->pushButtonSpielZeitraum->setChecked(!c->showStatistikSpielGesamt);
+    uiStatistics->dateEditSpielVon->setDate(c->statistikSpielVon);
+    uiStatistics->dateEditSpielBis->setDate(c->statistikSpielBis);
 }
 
 // --- summaries -----------------------------------------------------------------------------
 
 void BX_UI_ViewWidget_TeamBody::clearSummaries()
 {
-    for (QLabel *label : {ui->labelAnwesend, ui->labelPassiv, ui->labelEntschuldigt, ui->labelUnentschuldigt,
-                          ui->labelVerletzt, ui->labelAE, ui->labelWE, ui->labelFQ, ui->labelAE2, ui->labelWE2,
-                          ui->labelFQ2})
-        label->setText(tr("-"));
+    // a page not built yet shows its "-" when it is
+    if (uiAttendance)
+        for (QLabel *label : {uiAttendance->labelAnwesend, uiAttendance->labelPassiv, uiAttendance->labelEntschuldigt,
+                              uiAttendance->labelUnentschuldigt, uiAttendance->labelVerletzt})
+            label->setText(tr("-"));
+    if (uiStatistics)
+        for (QLabel *label : {uiStatistics->labelAE, uiStatistics->labelWE, uiStatistics->labelFQ,
+                              uiStatistics->labelAE2, uiStatistics->labelWE2, uiStatistics->labelFQ2})
+            label->setText(tr("-"));
 }
 
 void BX_UI_ViewWidget_TeamBody::updatePageFigures(bool evaluate)
@@ -95,12 +107,16 @@ void BX_UI_ViewWidget_TeamBody::updatePageFigures(bool evaluate)
     // and are filled when they are shown or printed
     switch (ui->stackedWidget->currentIndex()) {
     case 1:
+        if (!uiAttendance)
+            break;
         if (kind == eEntityTeam)
             updateTeamTermin();
         else
             updateSpielerTermin();
         break;
     case 2:
+        if (!uiStatistics)
+            break;
         if (kind == eEntityTeam)
             updateTeamSpiel(evaluate);
         else
@@ -133,11 +149,11 @@ void BX_UI_ViewWidget_TeamBody::updateTeamTermin()
         for (int status = 0; status <= BX_DB_EntitySpieler::terminStatusCount; ++status)
             sums[status] += spieler->terminCounts[0][status];
     }
-    ui->labelAnwesend->setText(figure(sums[1], sums[0]));
-    ui->labelPassiv->setText(figure(sums[2], sums[0]));
-    ui->labelEntschuldigt->setText(figure(sums[3], sums[0]));
-    ui->labelUnentschuldigt->setText(figure(sums[4], sums[0]));
-    ui->labelVerletzt->setText(figure(sums[5], sums[0]));
+    uiAttendance->labelAnwesend->setText(figure(sums[1], sums[0]));
+    uiAttendance->labelPassiv->setText(figure(sums[2], sums[0]));
+    uiAttendance->labelEntschuldigt->setText(figure(sums[3], sums[0]));
+    uiAttendance->labelUnentschuldigt->setText(figure(sums[4], sums[0]));
+    uiAttendance->labelVerletzt->setText(figure(sums[5], sums[0]));
     model->pSpieler = nullptr;
     model->pTeam = team;
 }
@@ -160,11 +176,11 @@ void BX_UI_ViewWidget_TeamBody::updateSpielerTermin()
     spieler->updateTermine(saison, pParentEntity, all, von, bis, flags);
 
     const int *counts = spieler->terminCounts[0];
-    ui->labelAnwesend->setText(figure(counts[1], counts[0]));
-    ui->labelPassiv->setText(figure(counts[2], counts[0]));
-    ui->labelEntschuldigt->setText(figure(counts[3], counts[0]));
-    ui->labelUnentschuldigt->setText(figure(counts[4], counts[0]));
-    ui->labelVerletzt->setText(figure(counts[5], counts[0]));
+    uiAttendance->labelAnwesend->setText(figure(counts[1], counts[0]));
+    uiAttendance->labelPassiv->setText(figure(counts[2], counts[0]));
+    uiAttendance->labelEntschuldigt->setText(figure(counts[3], counts[0]));
+    uiAttendance->labelUnentschuldigt->setText(figure(counts[4], counts[0]));
+    uiAttendance->labelVerletzt->setText(figure(counts[5], counts[0]));
     model->pTeam = nullptr;
     model->pSpieler = spieler;
 }
@@ -188,12 +204,12 @@ void BX_UI_ViewWidget_TeamBody::updateTeamSpiel(bool const &evaluate)
     const GameFigures own = fromAttackCounters(team->teamAngTotals);
     const GameFigures other = fromAttackCounters(team->gegnerAngTotals);
     // the team's rates leave the assists out
-    ui->labelAE->setText(figure(own.goals, own.throws + own.faults));
-    ui->labelWE->setText(figure(own.goals, own.throws));
-    ui->labelFQ->setText(figure(own.faults, own.throws + own.faults));
-    ui->labelAE2->setText(figure(other.goals, other.throws + other.faults));
-    ui->labelWE2->setText(figure(other.goals, other.throws));
-    ui->labelFQ2->setText(figure(other.faults, other.throws + other.faults));
+    uiStatistics->labelAE->setText(figure(own.goals, own.throws + own.faults));
+    uiStatistics->labelWE->setText(figure(own.goals, own.throws));
+    uiStatistics->labelFQ->setText(figure(own.faults, own.throws + own.faults));
+    uiStatistics->labelAE2->setText(figure(other.goals, other.throws + other.faults));
+    uiStatistics->labelWE2->setText(figure(other.goals, other.throws));
+    uiStatistics->labelFQ2->setText(figure(other.faults, other.throws + other.faults));
     model->pSpieler = nullptr;
     model->pTeam = team;
 }
@@ -219,12 +235,12 @@ void BX_UI_ViewWidget_TeamBody::updateSpielerSpiel(bool const &evaluate)
     const int assists = spieler->spielAngTotals[3];
     const GameFigures other = fromOpponentCounters(spieler->spielAbwTotals);
     // a player's attack effectiveness counts the assists in value and base
-    ui->labelAE->setText(figure(own.goals + assists, own.throws + assists + own.faults));
-    ui->labelWE->setText(figure(own.goals, own.throws));
-    ui->labelFQ->setText(figure(own.faults, own.throws + assists + own.faults));
-    ui->labelAE2->setText(figure(other.goals, other.throws + other.faults));
-    ui->labelWE2->setText(figure(other.goals, other.throws));
-    ui->labelFQ2->setText(figure(other.faults, other.throws + other.faults));
+    uiStatistics->labelAE->setText(figure(own.goals + assists, own.throws + assists + own.faults));
+    uiStatistics->labelWE->setText(figure(own.goals, own.throws));
+    uiStatistics->labelFQ->setText(figure(own.faults, own.throws + assists + own.faults));
+    uiStatistics->labelAE2->setText(figure(other.goals, other.throws + other.faults));
+    uiStatistics->labelWE2->setText(figure(other.goals, other.throws));
+    uiStatistics->labelFQ2->setText(figure(other.faults, other.throws + other.faults));
     model->pTeam = nullptr;
     model->pSpieler = spieler;
 }
@@ -233,6 +249,8 @@ void BX_UI_ViewWidget_TeamBody::updateSpielerSpiel(bool const &evaluate)
 
 void BX_UI_ViewWidget_TeamBody::initFreezeTableViewTermine()
 {
+    if (!pFreezeTableViewTermine)
+        return;
     if (!pDelegateAnwesenheit && pViewModelAnwesenheit)
         pDelegateAnwesenheit = new BX_UI_DelegateTeamsAnwesenheit(
             database, qobject_cast<BX_DB_ViewModelTeamsAnwesenheit *>(pViewModelAnwesenheit), this);
@@ -242,6 +260,8 @@ void BX_UI_ViewWidget_TeamBody::initFreezeTableViewTermine()
 
 void BX_UI_ViewWidget_TeamBody::initFreezeTableViewSpiele()
 {
+    if (!pFreezeTableViewSpiele)
+        return;
     if (!pDelegateStatistik && pViewModelStatistik)
         pDelegateStatistik = new BX_UI_DelegateTeamsStatistik(
             database, qobject_cast<BX_DB_ViewModelTeamsStatistik *>(pViewModelStatistik), this);
@@ -328,64 +348,88 @@ void BX_UI_ViewWidget_TeamBody::on_pushButtonTerminZeitraum_clicked()
 
 void BX_UI_ViewWidget_TeamBody::on_dateEditTerminVon_editingFinished()
 {
+    if (!uiAttendance)
+        return;
     BX_DB_Current *c = database->getCurrent();
-    chooseDate(c->statistikAnwVon, ui->dateEditTerminVon->date(), c->showStatistikAnwGesamt);
+    chooseDate(c->statistikAnwVon, uiAttendance->dateEditTerminVon->date(), c->showStatistikAnwGesamt);
 }
 
 void BX_UI_ViewWidget_TeamBody::on_dateEditTerminBis_editingFinished()
 {
+    if (!uiAttendance)
+        return;
     BX_DB_Current *c = database->getCurrent();
-    chooseDate(c->statistikAnwBis, ui->dateEditTerminBis->date(), c->showStatistikAnwGesamt);
+    chooseDate(c->statistikAnwBis, uiAttendance->dateEditTerminBis->date(), c->showStatistikAnwGesamt);
 }
 
 void BX_UI_ViewWidget_TeamBody::on_pushButtonTraining_clicked()
 {
-    chooseFlag(database->getCurrent()->terminArtFlags[1], ui->pushButtonTraining->isChecked());
+    if (!uiAttendance)
+        return;
+    chooseFlag(database->getCurrent()->terminArtFlags[1], uiAttendance->pushButtonTraining->isChecked());
 }
 
 void BX_UI_ViewWidget_TeamBody::on_pushButtonPunktspiel_clicked()
 {
-    chooseFlag(database->getCurrent()->terminArtFlags[2], ui->pushButtonPunktspiel->isChecked());
+    if (!uiAttendance)
+        return;
+    chooseFlag(database->getCurrent()->terminArtFlags[2], uiAttendance->pushButtonPunktspiel->isChecked());
 }
 
 void BX_UI_ViewWidget_TeamBody::on_pushButtonPokalspiel_clicked()
 {
-    chooseFlag(database->getCurrent()->terminArtFlags[3], ui->pushButtonPokalspiel->isChecked());
+    if (!uiAttendance)
+        return;
+    chooseFlag(database->getCurrent()->terminArtFlags[3], uiAttendance->pushButtonPokalspiel->isChecked());
 }
 
 void BX_UI_ViewWidget_TeamBody::on_pushButtonTestspiel_clicked()
 {
-    chooseFlag(database->getCurrent()->terminArtFlags[4], ui->pushButtonTestspiel->isChecked());
+    if (!uiAttendance)
+        return;
+    chooseFlag(database->getCurrent()->terminArtFlags[4], uiAttendance->pushButtonTestspiel->isChecked());
 }
 
 void BX_UI_ViewWidget_TeamBody::on_pushButtonTurnier_clicked()
 {
-    chooseFlag(database->getCurrent()->terminArtFlags[5], ui->pushButtonTurnier->isChecked());
+    if (!uiAttendance)
+        return;
+    chooseFlag(database->getCurrent()->terminArtFlags[5], uiAttendance->pushButtonTurnier->isChecked());
 }
 
 void BX_UI_ViewWidget_TeamBody::on_pushButtonEvent_clicked()
 {
-    chooseFlag(database->getCurrent()->terminArtFlags[6], ui->pushButtonEvent->isChecked());
+    if (!uiAttendance)
+        return;
+    chooseFlag(database->getCurrent()->terminArtFlags[6], uiAttendance->pushButtonEvent->isChecked());
 }
 
 void BX_UI_ViewWidget_TeamBody::on_pushButtonSpielPunktspiel_clicked()
 {
-    chooseFlag(database->getCurrent()->spielArtFlags[2], ui->pushButtonSpielPunktspiel->isChecked());
+    if (!uiStatistics)
+        return;
+    chooseFlag(database->getCurrent()->spielArtFlags[2], uiStatistics->pushButtonSpielPunktspiel->isChecked());
 }
 
 void BX_UI_ViewWidget_TeamBody::on_pushButtonSpielPokalspiel_clicked()
 {
-    chooseFlag(database->getCurrent()->spielArtFlags[3], ui->pushButtonSpielPokalspiel->isChecked());
+    if (!uiStatistics)
+        return;
+    chooseFlag(database->getCurrent()->spielArtFlags[3], uiStatistics->pushButtonSpielPokalspiel->isChecked());
 }
 
 void BX_UI_ViewWidget_TeamBody::on_pushButtonSpielTestspiel_clicked()
 {
-    chooseFlag(database->getCurrent()->spielArtFlags[4], ui->pushButtonSpielTestspiel->isChecked());
+    if (!uiStatistics)
+        return;
+    chooseFlag(database->getCurrent()->spielArtFlags[4], uiStatistics->pushButtonSpielTestspiel->isChecked());
 }
 
 void BX_UI_ViewWidget_TeamBody::on_pushButtonSpielTurnier_clicked()
 {
-    chooseFlag(database->getCurrent()->spielArtFlags[5], ui->pushButtonSpielTurnier->isChecked());
+    if (!uiStatistics)
+        return;
+    chooseFlag(database->getCurrent()->spielArtFlags[5], uiStatistics->pushButtonSpielTurnier->isChecked());
 }
 
 void BX_UI_ViewWidget_TeamBody::on_pushButtonSpielGesamt_clicked()
@@ -400,30 +444,36 @@ void BX_UI_ViewWidget_TeamBody::on_pushButtonSpielZeitraum_clicked()
 
 void BX_UI_ViewWidget_TeamBody::on_dateEditSpielVon_editingFinished()
 {
+    if (!uiStatistics)
+        return;
     BX_DB_Current *c = database->getCurrent();
-    chooseDate(c->statistikSpielVon, ui->dateEditSpielVon->date(), c->showStatistikSpielGesamt);
+    chooseDate(c->statistikSpielVon, uiStatistics->dateEditSpielVon->date(), c->showStatistikSpielGesamt);
 }
 
 void BX_UI_ViewWidget_TeamBody::on_dateEditSpielBis_editingFinished()
 {
+    if (!uiStatistics)
+        return;
     BX_DB_Current *c = database->getCurrent();
-    chooseDate(c->statistikSpielBis, ui->dateEditSpielBis->date(), c->showStatistikSpielGesamt);
+    chooseDate(c->statistikSpielBis, uiStatistics->dateEditSpielBis->date(), c->showStatistikSpielGesamt);
 }
 
 // --- attack kinds --------------------------------------------------------------------------
 
 void BX_UI_ViewWidget_TeamBody::updateAngriffTypeButtons()
 {
+    if (!uiStatistics)
+        return;
     const std::map<eAngriffType, bool> &kinds = database->getCurrent()->angriffTypes;
     auto on = [&kinds](eAngriffType kind) {
         const auto it = kinds.find(kind);
         return it != kinds.end() && it->second;
     };
-    ui->pushButtonAngriffPosition->setChecked(on(eAngriffPosition));
-    ui->pushButtonAngriff1Welle->setChecked(on(eAngriff1Welle));
-    ui->pushButtonAngriff2Welle->setChecked(on(eAngriff2Welle));
-    ui->pushButtonAngriff3Welle->setChecked(on(eAngriff3Welle));
-    ui->pushButtonAngriffSchnelleMitte->setChecked(on(eAngriffSchnelleMitte));
+    uiStatistics->pushButtonAngriffPosition->setChecked(on(eAngriffPosition));
+    uiStatistics->pushButtonAngriff1Welle->setChecked(on(eAngriff1Welle));
+    uiStatistics->pushButtonAngriff2Welle->setChecked(on(eAngriff2Welle));
+    uiStatistics->pushButtonAngriff3Welle->setChecked(on(eAngriff3Welle));
+    uiStatistics->pushButtonAngriffSchnelleMitte->setChecked(on(eAngriffSchnelleMitte));
 }
 
 void BX_UI_ViewWidget_TeamBody::toggleAngriffType(eAngriffType kind)
