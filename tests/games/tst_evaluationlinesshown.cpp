@@ -273,6 +273,31 @@ private slots:
         }
     }
 
+    // At every sizing step on a full-HD screen, every label of the panel is
+    // at least as wide as its text: the panel scrolls sideways rather than
+    // squeezing a column's heading into its neighbour's
+    void everyTextFitsAtEverySizingStep()
+    {
+        BX_Util_Sizing::setScreenOverride(QRect(0, 0, 1920, 1080), 96);
+        ShownPanel shown;
+        QVERIFY(shown.open(squad(14)));
+        QVERIFY(shown.show(squadGame, 1, QSize(1550, 1000)));
+        BX_Util_Sizing *sizing = shown.fixture.db->getSizing();
+        for (int index = sizing->getMinSizeIndex(); index <= sizing->getMaxSizeIndex(); ++index) {
+            sizing->setSpielSizeIndex(index);
+            shown.page->updateStylesheets();
+            shown.settle();
+            QStringList squeezed;
+            for (const QLabel *label : shown.panel()->findChildren<QLabel *>())
+                if (label->isVisible() && label->width() < label->minimumSizeHint().width())
+                    squeezed << QStringLiteral("%1 \"%2\" %3 of %4 px")
+                                    .arg(label->objectName(), label->text())
+                                    .arg(label->width())
+                                    .arg(label->minimumSizeHint().width());
+            QVERIFY2(squeezed.isEmpty(), qPrintable(QStringLiteral("sizing step %1: ").arg(index) + squeezed.join(QStringLiteral("; "))));
+        }
+    }
+
     // the language changed while the page is shown
     void linesFollowTheLanguage()
     {
