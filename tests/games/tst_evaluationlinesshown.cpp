@@ -298,6 +298,26 @@ private slots:
         }
     }
 
+    // at the smallest sizing step on a laptop's screen the figures keep the
+    // legible floor, as the names beside them do
+    void figuresStayLegibleAtTheSmallestStep()
+    {
+        BX_Util_Sizing::setScreenOverride(QRect(0, 0, 1366, 768), 96);
+        ShownPanel shown;
+        QVERIFY(shown.open(squad(14)));
+        QVERIFY(shown.show(squadGame, 1, QSize(1000, 700)));
+        BX_Util_Sizing *sizing = shown.fixture.db->getSizing();
+        sizing->setSpielSizeIndex(sizing->getMinSizeIndex());
+        shown.page->updateStylesheets();
+        shown.settle();
+        QStringList small;
+        for (const QLabel *label : shown.panel()->findChildren<QLabel *>())
+            if (label->font().pixelSize() < BX_Util_Sizing::minimumFontPx)
+                small << QStringLiteral("%1 \"%2\" %3 px").arg(label->objectName(), label->text()).arg(label->font().pixelSize());
+        QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral("; "))));
+        QCOMPARE(rowFaults(shown), QStringList());
+    }
+
     // the language changed while the page is shown
     void linesFollowTheLanguage()
     {

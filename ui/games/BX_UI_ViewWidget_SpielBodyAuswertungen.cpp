@@ -8,6 +8,7 @@
 #include "BX_DB_ViewModel.h"
 #include "BX_DataBase.h"
 #include "BX_UI_GamesStyle.h"
+#include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
 
 #include <QEvent>
@@ -23,12 +24,13 @@
 
 namespace {
 
+// the figures keep the legible floor, as the names beside them do
 QString colouredLabel(const char *colour, int px)
 {
     return QStringLiteral("QLabel { color: %1; border: none; font-family: Helvetica; font-style: normal; "
                           "font-size: %2px; font-weight: bold; }")
         .arg(QLatin1String(colour))
-        .arg(px);
+        .arg(BX_Util_Sizing::legiblePx(px));
 }
 QString greenLabel(int px) { return colouredLabel("#00b366", px); }
 QString orangeLabel(int px) { return colouredLabel("#ff7000", px); }
