@@ -8,6 +8,7 @@
 #include "BX_DB_ViewModel.h"
 #include "BX_DataBase.h"
 #include "BX_UI_GamesStyle.h"
+#include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
 
 #include <QEvent>
@@ -19,14 +20,17 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+
 namespace {
 
+// the figures keep the legible floor, as the names beside them do
 QString colouredLabel(const char *colour, int px)
 {
     return QStringLiteral("QLabel { color: %1; border: none; font-family: Helvetica; font-style: normal; "
                           "font-size: %2px; font-weight: bold; }")
         .arg(QLatin1String(colour))
-        .arg(px);
+        .arg(BX_Util_Sizing::legiblePx(px));
 }
 QString greenLabel(int px) { return colouredLabel("#00b366", px); }
 QString orangeLabel(int px) { return colouredLabel("#ff7000", px); }
@@ -55,6 +59,9 @@ BX_UI_ViewWidget_SpielBodyAuswertungen::BX_UI_ViewWidget_SpielBodyAuswertungen(B
         layout->setSpacing(rowGap);
         layout->parentWidget()->installEventFilter(this);
     }
+    for (QLabel *label : findChildren<QLabel *>())
+        if (label->minimumWidth() > 0)
+            formMinimumWidths.insert(label, label->minimumWidth());
 }
 
 BX_UI_ViewWidget_SpielBodyAuswertungen::~BX_UI_ViewWidget_SpielBodyAuswertungen() = default;
@@ -203,6 +210,17 @@ void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStylesheets()
     }
     for (QLabel *label : findChildren<QLabel *>())
         BX_Util_StyleSheet::apply(label, *figures.value(label, &sheets[0]));
+    keepHeadingsWide();
+}
+
+void BX_UI_ViewWidget_SpielBodyAuswertungen::keepHeadingsWide()
+{
+    // A minimum width from the form replaces the label's own one, so at a
+    // large sizing step the layout squeezed "AE" or "Gegner" into the next
+    // column when the panel was at its narrowest: the form's width is the
+    // least, the text's the floor.
+    for (auto it = formMinimumWidths.cbegin(); it != formMinimumWidths.cend(); ++it)
+        it.key()->setMinimumWidth(std::max(it.value(), it.key()->minimumSizeHint().width()));
 }
 
 void BX_UI_ViewWidget_SpielBodyAuswertungen::updateButtonStyles() {}
@@ -210,6 +228,7 @@ void BX_UI_ViewWidget_SpielBodyAuswertungen::updateButtonStyles() {}
 void BX_UI_ViewWidget_SpielBodyAuswertungen::updateLanguage()
 {
     ui->retranslateUi(this);
+    keepHeadingsWide();
 }
 
 void BX_UI_ViewWidget_SpielBodyAuswertungen::updateAngriffTypeButtons()

@@ -7,6 +7,7 @@
 // itself lives in BX_DB_Current and is shared with the team statistics.
 #include "BX_Util_Types.h"
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 #include <memory>
@@ -58,10 +59,14 @@ private:
     // the sheet of a player row's label in the given column
     static QString figureSheet(int column, int px);
     QList<QVBoxLayout *> columnLayouts() const;
+    // the headings with a minimum width from the form never narrower than their text
+    void keepHeadingsWide();
     // the separator line below every player row of a column
     void paintRowLines(QWidget *columnWidget, int column) const;
 
     std::unique_ptr<Ui::BX_UI_ViewWidget_SpielBodyAuswertungen> ui;
+    // the labels whose form gives them a minimum width, with that width
+    QHash<QLabel *, int> formMinimumWidths;
     BX_DataBase *dataBase = nullptr;
     BX_DB_SortTableModel *sortModel = nullptr;
     QList<QLabel *> rowLabels[7];
