@@ -15,12 +15,10 @@
 #include "BX_TestTeamViewsFixture.h"
 #include "BX_Test_FileSizeLimit.h"
 
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
-#include <QUuid>
 
 #include <memory>
 
@@ -136,7 +134,8 @@ class TstAdversaryTerminRemoval : public QObject
         w.file = BX_Test::tempDatabasePath();
         w.db = std::make_unique<BX_DataBase>(nullptr);
         if (!w.db->initDataBase(w.file, true) || !BX_TestTeamViews::seedWorld(*w.db)
-            || !BX_TestTeamViews::seedLargerSquad(*w.db) || !BX_TestTeamViews::seedAppointments(*w.db) || !AdvTermin::seedMany(w.db->getSqlDatabase()))
+            || !BX_TestTeamViews::seedLargerSquad(*w.db) || !BX_TestTeamViews::seedAppointments(*w.db)
+            || !AdvTermin::seedMany(w.db->getSqlDatabase()))
             return false;
         BX_TestTeamViews::select(*w.db, eViewTermine, BX_TestTeamViews::entity(*w.db, eEntityTeam, 1));
         w.model = qobject_cast<BX_DB_ViewModelTermine *>(w.db->getViewModel(eViewTermine));
@@ -212,7 +211,8 @@ private slots:
         QVERIFY(open(w));
         QSqlDatabase sql = w.db->getSqlDatabase();
         const QMap<QString, QString> before = AdvTermin::allRowsOf(sql);
-        QCOMPARE(AdvTermin::countOf(sql, QStringLiteral("SELECT COUNT(*) FROM termin WHERE team = 1")), 2 + 1 + 2100 + 1);
+        // three of the shared fixture, 2,100, and -7
+        QCOMPARE(AdvTermin::countOf(sql, QStringLiteral("SELECT COUNT(*) FROM termin WHERE team = 1")), 2104);
 
         // the coach had appointment 700 open and is changing a remark there
         w.attendance->setFilterIfChanged(QStringLiteral("termin = 700"));
@@ -316,7 +316,8 @@ private slots:
         QCOMPARE(AdvTermin::countOf(sql, QStringLiteral("SELECT COUNT(*) FROM termin_spieler WHERE termin = -7")), 0);
         for (BX_DB_Entity *entry : held) {
             const QVariant termin = entry->rowValues().value(1);
-            const bool removed = termin.toInt() == -7 || (termin.toInt() >= AdvTermin::firstTermin && termin.toInt() <= AdvTermin::lastTeam1);
+            const int id = termin.toInt();
+            const bool removed = id == -7 || (id >= AdvTermin::firstTermin && id <= AdvTermin::lastTeam1);
             QCOMPARE(entry->isRemoved(), removed);
         }
         QVERIFY(!w.model->isDirty());
@@ -412,7 +413,8 @@ private slots:
         }
         QCOMPARE(AdvTermin::allRowsOf(sql), before);
         QCOMPARE(AdvTermin::countOf(sql, QStringLiteral("SELECT COUNT(*) FROM termin_spieler WHERE termin = 1")), 2);
-        QCOMPARE(AdvTermin::countOf(sql, QStringLiteral("SELECT COUNT(*) FROM termin_spieler WHERE id = %1").arg(addedId)), 0);
+        const QString addedRows = QStringLiteral("SELECT COUNT(*) FROM termin_spieler WHERE id = %1").arg(addedId);
+        QCOMPARE(AdvTermin::countOf(sql, addedRows), 0);
         // the stored entry and the added one, the same objects, alive; the
         // added one pending again
         QVERIFY(!stored->isRemoved());
