@@ -916,12 +916,19 @@ void BX_DB_TableModel::scopeRolledBack()
     if (refilter)
         setFilter(scopeFilter);
     // the entities of kept inserts: the revert below takes their rows for
-    // gone, but they come back as pending inserts and stay the same objects
+    // gone, but they come back as pending inserts and stay the same objects;
+    // one the action removed again after writing it (the attendance of an
+    // appointment removed in the same accept) is parked by then
     QHash<int, BX_DB_Entity *> inserted;
-    for (const PendingRow &edit : kept)
-        if (edit.kind == PendingRow::Insert)
-            if (BX_DB_Entity *entity = entities.value(edit.id, nullptr))
-                inserted.insert(edit.id, entity);
+    for (const PendingRow &edit : kept) {
+        if (edit.kind != PendingRow::Insert)
+            continue;
+        BX_DB_Entity *entity = entities.value(edit.id, nullptr);
+        if (!entity)
+            entity = deletedEntities.value(edit.id, nullptr);
+        if (entity)
+            inserted.insert(edit.id, entity);
+    }
     // What the file holds, with every row the action wrote forgotten; then
     // the user's edits again, pending as before the action.
     revertRows();
