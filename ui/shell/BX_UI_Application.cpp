@@ -185,20 +185,45 @@ void BX_UI_Application::showAtStart()
     // window of 65 % of the screen the game's recording page cuts its start
     // button and throw-off choice on every screen size. The first start
     // therefore fills the screen; the centred window stays the normal one.
-    if (placedAtFirstStart)
+    if (placedAtFirstStart) {
         showMaximized();
-    else
-        show();
+        return;
+    }
+    show();
+    keepFrameOnScreen();
+}
+
+QRect BX_UI_Application::startScreen() const
+{
+    // the screen the sizing service measures (a test may set it)
+    return dataBase && dataBase->getSizing() ? dataBase->getSizing()->availableGeometry()
+        : QGuiApplication::primaryScreen()   ? QGuiApplication::primaryScreen()->availableGeometry()
+                                             : QRect(0, 0, 1024, 768);
+}
+
+void BX_UI_Application::keepFrameOnScreen()
+{
+    // A placement stored on a larger screen was fitted to this one before
+    // the window had its frame: the frame then reached past the screen's
+    // edge and with it the bottom row of buttons. Once shown, the frame is
+    // known and the window fits inside the screen frame and all.
+    if (isMaximized() || isFullScreen() || isMinimized())
+        return;
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                           frame.bottom() - inner.bottom());
+    const QRect room = startScreen().marginsRemoved(margins);
+    if (!room.isValid() || room.contains(inner))
+        return;
+    setGeometry(BX_Util_Sizing::clampedWindowGeometry(inner, room, BX_Util_Sizing::minimumWindowSize(room)));
 }
 
 void BX_UI_Application::readSettings()
 {
     QSettings settings;
     const QByteArray geometry = settings.value(QLatin1String(keyGeometry)).toByteArray();
-    // the screen the sizing service measures (a test may set it)
-    const QRect available = dataBase && dataBase->getSizing() ? dataBase->getSizing()->availableGeometry()
-        : QGuiApplication::primaryScreen()                    ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                              : QRect(0, 0, 1024, 768);
+    const QRect available = startScreen();
     if (!geometry.isEmpty() && restoreGeometry(geometry)) {
         // The screen may have changed since the geometry was stored: the
         // window comes back whole on it and never shrunk to a useless size.

@@ -54,6 +54,11 @@ public:
     // placement) filling the screen, with the centred 65 % window as the one
     // it returns to when the coach restores it; otherwise as stored.
     void showAtStart();
+    // the screen the window starts on, as the sizing service measures it
+    QRect startScreen() const;
+    // a shown window not filling the screen is moved and shrunk until its
+    // frame lies inside the screen
+    void keepFrameOnScreen();
     void writeSettings();
     void setSizePolicies();
 

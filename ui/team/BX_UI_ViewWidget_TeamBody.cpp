@@ -276,6 +276,14 @@ void BX_UI_ViewWidget_TeamBody::deactivatePointers()
     // its columns, which it does before it gets the new painter.
     if (!plainPainter)
         plainPainter = new QItemDelegate(this);
+    // The squad's painter asks the old squad model for its add row: kept, it
+    // read freed memory at the squad's first paint after the switch. The next
+    // filling makes one for the new file's model.
+    if (QAbstractItemDelegate *squadPainter = pTableViewKader->itemDelegate();
+        qobject_cast<BX_UI_DelegateTeams *>(squadPainter)) {
+        pTableViewKader->setItemDelegate(plainPainter);
+        squadPainter->deleteLater();
+    }
     for (BX_DB_FreezeTableView *table : {pFreezeTableViewTermine, pFreezeTableViewSpiele}) {
         if (!table)
             continue;
