@@ -2686,11 +2686,11 @@ lost</translation>
     </message>
     <message>
         <source>Wurfeffektivität</source>
-        <translation>Shot efficiency</translation>
+        <translation>Shooting efficiency</translation>
     </message>
     <message>
         <source>Fehlerquote</source>
-        <translation>Fault rate</translation>
+        <translation>Error rate</translation>
     </message>
     <message>
         <source>3. Welle</source>
@@ -2702,15 +2702,15 @@ lost</translation>
     </message>
     <message>
         <source>AE - Gegner</source>
-        <translation>AE - opponent</translation>
+        <translation>AE - Opponent</translation>
     </message>
     <message>
         <source>WE - Gegner</source>
-        <translation>SE - opponent</translation>
+        <translation>SE - Opponent</translation>
     </message>
     <message>
         <source>FQ - Gegner</source>
-        <translation>FR - opponent</translation>
+        <translation>ER - Opponent</translation>
     </message>
 </context>
 <context>
