@@ -50,6 +50,11 @@ BX_DB_OpenCVMedia::BX_DB_OpenCVMedia(QString const &name, int streamTimeoutMs)
     nextReadFrame = frame.empty() ? -1 : 1;
     heldFrame = frame.empty() ? -1 : 0;
     totalNumberOfFrames = toInt(capture->get(cv::CAP_PROP_FRAME_COUNT));
+    // The decoder does not move back in a source of a single frame (it
+    // skips the seek for one), so once read to its end that frame could
+    // never be shown again: it is kept from here on.
+    if (totalNumberOfFrames <= 1)
+        keepFrame(heldFrame);
     currentFrame = toInt(capture->get(cv::CAP_PROP_POS_FRAMES));
     const double fps = capture->get(cv::CAP_PROP_FPS);
     frameRate = (std::isfinite(fps) && fps > minimalFrameRate) ? fps : 0.0;
@@ -391,14 +396,21 @@ cv::Mat &BX_DB_OpenCVMedia::getFrame(int const &frameNumber, QSize const &size)
     pendingKept = -1;
     resumeAt = -1;
     movedTo = -1;
-    if (wanted != nextReadFrame)
-        capture->set(cv::CAP_PROP_POS_FRAMES, double(wanted));
     // a frame handed out is not shown: it must not overwrite the pixels of
     // the one shown, nor of a kept one
     detachFrame(true);
-    capture->read(frame);
-    nextReadFrame = frame.empty() ? -1 : wanted + 1;
-    heldFrame = frame.empty() ? -1 : wanted;
+    const cv::Mat *single = totalNumberOfFrames <= 1 ? keptFrame(wanted) : nullptr;
+    if (single) {
+        // the only frame, kept from the open: the source cannot give it twice
+        single->copyTo(frame);
+        heldFrame = wanted;
+    } else {
+        if (wanted != nextReadFrame)
+            capture->set(cv::CAP_PROP_POS_FRAMES, double(wanted));
+        capture->read(frame);
+        nextReadFrame = frame.empty() ? -1 : wanted + 1;
+        heldFrame = frame.empty() ? -1 : wanted;
+    }
     if (frame.empty() || size.width() <= 0 || size.height() <= 0
         || (size.width() == frame.cols && size.height() == frame.rows))
         return frame;
