@@ -4,7 +4,7 @@
 // the label resized in between (to a pixel, to nothing, larger than the
 // frame). After every step the label must show exactly what a reader that
 // only seeks shows at the label's size, with the same position.
-// A video of a single frame shows that frame again after it was played to
+// The frames kept for moves stay within their bound. A video of a single frame shows that frame again after it was played to
 // its end (the decoder cannot be moved back in such a file).
 #include "BX_DB_OpenCVMedia.h"
 #include "BX_DB_OpenCVPlayer.h"
@@ -36,6 +36,18 @@ bool writeVideo(const QString &path, int fourcc, int width, int height)
                     std::max(0.3, height / 100.0), cv::Scalar(255, 255, 255), 2);
         writer.write(frame);
     }
+    writer.release();
+    return true;
+}
+
+// flat grey frames (grey 40 * index + 20), quick to write at any size
+bool writeVideoOf(const QString &path, int side, int frames)
+{
+    cv::VideoWriter writer(path.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 25.0, cv::Size(side, side));
+    if (!writer.isOpened())
+        return false;
+    for (int i = 0; i < frames; ++i)
+        writer.write(cv::Mat(side, side, CV_8UC3, cv::Scalar::all(40 * i + 20)));
     writer.release();
     return true;
 }
@@ -170,6 +182,39 @@ private slots:
                      visits::rgb32(BX_DB_OpenCVMedia::pictureOf(sought.getFrame(0, QSize()).clone(), QSize(8, 8))));
             QCOMPARE(media.getCurrentFrameNumber(), 1);
             QVERIFY(!media.processAndUpdateFrame());
+        }
+    }
+
+    // the frames kept after moves never hold more than the bound, also when
+    // a single frame is larger than it
+    void keptFramesStayWithinTheBound_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("kept");
+        // 4736 x 4736 x 3 bytes is a little more than the bound
+        QTest::newRow("one frame larger than the bound") << 4736 << false;
+        QTest::newRow("three frames within it") << 2400 << true;
+    }
+
+    void keptFramesStayWithinTheBound()
+    {
+        QFETCH(int, side);
+        QFETCH(bool, kept);
+        const QString file = BX_Test::tempPath(QStringLiteral("visits-large-%1.avi").arg(side));
+        QVERIFY(visits::writeVideoOf(file, side, 6));
+        BX_DB_OpenCVMedia media(file);
+        QVERIFY(media.isValid());
+        QCOMPARE(media.getResolution(), QSize(side, side));
+        QLabel label;
+        label.resize(100, 100);
+        for (int number : {5, 1, 3, 0, 4, 2, 5}) {
+            media.setCurrentFrameNumber(number);
+            QVERIFY(media.processAndUpdateFrame());
+            media.displayFrame(&label);
+            QVERIFY2(media.keptBytes() <= BX_DB_OpenCVMedia::keptBytesMax, qPrintable(QString::number(media.keptBytes())));
+            QCOMPARE(media.keptBytes() > 0, kept);
+            // what is shown is the frame moved to (its grey tells)
+            QCOMPARE(qGray(label.pixmap().toImage().pixel(50, 50)) / 40, number);
         }
     }
 

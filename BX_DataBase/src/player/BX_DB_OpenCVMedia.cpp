@@ -54,7 +54,7 @@ BX_DB_OpenCVMedia::BX_DB_OpenCVMedia(QString const &name, int streamTimeoutMs)
     // skips the seek for one), so once read to its end that frame could
     // never be shown again: it is kept from here on.
     if (totalNumberOfFrames <= 1)
-        keepFrame(heldFrame);
+        keepFrame(heldFrame, true);
     currentFrame = toInt(capture->get(cv::CAP_PROP_POS_FRAMES));
     const double fps = capture->get(cv::CAP_PROP_FPS);
     frameRate = (std::isfinite(fps) && fps > minimalFrameRate) ? fps : 0.0;
@@ -112,6 +112,14 @@ bool BX_DB_OpenCVMedia::processAndUpdateFrame()
     return !frame.empty();
 }
 
+size_t BX_DB_OpenCVMedia::keptBytes() const
+{
+    size_t bytes = 0;
+    for (const KeptFrame &kept : keptFrames)
+        bytes += kept.pixels.total() * kept.pixels.elemSize();
+    return bytes;
+}
+
 const cv::Mat *BX_DB_OpenCVMedia::keptFrame(int frameNumber) const
 {
     for (const KeptFrame &kept : keptFrames)
@@ -120,9 +128,13 @@ const cv::Mat *BX_DB_OpenCVMedia::keptFrame(int frameNumber) const
     return nullptr;
 }
 
-void BX_DB_OpenCVMedia::keepFrame(int frameNumber)
+void BX_DB_OpenCVMedia::keepFrame(int frameNumber, bool beyondBound)
 {
     if (frame.empty())
+        return;
+    // a frame larger than the bound on its own (8K and more) is not kept:
+    // the bound holds for every video a file can bring
+    if (!beyondBound && frame.total() * frame.elemSize() > keptBytesMax)
         return;
     // The frame is copied into the buffer of the entry it replaces or of
     // the oldest one, when no one else holds that buffer: a buffer taken
