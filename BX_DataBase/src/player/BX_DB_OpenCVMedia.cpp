@@ -50,6 +50,11 @@ BX_DB_OpenCVMedia::BX_DB_OpenCVMedia(QString const &name, int streamTimeoutMs)
     nextReadFrame = frame.empty() ? -1 : 1;
     heldFrame = frame.empty() ? -1 : 0;
     totalNumberOfFrames = toInt(capture->get(cv::CAP_PROP_FRAME_COUNT));
+    // The decoder does not move back in a source of a single frame (it
+    // skips the seek for one), so once read to its end that frame could
+    // never be shown again: it is kept from here on.
+    if (totalNumberOfFrames <= 1)
+        keepFrame(heldFrame, true);
     currentFrame = toInt(capture->get(cv::CAP_PROP_POS_FRAMES));
     const double fps = capture->get(cv::CAP_PROP_FPS);
     frameRate = (std::isfinite(fps) && fps > minimalFrameRate) ? fps : 0.0;
@@ -107,6 +112,14 @@ bool BX_DB_OpenCVMedia::processAndUpdateFrame()
     return !frame.empty();
 }
 
+size_t BX_DB_OpenCVMedia::keptBytes() const
+{
+    size_t bytes = 0;
+    for (const KeptFrame &kept : keptFrames)
+        bytes += kept.pixels.total() * kept.pixels.elemSize();
+    return bytes;
+}
+
 const cv::Mat *BX_DB_OpenCVMedia::keptFrame(int frameNumber) const
 {
     for (const KeptFrame &kept : keptFrames)
@@ -115,9 +128,13 @@ const cv::Mat *BX_DB_OpenCVMedia::keptFrame(int frameNumber) const
     return nullptr;
 }
 
-void BX_DB_OpenCVMedia::keepFrame(int frameNumber)
+void BX_DB_OpenCVMedia::keepFrame(int frameNumber, bool beyondBound)
 {
     if (frame.empty())
+        return;
+    // a frame larger than the bound on its own (8K and more) is not kept:
+    // the bound holds for every video a file can bring
+    if (!beyondBound && frame.total() * frame.elemSize() > keptBytesMax)
         return;
     // The frame is copied into the buffer of the entry it replaces or of
     // the oldest one, when no one else holds that buffer: a buffer taken
@@ -391,14 +408,21 @@ cv::Mat &BX_DB_OpenCVMedia::getFrame(int const &frameNumber, QSize const &size)
     pendingKept = -1;
     resumeAt = -1;
     movedTo = -1;
-    if (wanted != nextReadFrame)
-        capture->set(cv::CAP_PROP_POS_FRAMES, double(wanted));
     // a frame handed out is not shown: it must not overwrite the pixels of
     // the one shown, nor of a kept one
     detachFrame(true);
-    capture->read(frame);
-    nextReadFrame = frame.empty() ? -1 : wanted + 1;
-    heldFrame = frame.empty() ? -1 : wanted;
+    const cv::Mat *single = totalNumberOfFrames <= 1 ? keptFrame(wanted) : nullptr;
+    if (single) {
+        // the only frame, kept from the open: the source cannot give it twice
+        single->copyTo(frame);
+        heldFrame = wanted;
+    } else {
+        if (wanted != nextReadFrame)
+            capture->set(cv::CAP_PROP_POS_FRAMES, double(wanted));
+        capture->read(frame);
+        nextReadFrame = frame.empty() ? -1 : wanted + 1;
+        heldFrame = frame.empty() ? -1 : wanted;
+    }
     if (frame.empty() || size.width() <= 0 || size.height() <= 0
         || (size.width() == frame.cols && size.height() == frame.rows))
         return frame;

@@ -70,6 +70,8 @@ public:
     // how many frames reached by a move are kept, and at most how many bytes
     static constexpr int keptFramesMax = 4;
     static constexpr size_t keptBytesMax = size_t(64) * 1024 * 1024;
+    // the bytes the kept frames hold now
+    size_t keptBytes() const;
     // Up to this many frames ahead the frames in between are decoded rather
     // than sought over. A seek decodes at least 17 frames (from the key
     // frame before a point 16 ahead of the frame wanted) and its decoder's
@@ -117,7 +119,9 @@ private:
     void moveSourceTo(int frameNumber);
     // the kept frame of that number, or null
     const cv::Mat *keptFrame(int frameNumber) const;
-    void keepFrame(int frameNumber);
+    // beyondBound: kept even when larger than the bound (a single frame
+    // that could not be read again otherwise)
+    void keepFrame(int frameNumber, bool beyondBound = false);
     // `frame` gets pixels of its own before a read writes into it, when a
     // kept or the shown frame shares them
     void detachFrame(bool fromShown);
