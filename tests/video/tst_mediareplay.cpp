@@ -58,6 +58,30 @@ class TstMediaReplay : public QObject
 {
     Q_OBJECT
 
+    // media has just been moved to target: before the read its position is
+    // the frame asked for, as after a seek; after it, the label shows what a
+    // reader that only seeks shows, and both report the same positions
+    static void showsWhatASeekShows(BX_DB_OpenCVMedia &media, const QString &file, int target, QLabel &label)
+    {
+        BX_DB_OpenCVMedia sought(file);
+        sought.setCurrentFrameNumber(target);
+        QCOMPARE(media.getCurrentFrameNumber(), target);
+        QCOMPARE(media.getCurrentFrameNumber(), sought.getCurrentFrameNumber());
+        QVERIFY(media.processAndUpdateFrame());
+        QVERIFY(sought.processAndUpdateFrame());
+        media.displayFrame(&label);
+        QLabel soughtLabel;
+        soughtLabel.resize(label.size());
+        sought.displayFrame(&soughtLabel);
+        QCOMPARE(replay::indexOf(label), target);
+        QCOMPARE(label.pixmap().toImage(), soughtLabel.pixmap().toImage());
+        QCOMPARE(media.getCurrentFrameNumber(), target + 1);
+        QCOMPARE(media.getCurrentFrameNumber(), sought.getCurrentFrameNumber());
+        QCOMPARE(media.getCurrentSeconds(), sought.getCurrentSeconds());
+        QCOMPARE(media.getCurrentPositionRatio(), sought.getCurrentPositionRatio());
+        QCOMPARE(media.getResolution(), QSize(replay::frameWidth, replay::frameHeight));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -128,23 +152,9 @@ private slots:
         }
 
         media.setCurrentFrameNumber(target);
-        BX_DB_OpenCVMedia sought(file);
-        sought.setCurrentFrameNumber(target);
-        // before the read, the position is the frame asked for, as after a seek
-        QCOMPARE(media.getCurrentFrameNumber(), sought.getCurrentFrameNumber());
-        QCOMPARE(media.getCurrentFrameNumber(), target);
-        QVERIFY(media.processAndUpdateFrame());
-        QVERIFY(sought.processAndUpdateFrame());
-        media.displayFrame(&label);
-        QLabel soughtLabel;
-        soughtLabel.resize(400, 300);
-        sought.displayFrame(&soughtLabel);
-        QCOMPARE(replay::indexOf(label), target);
-        QCOMPARE(label.pixmap().toImage(), soughtLabel.pixmap().toImage());
-        QCOMPARE(media.getCurrentFrameNumber(), target + 1);
-        QCOMPARE(media.getCurrentFrameNumber(), sought.getCurrentFrameNumber());
-        QCOMPARE(media.getCurrentSeconds(), sought.getCurrentSeconds());
-        QCOMPARE(media.getResolution(), QSize(replay::frameWidth, replay::frameHeight));
+        showsWhatASeekShows(media, file, target, label);
+        if (QTest::currentTestFailed())
+            return;
 
         // and it goes on in order, to the end
         for (int n = target + 1; n < std::min(target + 4, replay::frameCount); ++n) {
@@ -213,21 +223,9 @@ private slots:
                 continue;
             }
             media.setCurrentFrameNumber(target);
-            BX_DB_OpenCVMedia sought(file);
-            sought.setCurrentFrameNumber(target);
-            QCOMPARE(media.getCurrentFrameNumber(), target);
-            QCOMPARE(media.getCurrentFrameNumber(), sought.getCurrentFrameNumber());
-            QVERIFY(media.processAndUpdateFrame());
-            QVERIFY(sought.processAndUpdateFrame());
-            media.displayFrame(&label);
-            QLabel soughtLabel;
-            soughtLabel.resize(400, 300);
-            sought.displayFrame(&soughtLabel);
-            QCOMPARE(replay::indexOf(label), target);
-            QCOMPARE(label.pixmap().toImage(), soughtLabel.pixmap().toImage());
-            QCOMPARE(media.getCurrentFrameNumber(), target + 1);
-            QCOMPARE(media.getCurrentFrameNumber(), sought.getCurrentFrameNumber());
-            QCOMPARE(media.getCurrentPositionRatio(), sought.getCurrentPositionRatio());
+            showsWhatASeekShows(media, file, target, label);
+            if (QTest::currentTestFailed())
+                return;
             last = target;
         }
         // and it goes on in order from the last frame visited, to the end
