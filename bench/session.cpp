@@ -27,6 +27,7 @@
 
 #include "BX_DB_Current.h"
 #include "BX_DB_Entity.h"
+#include "BX_DB_OpenCVPlayer.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DB_VideoIO.h"
 #include "BX_DB_ViewModelVideoTool.h"
@@ -187,6 +188,15 @@ template <class Action> double measure(const QString &name, Action action)
     if (paintWatch && paintWatch->paints == paintsBefore)
         ++step.unpainted;
     return taken;
+}
+
+// a step timed by its caller
+void record(const QString &name, double taken, double cpu)
+{
+    if (!steps.contains(name))
+        order << name;
+    steps[name].values << taken;
+    steps[name].cpu << cpu;
 }
 
 double percentile(QList<double> values, double p)
@@ -676,7 +686,20 @@ public:
             out << "the video is not in the explorer\n";
             return;
         }
+        // The window takes input again at the end of open-video; the file
+        // may still be opening in the background then. open-video-opened is
+        // the time from the click until the open has ended (the reader made,
+        // its first frame decoded, playing started): what open-video was
+        // when the file was opened at once.
+        auto *player = dynamic_cast<BX_DB_OpenCVPlayer *>(db->getPlayer());
+        QElapsedTimer sinceClick;
+        const double cpuAtClick = cpuMs();
+        sinceClick.start();
         measure(QStringLiteral("open-video"), [&] { clickItem(item); });
+        while (player && player->isOpening())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        settle();
+        record(QStringLiteral("open-video-opened"), ms(sinceClick), cpuMs() - cpuAtClick);
         BX_UI_WidgetClips *clips = window->getClips();
         BX_UI_ViewWidget_TableView *table = clips->rightTable();
         if (!table->model() || table->model()->rowCount() == 0)

@@ -7,6 +7,7 @@
 #include "BX_DB_EntityClip.h"
 #include "BX_DB_EntitySammlung.h"
 #include "BX_DB_EntityVideo.h"
+#include "BX_DB_OpenCVMedia.h"
 #include "BX_DB_OpenCVPlayer.h"
 #include "BX_DB_TableModelVideo.h"
 #include "BX_DataBase.h"
@@ -120,12 +121,46 @@ private slots:
 
     void explorerClickOpensVideoAndListsItsClips()
     {
-        QVERIFY(player()->videoLoaded);
+        // the file opens in the background; the window does not wait for it
+        QVERIFY(player()->isOpening() || player()->videoLoaded);
+        QTRY_VERIFY(player()->videoLoaded);
         QVERIFY(!body()->getVideoWindow()->getVideoWidget()->isErrorShown());
         QCOMPARE(clips()->getCurrentVideo()->id, journey.fixture().video);
         QVERIFY(clips()->isVisible());
         // the fixture's two scenes of that game
         QCOMPARE(listedClips(), 2);
+    }
+
+    // A scene clicked while its video still opens shows the scene's start:
+    // the click waits for the open instead of finding no video.
+    void sceneClickedWhileVideoOpensShowsItsStart()
+    {
+        const QString file = BX_Test::tempPath(QStringLiteral("journey-match.avi"));
+        BX_UI_ViewWidget_TableView *table = clips()->leftTable();
+        const QPointF first(table->visualRect(table->model()->index(0, 1)).center());
+        // what the click shows with the video opened at once
+        QTRY_VERIFY(!player()->isOpening());
+        player()->openFileOrUrl(file, QString());
+        emit table->mouseClicked(first);
+        BX_DB_EntityClip *clip = clips()->getCurrentClip();
+        QVERIFY(clip);
+        const QTime shown = player()->getMediaPosition();
+        // (the fixture's scene lies past this short video's end: its last frame)
+        QCOMPARE(shown, std::min(clip->von().time, QTime(0, 1)));
+        const int frame = player()->getMedia()->getCurrentFrameNumber();
+
+        player()->openFileOrUrl(file, QString(), BX_DB_OpenCVPlayer::Opening::InBackground);
+        QVERIFY(player()->isOpening());
+        emit table->mouseClicked(first);
+
+        QVERIFY(!player()->isOpening());
+        QVERIFY(player()->videoLoaded);
+        QCOMPARE(clips()->getCurrentClip(), clip);
+        QCOMPARE(player()->getMediaPosition(), shown);
+        QCOMPARE(player()->getMedia()->getCurrentFrameNumber(), frame);
+        auto *name = clips()->findChild<QLineEdit *>(QStringLiteral("lineEditVideo"));
+        QVERIFY(name);
+        QVERIFY(name->styleSheet().contains(QStringLiteral("white")));
     }
 
     void returnRecordsSceneShownInEditor()

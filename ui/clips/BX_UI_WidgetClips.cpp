@@ -60,6 +60,10 @@ BX_UI_WidgetClips::BX_UI_WidgetClips(BX_DataBase *dataBase, QWidget *parent)
     viewModelSammlung = new BX_DB_ViewModelVideoClipExport(dataBase, nullptr);
 
     ui->setupUi(this);
+    // a video opened in the background colours its name once it is known
+    // whether it opened
+    if (player)
+        connect(player, &BX_DB_OpenCVPlayer::openFinished, this, &BX_UI_WidgetClips::showVideoState);
     tableViewLeft = new BX_UI_ViewWidget_TableView(dataBase, false, false, this);
     tableViewLeft->setObjectName(QStringLiteral("tableViewLeft"));
     tableViewRight = new BX_UI_ViewWidget_TableView(dataBase, false, false, this);

@@ -151,6 +151,8 @@ private:
     void prepareClipTable(BX_UI_ViewWidget_TableView *table, BX_DB_ViewModel_Header *header);
     // playback (BX_UI_WidgetClips_Playback.cpp)
     void initClip();
+    // the video's name, coloured by whether it opened
+    void showVideoState();
     void showCurrentClip();
     int findCurrentClipRow() const;
     BX_DB_EntityClip *clipOfListRow(int row) const;

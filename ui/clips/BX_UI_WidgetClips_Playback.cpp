@@ -96,8 +96,10 @@ void BX_UI_WidgetClips::updateVideo(BX_DB_Entity *video)
     if (video && video == currentVideo)
         return;
     if (player) {
+        // the window stays responsive while the decoder starts
         if (video)
-            player->openFileOrUrl(QString(video->filename()), QString(video->url()));
+            player->openFileOrUrl(QString(video->filename()), QString(video->url()),
+                                  BX_DB_OpenCVPlayer::Opening::InBackground);
         else
             player->openFileOrUrl(QString(), QString());
     }
@@ -117,7 +119,13 @@ void BX_UI_WidgetClips::initClip()
 {
     if (player)
         emit player->setCurrentClip(currentClip);
-    const bool open = player && player->videoLoaded;
+    showVideoState();
+}
+
+void BX_UI_WidgetClips::showVideoState()
+{
+    // white while the video is on its way too: orange only when it failed
+    const bool open = player && (player->videoLoaded || player->isOpening());
     ui->lineEditVideo->setStyleSheet(open ? QStringLiteral("color : white;") : QStringLiteral("color : #ff7000;"));
     ui->lineEditVideo->setText(currentVideo ? QString(currentVideo->filename()) : QString());
 }

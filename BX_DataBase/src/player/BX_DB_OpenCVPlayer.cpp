@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -85,6 +86,15 @@ BX_DB_OpenCVPlayer::BX_DB_OpenCVPlayer() : QObject(nullptr)
 
 BX_DB_OpenCVPlayer::~BX_DB_OpenCVPlayer()
 {
+    if (openingThread) {
+        // nobody is left to hear of a background open: its reader goes
+        // once its worker is done with it
+        openingThread->wait();
+        delete openingThread;
+        openingThread = nullptr;
+        delete openedMedia;
+        openedMedia = nullptr;
+    }
     deleteMedia();
     delete timer;
     timer = nullptr;
@@ -104,15 +114,32 @@ bool BX_DB_OpenCVPlayer::eventFilter(QObject *watched, QEvent *event)
     // The label shows the frame shrunk to its size (the conversion and its
     // paint work on the small picture); at a new size the whole frame is
     // fitted again instead of the label scaling the small picture.
-    if (event->type() == QEvent::Resize && watched == videoLabel && hasMedia() && !videoLabel->pixmap().isNull())
+    // (While a file opens, no frame of it is shown yet: nothing to wait for.)
+    if (event->type() == QEvent::Resize && watched == videoLabel && !isOpening() && hasMedia()
+        && !videoLabel->pixmap().isNull())
         media->refitFrame(videoLabel);
     return QObject::eventFilter(watched, event);
 }
 
+void BX_DB_OpenCVPlayer::finishOpeningOf() const
+{
+    // Taking the result of a background open changes what this player
+    // holds, which its readers must see as if the open had been at once.
+    if (isOpening())
+        const_cast<BX_DB_OpenCVPlayer *>(this)->finishOpening();
+}
+
 bool BX_DB_OpenCVPlayer::hasMedia() const
 {
+    finishOpeningOf();
     // a reader that failed to open counts as no reader at all
     return media && media->isValid();
+}
+
+BX_DB_OpenCVMedia *BX_DB_OpenCVPlayer::getMedia() const
+{
+    finishOpeningOf();
+    return media;
 }
 
 void BX_DB_OpenCVPlayer::deleteMedia()
@@ -125,7 +152,7 @@ void BX_DB_OpenCVPlayer::deleteMedia()
 
 bool BX_DB_OpenCVPlayer::isPlaying() const
 {
-    return timer && timer->isActive();
+    return isOpening() || (timer && timer->isActive());
 }
 
 double BX_DB_OpenCVPlayer::frameIntervalMs() const
@@ -153,16 +180,19 @@ void BX_DB_OpenCVPlayer::stopTimer()
 
 void BX_DB_OpenCVPlayer::on_play()
 {
+    finishOpening();
     startTimer();
 }
 
 void BX_DB_OpenCVPlayer::on_stop()
 {
+    finishOpening();
     stopTimer();
 }
 
 void BX_DB_OpenCVPlayer::on_playPause()
 {
+    finishOpening();
     if (isPlaying())
         stopTimer();
     else
@@ -171,6 +201,7 @@ void BX_DB_OpenCVPlayer::on_playPause()
 
 bool BX_DB_OpenCVPlayer::interruptPlayer()
 {
+    finishOpening();
     interrupted = isPlaying();
     if (interrupted)
         stopTimer();
@@ -179,6 +210,7 @@ bool BX_DB_OpenCVPlayer::interruptPlayer()
 
 void BX_DB_OpenCVPlayer::continuePlayer()
 {
+    finishOpening();
     if (!interrupted)
         return;
     interrupted = false;
@@ -189,7 +221,9 @@ void BX_DB_OpenCVPlayer::continuePlayer()
 
 void BX_DB_OpenCVPlayer::on_processAndUpdateFrame()
 {
-    if (!hasMedia()) {
+    // a tick of the video before, while the next one opens: the open's end
+    // starts the ticks anew
+    if (isOpening() || !hasMedia()) {
         // nothing to show; look again now and then instead of spinning
         timer->start(idleTickMs);
         return;
@@ -426,22 +460,25 @@ void BX_DB_OpenCVPlayer::writeSettings()
 
 // --- opening ------------------------------------------------------------------------
 
-void BX_DB_OpenCVPlayer::openFileOrUrl(QString const &file, QString const &url)
+void BX_DB_OpenCVPlayer::openFileOrUrl(QString const &file, QString const &url, Opening opening)
 {
     if (file.isEmpty() && url.isEmpty()) {
         emit showErrorMessage(tr("No video file selected"));
         return;
     }
+    // an open still running ends first, with its signals, as it would have
+    // had it been at once
+    finishOpening();
     deleteMedia();
     videoLoaded = false;
 
     if (isReadableRegularFile(file)) {
-        // an absolute path, so the decoder never reads a name as a protocol
-        media = new BX_DB_OpenCVMedia(QFileInfo(file).absoluteFilePath());
-        if (!media->isValid()) {
-            deleteMedia();
-            emit showErrorMessage(tr("File could not be opened: %1").arg(file));
+        if (opening == Opening::InBackground) {
+            startOpening(file);
+            return;
         }
+        // an absolute path, so the decoder never reads a name as a protocol
+        adoptFileMedia(new BX_DB_OpenCVMedia(QFileInfo(file).absoluteFilePath()), file);
     } else if (urlExists(url)) {
         // the decoder's waits on the stream are bounded like the probe
         media = new BX_DB_OpenCVMedia(QString::fromLatin1(webUrl(url).toEncoded()), urlProbeTimeoutMs);
@@ -454,12 +491,56 @@ void BX_DB_OpenCVPlayer::openFileOrUrl(QString const &file, QString const &url)
     } else {
         emit showErrorMessage(tr("File not found: %1").arg(file));
     }
+    concludeOpening();
+}
 
+void BX_DB_OpenCVPlayer::adoptFileMedia(BX_DB_OpenCVMedia *opened, QString const &file)
+{
+    media = opened;
+    if (media && !media->isValid()) {
+        deleteMedia();
+        emit showErrorMessage(tr("File could not be opened: %1").arg(file));
+    }
+}
+
+void BX_DB_OpenCVPlayer::concludeOpening()
+{
     if (hasMedia()) {
         videoLoaded = true;
         startTimer();
     }
     reportOpenedMedia();
+    emit openFinished();
+}
+
+void BX_DB_OpenCVPlayer::startOpening(QString const &file)
+{
+    openingFile = file;
+    const QString path = QFileInfo(file).absoluteFilePath();
+    const quint64 number = ++openingNumber;
+    // the worker writes only openedMedia, which this thread reads after wait()
+    openingThread = QThread::create([this, path] { openedMedia = new BX_DB_OpenCVMedia(path); });
+    connect(openingThread, &QThread::finished, this, [this, number] {
+        // an open that was finished already (someone needed the video
+        // sooner) or replaced has nothing left to take
+        if (isOpening() && number == openingNumber)
+            finishOpening();
+    }, Qt::QueuedConnection);
+    openingThread->start();
+}
+
+void BX_DB_OpenCVPlayer::finishOpening()
+{
+    if (!openingThread)
+        return;
+    QThread *thread = openingThread;
+    openingThread = nullptr;
+    thread->wait();
+    delete thread;
+    BX_DB_OpenCVMedia *opened = openedMedia;
+    openedMedia = nullptr;
+    adoptFileMedia(opened, openingFile);
+    concludeOpening();
 }
 
 void BX_DB_OpenCVPlayer::reportOpenedMedia()

@@ -21,6 +21,7 @@
 
 class BX_DB_EntityClip;
 class BX_DB_OpenCVMedia;
+class QThread;
 class QTimer;
 
 class BX_DB_OpenCVPlayer : public QObject, public BX_DB_PlayerEngine
@@ -39,7 +40,21 @@ public:
             seek->setMediaPlayer(this);
     }
 
-    void openFileOrUrl(QString const &file, QString const &url);
+    // How a video file is opened. In the background the decoder's start
+    // (about a fifth of a second for a 1080p file: its threads and their
+    // frame buffers) runs on a worker thread and the window stays
+    // responsive meanwhile; the result is taken when the worker is done, or
+    // at once by anything that needs the video before that (a position, a
+    // frame, a play or stop, the next open), which then waits for it. A web
+    // address and a file that is not there are handled at once either way.
+    enum class Opening { AtOnce, InBackground };
+    void openFileOrUrl(QString const &file, QString const &url, Opening opening = Opening::AtOnce);
+    // true while a file is opened in the background
+    bool isOpening() const { return openingThread != nullptr; }
+    // Waits for a background open to end and takes its result: the same
+    // signals, messages and playback as an open at once. Nothing when no
+    // open is running.
+    void finishOpening();
     // true when the address is an http or https URL whose server answers a
     // HEAD request with 2xx (following redirections) within the probe time
     bool urlExists(QString const &url);
@@ -53,10 +68,13 @@ public:
     void setCurrentTime(double const &seconds) { on_setTime(seconds); }
     bool interruptPlayer();
     void continuePlayer();
+    // A file opened in the background counts as playing: it plays as soon
+    // as it is open, as one opened at once does.
     bool isPlaying() const override;
     bool isStopped() const { return !isPlaying(); }
-    // the open reader, or null when no video (or one that failed to open) is there
-    BX_DB_OpenCVMedia *getMedia() const { return media; }
+    // the open reader, or null when no video (or one that failed to open)
+    // is there; waits for a background open
+    BX_DB_OpenCVMedia *getMedia() const;
 
     QSize getMediaResolution() const;
     int getMediaPositionMS() const;
@@ -116,6 +134,9 @@ signals:
     void timeChanged(int);
     void end();
     void stopped();
+    // every open ends with this, also a background one and a failed one
+    // (videoLoaded tells which); after the open's other signals
+    void openFinished();
 
 private slots:
     void on_processAndUpdateFrame();
@@ -132,6 +153,8 @@ public slots:
     void on_setTime(double const &seconds);
 
 private:
+    // waits for a background open (for the const readers of the video)
+    void finishOpeningOf() const;
     bool hasMedia() const;
     // the time between two frames at the current rate, in ms
     double frameIntervalMs() const;
@@ -140,6 +163,12 @@ private:
     void showPosition(double seconds);
     void reportOpenedMedia();
     void deleteMedia();
+    // takes a reader that was made for a file: shows the file's message
+    // when it did not open, and starts playing it when it did
+    void adoptFileMedia(BX_DB_OpenCVMedia *opened, QString const &file);
+    void startOpening(QString const &file);
+    // what every open ends with: playing a video that opened, the signals
+    void concludeOpening();
 
     QTimer *timer = nullptr;
     QPointer<QLabel> videoLabel;
@@ -149,4 +178,14 @@ private:
     // when the next frame is due, on BX_Util_Clock's time line
     double nextFrameDueMs = 0.0;
     int urlProbeTimeoutMs = 30000;
+
+    // The worker that opens a file in the background, null when none runs.
+    // The reader it makes is touched by no other thread until the worker
+    // has ended (QThread::wait), and then by this thread only.
+    QThread *openingThread = nullptr;
+    BX_DB_OpenCVMedia *openedMedia = nullptr;
+    QString openingFile;
+    // counts the background opens, so a worker's late end is told from the
+    // end of the one running now
+    quint64 openingNumber = 0;
 };
