@@ -81,14 +81,19 @@ void BX_UI_ViewWidget_SpielBodyAuswertung::deactivatePointers()
 {
     disconnectSignals();
     table->resetModel(static_cast<QAbstractTableModel *>(nullptr), 0, 0);
+    // The painter knows the view model of the old database. The table paints
+    // with a plain one, as a new table does, until its next filling makes a
+    // painter for the new model: a table without any crashes when it next
+    // measures its columns, which it does before it takes the new painter.
+    BX_UI_GamesStyle::usePlainPainter(table);
+    delete delegate;
+    delegate = nullptr;
 }
 
 void BX_UI_ViewWidget_SpielBodyAuswertung::reactivatePointers()
 {
     viewModel = qobject_cast<BX_DB_ViewModelSpieleAuswertung *>(dataBase->getViewModel(eViewSpieleAuswertung));
     sortModel = dataBase->getSortViewModel(eViewSpieleAuswertung);
-    delete delegate;
-    delegate = nullptr;
     connectSignals();
 }
 

@@ -149,6 +149,11 @@ void BX_UI_ViewWidget_SpielBodyHalbzeit::deactivatePointers()
     actionPanel->deactivatePointers();
     disconnectSignals();
     table->resetModel(static_cast<QAbstractTableModel *>(nullptr), 0, 0);
+    // the painter reads the old database's view model: the next filling
+    // makes one for the new model, a plain one paints meanwhile
+    BX_UI_GamesStyle::usePlainPainter(table);
+    delete delegate;
+    delegate = nullptr;
 }
 
 void BX_UI_ViewWidget_SpielBodyHalbzeit::reactivatePointers()
