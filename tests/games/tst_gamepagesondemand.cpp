@@ -1,6 +1,6 @@
-// The games body builds each of a game's four pages the first time the
-// coach opens (or prints) it. Until then the window holds none of its
-// widgets; once opened a page shows at once what it always showed: the
+// The games body builds the page the coach left a game on with itself and
+// each other page of a game the first time the coach opens (or prints) it.
+// Until then the window holds none of its widgets; once opened a page shows at once what it always showed: the
 // half's grid with its players, attacks and buttons, the evaluation's
 // table and figures, the recording page's squads. This holds for a page
 // first opened after another file was opened and after a zoom step, its
@@ -11,6 +11,7 @@
 #include "BX_DB_FreezeTableView.h"
 #include "BX_DataBase.h"
 #include "BX_TestRegistry.h"
+#include "BX_Test_FileRows.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_ExplorerItem.h"
 #include "BX_UI_GamesStyle.h"
@@ -194,10 +195,10 @@ private slots:
     void init() { BX_Test::clearSettings(); }
     void cleanup() { BX_Util_MessageBox::resetHandler(); }
 
-    // The games view shown and a team's games listed: no page of a game is
-    // built. The first game shown builds the page it is shown on, and only
-    // that one.
-    void aGameBuildsOnlyItsPage_data()
+    // The games view shown and a team's games listed: of a game's pages only
+    // the one the coach left the view on is built. A game shown on it builds
+    // no other.
+    void onlyTheStoredPageIsBuilt_data()
     {
         QTest::addColumn<int>("stored");
         QTest::newRow("recording") << int(eShownRecording);
@@ -205,7 +206,7 @@ private slots:
         QTest::newRow("second half") << int(eShownHalf2);
         QTest::newRow("evaluation") << int(eShownEvaluation);
     }
-    void aGameBuildsOnlyItsPage()
+    void onlyTheStoredPageIsBuilt()
     {
         QFETCH(int, stored);
         OnDemandWindow w;
@@ -213,11 +214,13 @@ private slots:
         w.chooseTeam();
         QVERIFY(w.body()->gamesTable()->isVisible());
         for (int index = eShownRecording; index <= eShownEvaluation; ++index) {
-            QVERIFY(!w.body()->isPageBuilt(index));
-            QVERIFY2(!w.builtPage(index), onDemandNames[index]);
+            QCOMPARE(w.body()->isPageBuilt(index), index == stored);
+            QCOMPARE(w.builtPage(index) != nullptr, index == stored);
         }
-        QVERIFY(!w.view->findChild<QWidget *>(QStringLiteral("tableViewHalbzeit")));
-        QVERIFY(!w.view->findChild<QWidget *>(QStringLiteral("tableViewAuswertung")));
+        QCOMPARE(w.view->findChild<QWidget *>(QStringLiteral("tableViewHalbzeit")) != nullptr,
+                 stored == eShownHalf1 || stored == eShownHalf2);
+        QCOMPARE(w.view->findChild<QWidget *>(QStringLiteral("tableViewAuswertung")) != nullptr,
+                 stored == eShownEvaluation);
 
         w.chooseGame();
         QCOMPARE(w.body()->currentPage(), stored);
@@ -226,6 +229,7 @@ private slots:
             QCOMPARE(w.button(onDemandButtons[index])->isChecked(), index == stored);
         }
         QVERIFY(w.builtPage(stored)->isVisible());
+        verifyShows(w, stored);
     }
 
     void firstShowingShowsThePage_data()
@@ -275,6 +279,95 @@ private slots:
         // the pages not opened still wait
         for (int other = eShownRecording; other <= eShownEvaluation; ++other)
             QCOMPARE(w.body()->isPageBuilt(other), other == index || other == stored);
+    }
+
+    void editOnABuiltPageReachesTheFile_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("anotherFile");
+        QTest::newRow("recording") << int(eShownRecording) << false;
+        QTest::newRow("recording, after another file") << int(eShownRecording) << true;
+        QTest::newRow("first half") << int(eShownHalf1) << false;
+        QTest::newRow("first half, after another file") << int(eShownHalf1) << true;
+        QTest::newRow("second half") << int(eShownHalf2) << false;
+        QTest::newRow("second half, after another file") << int(eShownHalf2) << true;
+    }
+
+    // On a page built on demand the body hears the page once (its save
+    // button follows), and what the coach changes there is written with
+    // the save: a throw-off flipped on the recording page, a result given
+    // to a cell of a half.
+    void editOnABuiltPageReachesTheFile()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, anotherFile);
+        const QString second = BX_Test::tempDatabasePath();
+        QVERIFY(BX_Test::createClubDatabase(second));
+        OnDemandWindow w;
+        QVERIFY(w.start(index == eShownRecording ? eShownEvaluation : eShownRecording));
+        w.chooseGame();
+        QString path = w.journey.databasePath();
+        if (anotherFile) {
+            w.openAnother(second);
+            path = second;
+            w.journey.clickHeader(eViewSpiele);
+            w.chooseGame();
+        }
+        QVERIFY(!w.body()->isPageBuilt(index));
+        w.clickPage(index);
+        QPushButton *accept = w.button("pushButtonAccept");
+        QVERIFY(!accept->isEnabled());
+        const int gameId = w.journey.fixture().firstGame;
+        const auto stored = [&](const QString &sql) { return BX_Test::fileRows(path, sql.arg(gameId)); };
+        const QStringList codesBefore = stored(QStringLiteral("SELECT code FROM spiel_spieler WHERE spiel_termin = %1 ORDER BY id"));
+        const QString throwOffBefore = stored(QStringLiteral("SELECT anwurf FROM spiel_termin WHERE id = %1")).value(0);
+
+        QSignalSpy heard(w.body(), &BX_UI_ViewWidget_SpielBody::updateButtons);
+        if (index == eShownRecording) {
+            auto *recording = qobject_cast<BX_UI_ViewWidget_SpielBodyAufzeichnung *>(w.body()->recordingPage());
+            emit recording->updateButtons();
+            QCOMPARE(heard.count(), 1);
+            QTest::mouseClick(recording->findChild<QPushButton *>(QStringLiteral("pushButtonAnwurfGegner")),
+                              Qt::LeftButton);
+        } else {
+            BX_UI_ViewWidget_SpielBodyHalbzeit *half = w.body()->halfPage(index - 1);
+            emit half->updateButtons();
+            QCOMPARE(heard.count(), 1);
+            // a player's cell of the first attack gets a goal
+            const QStringList names = shownColumn(half->tableView(), 0);
+            const int row = int(names.indexOf(ownPlayersOfGame(w).value(3)));
+            QVERIFY(row >= 0);
+            const QModelIndex cell = half->tableView()->model()->index(row, 2);
+            half->tableView()->selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
+            emit half->panel()->actionClicked(eActionPassfehler);
+        }
+        QVERIFY(accept->isEnabled());
+        QTest::mouseClick(accept, Qt::LeftButton);
+        QVERIFY(!w.body()->isDirty());
+        QVERIFY(!accept->isEnabled());
+        if (index == eShownRecording) {
+            QVERIFY(stored(QStringLiteral("SELECT anwurf FROM spiel_termin WHERE id = %1")).value(0) != throwOffBefore);
+        } else {
+            const QStringList codesAfter = stored(QStringLiteral("SELECT code FROM spiel_spieler WHERE spiel_termin = %1 ORDER BY id"));
+            QCOMPARE(codesAfter.size(), codesBefore.size());
+            QVERIFY(codesAfter != codesBefore);
+        }
+    }
+
+    // A tap on a player's row of an evaluation page built on demand shows
+    // the row's throws on the floating court.
+    void evaluationRowTapShowsTheCourt()
+    {
+        OnDemandWindow w;
+        QVERIFY(w.start(eShownRecording));
+        w.chooseGame();
+        w.clickPage(eShownEvaluation);
+        w.db()->getCurrent()->showCurrentSpielSpielfeld = true;
+        BX_UI_ViewWidget_SpielBodyAuswertung *evaluation = w.body()->evaluationPage();
+        QVERIFY(evaluation->court()->isHidden());
+        BX_DB_FreezeTableView *table = evaluation->tableView();
+        emit table->mouseClicked(QPointF(table->visualRect(table->model()->index(1, 1)).center()));
+        QVERIFY(!evaluation->court()->isHidden());
     }
 
     // Every page shown in one file, then another file opened: each page

@@ -58,12 +58,13 @@ BX_UI_ViewWidget_SpielBody::BX_UI_ViewWidget_SpielBody(BX_DataBase *dataBase, QW
     tableView->setHorizontalHeader(header);
 
     // a stored page outside the four (a damaged settings value) shows the
-    // first; it is built when a game is shown on it
+    // first; the stored page is made with the body, the others when needed
     const int stored = dataBase->getCurrent()->currentSpielView;
-    ui->stackedWidget->setCurrentIndex(stored >= ePageAufzeichnung && stored <= ePageAuswertung ? stored : 0);
-
+    const int shown = stored >= ePageAufzeichnung && stored <= ePageAuswertung ? stored : 0;
     updateButtonStyles();
     updateStylesheets();
+    buildPage(shown);
+    ui->stackedWidget->setCurrentIndex(shown);
     useSizeIndex(&BX_Util_Sizing::getSpielSizeIndex, &BX_Util_Sizing::setSpielSizeIndex);
     announceSizeLimits();
     updateCheckButtons();
