@@ -142,26 +142,28 @@ void BX_UI_ViewWidget_SpielBody::buildPage(int index)
     if (isPageBuilt(index) || index < ePageAufzeichnung || index > ePageAuswertung)
         return;
     // Each page takes the sizes, sheets and texts of the moment it is made,
-    // as the others took them with every change since.
+    // as the others took them with every change since. It is made in its
+    // place of the stack: moved there afterwards, every widget of it would
+    // work out its style a second time.
     QWidget *page = nullptr;
     QVBoxLayout *layout = nullptr;
     switch (index) {
     case ePageAufzeichnung:
-        page = pageAufzeichnung = BX_UI_SpielRecordingPage::create(dataBase, this);
+        page = pageAufzeichnung = BX_UI_SpielRecordingPage::create(dataBase, ui->pageAufzeichnung);
         BX_UI_SpielRecordingPage::updateButtonStyles(pageAufzeichnung);
         BX_UI_SpielRecordingPage::updateStylesheets(pageAufzeichnung);
         layout = ui->verticalLayoutAufzeichnung;
         break;
     case ePageHz1:
-        page = pageHz1 = new BX_UI_ViewWidget_SpielBodyHalbzeit(dataBase, 0, this);
+        page = pageHz1 = new BX_UI_ViewWidget_SpielBodyHalbzeit(dataBase, 0, ui->pageHz1);
         layout = ui->verticalLayoutHz1;
         break;
     case ePageHz2:
-        page = pageHz2 = new BX_UI_ViewWidget_SpielBodyHalbzeit(dataBase, 1, this);
+        page = pageHz2 = new BX_UI_ViewWidget_SpielBodyHalbzeit(dataBase, 1, ui->pageHz2);
         layout = ui->verticalLayoutHz2;
         break;
     case ePageAuswertung:
-        page = pageAuswertung = new BX_UI_ViewWidget_SpielBodyAuswertung(dataBase, this);
+        page = pageAuswertung = new BX_UI_ViewWidget_SpielBodyAuswertung(dataBase, ui->pageAuswertung);
         layout = ui->verticalLayoutAuswertung;
         break;
     default:

@@ -51,7 +51,8 @@ BX_UI_ViewWidget_SpielBodyHalbzeit::BX_UI_ViewWidget_SpielBodyHalbzeit(BX_DataBa
     scrollArea = new BX_UI_ViewWidget_ScrollArea(dataBase, actionPanel, this, false);
 
     container = new QWidget(this);
-    table = new BX_DB_FreezeTableView(dataBase, true);
+    // made where its layout keeps it, so that it works out its style once
+    table = new BX_DB_FreezeTableView(dataBase, true, container);
     table->setObjectName(QStringLiteral("tableViewHalbzeit"));
     labelAngriffe = new QLabel(tr("Anzahl Angriffe"), container);
     labelAngriffe->setObjectName(QStringLiteral("labelAngriffe"));
