@@ -27,12 +27,14 @@
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_StyleSheet.h"
 
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -368,6 +370,32 @@ private slots:
         BX_DB_FreezeTableView *table = evaluation->tableView();
         emit table->mouseClicked(QPointF(table->visualRect(table->model()->index(1, 1)).center()));
         QVERIFY(!evaluation->court()->isHidden());
+    }
+
+    // The evaluation sheet printed from the recording page builds the
+    // evaluation page for it (the sheet reads its order of the players),
+    // leaves the coach on the recording page and writes the sheet.
+    void printingBuildsTheEvaluationPage()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("auswertung.pdf"));
+        OnDemandWindow w;
+        QVERIFY(w.start(eShownRecording));
+        w.chooseGame();
+        QVERIFY(!w.body()->isPageBuilt(eShownEvaluation));
+        BX_Util_Dialogs::setFileProvider(
+            [target](const BX_Util_Dialogs::FileRequest &, QString *) { return QStringList{target}; });
+        BX_Util_Dialogs::setOpenUrlHook([](const QUrl &) { return true; });
+        w.view->on_printAuswertungToPdf();
+        BX_Util_Dialogs::resetAll();
+        QVERIFY(w.body()->isPageBuilt(eShownEvaluation));
+        QCOMPARE(w.body()->currentPage(), int(eShownRecording));
+        QVERIFY(w.builtPage(eShownRecording)->isVisible());
+        QVERIFY(!w.builtPage(eShownEvaluation)->isVisible());
+        QVERIFY(QFileInfo(target).size() > 0);
+        // opened afterwards, it shows the game as a page opened first does
+        w.clickPage(eShownEvaluation);
+        verifyShows(w, eShownEvaluation);
     }
 
     // Every page shown in one file, then another file opened: each page
