@@ -1,9 +1,12 @@
 #include "BX_UI_GamesStyle.h"
 
 #include "BX_DB_Current.h"
+#include "BX_DB_FreezeTableView.h"
+#include "BX_DB_FrozenTableView.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Sizing.h"
 
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace BX_UI_GamesStyle {
@@ -25,6 +28,21 @@ void sortByStored(QTableView *table, BX_DataBase *dataBase, eViewMode mode)
     const int sortOrder = order == current->sortOrder.end() ? 0 : order->second;
     if (sortColumn >= 0 && sortColumn < table->model()->columnCount())
         table->sortByColumn(sortColumn, sortOrder == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void usePlainPainter(BX_DB_FreezeTableView *table)
+{
+    if (!table)
+        return;
+    const QString name = QStringLiteral("plainPainter");
+    auto *plain = table->findChild<QStyledItemDelegate *>(name, Qt::FindDirectChildrenOnly);
+    if (!plain) {
+        plain = new QStyledItemDelegate(table);
+        plain->setObjectName(name);
+    }
+    table->setItemDelegate(plain);
+    if (QTableView *frozen = table->getFrozenView())
+        frozen->setItemDelegate(plain);
 }
 
 }

@@ -22,6 +22,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -56,21 +57,14 @@ BX_UI_ViewWidget_SpielBody::BX_UI_ViewWidget_SpielBody(BX_DataBase *dataBase, QW
     header->setSectionsClickable(true);
     tableView->setHorizontalHeader(header);
 
-    pageAufzeichnung = BX_UI_SpielRecordingPage::create(dataBase, this);
-    ui->verticalLayoutAufzeichnung->addWidget(pageAufzeichnung);
-    pageHz1 = new BX_UI_ViewWidget_SpielBodyHalbzeit(dataBase, 0, this);
-    ui->verticalLayoutHz1->addWidget(pageHz1);
-    pageHz2 = new BX_UI_ViewWidget_SpielBodyHalbzeit(dataBase, 1, this);
-    ui->verticalLayoutHz2->addWidget(pageHz2);
-    pageAuswertung = new BX_UI_ViewWidget_SpielBodyAuswertung(dataBase, this);
-    ui->verticalLayoutAuswertung->addWidget(pageAuswertung);
-
-    // a stored page outside the four (a damaged settings value) shows the first
+    // a stored page outside the four (a damaged settings value) shows the
+    // first; the stored page is made with the body, the others when needed
     const int stored = dataBase->getCurrent()->currentSpielView;
-    ui->stackedWidget->setCurrentIndex(stored >= ePageAufzeichnung && stored <= ePageAuswertung ? stored : 0);
-
+    const int shown = stored >= ePageAufzeichnung && stored <= ePageAuswertung ? stored : 0;
     updateButtonStyles();
     updateStylesheets();
+    buildPage(shown);
+    ui->stackedWidget->setCurrentIndex(shown);
     useSizeIndex(&BX_Util_Sizing::getSpielSizeIndex, &BX_Util_Sizing::setSpielSizeIndex);
     announceSizeLimits();
     updateCheckButtons();
@@ -109,14 +103,98 @@ void BX_UI_ViewWidget_SpielBody::connectSignals()
                      &BX_UI_ViewWidget_SpielBody::teamEntityChanged));
         keep(connect(viewModel, &BX_DB_ViewModel::modelChanged, this, &BX_UI_ViewWidget_SpielBody::on_updateButtons));
     }
-    keep(BX_UI_SpielRecordingPage::connectTo(pageAufzeichnung, this, SLOT(on_updateButtons()),
-                                             SLOT(on_aufzeichnungModeChanged(bool)), SLOT(on_aufzeichnungAccept())));
-    for (BX_UI_ViewWidget_SpielBodyHalbzeit *page : {pageHz1, pageHz2})
-        keep(connect(page, &BX_UI_ViewWidget_SpielBodyHalbzeit::updateButtons, this,
-                     &BX_UI_ViewWidget_SpielBody::on_updateButtons));
+    for (int index : {ePageAufzeichnung, ePageHz1, ePageHz2})
+        connectPage(index);
     keep(tableGestures(tableView, &BX_UI_ViewWidget_SpielBody::on_mouseClicked,
                        &BX_UI_ViewWidget_SpielBody::on_mouseDoubleClicked));
     keepSizeChanges(&BX_Util_Sizing::spielSizeChanged, &BX_UI_ViewWidget_SpielBody::on_updateStyle);
+    wired = true;
+}
+
+// the signals of a built page that the body answers; a page not built yet is
+// connected when it is built
+void BX_UI_ViewWidget_SpielBody::connectPage(int index)
+{
+    if (index == ePageAufzeichnung && pageAufzeichnung)
+        keep(BX_UI_SpielRecordingPage::connectTo(pageAufzeichnung, this, SLOT(on_updateButtons()),
+                                                 SLOT(on_aufzeichnungModeChanged(bool)),
+                                                 SLOT(on_aufzeichnungAccept())));
+    BX_UI_ViewWidget_SpielBodyHalbzeit *half =
+        index == ePageHz1 ? pageHz1 : index == ePageHz2 ? pageHz2 : nullptr;
+    if (half)
+        keep(connect(half, &BX_UI_ViewWidget_SpielBodyHalbzeit::updateButtons, this,
+                     &BX_UI_ViewWidget_SpielBody::on_updateButtons));
+}
+
+bool BX_UI_ViewWidget_SpielBody::isPageBuilt(int index) const
+{
+    switch (index) {
+    case ePageAufzeichnung: return pageAufzeichnung != nullptr;
+    case ePageHz1: return pageHz1 != nullptr;
+    case ePageHz2: return pageHz2 != nullptr;
+    case ePageAuswertung: return pageAuswertung != nullptr;
+    default: return false;
+    }
+}
+
+void BX_UI_ViewWidget_SpielBody::buildPage(int index)
+{
+    if (isPageBuilt(index) || index < ePageAufzeichnung || index > ePageAuswertung)
+        return;
+    // Each page takes the sizes, sheets and texts of the moment it is made,
+    // as the others took them with every change since. It is made in its
+    // place of the stack: moved there afterwards, every widget of it would
+    // work out its style a second time.
+    QWidget *page = nullptr;
+    QVBoxLayout *layout = nullptr;
+    switch (index) {
+    case ePageAufzeichnung:
+        page = pageAufzeichnung = BX_UI_SpielRecordingPage::create(dataBase, ui->pageAufzeichnung);
+        BX_UI_SpielRecordingPage::updateButtonStyles(pageAufzeichnung);
+        BX_UI_SpielRecordingPage::updateStylesheets(pageAufzeichnung);
+        layout = ui->verticalLayoutAufzeichnung;
+        break;
+    case ePageHz1:
+        page = pageHz1 = new BX_UI_ViewWidget_SpielBodyHalbzeit(dataBase, 0, ui->pageHz1);
+        layout = ui->verticalLayoutHz1;
+        break;
+    case ePageHz2:
+        page = pageHz2 = new BX_UI_ViewWidget_SpielBodyHalbzeit(dataBase, 1, ui->pageHz2);
+        layout = ui->verticalLayoutHz2;
+        break;
+    case ePageAuswertung:
+        page = pageAuswertung = new BX_UI_ViewWidget_SpielBodyAuswertung(dataBase, ui->pageAuswertung);
+        layout = ui->verticalLayoutAuswertung;
+        break;
+    default:
+        return;
+    }
+    layout->addWidget(page);
+    // A page made while its place is shown would appear only with the next
+    // pass of the event loop (the layout shows it queued): shown now instead.
+    if (page->parentWidget()->isVisible())
+        page->show();
+    if (wired)
+        connectPage(index);
+}
+
+QWidget *BX_UI_ViewWidget_SpielBody::recordingPage() const
+{
+    const_cast<BX_UI_ViewWidget_SpielBody *>(this)->buildPage(ePageAufzeichnung);
+    return pageAufzeichnung;
+}
+
+BX_UI_ViewWidget_SpielBodyHalbzeit *BX_UI_ViewWidget_SpielBody::halfPage(int half) const
+{
+    const int index = half ? ePageHz2 : ePageHz1;
+    const_cast<BX_UI_ViewWidget_SpielBody *>(this)->buildPage(index);
+    return half ? pageHz2 : pageHz1;
+}
+
+BX_UI_ViewWidget_SpielBodyAuswertung *BX_UI_ViewWidget_SpielBody::evaluationPage() const
+{
+    const_cast<BX_UI_ViewWidget_SpielBody *>(this)->buildPage(ePageAuswertung);
+    return pageAuswertung;
 }
 
 void BX_UI_ViewWidget_SpielBody::resizeEvent(QResizeEvent *event)
@@ -129,10 +207,13 @@ void BX_UI_ViewWidget_SpielBody::resizeEvent(QResizeEvent *event)
 void BX_UI_ViewWidget_SpielBody::deactivatePointers()
 {
     BX_UI_SpielRecordingPage::deactivatePointers(pageAufzeichnung);
-    pageHz1->deactivatePointers();
-    pageHz2->deactivatePointers();
-    pageAuswertung->deactivatePointers();
+    for (BX_UI_ViewWidget_SpielBodyHalbzeit *half : {pageHz1, pageHz2})
+        if (half)
+            half->deactivatePointers();
+    if (pageAuswertung)
+        pageAuswertung->deactivatePointers();
     disconnectSignals();
+    wired = false;
     // nothing of the closing database may stay reachable
     tableView->setModel(nullptr);
     removedGames.clear();
@@ -145,9 +226,11 @@ void BX_UI_ViewWidget_SpielBody::reactivatePointers()
 {
     fetchModels();
     BX_UI_SpielRecordingPage::reactivatePointers(pageAufzeichnung);
-    pageHz1->reactivatePointers();
-    pageHz2->reactivatePointers();
-    pageAuswertung->reactivatePointers();
+    for (BX_UI_ViewWidget_SpielBodyHalbzeit *half : {pageHz1, pageHz2})
+        if (half)
+            half->reactivatePointers();
+    if (pageAuswertung)
+        pageAuswertung->reactivatePointers();
     connectSignals();
 }
 
@@ -165,9 +248,11 @@ void BX_UI_ViewWidget_SpielBody::updateLanguage()
 {
     ui->retranslateUi(this);
     BX_UI_SpielRecordingPage::updateLanguage(pageAufzeichnung);
-    pageHz1->updateLanguage();
-    pageHz2->updateLanguage();
-    pageAuswertung->updateLanguage();
+    for (BX_UI_ViewWidget_SpielBodyHalbzeit *half : {pageHz1, pageHz2})
+        if (half)
+            half->updateLanguage();
+    if (pageAuswertung)
+        pageAuswertung->updateLanguage();
 }
 
 QMessageBox::StandardButton BX_UI_ViewWidget_SpielBody::askToSave()
@@ -184,9 +269,11 @@ void BX_UI_ViewWidget_SpielBody::updateButtonStyles()
          {ui->pushButtonAufzeichnung, ui->pushButtonHz1, ui->pushButtonHz2, ui->pushButtonAuswertung})
         button->setIconSize(QSize(s, s));
     BX_UI_SpielRecordingPage::updateButtonStyles(pageAufzeichnung);
-    pageHz1->updateButtonStyles();
-    pageHz2->updateButtonStyles();
-    pageAuswertung->updateButtonStyles();
+    for (BX_UI_ViewWidget_SpielBodyHalbzeit *half : {pageHz1, pageHz2})
+        if (half)
+            half->updateButtonStyles();
+    if (pageAuswertung)
+        pageAuswertung->updateButtonStyles();
 }
 
 void BX_UI_ViewWidget_SpielBody::updateStylesheets()
@@ -197,9 +284,11 @@ void BX_UI_ViewWidget_SpielBody::updateStylesheets()
         button->setStyleSheet(BX_Util_StyleSheet::pushButton(px));
     tableView->setStyleSheet(BX_Util_StyleSheet::tableView(px));
     BX_UI_SpielRecordingPage::updateStylesheets(pageAufzeichnung);
-    pageHz1->updateStylesheets();
-    pageHz2->updateStylesheets();
-    pageAuswertung->updateStylesheets();
+    for (BX_UI_ViewWidget_SpielBodyHalbzeit *half : {pageHz1, pageHz2})
+        if (half)
+            half->updateStylesheets();
+    if (pageAuswertung)
+        pageAuswertung->updateStylesheets();
 }
 
 void BX_UI_ViewWidget_SpielBody::on_updateStyle()
@@ -265,6 +354,9 @@ void BX_UI_ViewWidget_SpielBody::initForms()
 {
     const bool list = isListKind();
     const bool game = currentEntity && currentEntity->entityType == eEntitySpiel;
+    // the page is made before the stack is shown, so it is shown with it
+    if (game)
+        buildPage(ui->stackedWidget->currentIndex());
     tableView->setVisible(list);
     ui->widgetButtons->setVisible(game && !recording);
     ui->stackedWidget->setVisible(game);
@@ -308,6 +400,7 @@ void BX_UI_ViewWidget_SpielBody::initTableView(bool const &force)
     }
     if (currentEntity->entityType != eEntitySpiel)
         return;
+    buildPage(ui->stackedWidget->currentIndex());
     switch (ui->stackedWidget->currentIndex()) {
     case ePageAufzeichnung:
         if (force)
@@ -337,19 +430,20 @@ void BX_UI_ViewWidget_SpielBody::initTableView(bool const &force)
 void BX_UI_ViewWidget_SpielBody::initWidgetVorlage()
 {
     if (ui->stackedWidget->currentIndex() != ePageAufzeichnung)
-        BX_UI_SpielRecordingPage::initWidget(pageAufzeichnung);
+        BX_UI_SpielRecordingPage::initWidget(recordingPage());
 }
 
 void BX_UI_ViewWidget_SpielBody::initWidgetAuswertung()
 {
     if (ui->stackedWidget->currentIndex() != ePageAuswertung)
-        pageAuswertung->initWidget();
+        evaluationPage()->initWidget();
 }
 
 // --- pages ------------------------------------------------------------------------------
 
 void BX_UI_ViewWidget_SpielBody::showPage(int index)
 {
+    buildPage(index);
     ui->stackedWidget->setCurrentIndex(index);
     updateCheckButtons();
     dataBase->getCurrent()->writeSettings();

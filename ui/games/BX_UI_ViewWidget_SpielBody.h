@@ -5,6 +5,8 @@
 // for a game it shows four pages: the live recording, the two halves and the
 // evaluation. accept() writes every pending change of the view as one
 // action, reject() drops them.
+// A page is built the first time it is shown, printed or asked for: the
+// games list and most games are looked at on one or two of the four.
 #include "BX_UI_ViewBody.h"
 #include "BX_Util_Types.h"
 
@@ -51,9 +53,12 @@ public:
     static QMessageBox::StandardButton askToSave();
 
     BX_UI_ViewWidget_TableView *gamesTable() const { return tableView; }
-    QWidget *recordingPage() const { return pageAufzeichnung; }
-    BX_UI_ViewWidget_SpielBodyHalbzeit *halfPage(int half) const { return half ? pageHz2 : pageHz1; }
-    BX_UI_ViewWidget_SpielBodyAuswertung *evaluationPage() const { return pageAuswertung; }
+    // the pages, built when asked for
+    QWidget *recordingPage() const;
+    BX_UI_ViewWidget_SpielBodyHalbzeit *halfPage(int half) const;
+    BX_UI_ViewWidget_SpielBodyAuswertung *evaluationPage() const;
+    // whether the page (0 recording, 1 and 2 the halves, 3 evaluation) holds its widgets yet
+    bool isPageBuilt(int index) const;
     int currentPage() const;
     const QSet<BX_DB_Entity *> &pendingRemovals() const { return removedGames; }
 
@@ -85,6 +90,9 @@ protected:
 private:
     void fetchModels();
     void connectSignals();
+    // builds the page the first time it is needed, styled and heard as the others
+    void buildPage(int index);
+    void connectPage(int index);
     void initForms();
     void initTableView(bool const &force);
     void updateButtonStyles();
@@ -95,6 +103,8 @@ private:
 
     std::unique_ptr<Ui::BX_UI_ViewWidget_SpielBody> ui;
     bool recording = false;
+    // the body hears its models and pages (from connectSignals to deactivatePointers)
+    bool wired = false;
     QSet<BX_DB_Entity *> removedGames;
     BX_DB_Entity *lastRecordedGame = nullptr;
     BX_DB_Entity *currentEntity = nullptr;

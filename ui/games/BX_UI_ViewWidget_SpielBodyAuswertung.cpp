@@ -26,13 +26,16 @@ BX_UI_ViewWidget_SpielBodyAuswertung::BX_UI_ViewWidget_SpielBodyAuswertung(BX_Da
     viewModel = qobject_cast<BX_DB_ViewModelSpieleAuswertung *>(dataBase->getViewModel(eViewSpieleAuswertung));
     sortModel = dataBase->getSortViewModel(eViewSpieleAuswertung);
 
-    statsPanel = new BX_UI_ViewWidget_SpielBodyAuswertungen(dataBase, this);
-    scrollArea = new BX_UI_ViewWidget_ScrollArea(dataBase, statsPanel, this, false);
-    table = new BX_DB_FreezeTableView(dataBase, false);
-    table->setObjectName(QStringLiteral("tableViewAuswertung"));
-
+    // The splitter takes its sheet before its widgets, and they are made in
+    // it: set later, or moved in later, every widget below would work out its
+    // style again.
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->setHandleWidth(20);
+    splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #222220; }"));
+    statsPanel = new BX_UI_ViewWidget_SpielBodyAuswertungen(dataBase, splitter);
+    scrollArea = new BX_UI_ViewWidget_ScrollArea(dataBase, statsPanel, splitter, false);
+    table = new BX_DB_FreezeTableView(dataBase, false, splitter);
+    table->setObjectName(QStringLiteral("tableViewAuswertung"));
     splitter->addWidget(scrollArea);
     splitter->addWidget(table);
     auto *layout = new QVBoxLayout(this);
@@ -43,7 +46,6 @@ BX_UI_ViewWidget_SpielBodyAuswertung::BX_UI_ViewWidget_SpielBodyAuswertung(BX_Da
     // fourteen): their bars stay, so the coach sees there is more below
     scrollArea->keepVerticalScrollBar();
     table->keepVerticalScrollBar();
-    splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #222220; }"));
 
     courtWidget = BX_UI_SpielCourt::create(dataBase, QStringLiteral("SpielfeldAuswertung"), this);
 
@@ -81,14 +83,19 @@ void BX_UI_ViewWidget_SpielBodyAuswertung::deactivatePointers()
 {
     disconnectSignals();
     table->resetModel(static_cast<QAbstractTableModel *>(nullptr), 0, 0);
+    // The painter knows the view model of the old database. The table paints
+    // with a plain one, as a new table does, until its next filling makes a
+    // painter for the new model: a table without any crashes when it next
+    // measures its columns, which it does before it takes the new painter.
+    BX_UI_GamesStyle::usePlainPainter(table);
+    delete delegate;
+    delegate = nullptr;
 }
 
 void BX_UI_ViewWidget_SpielBodyAuswertung::reactivatePointers()
 {
     viewModel = qobject_cast<BX_DB_ViewModelSpieleAuswertung *>(dataBase->getViewModel(eViewSpieleAuswertung));
     sortModel = dataBase->getSortViewModel(eViewSpieleAuswertung);
-    delete delegate;
-    delegate = nullptr;
     connectSignals();
 }
 

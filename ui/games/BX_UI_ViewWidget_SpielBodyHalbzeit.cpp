@@ -47,11 +47,17 @@ BX_UI_ViewWidget_SpielBodyHalbzeit::BX_UI_ViewWidget_SpielBodyHalbzeit(BX_DataBa
                        : QStringLiteral("BX_UI_ViewWidget_SpielBodyHalbzeit1"));
     fetchModels();
 
-    actionPanel = new BX_UI_ViewWidget_SpielBodyHalbzeiten(dataBase, this->half, this);
-    scrollArea = new BX_UI_ViewWidget_ScrollArea(dataBase, actionPanel, this, false);
+    // The splitter takes its sheet before its widgets, and they are made
+    // where their layouts keep them: set later, or moved in later, every
+    // widget below would work out its style again.
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setHandleWidth(20);
+    splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #222220; }"));
+    actionPanel = new BX_UI_ViewWidget_SpielBodyHalbzeiten(dataBase, this->half, splitter);
+    scrollArea = new BX_UI_ViewWidget_ScrollArea(dataBase, actionPanel, splitter, false);
 
-    container = new QWidget(this);
-    table = new BX_DB_FreezeTableView(dataBase, true);
+    container = new QWidget(splitter);
+    table = new BX_DB_FreezeTableView(dataBase, true, container);
     table->setObjectName(QStringLiteral("tableViewHalbzeit"));
     labelAngriffe = new QLabel(tr("Anzahl Angriffe"), container);
     labelAngriffe->setObjectName(QStringLiteral("labelAngriffe"));
@@ -77,12 +83,9 @@ BX_UI_ViewWidget_SpielBodyHalbzeit::BX_UI_ViewWidget_SpielBodyHalbzeit(BX_DataBa
     containerLayout->addLayout(row);
     containerLayout->addWidget(table, 1);
 
-    auto *splitter = new QSplitter(Qt::Vertical, this);
-    splitter->setHandleWidth(20);
     splitter->addWidget(scrollArea);
     splitter->addWidget(container);
     splitter->setSizes({260, 380});
-    splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #222220; }"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
@@ -149,6 +152,11 @@ void BX_UI_ViewWidget_SpielBodyHalbzeit::deactivatePointers()
     actionPanel->deactivatePointers();
     disconnectSignals();
     table->resetModel(static_cast<QAbstractTableModel *>(nullptr), 0, 0);
+    // the painter reads the old database's view model: the next filling
+    // makes one for the new model, a plain one paints meanwhile
+    BX_UI_GamesStyle::usePlainPainter(table);
+    delete delegate;
+    delegate = nullptr;
 }
 
 void BX_UI_ViewWidget_SpielBodyHalbzeit::reactivatePointers()
