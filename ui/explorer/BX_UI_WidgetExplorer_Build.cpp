@@ -453,7 +453,9 @@ void BX_UI_WidgetExplorer::initTermine(const QList<BX_UI_ExplorerItem *> &teamIt
     // filled on its own lists such a row all the same.
     const QString teamColumn = QString(BX_Util_Global::tableTeam());
     QHash<int, int> storedTeam;
+    storedTeam.reserve(termine->rowCount());
     QSqlQuery stored(termine->database());
+    stored.setForwardOnly(true); // read once: no cache of the rows
     if (stored.exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
                         .arg(QString(BX_Util_Global::columnId()), teamColumn, termine->tableName(), termine->filter())))
         while (stored.next())
