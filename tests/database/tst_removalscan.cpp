@@ -52,7 +52,7 @@ const QStringList moreReferences{
 
 using Removal = std::function<bool(BX_DataBase &)>;
 
-BX_DB_Entity *entity(BX_DataBase &db, eEntityType type, int id)
+BX_DB_Entity *storedEntity(BX_DataBase &db, eEntityType type, int id)
 {
     return db.getTableModel(type)->getEntity(id);
 }
@@ -125,7 +125,7 @@ void TstRemovalScan::removalLeavesNoReference_data()
 
     const QStringList allClips{"1:1|1|1|1|0|0|0", "2:2|1|0|0|2|1|1", "3:1|2|0|0|0|0|0"};
     QTest::newRow("video with its clips") << Removal([](BX_DataBase &db) {
-        return db.getTableModel(eEntityClip)->removeReferringRows(entity(db, eEntityVideo, 1))
+        return db.getTableModel(eEntityClip)->removeReferringRows(storedEntity(db, eEntityVideo, 1))
                && removeAndSubmit(db, eEntityVideo, 1);
     }) << "2,0.5" << QStringList{"2:2|1|0|0|2|1|1"};
     QTest::newRow("clip at table level") << Removal([](BX_DataBase &db) {
@@ -136,34 +136,34 @@ void TstRemovalScan::removalLeavesNoReference_data()
         return clips->removeEntities({clips->getEntity(1), clips->getEntity(3)}) == 2 && clips->submitModel();
     }) << "2,0.5" << QStringList{"2:2|1|0|0|2|1|1"};
     QTest::newRow("player cleared from clips") << Removal([](BX_DataBase &db) {
-        return db.getTableModel(eEntityClip)->removeReference(entity(db, eEntitySpieler, 1))
+        return db.getTableModel(eEntityClip)->removeReference(storedEntity(db, eEntitySpieler, 1))
                && removeAndSubmit(db, eEntitySpieler, 1);
     }) << "1,1.0;2,0.5;3,1.0" << QStringList{"1:1|0|1|1|0|0|0", "2:2|0|0|0|2|1|1", "3:1|2|0|0|0|0|0"};
     QTest::newRow("player merged in clips") << Removal([](BX_DataBase &db) {
-        return db.getTableModel(eEntityClip)->mergeReferences(entity(db, eEntitySpieler, 2),
-                                                              entity(db, eEntitySpieler, 1))
+        return db.getTableModel(eEntityClip)->mergeReferences(storedEntity(db, eEntitySpieler, 2),
+                                                              storedEntity(db, eEntitySpieler, 1))
                && removeAndSubmit(db, eEntitySpieler, 1);
     }) << "1,1.0;2,0.5;3,1.0" << QStringList{"1:1|2|1|1|0|0|0", "2:2|2|0|0|2|1|1", "3:1|2|0|0|0|0|0"};
     QTest::newRow("situation with its set plays") << Removal([](BX_DataBase &db) {
-        BX_DB_Entity *situation = entity(db, eEntitySituation, 1);
+        BX_DB_Entity *situation = storedEntity(db, eEntitySituation, 1);
         return db.getTableModel(eEntityALH)->removeReference(situation)
                && db.getTableModel(eEntityClip)->removeReference(situation)
                && removeAndSubmit(db, eEntitySituation, 1);
     }) << "1,1.0;2,0.5;3,1.0" << QStringList{"1:1|1|0|0|0|0|0", "2:2|1|0|0|2|0|0", "3:1|2|0|0|0|0|0"};
     QTest::newRow("set play with its playbook rows") << Removal([](BX_DataBase &db) {
-        return db.getTableModel(eEntityPlaybook)->removeReference(entity(db, eEntityALH, 1))
+        return db.getTableModel(eEntityPlaybook)->removeReference(storedEntity(db, eEntityALH, 1))
                && removeAndSubmit(db, eEntityALH, 1);
     }) << "1,1.0;2,0.5;3,1.0" << QStringList{"1:1|1|1|0|0|0|0", "2:2|1|0|0|2|1|0", "3:1|2|0|0|0|0|0"};
     QTest::newRow("playbook row cleared from clips") << Removal([](BX_DataBase &db) {
-        return db.getTableModel(eEntityClip)->removeReference(entity(db, eEntityPlaybook, 1))
+        return db.getTableModel(eEntityClip)->removeReference(storedEntity(db, eEntityPlaybook, 1))
                && removeAndSubmit(db, eEntityPlaybook, 1);
     }) << "1,1.0;2,0.5;3,1.0" << QStringList{"1:1|1|1|0|0|0|0", "2:2|1|0|0|2|1|0", "3:1|2|0|0|0|0|0"};
     QTest::newRow("game with its player rows") << Removal([](BX_DataBase &db) {
-        return db.getTableModel(eEntitySpielSpieler)->removeReferringRows(entity(db, eEntitySpiel, 1))
+        return db.getTableModel(eEntitySpielSpieler)->removeReferringRows(storedEntity(db, eEntitySpiel, 1))
                && removeAndSubmit(db, eEntitySpiel, 1);
     }) << "1,1.0;2,0.5;3,1.0" << allClips;
     QTest::newRow("appointment with its attendance") << Removal([](BX_DataBase &db) {
-        return db.getTableModel(eEntityTerminSpieler)->removeReferringRows(entity(db, eEntityTermin, 1))
+        return db.getTableModel(eEntityTerminSpieler)->removeReferringRows(storedEntity(db, eEntityTermin, 1))
                && removeAndSubmit(db, eEntityTermin, 1);
     }) << "1,1.0;2,0.5;3,1.0" << allClips;
     QTest::newRow("appointment kind nothing refers to") << Removal([](BX_DataBase &db) {
@@ -191,7 +191,7 @@ void TstRemovalScan::removalLeavesNoReference()
     BX_DataBase db(nullptr);
     QVERIFY(db.initDataBase(file, false));
     QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
-    auto *sammlung = dynamic_cast<BX_DB_EntitySammlung *>(entity(db, eEntitySammlung, 1));
+    auto *sammlung = dynamic_cast<BX_DB_EntitySammlung *>(storedEntity(db, eEntitySammlung, 1));
     QVERIFY(sammlung);
     QCOMPARE(sammlung->itemCount(), 3);
 
@@ -221,7 +221,7 @@ void TstRemovalScan::rolledBackClipRemovalKeepsCollection()
     QVERIFY(execOnFile(file, world));
     BX_DataBase db(nullptr);
     QVERIFY(db.initDataBase(file, false));
-    auto *sammlung = dynamic_cast<BX_DB_EntitySammlung *>(entity(db, eEntitySammlung, 1));
+    auto *sammlung = dynamic_cast<BX_DB_EntitySammlung *>(storedEntity(db, eEntitySammlung, 1));
     BX_DB_TableModel *clips = db.getTableModel(eEntityClip);
     QVERIFY(db.beginTransaction());
     QVERIFY(clips->removeEntity(clips->getEntity(2)));

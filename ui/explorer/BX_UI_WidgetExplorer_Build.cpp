@@ -442,8 +442,10 @@ void BX_UI_WidgetExplorer::initTermine(const QList<BX_UI_ExplorerItem *> &teamIt
     }
     BX_DB_TableModel *termine = tableModels.value(eEntityTermin);
     // ids of the program's own rows only
-    termine->setFilterIfChanged(
-        QStringLiteral("%1 IN (%2)").arg(QString(BX_Util_Global::tableTeam()), ids.join(QLatin1Char(','))));
+    const QString filter =
+        QStringLiteral("%1 IN (%2)").arg(QString(BX_Util_Global::tableTeam()), ids.join(QLatin1Char(',')));
+    const bool reselected = termine->filter() != filter;
+    termine->setFilterIfChanged(filter);
     const QDate today = QDate::currentDate();
     TerminTexts texts;
     QHash<BX_UI_ExplorerItem *, QList<QTreeWidgetItem *>> items;
@@ -451,19 +453,27 @@ void BX_UI_WidgetExplorer::initTermine(const QList<BX_UI_ExplorerItem *> &teamIt
     // took it for: an appointment's entity (and a row the model did not read
     // again) may carry a team changed but not yet accepted, and a team
     // filled on its own lists such a row all the same.
+    // Right after the new filter's select the model holds the rows as the
+    // file does, with no edit of its own: its team column is the stored one.
     const QString teamColumn = QString(BX_Util_Global::tableTeam());
     QHash<int, int> storedTeam;
-    QSqlQuery stored(termine->database());
-    if (stored.exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
-                        .arg(QString(BX_Util_Global::columnId()), teamColumn, termine->tableName(), termine->filter())))
-        while (stored.next())
-            storedTeam.insert(stored.value(0).toInt(), stored.value(1).toInt());
+    if (!reselected || termine->isDirty() || !termine->query().isActive()) {
+        storedTeam.reserve(termine->rowCount());
+        QSqlQuery stored(termine->database());
+        stored.setForwardOnly(true); // read once: no cache of the rows
+        if (stored.exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
+                            .arg(QString(BX_Util_Global::columnId()), teamColumn, termine->tableName(),
+                                 termine->filter())))
+            while (stored.next())
+                storedTeam.insert(stored.value(0).toInt(), stored.value(1).toInt());
+    }
     QList<int> rows;
     const QList<BX_DB_Entity *> sorted = sortedEntities(eEntityTermin, 1, &rows);
     const int teamField = termine->fieldIndex(teamColumn);
     for (int i = 0; i < sorted.size(); ++i) {
         BX_DB_Entity *termin = sorted.at(i);
-        // a row not in the file yet: the team the model holds for it
+        // a row not in the file yet (or all rows just selected): the team
+        // the model holds for it
         const int team = storedTeam.contains(termin->id)
                              ? storedTeam.value(termin->id)
                              : termine->data(termine->index(rows.at(i), teamField), Qt::EditRole).toInt();

@@ -24,6 +24,10 @@ struct SortValues
     int columns = 0;
     QList<QVariant> values;
     QList<bool> read;
+    // what the order of dated rows reads of each row, taken once per row
+    // (see BX_DB_SortTableModel::datedRowOrder)
+    QList<BX_DB_SortTableModel::DatedRow> datedRows;
+    QList<bool> datedRead;
     SortValues *outer = nullptr; // of a sort running around this one
 };
 thread_local SortValues *sortValues = nullptr;
@@ -260,14 +264,75 @@ QDate parsedDate(const QString &text)
 
 }
 
+int BX_DB_SortTableModel::dateOrder(const QDate &a, const QDate &b)
+{
+    // rows without a valid date stand together after the dated ones
+    if (!a.isValid() || !b.isValid())
+        return readableFirst(a.isValid(), b.isValid());
+    return ordered(a, b);
+}
+
 int BX_DB_SortTableModel::lesserDate(const QVariant &a, const QVariant &b) const
 {
-    const QDate da = parsedDate(a.toString());
-    const QDate db = parsedDate(b.toString());
-    // rows without a valid date stand together after the dated ones
-    if (!da.isValid() || !db.isValid())
-        return readableFirst(da.isValid(), db.isValid());
-    return ordered(da, db);
+    return dateOrder(parsedDate(a.toString()), parsedDate(b.toString()));
+}
+
+bool BX_DB_SortTableModel::readsDatedRows(const QModelIndex &left) const
+{
+    return (entityType == eEntityTermin || entityType == eEntityVideo) && left.column() == 1 && sortValues
+           && sortValues->proxy == this && !sortValues->values.isEmpty();
+}
+
+const BX_DB_SortTableModel::DatedRow &BX_DB_SortTableModel::datedRow(int row) const
+{
+    static const DatedRow outside;
+    if (row < 0 || row >= sortValues->rows)
+        return outside;
+    if (sortValues->datedRows.isEmpty()) {
+        sortValues->datedRows.resize(sortValues->rows);
+        sortValues->datedRead.fill(false, sortValues->rows);
+    }
+    DatedRow &dated = sortValues->datedRows[row];
+    if (!sortValues->datedRead.at(row)) {
+        for (int c = 0; c < 3; ++c)
+            dated.cells[c] = sourceValue(row, c + 1);
+        dated.text = dated.cells[0].toString();
+        dated.date = parsedDate(dated.text);
+        dated.id = sourceValue(row, 0).toLongLong();
+        sortValues->datedRead[row] = true;
+    }
+    return dated;
+}
+
+// The order lesserEntity gives appointments and videos by their date column
+// (lesserEntityByKind both ways round, then the cell's text, then the id),
+// with each row's cells and date taken once: a sort of the appointments of
+// every open team makes about a hundred thousand comparisons, and reading
+// and parsing the cells again for each was most of its time.
+bool BX_DB_SortTableModel::datedRowOrder(int leftRow, int rightRow) const
+{
+    const DatedRow &l = datedRow(leftRow);
+    const DatedRow &r = datedRow(rightRow);
+    // the first of the date, the second and the third column that differs
+    int c = 0;
+    if (l.cells[0] == r.cells[0]) {
+        c = 1;
+        if (l.cells[1] == r.cells[1])
+            c = 2;
+    }
+    if (c == 0) {
+        const int byDate = dateOrder(l.date, r.date);
+        if (byDate != 0)
+            return byDate == 1;
+    } else {
+        if (textOrder(l.cells[c], r.cells[c]))
+            return true;
+        if (textOrder(r.cells[c], l.cells[c]))
+            return false;
+    }
+    if (l.text != r.text)
+        return l.text < r.text;
+    return l.id < r.id;
 }
 
 int BX_DB_SortTableModel::lesserStatus(const QVariant &a, const QVariant &b) const

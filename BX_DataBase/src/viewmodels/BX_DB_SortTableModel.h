@@ -11,6 +11,7 @@
 // ones instead of landing between them.
 #include "BX_Util_Types.h"
 
+#include <QDate>
 #include <QList>
 #include <QSortFilterProxyModel>
 #include <QVariant>
@@ -43,6 +44,8 @@ public:
     // A readable value (a date, a number, a known state) goes before an
     // unreadable one in every comparison below; two unreadable ones give 0.
     int lesserDate(const QVariant &a, const QVariant &b) const;
+    // the same for two dates (invalid: not readable)
+    static int dateOrder(const QDate &a, const QDate &b);
     int lesserStatus(const QVariant &a, const QVariant &b) const;
     int lesserAngriff(const QVariant &a, const QVariant &b) const;
     int lesserInt(const QVariant &a, const QVariant &b) const;
@@ -130,7 +133,22 @@ signals:
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
+public:
+    // what the order of dated rows (appointments, videos) reads of a row
+    // while a sort runs: the date column and the two after it, the date
+    // column's text and date, the id
+    struct DatedRow
+    {
+        QVariant cells[3];
+        QString text;
+        QDate date;
+        qlonglong id = 0;
+    };
+
 private:
+    bool readsDatedRows(const QModelIndex &left) const;
+    const DatedRow &datedRow(int row) const;
+    bool datedRowOrder(int leftRow, int rightRow) const;
     QString entityName(eEntityType type, const QVariant &id) const;
     bool lesserPlaybookRows(const QModelIndex &left, const QModelIndex &right,
                             const QVariant &va, const QVariant &vb) const;
