@@ -23,9 +23,11 @@
 #include "BX_Util_Form_ToolButton.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -78,6 +80,7 @@ int child(int argc, char **argv, int wait)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    QAction loadEnd;
     BX_UI_Application::prepareApplication();
     BX_Util_MessageBox::setHandler([](const BX_Util_MessageBox::Request &request) { return request.escapeIndex; });
     BX_UI_Application window(nullptr);
@@ -95,23 +98,32 @@ int child(int argc, char **argv, int wait)
     waitMs(wait);
     settle();
 
+    // a loop of its own: the application's quit would ask to close the window
+    QEventLoop loop;
+    bool loaded = false;
+    QObject::connect(&loadEnd, &QAction::triggered, [&] {
+        loaded = true;
+        loop.quit();
+    });
+    if (BX_UI_WebView::isLoaded()) {
+        std::puts("failed: the browser was shown at the start");
+        std::_Exit(0);
+    }
     QAbstractButton *button = window.getHeader()->viewButton(eViewWebBrowser);
     QElapsedTimer timer;
     timer.start();
     const double cpuBefore = threadCpuMs();
     button->click();
+    // the click made the page and asked for its load, which ends in a later event
+    QWidget *page = window.findChild<QWidget *>(QStringLiteral("webEngineView"));
+    if (page)
+        QObject::connect(page, SIGNAL(loadFinished(bool)), &loadEnd, SLOT(trigger()));
     settle();
     const double switchWall = ms(timer);
     const double switchCpu = threadCpuMs() - cpuBefore;
-    QWidget *page = window.findChild<QWidget *>(QStringLiteral("webEngineView"));
-    bool loaded = false;
-    if (page)
-        QObject::connect(page, SIGNAL(loadFinished(bool)), &app, SLOT(quit()));
-    QTimer::singleShot(20000, &app, &QApplication::quit);
-    if (page) {
-        app.exec();
-        loaded = true;
-    }
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    if (page && !loaded)
+        loop.exec();
     settle();
     const double pageWall = ms(timer);
     std::printf("%s switch %.0f %.0f page %.0f\n", page && loaded ? "ok" : "failed", switchWall, switchCpu, pageWall);
@@ -131,7 +143,9 @@ double median(QList<double> values)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // offscreen unless a display is asked for (the page paints through the graphics stack)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     if (argc > 2 && qstrcmp(argv[1], "--child") == 0)
@@ -140,6 +154,8 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
     QApplication app(argc, argv);
+    // the program's names: the children read the settings written here
+    BX_UI_Application::prepareApplication();
     QTextStream out(stdout);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     const QString given = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
@@ -153,14 +169,16 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    {
-        QSettings settings;
-        settings.setValue(QStringLiteral("BrontexDatabase"), file);
-        settings.sync();
-    }
     for (const int wait : {0, 1000, 2500}) {
         QList<double> switchWall, switchCpu, pageWall;
         for (int run = 0; run < runs; ++run) {
+            {
+                // every start as the first: the window opens on its first view
+                QSettings settings;
+                settings.clear();
+                settings.setValue(QStringLiteral("BrontexDatabase"), file);
+                settings.sync();
+            }
             QProcess process;
             process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QString::number(wait)});
             process.waitForFinished(60000);
