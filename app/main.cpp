@@ -4,6 +4,7 @@
 #include "BX_DB_VideoIO.h"
 #include "BX_DataBase.h"
 #include "BX_UI_Application.h"
+#include "BX_UI_WebView.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -38,7 +39,12 @@ int main(int argc, char *argv[])
         // The video I/O is loaded on first use, which would make the first
         // video wait more than half a second: once the window has been up a
         // moment it is loaded in the background instead.
-        QTimer::singleShot(1000, [] { std::thread(BX_DB_VideoIO::preload).detach(); });
+        // Likewise most of the web browser's libraries, so that its first
+        // showing has only the web engine itself to load.
+        QTimer::singleShot(1000, [] {
+            std::thread(BX_DB_VideoIO::preload).detach();
+            BX_UI_WebView::preloadInBackground();
+        });
 
         code = app.exec();
     }

@@ -25,8 +25,7 @@ struct Module
 
     Module()
     {
-        // beside the program (the tests lie in the same folder)
-        QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/bx_webview"));
+        QLibrary library(BX_UI_WebView::modulePath());
         if (!library.load()) {
             qWarning().noquote() << "the web browser cannot show pages:" << library.errorString();
             return;
@@ -85,6 +84,12 @@ void setZoomFactor(QWidget *page, double factor)
 bool isLoaded()
 {
     return loadedFlag();
+}
+
+QString modulePath()
+{
+    // beside the program (the tests lie in the same folder)
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/libbx_webview.so");
 }
 
 } // namespace BX_UI_WebView

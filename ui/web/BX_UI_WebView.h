@@ -6,6 +6,7 @@
 // and the page is made through this module the first time the browser is
 // shown. The page is a QWebEngineView; the program reaches it only through
 // these calls and its signal urlChanged(QUrl).
+#include <QStringList>
 #include <QUrl>
 
 class QWidget;
@@ -19,6 +20,28 @@ QUrl url(const QWidget *page);
 void setZoomFactor(QWidget *page, double factor);
 // whether the module has been loaded (after the first page)
 bool isLoaded();
+
+// Where the module lies (beside the program).
+QString modulePath();
+// Loads the libraries the module needs, except the web engine's own, on a
+// worker thread (BX_UI_WebViewPreload.cpp), so that the first showing has
+// less to load. Once per process; false, and nothing started, when the
+// module is missing or already loaded. preloadInBackground() takes the
+// module beside the program, startPreload() the one given.
+bool preloadInBackground();
+bool startPreload(const QString &modulePath);
+// until a started background load has ended (at once when none runs)
+void waitForPreload();
+// what the background load takes: the libraries the module at modulePath
+// needs, directly or through the web engine's libraries (found in
+// qtLibraries), leaving out those that must load on the GUI thread
+QStringList librariesAhead(const QString &modulePath, const QString &qtLibraries);
+// the libraries a library file names as needed (empty for a file that is
+// no readable 64-bit shared library)
+QStringList neededLibraries(const QString &path);
+// whether a library must be loaded by the GUI thread: its initialisers
+// look at the application object and its graphics context
+bool loadsOnGuiThread(const QString &soname);
 
 } // namespace BX_UI_WebView
 
