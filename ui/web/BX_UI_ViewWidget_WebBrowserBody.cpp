@@ -19,6 +19,13 @@ BX_UI_ViewWidget_WebBrowserBody::BX_UI_ViewWidget_WebBrowserBody(BX_DataBase *da
     ui->setupUi(this);
     ui->pushButtonUndo->setIcon(iconLeftArrows());
     ui->pushButtonRedo->setIcon(iconRightArrows());
+    // The buttons are no larger than their arrows: the program's push button
+    // (a filled box with padding and border) would leave the arrows no room,
+    // and its disabled fill is the colour of the dimmed arrows. They are drawn
+    // flat, as the form has them, without the padding.
+    const QString flat = BX_Util_StyleSheet::flatIconButton() + QStringLiteral(" QPushButton { padding: 0px; }");
+    for (QPushButton *button : {ui->pushButtonUndo, ui->pushButtonRedo})
+        button->setStyleSheet(flat);
     setAutoFillBackground(false);
     updateButtonStyles();
     updateStylesheets();
