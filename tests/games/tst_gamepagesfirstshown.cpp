@@ -3,8 +3,8 @@
 // built at the start shows after the same steps: the texts of a language
 // switched to, the sizes of zoom steps taken, attacks recorded live on the
 // recording page, a revert, the answer to the save question, another game
-// chosen; the keyboard, a smaller window and a game without players change
-// nothing of that, and what is saved reaches the file.
+// chosen; a damaged stored page, the keyboard, a smaller window and a game
+// without players change nothing of that, and what is saved reaches the file.
 #include "../team/BX_TestTeamFixture.h"
 #include "BX_DB_Current.h"
 #include "BX_DB_EntitySpiel.h"
@@ -255,6 +255,43 @@ private slots:
         w.body()->on_updateStyle();
         const QStringList restyled = looksOf(page);
         QVERIFY2(fresh == restyled, qPrintable(diff(fresh, restyled).join(QLatin1Char('\n'))));
+    }
+
+    void damagedStoredPage_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("text") << QVariant(QStringLiteral("abc")) << 0;
+        QTest::newRow("negative") << QVariant(-3) << 0;
+        QTest::newRow("beyond the last") << QVariant(4) << 0;
+        QTest::newRow("far beyond") << QVariant(QStringLiteral("99999999999999")) << 0;
+        QTest::newRow("the evaluation") << QVariant(3) << 3;
+    }
+    // A stored page outside the four shows the recording page, and the
+    // value in force is the page shown, not the damaged one: the halves
+    // read it for their titles and the next save writes it.
+    void damagedStoredPage()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, shown);
+        Window w;
+        QVERIFY(w.start(stored));
+        w.chooseGame();
+        QCOMPARE(w.body()->currentPage(), shown);
+        QCOMPARE(w.db()->getCurrent()->currentSpielView, shown);
+        for (int index = 0; index < 4; ++index) {
+            QCOMPARE(w.body()->isPageBuilt(index), index == shown);
+            QCOMPARE(w.button(pageButtons[index])->isChecked(), index == shown);
+        }
+        QVERIFY(w.page(shown)->isVisible());
+        w.db()->getCurrent()->writeSettings();
+        QCOMPARE(QSettings().value(QStringLiteral("currentSpielView")).toInt(), shown);
+        for (int index : {1, 2, 3, 0}) {
+            w.clickPage(index);
+            QCOMPARE(w.body()->currentPage(), index);
+            QCOMPARE(w.db()->getCurrent()->currentSpielView, index);
+            QVERIFY(w.page(index)->isVisible());
+        }
     }
 
     // The page buttons pressed with the space bar build and show their pages
