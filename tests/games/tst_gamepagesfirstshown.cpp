@@ -8,6 +8,7 @@
 #include "../team/BX_TestTeamFixture.h"
 #include "BX_DB_Current.h"
 #include "BX_DB_EntitySpiel.h"
+#include "BX_DB_EntitySpielSpieler.h"
 #include "BX_DB_FreezeTableView.h"
 #include "BX_DB_Translator.h"
 #include "BX_DB_TableModelSpiel.h"
@@ -21,6 +22,7 @@
 #include "BX_UI_ViewWidget_SpielBody.h"
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnung.h"
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnungen.h"
+#include "BX_UI_ViewWidget_SpielBodyAction.h"
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnungen2.h"
 #include "BX_UI_ViewWidget_SpielBodyAuswertung.h"
 #include "BX_UI_ViewWidget_SpielBodyAuswertungen.h"
@@ -37,6 +39,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -540,6 +543,54 @@ private slots:
             QCOMPARE(page->geometry(), page->parentWidget()->rect());
             QVERIFY(page->width() < wide);
         }
+    }
+
+    // The game shown on a half removed from the team's list and saved: the
+    // file holds neither it nor its rows, and the pages first opened for the
+    // next game show that game.
+    void pagesFirstShownAfterAGameWasRemoved()
+    {
+        Window w;
+        QVERIFY(w.start(1));
+        const int removed = w.journey.fixture().firstGame;
+        w.chooseGame();
+        QVERIFY(w.page(1)->isVisible());
+        w.chooseTeam();
+        BX_UI_ViewWidget_TableView *table = w.body()->gamesTable();
+        auto *proxy = qobject_cast<QSortFilterProxyModel *>(table->model());
+        BX_DB_TableModel *games = w.db()->getTableModel(eEntitySpiel);
+        int row = -1;
+        int next = 0;
+        for (int r = 0; proxy && r < proxy->rowCount(); ++r) {
+            BX_DB_Entity *game = games->getRecord(proxy->mapToSource(proxy->index(r, 0)).row());
+            if (game && game->id == removed)
+                row = r;
+            else if (game && !next && !table->isRowHidden(r))
+                next = game->id;
+        }
+        QVERIFY(row >= 0 && next > 0);
+        w.body()->on_mouseClicked(QPointF(table->visualRect(proxy->index(row, 1)).center()));
+        w.body()->on_minusClicked();
+        QTest::mouseClick(w.button("pushButtonAccept"), Qt::LeftButton);
+        QVERIFY(!w.body()->isDirty());
+        const QString path = w.journey.databasePath();
+        QCOMPARE(BX_Test::fileRows(path, QStringLiteral("SELECT count(*) FROM spiel_termin WHERE id = %1").arg(removed)),
+                 QStringList{QStringLiteral("0")});
+        QCOMPARE(BX_Test::fileRows(path, QStringLiteral("SELECT count(*) FROM spiel_spieler WHERE spiel_termin = %1").arg(removed)),
+                 QStringList{QStringLiteral("0")});
+
+        w.chooseGame(next);
+        BX_DB_EntitySpiel *game = w.game(next);
+        QCOMPARE(w.body()->halfPage(0)->spinBox()->value(), game->nActions(0));
+        for (int index : {2, 3, 0}) {
+            QVERIFY(!w.body()->isPageBuilt(index));
+            w.clickPage(index);
+            QVERIFY(w.page(index)->isVisible());
+        }
+        QCOMPARE(w.body()->halfPage(1)->spinBox()->value(), game->nActions(1));
+        auto *recording = qobject_cast<BX_UI_ViewWidget_SpielBodyAufzeichnung *>(w.page(0));
+        QVERIFY(!recording->ownRow().isEmpty());
+        QVERIFY(!w.body()->isDirty());
     }
 };
 
