@@ -592,6 +592,54 @@ private slots:
         QVERIFY(!recording->ownRow().isEmpty());
         QVERIFY(!w.body()->isDirty());
     }
+
+    void revertLeavesNoTileOnDroppedActions_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("Zuruecksetzen") << false;
+        QTest::newRow("the save question answered No") << true;
+    }
+    // The recording page shown, then an edit on a half dropped: the revert
+    // frees the game's actions, and the recording page out of sight holds
+    // none of them (a language switch reads its tiles); shown again it has
+    // the stored attacks.
+    void revertLeavesNoTileOnDroppedActions()
+    {
+        QFETCH(bool, question);
+        Window w;
+        QVERIFY(w.start(0));
+        w.chooseGame();
+        auto *recording = qobject_cast<BX_UI_ViewWidget_SpielBodyAufzeichnung *>(w.page(0));
+        QVERIFY(!recording->ownRow().isEmpty());
+        w.clickPage(1);
+        giveCellsAResult(w.body()->halfPage(0));
+        QVERIFY(w.body()->isDirty());
+        if (question) {
+            w.journey.answerNext({QStringLiteral("Nein")});
+            w.chooseTeam();
+        } else {
+            QTest::mouseClick(w.button("pushButtonReject"), Qt::LeftButton);
+        }
+        QVERIFY(!w.body()->isDirty());
+        QVERIFY(!recording->isVisible());
+        BX_DB_EntitySpiel *game = w.game();
+        for (const auto *row : {&recording->ownRow(), &recording->opponentRow()})
+            for (const BX_UI_ViewWidget_SpielBodyAction *tile : *row) {
+                if (!tile->action || tile->index >= game->nActions(tile->half))
+                    continue;
+                const BX_DB_EntitySpielSpieler *master = game->get_Master(tile->side);
+                QVERIFY(master);
+                QCOMPARE(tile->action, master->getAction(tile->half, tile->index));
+            }
+        w.switchLanguage(eLanguageEN);
+        if (question)
+            w.chooseGame();
+        w.clickPage(0);
+        QVERIFY(recording->isVisible());
+        const int own = BX_DB_EntitySpiel::ownSide(game, w.team());
+        QCOMPARE(recording->tile(own, 0)->action, game->get_Master(own)->getAction(0, 0));
+        QVERIFY(recording->tile(own, 0)->texts().value(1).startsWith(QStringLiteral("Player: ")));
+    }
 };
 
 BX_TEST_CLASS(TstGamePagesFirstShown)

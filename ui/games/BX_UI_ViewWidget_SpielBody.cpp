@@ -623,5 +623,11 @@ void BX_UI_ViewWidget_SpielBody::reject()
         viewModel->reject();
     removedGames.clear();
     initTableView(true);
+    // The revert dropped the game's actions, and a recording page out of
+    // sight still shows them on its tiles (a language switch reads them):
+    // it takes the reverted game now. Shown, it was filled above.
+    const bool gameShown = currentEntity && currentEntity->entityType == eEntitySpiel;
+    if (pageAufzeichnung && !(gameShown && ui->stackedWidget->currentIndex() == ePageAufzeichnung))
+        BX_UI_SpielRecordingPage::initWidget(pageAufzeichnung);
     on_updateButtons();
 }
