@@ -61,6 +61,9 @@ BX_UI_ViewWidget_SpielBody::BX_UI_ViewWidget_SpielBody(BX_DataBase *dataBase, QW
     // first; the stored page is made with the body, the others when needed
     const int stored = dataBase->getCurrent()->currentSpielView;
     const int shown = stored >= ePageAufzeichnung && stored <= ePageAuswertung ? stored : 0;
+    // the page in force is the one shown: the halves read it for their
+    // titles, and the damaged value is not written back at the next save
+    dataBase->getCurrent()->currentSpielView = shown;
     updateButtonStyles();
     updateStylesheets();
     buildPage(shown);
@@ -620,5 +623,11 @@ void BX_UI_ViewWidget_SpielBody::reject()
         viewModel->reject();
     removedGames.clear();
     initTableView(true);
+    // The revert dropped the game's actions, and a recording page out of
+    // sight still shows them on its tiles (a language switch reads them):
+    // it takes the reverted game now. Shown, it was filled above.
+    const bool gameShown = currentEntity && currentEntity->entityType == eEntitySpiel;
+    if (pageAufzeichnung && !(gameShown && ui->stackedWidget->currentIndex() == ePageAufzeichnung))
+        BX_UI_SpielRecordingPage::initWidget(pageAufzeichnung);
     on_updateButtons();
 }
