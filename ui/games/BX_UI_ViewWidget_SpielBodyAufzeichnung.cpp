@@ -41,6 +41,9 @@ BX_UI_ViewWidget_SpielBodyAufzeichnung::BX_UI_ViewWidget_SpielBodyAufzeichnung(B
     timer.setSingleShot(false);
     connect(&timer, &QTimer::timeout, this, &BX_UI_ViewWidget_SpielBodyAufzeichnung::on_timerTimeout);
     ui->setupUi(this);
+    // The splitter takes its sheet before the widgets made in it: set later,
+    // every widget below would work out its style again.
+    ui->splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #222220; }"));
 
     panel = new BX_UI_ViewWidget_SpielBodyAufzeichnungen(dataBase, ui->widgetAufzeichnung);
     tableTeam = new BX_UI_ViewWidget_SpielBodyAufzeichnungen2(dataBase, true, ui->widgetAufzeichnung);
@@ -49,7 +52,6 @@ BX_UI_ViewWidget_SpielBodyAufzeichnung::BX_UI_ViewWidget_SpielBodyAufzeichnung(B
     gridLayout = new QGridLayout(scroll->contentWidget);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     ui->verticalLayoutScrollArea->addWidget(scroll);
-    ui->splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #222220; }"));
 
     initButtons();
     initAufzeichnungMode();
@@ -57,14 +59,22 @@ BX_UI_ViewWidget_SpielBodyAufzeichnung::BX_UI_ViewWidget_SpielBodyAufzeichnung(B
     court = new BX_UI_ViewWidget_SpielBodySpielfeld(dataBase, QStringLiteral("SpielfeldAufzeichnung"), this);
     court->adjustSize();
     court->hide();
-    status = new BX_UI_ViewWidget_SpielBodyAufzeichnungStatus(dataBase, nullptr);
-    status->hide();
     connectSignals();
 }
 
 BX_UI_ViewWidget_SpielBodyAufzeichnung::~BX_UI_ViewWidget_SpielBodyAufzeichnung()
 {
     delete status;
+}
+
+BX_UI_ViewWidget_SpielBodyAufzeichnungStatus *BX_UI_ViewWidget_SpielBodyAufzeichnung::statusPopup() const
+{
+    // made when a player's status is first asked for while recording: most
+    // showings of the page never need it (it takes its sizes and sheet, and
+    // the language's texts, each time it is shown or the language changes)
+    if (!status)
+        status = new BX_UI_ViewWidget_SpielBodyAufzeichnungStatus(dataBase, nullptr);
+    return status;
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::connectSignals()
@@ -406,7 +416,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::on_spielerClicked(BX_DB_EntitySpiel
         return;
     }
     if (recording && pSpielSpieler)
-        status->showDialog(pSpielSpieler, globalPos);
+        statusPopup()->showDialog(pSpielSpieler, globalPos);
     tableTeam->on_clearOthers();
     tableGegner->on_clearOthers();
 }
@@ -680,7 +690,8 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateLanguage()
         tableTeam->setLabelName(clubName(ownIsGuest ? game->getGast() : game->getHeim()));
         tableGegner->setLabelName(clubName(ownIsGuest ? game->getHeim() : game->getGast()));
     }
-    status->updateLanguage();
+    if (status)
+        status->updateLanguage();
     // the attack tiles name the result, finisher and assist in words of the language
     updateTileTexts();
 }

@@ -94,7 +94,7 @@ public:
     BX_UI_ViewWidget_SpielBodyAufzeichnungen2 *ownTable() const { return tableTeam; }
     BX_UI_ViewWidget_SpielBodyAufzeichnungen2 *opponentTable() const { return tableGegner; }
     BX_UI_ViewWidget_SpielBodySpielfeld *spielfeld() const { return court; }
-    BX_UI_ViewWidget_SpielBodyAufzeichnungStatus *statusPopup() const { return status; }
+    BX_UI_ViewWidget_SpielBodyAufzeichnungStatus *statusPopup() const;
     BX_UI_ViewWidget_ScrollArea *scrollArea() const { return scroll; }
     // the side whose tiles are in the top row of the shown half
     int topSide() const;
@@ -205,7 +205,7 @@ private:
     BX_UI_ViewWidget_SpielBodyAufzeichnungen2 *tableTeam = nullptr;
     BX_UI_ViewWidget_SpielBodyAufzeichnungen2 *tableGegner = nullptr;
     BX_UI_ViewWidget_SpielBodySpielfeld *court = nullptr;
-    BX_UI_ViewWidget_SpielBodyAufzeichnungStatus *status = nullptr;
+    mutable BX_UI_ViewWidget_SpielBodyAufzeichnungStatus *status = nullptr;
     QGridLayout *gridLayout = nullptr;
     // what the grid shows, so that a rebuild of the same grid reuses its tiles
     const BX_DB_Entity *gridGame = nullptr;

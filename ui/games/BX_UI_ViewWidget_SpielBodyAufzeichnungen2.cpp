@@ -28,15 +28,20 @@ BX_UI_ViewWidget_SpielBodyAufzeichnungen2::BX_UI_ViewWidget_SpielBodyAufzeichnun
     takeModels();
     ui->setupUi(this);
     table = new BX_UI_ViewWidget_TableView(dataBase, false, true, this);
+    // the table takes its sheet before its header and the buttons around it
+    table->setStyleSheet(tableSheet());
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    buttons = new BX_UI_ViewWidget_TableviewArrowButtons(dataBase, table, true, this);
+    // made where its layout keeps it: moved there later, the table inside it
+    // would work out its style again
+    buttons = new BX_UI_ViewWidget_TableviewArrowButtons(dataBase, table, true,
+                                                        ui->widgetTableViewTeam);
     header = new BX_DB_ViewModel_Header(dataBase, false, table);
     header->setSectionsClickable(true);
     ui->layoutTableViewTeam->addWidget(buttons);
     // the indicator of a newly sorted column takes room beside its title
     connect(header, &QHeaderView::sortIndicatorChanged, this, [this]() { fitColumnTitles(); });
-    updateStylesheets();
+    initTableView(attacking);
     connectSignals();
 }
 
@@ -279,12 +284,17 @@ QString BX_UI_ViewWidget_SpielBodyAufzeichnungen2::labelName() const
     return ui->labelTeam->text();
 }
 
-void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::updateStylesheets()
+QString BX_UI_ViewWidget_SpielBodyAufzeichnungen2::tableSheet() const
 {
     BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
     const int px = sizing ? int(sizing->smallDimensionLength() * 0.015 * BX_Util_Sizing::sizeFactor(sizing->getSpielSizeIndex()))
                           : 14;
-    table->setStyleSheet(BX_Util_StyleSheet::tableView(px));
+    return BX_Util_StyleSheet::tableView(px);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::updateStylesheets()
+{
+    table->setStyleSheet(tableSheet());
     initTableView(attacking);
 }
 

@@ -59,6 +59,7 @@ public:
     int rowOfPlayer(const BX_DB_EntitySpielSpieler *player) const;
 
 private:
+    QString tableSheet() const;
     int titleWidth(int column) const;
     void fitColumnTitles();
 

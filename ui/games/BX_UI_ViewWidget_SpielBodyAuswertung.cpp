@@ -32,8 +32,11 @@ BX_UI_ViewWidget_SpielBodyAuswertung::BX_UI_ViewWidget_SpielBodyAuswertung(BX_Da
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->setHandleWidth(20);
     splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #222220; }"));
-    statsPanel = new BX_UI_ViewWidget_SpielBodyAuswertungen(dataBase, splitter);
-    scrollArea = new BX_UI_ViewWidget_ScrollArea(dataBase, statsPanel, splitter, false);
+    // the panel is made in the scroll area, under the area's sheet
+    scrollArea = new BX_UI_ViewWidget_ScrollArea(dataBase, splitter, false, [this](QWidget *viewport) {
+        statsPanel = new BX_UI_ViewWidget_SpielBodyAuswertungen(this->dataBase, viewport);
+        return statsPanel;
+    });
     table = new BX_DB_FreezeTableView(dataBase, false, splitter);
     table->setObjectName(QStringLiteral("tableViewAuswertung"));
     splitter->addWidget(scrollArea);

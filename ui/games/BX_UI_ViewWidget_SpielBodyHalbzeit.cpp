@@ -53,8 +53,11 @@ BX_UI_ViewWidget_SpielBodyHalbzeit::BX_UI_ViewWidget_SpielBodyHalbzeit(BX_DataBa
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->setHandleWidth(20);
     splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #222220; }"));
-    actionPanel = new BX_UI_ViewWidget_SpielBodyHalbzeiten(dataBase, this->half, splitter);
-    scrollArea = new BX_UI_ViewWidget_ScrollArea(dataBase, actionPanel, splitter, false);
+    // the panel is made in the scroll area, under the area's sheet
+    scrollArea = new BX_UI_ViewWidget_ScrollArea(dataBase, splitter, false, [this](QWidget *viewport) {
+        actionPanel = new BX_UI_ViewWidget_SpielBodyHalbzeiten(this->dataBase, this->half, viewport);
+        return actionPanel;
+    });
 
     container = new QWidget(splitter);
     table = new BX_DB_FreezeTableView(dataBase, true, container);

@@ -14,8 +14,13 @@ BX_UI_ViewWidget_ScrollArea::BX_UI_ViewWidget_ScrollArea(BX_DataBase *db, QWidge
     : QScrollArea(parent), db(db)
 {
     setUp(consumeDragRelease);
+    // The sheets come before the widgets they style: set later, every widget
+    // below would work out its style again.
+    const QString style = styleSheetFor(db);
+    setStyleSheet(style);
     auto *container = new QWidget;
     container->setObjectName(QStringLiteral("scrollAreaContainer"));
+    container->setStyleSheet(style);
     contentWidget = new QWidget(container);
     contentWidget->setObjectName(QStringLiteral("contentWidget"));
     auto *layout = new QHBoxLayout(container);
@@ -25,7 +30,6 @@ BX_UI_ViewWidget_ScrollArea::BX_UI_ViewWidget_ScrollArea(BX_DataBase *db, QWidge
     layout->addWidget(contentWidget);
     layout->addSpacerItem(new QSpacerItem(10, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     setWidget(container);
-    updateStyle(container);
 }
 
 BX_UI_ViewWidget_ScrollArea::BX_UI_ViewWidget_ScrollArea(BX_DataBase *db, QWidget *content, QWidget *parent,
@@ -33,9 +37,21 @@ BX_UI_ViewWidget_ScrollArea::BX_UI_ViewWidget_ScrollArea(BX_DataBase *db, QWidge
     : QScrollArea(parent), db(db)
 {
     setUp(consumeDragRelease);
+    setStyleSheet(styleSheetFor(db));
     contentWidget = content;
     setWidget(content);
-    updateStyle(nullptr);
+}
+
+BX_UI_ViewWidget_ScrollArea::BX_UI_ViewWidget_ScrollArea(BX_DataBase *db, QWidget *parent,
+                                                         const bool &consumeDragRelease,
+                                                         const std::function<QWidget *(QWidget *)> &makeContent)
+    : QScrollArea(parent), db(db)
+{
+    setUp(consumeDragRelease);
+    setStyleSheet(styleSheetFor(db));
+    // made where it stays, under the sheet it is shown with
+    contentWidget = makeContent(viewport());
+    setWidget(contentWidget);
 }
 
 BX_UI_ViewWidget_ScrollArea::~BX_UI_ViewWidget_ScrollArea() = default;
@@ -60,16 +76,13 @@ void BX_UI_ViewWidget_ScrollArea::setUp(const bool &consumeDragRelease)
     }
 }
 
-void BX_UI_ViewWidget_ScrollArea::updateStyle(QWidget *container)
+QString BX_UI_ViewWidget_ScrollArea::styleSheetFor(BX_DataBase *db)
 {
     const int f = db && db->getSizing() ? int(db->getSizing()->smallDimensionLength() * 0.015) : 0;
-    const QString style = BX_Util_StyleSheet::scrollArea(f)
+    return BX_Util_StyleSheet::scrollArea(f)
         + QStringLiteral("QWidget { color: #fff; background-color: #565352; font-family: Helvetica; font-style: normal; "
                          "font-size: %1px; font-weight: bold; }")
               .arg(f);
-    setStyleSheet(style);
-    if (container)
-        container->setStyleSheet(style);
 }
 
 bool BX_UI_ViewWidget_ScrollArea::eventFilter(QObject *watched, QEvent *event)

@@ -9,6 +9,8 @@
 // widget under the pointer passes on).
 #include <QScrollArea>
 
+#include <functional>
+
 class BX_DataBase;
 class BX_UI_GestureCore;
 
@@ -23,6 +25,12 @@ public:
     BX_UI_ViewWidget_ScrollArea(BX_DataBase *db, QWidget *parent, const bool &consumeDragRelease);
     // With a given content, which the area takes over.
     BX_UI_ViewWidget_ScrollArea(BX_DataBase *db, QWidget *content, QWidget *parent, const bool &consumeDragRelease);
+    // With the content makeContent makes in the given parent (the area's
+    // viewport, which has the area's sheet by then); the area takes it over.
+    // A content made elsewhere and moved in works out its style once more
+    // for every widget in it.
+    BX_UI_ViewWidget_ScrollArea(BX_DataBase *db, QWidget *parent, const bool &consumeDragRelease,
+                                const std::function<QWidget *(QWidget *)> &makeContent);
     ~BX_UI_ViewWidget_ScrollArea() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,7 +57,7 @@ protected:
 
 private:
     void setUp(const bool &consumeDragRelease);
-    void updateStyle(QWidget *container);
+    static QString styleSheetFor(BX_DataBase *db);
 
     BX_DataBase *db;
     BX_UI_GestureCore *gesture = nullptr;
