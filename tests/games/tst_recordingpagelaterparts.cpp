@@ -2,6 +2,7 @@
 // player's status popup is made when it is first asked for (in the language
 // then shown, and the same popup every time after), and each player table's
 // table has its sheet and its buttons their place from the start.
+#include "BX_DB_Translator.h"
 #include "BX_TestRecordingPage.h"
 #include "BX_TestRegistry.h"
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnungStatus.h"
