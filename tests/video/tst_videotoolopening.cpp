@@ -68,14 +68,15 @@ class VideoToolOpeningJourney : public QObject
 
     // the explorer's row of the fixture's video, clicked as the user does;
     // no event passes afterwards, so the open may still run
-    bool clickVideo()
+    bool clickVideo() { return clickVideo(journey.fixture().video); }
+    bool clickVideo(int id)
     {
         BX_UI_ExplorerTreeWidget *tree = journey.window()->getExplorer()->tree();
         tree->expandAll();
         for (QTreeWidgetItemIterator it(tree); *it; ++it) {
             auto *item = static_cast<BX_UI_ExplorerItem *>(*it);
             if (item->entity && item->entity->entityType == eEntityVideo
-                && item->entity->id == journey.fixture().video) {
+                && item->entity->id == id) {
                 tree->scrollToItem(item);
                 emit tree->mouseClicked(QPointF(tree->visualItemRect(item).center()));
                 return true;
@@ -135,6 +136,55 @@ private slots:
         QCOMPARE(clips()->getCurrentVideo() ? clips()->getCurrentVideo()->id : -1, journey.fixture().video);
         QCOMPARE(videoName()->text(), video);
         QCOMPARE(listedClips(), 2);
+    }
+
+    // A damaged video picked between good ones, slowly and in quick turn:
+    // the tool ends as the last one picked says, the panels of a good video
+    // come back and its scenes are listed.
+    void aDamagedVideoBetweenGoodOnes()
+    {
+        const QString bad = BX_Test::tempPath(QStringLiteral("opening-between.mp4"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        BX_DB_TableModelVideo *model = videos();
+        auto *first = model->getEntity(journey.fixture().video);
+        QVERIFY(first && first->getHeim() && first->getGast() && first->getSaison());
+        BX_DB_Entity *damaged = model->insertVideo(BX_Util_Date(QDate(2025, 9, 27)), first->getHeim()->id,
+                                                   first->getGast()->id, BX_Util_String(bad),
+                                                   BX_Util_String(QStringLiteral("Rueckspiel")),
+                                                   first->getSaison()->id, BX_Util_String());
+        QVERIFY(damaged);
+        QVERIFY(model->submitModel());
+        journey.window()->getExplorer()->initWidget();
+        QSignalSpy messages(player(), &BX_DB_OpenCVPlayer::showErrorMessage);
+        auto shows = [&](bool good) {
+            QTRY_VERIFY(!player()->isOpening());
+            QCoreApplication::processEvents();
+            QCOMPARE(player()->videoLoaded, good);
+            QCOMPARE(body()->getController()->isVisible(), good);
+            QCOMPARE(body()->getClipEditor()->isVisible(), good);
+            QCOMPARE(body()->getVideoWindow()->getVideoWidget()->isErrorShown(), !good);
+            QCOMPARE(videoName()->text(), good ? video : bad);
+            QCOMPARE(videoName()->styleSheet().contains(QStringLiteral("#ff7000")), !good);
+            QCOMPARE(listedClips(), good ? 2 : 0);
+        };
+        QVERIFY(clickVideo());
+        shows(true);
+        QVERIFY(clickVideo(damaged->id));
+        shows(false);
+        QCOMPARE(messages.count(), 1);
+        QVERIFY(clickVideo());
+        shows(true);
+        QVERIFY(clickVideo(damaged->id));
+        QVERIFY(clickVideo());
+        shows(true);
+        QCOMPARE(messages.count(), 2);
+        QVERIFY(clickVideo());
+        QVERIFY(clickVideo(damaged->id));
+        shows(false);
+        QCOMPARE(messages.count(), 3);
     }
 
     // What the window shows of the player, read without asking the player
