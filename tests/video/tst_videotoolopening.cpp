@@ -85,6 +85,24 @@ class VideoToolOpeningJourney : public QObject
         return false;
     }
 
+    // the explorer's row above the fixture's video (its team), clicked
+    bool clickVideosTeam()
+    {
+        BX_UI_ExplorerTreeWidget *tree = journey.window()->getExplorer()->tree();
+        tree->expandAll();
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            auto *item = static_cast<BX_UI_ExplorerItem *>(*it);
+            if (item->entity && item->entity->entityType == eEntityVideo
+                && item->entity->id == journey.fixture().video && item->parent()) {
+                QTreeWidgetItem *team = item->parent();
+                tree->scrollToItem(team);
+                emit tree->mouseClicked(QPointF(tree->visualItemRect(team).center()));
+                return true;
+            }
+        }
+        return false;
+    }
+
     int listedClips() const
     {
         QAbstractItemModel *model = clips()->leftTable()->model();
@@ -185,6 +203,32 @@ private slots:
         QVERIFY(clickVideo(damaged->id));
         shows(false);
         QCOMPARE(messages.count(), 3);
+    }
+
+    // The coach picks the video and at once the team above it: the tool
+    // ends without a video, as when the video had opened before.
+    void leftForItsTeamWhileOpening_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("after the open") << true;
+        QTest::newRow("while it opens") << false;
+    }
+    void leftForItsTeamWhileOpening()
+    {
+        QFETCH(bool, opened);
+        QVERIFY(clickVideo());
+        if (opened)
+            QTRY_VERIFY(!player()->isOpening());
+        QSignalSpy messages(player(), &BX_DB_OpenCVPlayer::showErrorMessage);
+        QVERIFY(clickVideosTeam());
+        QVERIFY(!player()->isOpening());
+        QCoreApplication::processEvents();
+        QVERIFY(!player()->isPlaying());
+        QVERIFY(!messages.isEmpty());
+        QCOMPARE(messages.last().at(0).toString(), BX_DB_OpenCVPlayer::tr("No video file selected"));
+        QVERIFY(body()->getVideoWindow()->getVideoWidget()->isErrorShown());
+        QVERIFY(!body()->getController()->isVisible());
+        QVERIFY(!body()->getClipEditor()->isVisible());
     }
 
     // What the window shows of the player, read without asking the player
