@@ -92,6 +92,15 @@ private slots:
         atOnce.player->openFileOrUrl(file, QString(), Opening::AtOnce);
         QVERIFY(!atOnce.signalLog->log.isEmpty());
         QCOMPARE(atOnce.signalLog->log.last(), QStringLiteral("finished"));
+        // What the open at once said and left. Its frames must not tick on
+        // while the background open is awaited (a slow run passes a second
+        // of it or its end): it stops, after its state was taken.
+        const QStringList said = atOnce.signalLog->log;
+        const bool loaded = atOnce.player->videoLoaded;
+        const bool playing = atOnce.player->isPlaying();
+        const QSize resolution = atOnce.player->getMediaResolution();
+        const bool reader = atOnce.player->getMedia() != nullptr;
+        atOnce.player->stop();
 
         Opened background;
         background.player->openFileOrUrl(file, QString(), Opening::InBackground);
@@ -105,14 +114,17 @@ private slots:
             QCOMPARE(finished.count(), 1);
         }
         QVERIFY(!background.player->isOpening());
-        QCOMPARE(background.signalLog->log, atOnce.signalLog->log);
-        QCOMPARE(background.player->videoLoaded, atOnce.player->videoLoaded);
-        QCOMPARE(background.player->isPlaying(), atOnce.player->isPlaying());
-        QCOMPARE(background.player->getMediaResolution(), atOnce.player->getMediaResolution());
-        QCOMPARE(bool(background.player->getMedia()), bool(atOnce.player->getMedia()));
-        // a late end of the worker says nothing more
+        QCOMPARE(background.signalLog->log, said);
+        QCOMPARE(background.player->videoLoaded, loaded);
+        QCOMPARE(background.player->isPlaying(), playing);
+        QCOMPARE(background.player->getMediaResolution(), resolution);
+        QCOMPARE(bool(background.player->getMedia()), reader);
+        // a late end of the worker says nothing more (and no frame ticks in
+        // between)
+        background.player->stop();
+        const QStringList stopped = background.signalLog->log;
         QCoreApplication::processEvents();
-        QCOMPARE(background.signalLog->log, atOnce.signalLog->log);
+        QCOMPARE(background.signalLog->log, stopped);
     }
 
     // what needs the video while it opens waits for it, and gets what an
@@ -159,6 +171,12 @@ private slots:
         QCOMPARE(background.player->isPlaying(), atOnce.player->isPlaying());
         QCOMPARE(background.player->getMediaPosition(), atOnce.player->getMediaPosition());
         QCOMPARE(BX_TestVideo::indexOf(background.label.get()), BX_TestVideo::indexOf(atOnce.label.get()));
+        // A late end of the worker says nothing more. Both stop first: a
+        // frame tick due in one of them (at the video's end it stops, with
+        // its signals) must not tell them apart.
+        atOnce.player->stop();
+        background.player->stop();
+        QCOMPARE(background.signalLog->log, atOnce.signalLog->log);
         QCoreApplication::processEvents();
         QCOMPARE(background.signalLog->log, atOnce.signalLog->log);
     }

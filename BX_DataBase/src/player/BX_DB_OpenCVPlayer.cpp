@@ -462,13 +462,14 @@ void BX_DB_OpenCVPlayer::writeSettings()
 
 void BX_DB_OpenCVPlayer::openFileOrUrl(QString const &file, QString const &url, Opening opening)
 {
+    // An open still running ends first, with its signals, as it would have
+    // had it been at once; also before the word that there is no video, or
+    // the end of the video before (its playing) would take that word away.
+    finishOpening();
     if (file.isEmpty() && url.isEmpty()) {
         emit showErrorMessage(tr("No video file selected"));
         return;
     }
-    // an open still running ends first, with its signals, as it would have
-    // had it been at once
-    finishOpening();
     deleteMedia();
     videoLoaded = false;
 
