@@ -28,6 +28,7 @@
 #include "BX_Util_StyleSheet.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -424,6 +425,58 @@ private slots:
             // the whole page painted, with its table's painter
             QVERIFY(!w.builtPage(index)->grab().isNull());
         }
+    }
+
+    // The panel above the evaluation's table lists the players in the
+    // table's order, from the page's first showing on: sorted by the stored
+    // column, and after the coach sorts by another one, the next showing.
+    void evaluationPanelFollowsTheTableOrder_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::newRow("names, as stored at first") << 0 << 0;
+        QTest::newRow("names, descending") << 0 << 1;
+        QTest::newRow("second column, descending") << 1 << 1;
+        QTest::newRow("last column") << -1 << 0;
+    }
+    void evaluationPanelFollowsTheTableOrder()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        OnDemandWindow w;
+        QVERIFY(w.start(eShownRecording));
+        const QStringList players = ownPlayersOfGame(w);
+        QCOMPARE(players.size(), 12);
+        BX_DB_Current *current = w.db()->getCurrent();
+        current->sortIndex[eViewSpieleAuswertung] = column >= 0 ? column : 6;
+        current->sortOrder[eViewSpieleAuswertung] = order;
+        w.chooseGame();
+        auto panelOrder = [&] {
+            QCoreApplication::processEvents();
+            QStringList names;
+            for (const QLabel *label : w.body()->evaluationPage()->panel()->playerLabels(0))
+                if (label->isVisible() && players.contains(label->text()))
+                    names << label->text();
+            return names;
+        };
+        auto tableOrder = [&] {
+            QStringList names;
+            for (const QString &text : shownColumn(w.body()->evaluationPage()->tableView(), 0))
+                if (players.contains(text))
+                    names << text;
+            return names;
+        };
+        w.clickPage(eShownEvaluation);
+        QCOMPARE(tableOrder().size(), 12);
+        QCOMPARE(panelOrder(), tableOrder());
+        // the coach sorts by the first figure the other way, leaves the page
+        // and comes back
+        QHeaderView *header = w.body()->evaluationPage()->tableView()->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2));
+        w.clickPage(eShownHalf1);
+        w.clickPage(eShownEvaluation);
+        QCOMPARE(panelOrder(), tableOrder());
     }
 };
 

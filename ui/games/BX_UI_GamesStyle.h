@@ -4,6 +4,7 @@
 // painter a game table holds while no database is open.
 #include "BX_Util_Types.h"
 
+class QAbstractItemModel;
 class QTableView;
 class BX_DataBase;
 class BX_DB_FreezeTableView;
@@ -15,6 +16,8 @@ namespace BX_UI_GamesStyle {
 int px(BX_DataBase *dataBase, double factor = 0.015);
 // sorts the table by the column and order kept for the view mode
 void sortByStored(QTableView *table, BX_DataBase *dataBase, eViewMode mode);
+// the same sort of a model that no table shows yet
+void sortModelByStored(QAbstractItemModel *model, BX_DataBase *dataBase, eViewMode mode);
 // the table and its frozen column paint with the plain painter a new table has
 void usePlainPainter(BX_DB_FreezeTableView *table);
 

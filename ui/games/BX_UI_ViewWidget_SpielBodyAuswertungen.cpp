@@ -137,6 +137,10 @@ void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStats(BX_DB_EntitySpiel *game
     if (sortModel) {
         sortModel->setSourceModel(nullptr);
         sortModel->setSourceModel(dataBase->getViewModel(eViewSpieleAuswertung));
+        // The table below sorts the same proxy by the stored column only
+        // after this panel is filled; without the same sort here the rows
+        // of a page's first showing came in the file's order.
+        BX_UI_GamesStyle::sortModelByStored(sortModel, dataBase, eViewSpieleAuswertung);
         const int n = game->nSpieler(own);
         for (int r = 1; r <= n && r < sortModel->rowCount(); ++r) {
             const int s = sortModel->mapToSource(sortModel->index(r, 0)).row();
