@@ -166,6 +166,25 @@ QString describeOrder(const QList<Cells> &cells, const QList<int> &rows)
     return out.join(QLatin1Char(' '));
 }
 
+// an insert of id, date and the two columns after it
+QString insertSqlOf(eEntityType type)
+{
+    switch (type) {
+    case eEntityTermin:
+        return QStringLiteral("INSERT INTO termin VALUES (?, ?, ?, ?, '18:00', '19:30', '', '', 1)");
+    case eEntityVideo:
+        return QStringLiteral("INSERT INTO video VALUES (?, ?, ?, ?, 'f.mp4', '', 1, '')");
+    default:
+        return QStringLiteral("INSERT INTO spiel_termin (id, datum, heim, gast) VALUES (?, ?, ?, ?)");
+    }
+}
+
+QString tableOf(eEntityType type)
+{
+    return type == eEntityTermin ? QStringLiteral("termin")
+                                 : (type == eEntityVideo ? QStringLiteral("video") : QStringLiteral("spiel_termin"));
+}
+
 struct Table
 {
     std::unique_ptr<BX_DataBase> db;
@@ -179,16 +198,13 @@ bool fillRandom(Table &table, eEntityType type, quint32 seed, bool plain, int ro
     const QVariantList dates = datePool(plain);
     const QVariantList refs = refPool(plain);
     QSqlDatabase sql = table.db->getSqlDatabase();
-    const QString name = type == eEntityTermin ? QStringLiteral("termin") : QStringLiteral("video");
     QSqlQuery clear(sql);
-    if (!clear.exec(QStringLiteral("DELETE FROM %1").arg(name)))
+    if (!clear.exec(QStringLiteral("DELETE FROM %1").arg(tableOf(type))))
         return false;
     sql.transaction();
     for (int id = 1; id <= rows; ++id) {
         QSqlQuery insert(sql);
-        insert.prepare(type == eEntityTermin
-                           ? QStringLiteral("INSERT INTO termin VALUES (?, ?, ?, ?, '18:00', '19:30', '', '', 1)")
-                           : QStringLiteral("INSERT INTO video VALUES (?, ?, ?, ?, 'f.mp4', '', 1, '')"));
+        insert.prepare(insertSqlOf(type));
         // ids out of order, so the file's order is not the id's
         insert.addBindValue((id * 37) % 1009 + 1);
         insert.addBindValue(pick(random, dates));
@@ -241,6 +257,7 @@ class TstDatedRowRandom : public QObject
         QTest::addColumn<int>("kind");
         QTest::newRow("appointments") << int(eEntityTermin);
         QTest::newRow("videos") << int(eEntityVideo);
+        QTest::newRow("games") << int(eEntitySpiel);
     }
 
 private slots:
@@ -286,6 +303,34 @@ private slots:
         }
     }
 
+    // A sorted proxy places a row whose date was edited by its comparison
+    // outside a sort: it stands where a fresh sort puts it.
+    void editedRowStandsWhereASortPutsIt_data() { kinds(); }
+    void editedRowStandsWhereASortPutsIt()
+    {
+        QFETCH(int, kind);
+        const auto type = static_cast<eEntityType>(kind);
+        Table table;
+        table.db = BX_TestModels::openMemory();
+        QVERIFY(table.db);
+        const QVariantList dates = datePool(false);
+        for (quint32 seed = 1; seed <= 12; ++seed) {
+            QVERIFY(fillRandom(table, type, seed * 31337u + quint32(kind), false, 24));
+            BX_DB_TableModel *model = table.model;
+            BX_DB_SortTableModel kept(table.db.get(), eViewNone, type);
+            kept.setSourceModel(model);
+            kept.sort(1, Qt::AscendingOrder);
+            QRandomGenerator random(seed);
+            for (int edit = 0; edit < 4; ++edit)
+                model->setData(model->index(int(random.bounded(quint32(model->rowCount()))), 1), pick(random, dates));
+            const QList<Cells> cells = cellsOf(*model);
+            BX_DB_SortTableModel fresh(table.db.get(), eViewNone, type);
+            fresh.setSourceModel(model);
+            fresh.sort(1, Qt::AscendingOrder);
+            QCOMPARE(describeOrder(cells, orderOfProxy(kept)), describeOrder(cells, orderOfProxy(fresh)));
+        }
+    }
+
     // Rows whose next column reads alike but holds different texts (the
     // same letter composed and decomposed): three rows of one day must not
     // each come before the next in a circle, and the sort puts no row after
@@ -297,9 +342,6 @@ private slots:
         const auto type = static_cast<eEntityType>(kind);
         std::unique_ptr<BX_DataBase> db = BX_TestModels::openMemory();
         QVERIFY(db);
-        const QString table = type == eEntityTermin ? QStringLiteral("termin") : QStringLiteral("video");
-        const QString rest = type == eEntityTermin ? QStringLiteral("'18:00', '19:30', '', '', 1")
-                                                   : QStringLiteral("'f.mp4', '', 1, ''");
         // id, date, next column, the one after it
         const QList<QVariantList> rows{{1, QStringLiteral("01.01.2024"), QStringLiteral("\u00e9"), 9},
                                        {2, QStringLiteral("01.01.2024"), QStringLiteral("e\u0301"), 1},
@@ -309,7 +351,7 @@ private slots:
                                        {6, QVariant(), 1, 1}};
         for (const QVariantList &row : rows) {
             QSqlQuery insert(db->getSqlDatabase());
-            insert.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, %2)").arg(table, rest));
+            insert.prepare(insertSqlOf(type));
             for (const QVariant &value : row)
                 insert.addBindValue(value);
             QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
