@@ -279,7 +279,8 @@ int BX_DB_SortTableModel::lesserDate(const QVariant &a, const QVariant &b) const
 
 bool BX_DB_SortTableModel::ordersByDate(const QModelIndex &left) const
 {
-    return (entityType == eEntityTermin || entityType == eEntityVideo) && left.column() == 1;
+    return (entityType == eEntityTermin || entityType == eEntityVideo || entityType == eEntitySpiel)
+           && left.column() == 1;
 }
 
 bool BX_DB_SortTableModel::readsDatedRows(const QModelIndex &left) const
@@ -315,7 +316,7 @@ const BX_DB_SortTableModel::DatedRow &BX_DB_SortTableModel::datedRow(int row) co
     return dated;
 }
 
-// Appointments and videos by their date column: by day (rows without a
+// Appointments, videos and games by their date column: by day (rows without a
 // readable day together after the others), then by the date's text (one
 // day stored in several forms), then by the two columns after it as the
 // user reads them, then by id. Every step compares the same key for every

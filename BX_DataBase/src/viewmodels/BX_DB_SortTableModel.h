@@ -134,7 +134,7 @@ protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 public:
-    // what the order of dated rows (appointments, videos) reads of a row
+    // what the order of dated rows (appointments, videos, games) reads of a row
     // (once per row while a sort runs): the date column's text and date,
     // the texts of the two columns after it, the id
     struct DatedRow
