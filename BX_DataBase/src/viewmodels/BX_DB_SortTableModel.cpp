@@ -277,10 +277,26 @@ int BX_DB_SortTableModel::lesserDate(const QVariant &a, const QVariant &b) const
     return dateOrder(parsedDate(a.toString()), parsedDate(b.toString()));
 }
 
+bool BX_DB_SortTableModel::ordersByDate(const QModelIndex &left) const
+{
+    return (entityType == eEntityTermin || entityType == eEntityVideo || entityType == eEntitySpiel)
+           && left.column() == 1;
+}
+
 bool BX_DB_SortTableModel::readsDatedRows(const QModelIndex &left) const
 {
-    return (entityType == eEntityTermin || entityType == eEntityVideo) && left.column() == 1 && sortValues
-           && sortValues->proxy == this && !sortValues->values.isEmpty();
+    return ordersByDate(left) && sortValues && sortValues->proxy == this && !sortValues->values.isEmpty();
+}
+
+BX_DB_SortTableModel::DatedRow BX_DB_SortTableModel::readDatedRow(int row) const
+{
+    DatedRow dated;
+    dated.text = sourceValue(row, 1).toString();
+    dated.date = parsedDate(dated.text);
+    dated.next[0] = sourceValue(row, 2).toString();
+    dated.next[1] = sourceValue(row, 3).toString();
+    dated.id = sourceValue(row, 0).toLongLong();
+    return dated;
 }
 
 const BX_DB_SortTableModel::DatedRow &BX_DB_SortTableModel::datedRow(int row) const
@@ -294,45 +310,44 @@ const BX_DB_SortTableModel::DatedRow &BX_DB_SortTableModel::datedRow(int row) co
     }
     DatedRow &dated = sortValues->datedRows[row];
     if (!sortValues->datedRead.at(row)) {
-        for (int c = 0; c < 3; ++c)
-            dated.cells[c] = sourceValue(row, c + 1);
-        dated.text = dated.cells[0].toString();
-        dated.date = parsedDate(dated.text);
-        dated.id = sourceValue(row, 0).toLongLong();
+        dated = readDatedRow(row);
         sortValues->datedRead[row] = true;
     }
     return dated;
 }
 
-// The order lesserEntity gives appointments and videos by their date column
-// (lesserEntityByKind both ways round, then the cell's text, then the id),
-// with each row's cells and date taken once: a sort of the appointments of
-// every open team makes about a hundred thousand comparisons, and reading
-// and parsing the cells again for each was most of its time.
-bool BX_DB_SortTableModel::datedRowOrder(int leftRow, int rightRow) const
+// Appointments, videos and games by their date column: by day (rows without a
+// readable day together after the others), then by the date's text (one
+// day stored in several forms), then by the two columns after it as the
+// user reads them, then by id. Every step compares the same key for every
+// pair, so the order stays a strict weak one whatever a file's cells hold
+// (a NULL beside an empty text, a letter composed and decomposed, a number
+// stored as text): the proxy's sort and its placing of changed rows rely
+// on that, and rows that read alike otherwise end up out of order.
+bool BX_DB_SortTableModel::datedRowOrder(const DatedRow &l, const DatedRow &r)
 {
-    const DatedRow &l = datedRow(leftRow);
-    const DatedRow &r = datedRow(rightRow);
-    // the first of the date, the second and the third column that differs
-    int c = 0;
-    if (l.cells[0] == r.cells[0]) {
-        c = 1;
-        if (l.cells[1] == r.cells[1])
-            c = 2;
-    }
-    if (c == 0) {
-        const int byDate = dateOrder(l.date, r.date);
-        if (byDate != 0)
-            return byDate == 1;
-    } else {
-        if (textOrder(l.cells[c], r.cells[c]))
-            return true;
-        if (textOrder(r.cells[c], l.cells[c]))
-            return false;
-    }
+    const int byDate = dateOrder(l.date, r.date);
+    if (byDate != 0)
+        return byDate == 1;
     if (l.text != r.text)
         return l.text < r.text;
+    for (int c = 0; c < 2; ++c) {
+        const int byText = QString::localeAwareCompare(l.next[c], r.next[c]);
+        if (byText != 0)
+            return byText < 0;
+    }
     return l.id < r.id;
+}
+
+// While a sort runs each row is read and its date parsed once: a sort of
+// the appointments of every open team makes about a hundred thousand
+// comparisons, and reading and parsing the cells again for each was most
+// of its time.
+bool BX_DB_SortTableModel::lesserDatedRow(const QModelIndex &left, const QModelIndex &right) const
+{
+    if (readsDatedRows(left))
+        return datedRowOrder(datedRow(left.row()), datedRow(right.row()));
+    return datedRowOrder(readDatedRow(left.row()), readDatedRow(right.row()));
 }
 
 int BX_DB_SortTableModel::lesserStatus(const QVariant &a, const QVariant &b) const

@@ -134,21 +134,25 @@ protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 public:
-    // what the order of dated rows (appointments, videos) reads of a row
-    // while a sort runs: the date column and the two after it, the date
-    // column's text and date, the id
+    // what the order of dated rows (appointments, videos, games) reads of a row
+    // (once per row while a sort runs): the date column's text and date,
+    // the texts of the two columns after it, the id
     struct DatedRow
     {
-        QVariant cells[3];
         QString text;
         QDate date;
+        QString next[2]; // the two columns after the date, as texts
         qlonglong id = 0;
     };
+    // their order by the date column (a strict weak one for any cells)
+    static bool datedRowOrder(const DatedRow &left, const DatedRow &right);
 
 private:
+    bool ordersByDate(const QModelIndex &left) const;
     bool readsDatedRows(const QModelIndex &left) const;
+    DatedRow readDatedRow(int row) const;
     const DatedRow &datedRow(int row) const;
-    bool datedRowOrder(int leftRow, int rightRow) const;
+    bool lesserDatedRow(const QModelIndex &left, const QModelIndex &right) const;
     QString entityName(eEntityType type, const QVariant &id) const;
     bool lesserPlaybookRows(const QModelIndex &left, const QModelIndex &right,
                             const QVariant &va, const QVariant &vb) const;

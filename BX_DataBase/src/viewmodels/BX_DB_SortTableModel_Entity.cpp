@@ -41,8 +41,8 @@ bool BX_DB_SortTableModel::lesserPlaybookRows(const QModelIndex &left, const QMo
 
 bool BX_DB_SortTableModel::lesserEntity(const QModelIndex &left, const QModelIndex &right) const
 {
-    if (readsDatedRows(left))
-        return datedRowOrder(left.row(), right.row());
+    if (ordersByDate(left))
+        return lesserDatedRow(left, right);
     if (lesserEntityByKind(left, right))
         return true;
     if (lesserEntityByKind(right, left))
