@@ -18,6 +18,7 @@
 #include "BX_Util_Global.h"
 
 #include <QDate>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 
 namespace {
@@ -647,6 +648,17 @@ void BX_UI_WidgetExplorer::on_itemExpanded(QTreeWidgetItem *pItem)
     auto *item = dynamic_cast<BX_UI_ExplorerItem *>(pItem);
     if (item && item->entity
         && (item->entity->entityType == eEntityLiga || item->entity->entityType == eEntityVerein)) {
+        // Filling the group's teams reads their rows again into the models
+        // that hold the coach's pending edits (a removal in the team's
+        // table, say), which would drop them unseen: so the coach is asked
+        // first, as for any step away from them, and a cancel keeps the
+        // group closed.
+        if (!mayBeChanged()) {
+            const QSignalBlocker quiet(treeWidget);
+            item->setExpanded(false);
+            updateArrowButtons();
+            return;
+        }
         if (viewMode() == eViewTermine) {
             QList<BX_UI_ExplorerItem *> teams;
             for (int i = 0; i < item->childCount(); ++i)
