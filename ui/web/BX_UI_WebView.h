@@ -36,6 +36,9 @@ void waitForPreload();
 // needs, directly or through the web engine's libraries (found in
 // qtLibraries), leaving out those that must load on the GUI thread
 QStringList librariesAhead(const QString &modulePath, const QString &qtLibraries);
+// what the background load does with them: each in turn that is not yet
+// in the process, until the module is loaded or the load is ended
+void loadLibraries(const QStringList &sonames, const QString &qtLibraries);
 // the libraries a library file names as needed (empty for a file that is
 // no readable 64-bit shared library)
 QStringList neededLibraries(const QString &path);
