@@ -316,6 +316,28 @@ private slots:
         QCOMPARE(BX_UI_WebView::neededLibraries(path), all);
     }
 
+    // The loader crashes on a library cut short (it maps what the headers
+    // promise): the browser checks its module before it loads it.
+    void aModuleCutShortIsNoWholeLibrary()
+    {
+        const QByteArray module = moduleFileBytes();
+        QVERIFY(module.size() > 8192);
+        QVERIFY(BX_UI_WebView::isWholeLibrary(BX_UI_WebView::modulePath()));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("libcut.so"));
+        QVERIFY(!BX_UI_WebView::isWholeLibrary(path)); // missing
+        QVERIFY(!BX_UI_WebView::isWholeLibrary(dir.path())); // a folder
+        QVERIFY(writeLibrary(path, module));
+        QVERIFY(BX_UI_WebView::isWholeLibrary(path));
+        for (const qsizetype cut : {qsizetype(0), qsizetype(40), qsizetype(3000), module.size() / 2, module.size() - 1}) {
+            QVERIFY(writeLibrary(path, module.left(cut)));
+            QVERIFY2(!BX_UI_WebView::isWholeLibrary(path), qPrintable(QString::number(cut)));
+        }
+        // a made library without a section table, its segments in the file
+        QVERIFY(writeLibrary(path, libraryFile({"libeins.so.1"})));
+        QVERIFY(BX_UI_WebView::isWholeLibrary(path));
+    }
+
     // With LD_LIBRARY_PATH naming a folder, the loader takes a library from
     // there before anywhere else, for the web engine as for any program: the
     // background load must not put Qt's folder's copy into the process

@@ -158,6 +158,37 @@ QStringList neededLibraries(const QString &path)
     return names;
 }
 
+bool isWholeLibrary(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < qint64(sizeof(Elf64_Ehdr)) || file.size() > maxFileSize)
+        return false;
+    const quint64 size = quint64(file.size());
+    Elf64_Ehdr header{};
+    if (!readAt(file, 0, header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0
+        || header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phnum == 0)
+        return false;
+    // the section table comes last: a file cut anywhere loses it
+    if (header.e_shnum > 0
+        && (header.e_shentsize != sizeof(Elf64_Shdr) || header.e_shoff > size
+            || (size - header.e_shoff) / sizeof(Elf64_Shdr) < header.e_shnum))
+        return false;
+    bool dynamic = false;
+    for (int i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment{};
+        if (!segmentAt(file, header, i, segment))
+            return false;
+        const bool inFile = segment.p_offset <= size && size - segment.p_offset >= segment.p_filesz;
+        if ((segment.p_type == PT_LOAD || segment.p_type == PT_DYNAMIC) && !inFile)
+            return false;
+        dynamic = dynamic || segment.p_type == PT_DYNAMIC;
+    }
+    return dynamic;
+}
+
 bool loadsOnGuiThread(const QString &soname)
 {
     return soname.startsWith(QLatin1String("libQt6WebEngine"));
