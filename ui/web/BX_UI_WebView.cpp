@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QLibrary>
 #include <QWidget>
 
@@ -25,7 +26,13 @@ struct Module
 
     Module()
     {
-        QLibrary library(BX_UI_WebView::modulePath());
+        const QString path = BX_UI_WebView::modulePath();
+        // a module cut short (a broken copy, a full disk) would crash the loader
+        if (QFile::exists(path) && !BX_UI_WebView::isWholeLibrary(path)) {
+            qWarning().noquote() << "the web browser cannot show pages: its module is damaged:" << path;
+            return;
+        }
+        QLibrary library(path);
         if (!library.load()) {
             qWarning().noquote() << "the web browser cannot show pages:" << library.errorString();
             return;

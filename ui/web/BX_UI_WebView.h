@@ -36,9 +36,16 @@ void waitForPreload();
 // needs, directly or through the web engine's libraries (found in
 // qtLibraries), leaving out those that must load on the GUI thread
 QStringList librariesAhead(const QString &modulePath, const QString &qtLibraries);
+// what the background load does with them: each in turn that is not yet
+// in the process, until the module is loaded or the load is ended
+void loadLibraries(const QStringList &sonames, const QString &qtLibraries);
 // the libraries a library file names as needed (empty for a file that is
 // no readable 64-bit shared library)
 QStringList neededLibraries(const QString &path);
+// whether a file is a whole 64-bit shared library: its segments and its
+// section table lie in the file (the loader itself would crash on a file
+// cut short, rather than fail)
+bool isWholeLibrary(const QString &path);
 // whether a library must be loaded by the GUI thread: its initialisers
 // look at the application object and its graphics context
 bool loadsOnGuiThread(const QString &soname);

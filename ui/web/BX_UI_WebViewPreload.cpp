@@ -22,6 +22,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <climits>
 #include <cstring>
 #include <dlfcn.h>
 #include <elf.h>
@@ -35,29 +36,57 @@ constexpr qint64 maxFileSize = qint64(1) << 31;
 constexpr int maxNeeded = 512;
 constexpr int maxLibraries = 1024;
 constexpr int maxDepth = 8;
+// a dynamic section of a real library holds a few dozen entries (this is a MiB)
+constexpr quint64 maxDynamicEntries = 65536;
+// the longest file name the file system takes
+constexpr quint64 maxNameLength = NAME_MAX;
 
-template <class T> bool readAt(const uchar *data, qint64 size, quint64 offset, T &value)
+// A piece of the file, read (never mapped: a file cut short while it is
+// read, as a library being replaced in place, would end a mapped read with
+// SIGBUS; a read merely comes up short and the file counts as damaged).
+bool readAt(QFile &file, quint64 offset, void *to, quint64 length)
 {
-    if (offset > quint64(size) || quint64(size) - offset < sizeof(T))
+    if (offset > quint64(file.size()) || quint64(file.size()) - offset < length || !file.seek(qint64(offset)))
         return false;
-    std::memcpy(&value, data + offset, sizeof(T));
-    return true;
+    return file.read(static_cast<char *>(to), qint64(length)) == qint64(length);
 }
 
-// file offset of a virtual address, through the loadable segments
-bool fileOffset(const uchar *data, qint64 size, const Elf64_Ehdr &header, quint64 address, quint64 &offset)
+template <class T> bool readAt(QFile &file, quint64 offset, T &value)
 {
+    return readAt(file, offset, &value, sizeof(T));
+}
+
+// the segment table's entry i (its place cannot wrap: e_phnum * e_phentsize stays small)
+bool segmentAt(QFile &file, const Elf64_Ehdr &header, int i, Elf64_Phdr &segment)
+{
+    const quint64 at = quint64(i) * header.e_phentsize;
+    if (header.e_phoff > ~quint64(0) - at)
+        return false;
+    return readAt(file, header.e_phoff + at, segment);
+}
+
+// file offset of a virtual address, through the loadable segments that lie in the file
+bool fileOffset(QFile &file, const Elf64_Ehdr &header, quint64 address, quint64 &offset)
+{
+    const quint64 size = quint64(file.size());
     for (int i = 0; i < header.e_phnum; ++i) {
         Elf64_Phdr segment{};
-        if (!readAt(data, size, header.e_phoff + quint64(i) * header.e_phentsize, segment))
+        if (!segmentAt(file, header, i, segment))
             return false;
-        if (segment.p_type == PT_LOAD && address >= segment.p_vaddr
-            && address - segment.p_vaddr < segment.p_filesz) {
+        if (segment.p_type == PT_LOAD && segment.p_offset <= size && size - segment.p_offset >= segment.p_filesz
+            && address >= segment.p_vaddr && address - segment.p_vaddr < segment.p_filesz) {
             offset = segment.p_offset + (address - segment.p_vaddr);
             return true;
         }
     }
     return false;
+}
+
+// a library's name as the loader looks it up: no path, nothing that names a folder
+bool isLibraryName(const QByteArray &name)
+{
+    return !name.isEmpty() && quint64(name.size()) <= maxNameLength && !name.contains('/') && name != "."
+        && name != "..";
 }
 
 } // namespace
@@ -66,32 +95,38 @@ namespace BX_UI_WebView {
 
 QStringList neededLibraries(const QString &path)
 {
+    // a regular file only: opening a pipe would wait for a writer
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() < qint64(sizeof(Elf64_Ehdr)) || file.size() > maxFileSize)
         return {};
-    const qint64 size = file.size();
-    const uchar *data = file.map(0, size);
-    if (!data)
-        return {};
     Elf64_Ehdr header{};
-    if (!readAt(data, size, 0, header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0
+    if (!readAt(file, 0, header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0
         || header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_phentsize != sizeof(Elf64_Phdr))
         return {};
     quint64 dynamicOffset = 0, dynamicSize = 0;
     for (int i = 0; i < header.e_phnum; ++i) {
         Elf64_Phdr segment{};
-        if (!readAt(data, size, header.e_phoff + quint64(i) * header.e_phentsize, segment))
+        if (!segmentAt(file, header, i, segment))
             return {};
         if (segment.p_type == PT_DYNAMIC) {
             dynamicOffset = segment.p_offset;
             dynamicSize = segment.p_filesz;
         }
     }
+    // the whole section at once, as far as it lies in the file
+    const quint64 entries = qMin(dynamicSize / sizeof(Elf64_Dyn), maxDynamicEntries);
+    if (entries == 0 || dynamicOffset > quint64(file.size()))
+        return {};
+    QList<Elf64_Dyn> dynamic(qsizetype(qMin(entries, (quint64(file.size()) - dynamicOffset) / sizeof(Elf64_Dyn))));
+    if (dynamic.isEmpty() || !readAt(file, dynamicOffset, dynamic.data(), quint64(dynamic.size()) * sizeof(Elf64_Dyn)))
+        return {};
     QList<quint64> needed;
     quint64 stringsAddress = 0, stringsSize = 0;
-    for (quint64 at = 0; at + sizeof(Elf64_Dyn) <= dynamicSize; at += sizeof(Elf64_Dyn)) {
-        Elf64_Dyn entry{};
-        if (!readAt(data, size, dynamicOffset + at, entry) || entry.d_tag == DT_NULL)
+    for (const Elf64_Dyn &entry : std::as_const(dynamic)) {
+        if (entry.d_tag == DT_NULL)
             break;
         if (entry.d_tag == DT_NEEDED && needed.size() < maxNeeded)
             needed << entry.d_un.d_val;
@@ -101,21 +136,57 @@ QStringList neededLibraries(const QString &path)
             stringsSize = entry.d_un.d_val;
     }
     quint64 strings = 0;
-    if (needed.isEmpty() || !fileOffset(data, size, header, stringsAddress, strings) || strings > quint64(size)
-        || quint64(size) - strings < stringsSize)
+    if (needed.isEmpty() || !fileOffset(file, header, stringsAddress, strings) || strings > quint64(file.size())
+        || quint64(file.size()) - strings < stringsSize)
         return {};
     QStringList names;
-    for (const quint64 name : needed) {
+    for (const quint64 name : std::as_const(needed)) {
         if (name >= stringsSize)
             continue;
-        const char *text = reinterpret_cast<const char *>(data + strings + name);
-        const size_t length = strnlen(text, stringsSize - name);
+        // the name and its ending NUL, within the string table
+        QByteArray text(qsizetype(qMin(stringsSize - name, maxNameLength + 1)), '\0');
+        if (!readAt(file, strings + name, text.data(), quint64(text.size())))
+            return {};
+        const qsizetype end = text.indexOf('\0');
+        if (end < 0)
+            continue;
+        text.truncate(end);
         // a name, not a path: the loader looks it up itself
-        const QString soname = QString::fromLocal8Bit(text, qsizetype(length));
-        if (length < stringsSize - name && !soname.isEmpty() && !soname.contains(QLatin1Char('/')))
-            names << soname;
+        if (isLibraryName(text))
+            names << QFile::decodeName(text);
     }
     return names;
+}
+
+bool isWholeLibrary(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < qint64(sizeof(Elf64_Ehdr)) || file.size() > maxFileSize)
+        return false;
+    const quint64 size = quint64(file.size());
+    Elf64_Ehdr header{};
+    if (!readAt(file, 0, header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0
+        || header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phnum == 0)
+        return false;
+    // the section table comes last: a file cut anywhere loses it
+    if (header.e_shnum > 0
+        && (header.e_shentsize != sizeof(Elf64_Shdr) || header.e_shoff > size
+            || (size - header.e_shoff) / sizeof(Elf64_Shdr) < header.e_shnum))
+        return false;
+    bool dynamic = false;
+    for (int i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment{};
+        if (!segmentAt(file, header, i, segment))
+            return false;
+        const bool inFile = segment.p_offset <= size && size - segment.p_offset >= segment.p_filesz;
+        if ((segment.p_type == PT_LOAD || segment.p_type == PT_DYNAMIC) && !inFile)
+            return false;
+        dynamic = dynamic || segment.p_type == PT_DYNAMIC;
+    }
+    return dynamic;
 }
 
 bool loadsOnGuiThread(const QString &soname)
@@ -166,27 +237,6 @@ Preload &preload()
     return instance;
 }
 
-void loadAhead(const QStringList &sonames, const QString &qtLibraries)
-{
-    Preload &p = preload();
-    for (const QString &soname : sonames) {
-        // the first showing came first: the module brought them all
-        if (p.stop || BX_UI_WebView::isLoaded())
-            break;
-        const QByteArray name = QFile::encodeName(soname);
-        if (void *handle = dlopen(name.constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD)) {
-            dlclose(handle); // in the process already
-            continue;
-        }
-        // where Qt's libraries lie, the one the engine finds there; else the loader's own search
-        const QString inQt = qtLibraries + QLatin1Char('/') + soname;
-        const QByteArray file = QFileInfo::exists(inQt) ? QFile::encodeName(inQt) : name;
-        // stays loaded for the rest of the process, as the module does
-        if (!dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL))
-            qWarning().noquote() << "the web browser's library" << soname << "was not loaded ahead:" << dlerror();
-    }
-}
-
 // the application object goes: a load under way ends before the libraries' teardown
 void endPreload()
 {
@@ -201,6 +251,33 @@ void endPreload()
 
 namespace BX_UI_WebView {
 
+void loadLibraries(const QStringList &sonames, const QString &qtLibraries)
+{
+    for (const QString &soname : sonames) {
+        // the first showing came first: the module brought them all
+        if (preload().stop || BX_UI_WebView::isLoaded())
+            break;
+        const QByteArray name = QFile::encodeName(soname);
+        if (void *handle = dlopen(name.constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD)) {
+            dlclose(handle); // in the process already
+            continue;
+        }
+        // The loader's own search first (LD_LIBRARY_PATH, its cache, the
+        // system's folders), the one the web engine's needs go through: the
+        // process gets the file it would get without the load ahead. Qt's
+        // folder only for what that search does not find (a Qt of its own,
+        // whose engine finds its neighbours beside itself).
+        // Either way it stays loaded for the rest of the process, as the module does.
+        if (dlopen(name.constData(), RTLD_NOW | RTLD_LOCAL))
+            continue;
+        const QString searchError = QString::fromLocal8Bit(dlerror());
+        const QString inQt = qtLibraries + QLatin1Char('/') + soname;
+        if (QFileInfo(inQt).isFile() && dlopen(QFile::encodeName(inQt).constData(), RTLD_NOW | RTLD_LOCAL))
+            continue;
+        qWarning().noquote() << "the web browser's library" << soname << "was not loaded ahead:" << searchError;
+    }
+}
+
 bool startPreload(const QString &modulePath)
 {
     Preload &p = preload();
@@ -212,7 +289,7 @@ bool startPreload(const QString &modulePath)
     const QString qtLibraries = QLibraryInfo::path(QLibraryInfo::LibrariesPath);
     qAddPostRoutine(endPreload);
     p.thread = std::thread([modulePath, qtLibraries] {
-        loadAhead(librariesAhead(modulePath, qtLibraries), qtLibraries);
+        loadLibraries(librariesAhead(modulePath, qtLibraries), qtLibraries);
     });
     return true;
 }
