@@ -206,6 +206,8 @@ void BX_UI_ViewWidget_VideoToolBodyClip::initComboBoxSpieler(bool home, bool gue
         dataBase->fillComboBoxTeamSpielerSorted(ui->comboBoxSpieler2Gast, team, none,
                                                 video ? currentClip->getSpieler2Gast() : nullptr);
     }
+    // longer names ask the panel for more room
+    updateWidgetPosition();
 }
 
 void BX_UI_ViewWidget_VideoToolBodyClip::initComboBoxPlaybook(bool home, bool guest)
@@ -220,6 +222,7 @@ void BX_UI_ViewWidget_VideoToolBodyClip::initComboBoxPlaybook(bool home, bool gu
     if (guest)
         dataBase->fillComboBoxTeamPlaybookSorted(ui->comboBoxALHGast, video ? video->getGast() : nullptr, none,
                                                  video ? currentClip->getALHGast() : nullptr);
+    updateWidgetPosition();
 }
 
 void BX_UI_ViewWidget_VideoToolBodyClip::initComboBoxSituation(bool home, bool guest)
@@ -233,6 +236,7 @@ void BX_UI_ViewWidget_VideoToolBodyClip::initComboBoxSituation(bool home, bool g
     if (guest)
         dataBase->fillComboBoxSorted(ui->comboBoxSituationGast, eEntitySituation, none,
                                      currentClip ? idOf(currentClip->getSituationGast()) : 0);
+    updateWidgetPosition();
 }
 
 void BX_UI_ViewWidget_VideoToolBodyClip::initClip()

@@ -67,6 +67,7 @@ public:
     int getDistBottom() const { return distBottom; }
     // sizes from the screen and the zoom step
     int panelUnit() const;
+    // at least the width the lists' longest entries ask for (see fitListsToEntries)
     int panelWidth() const;
     int panelHeight(bool unfolded) const;
     int lowerPartHeight() const;
@@ -132,6 +133,10 @@ private:
     void applyFoldState();
     void clamp(int &x, int &y, int w, int h) const;
     void changeSizeStep(int delta);
+    // the width the panel's content asks for so that every entry of the
+    // eight lists is shown whole, bounded by the room beside the side panels
+    void fitListsToEntries();
+    static int entryWidth(const QComboBox *box);
 
     std::unique_ptr<Ui::BX_UI_ViewWidget_VideoToolBodyClip> ui;
     BX_DataBase *dataBase = nullptr;
@@ -148,6 +153,7 @@ private:
     int distBottom = 0;
     bool firstPlace = false; // no place stored yet: in the video area's upper right corner
     QRect firstPlaceArea;
+    int fittedWidth = 0; // 0: the lists fit the screen's width
     BX_UI_FloatingPanel drag;
     QPointer<QPropertyAnimation> animation;
     QList<QMetaObject::Connection> formConnections;

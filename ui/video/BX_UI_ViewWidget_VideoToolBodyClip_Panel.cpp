@@ -9,6 +9,8 @@
 #include "BX_Util_StyleSheet.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QSettings>
@@ -32,7 +34,76 @@ int BX_UI_ViewWidget_VideoToolBodyClip::panelUnit() const
 
 int BX_UI_ViewWidget_VideoToolBodyClip::panelWidth() const
 {
-    return int(panelUnit() * 16.2) + 18;
+    return std::max(int(panelUnit() * 16.2) + 18, fittedWidth);
+}
+
+int BX_UI_ViewWidget_VideoToolBodyClip::entryWidth(const QComboBox *box)
+{
+    // the longest entry, whole, in the box's font (the style sheet's, which
+    // comes with the polish)
+    const_cast<QComboBox *>(box)->ensurePolished();
+    const QFontMetrics metrics = box->fontMetrics();
+    int text = 0;
+    bool icons = false;
+    for (int i = 0; i < box->count(); ++i) {
+        text = std::max(text, metrics.horizontalAdvance(box->itemText(i)));
+        icons = icons || !box->itemIcon(i).isNull();
+    }
+    if (icons)
+        text += box->iconSize().width() + 4;
+    // the box's frame, padding and arrow, from the room its text gets in a
+    // wide box; enabled and disabled boxes are padded differently, and the
+    // boxes switch with the current clip, so the larger of the two counts
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const int wide = 4000;
+    option.rect.setWidth(wide);
+    int chrome = 0;
+    for (const bool enabled : {true, false}) {
+        option.state.setFlag(QStyle::State_Enabled, enabled);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        chrome = std::max(chrome, wide - field.width());
+    }
+    // never narrower than the box's own floor of a few characters
+    return std::max(box->minimumSizeHint().width(), text + chrome + 2);
+}
+
+void BX_UI_ViewWidget_VideoToolBodyClip::fitListsToEntries()
+{
+    // A coach beside the court reads the players' numbers and names, the set
+    // plays and the situations at a glance: each list asks for its longest
+    // entry, and the panel grows past its screen-based width to give it, as
+    // far as the video area beside the explorer and the clip list allows.
+    // Where even that is too narrow the lists keep their small floor and
+    // share what there is (the closed box then shortens with a tooltip).
+    const QList<QComboBox *> boxes = {ui->comboBoxSpieler1Heim, ui->comboBoxSpieler2Heim, ui->comboBoxSpieler1Gast,
+                                      ui->comboBoxSpieler2Gast, ui->comboBoxALHHeim,      ui->comboBoxALHGast,
+                                      ui->comboBoxSituationHeim, ui->comboBoxSituationGast};
+    for (QComboBox *box : boxes)
+        box->setMinimumWidth(entryWidth(box));
+    // measured on the lower part even while it is folded away, so that
+    // unfolding opens to the width it needs
+    ui->hideWidget->layout()->invalidate();
+    const QMargins outer = layout()->contentsMargins();
+    const QMargins inner = ui->frame->layout()->contentsMargins();
+    const int edges = outer.left() + outer.right() + inner.left() + inner.right() + 2 * ui->frame->frameWidth();
+    const int wanted = std::max(ui->showWidget->minimumSizeHint().width(),
+                                ui->hideWidget->layout()->totalMinimumSize().width()) + edges;
+    const int base = int(panelUnit() * 16.2) + 18;
+    int room = base;
+    if (const QWidget *host = parentWidget() ? parentWidget() : dockParent.data()) {
+        BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
+        room = sizing ? sizing->centerWidgetRect(host->size()).width() : host->width();
+    }
+    if (wanted > std::max(base, room)) {
+        for (QComboBox *box : boxes)
+            box->setMinimumWidth(0);
+        ui->hideWidget->layout()->invalidate();
+    }
+    fittedWidth = std::min(wanted, std::max(base, room));
 }
 
 int BX_UI_ViewWidget_VideoToolBodyClip::lowerPartHeight() const
@@ -87,6 +158,8 @@ void BX_UI_ViewWidget_VideoToolBodyClip::updateStylesheets()
         box->setFixedHeight(comboHeight);
     for (QToolButton *button : findChildren<QToolButton *>())
         button->setStyleSheet(BX_Util_StyleSheet::transparentButtons());
+    // the lists' fonts changed: so did the width their entries ask for
+    updateWidgetPosition();
 }
 
 // --- place ------------------------------------------------------------------------------
@@ -101,6 +174,7 @@ void BX_UI_ViewWidget_VideoToolBodyClip::updateGeometry()
     const QWidget *parent = parentWidget();
     if (!parent)
         return;
+    fitListsToEntries();
     const int w = panelWidth();
     const int h = panelHeight(expanded);
     int x = parent->width() - w - distRight;
