@@ -44,6 +44,7 @@ BX_UI_ViewWidget_SpielBodyAufzeichnung::BX_UI_ViewWidget_SpielBodyAufzeichnung(B
     // The splitter takes its sheet before the widgets made in it: set later,
     // every widget below would work out its style again.
     ui->splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #222220; }"));
+    ui->splitter->installEventFilter(this);
 
     panel = new BX_UI_ViewWidget_SpielBodyAufzeichnungen(dataBase, ui->widgetAufzeichnung);
     tableTeam = new BX_UI_ViewWidget_SpielBodyAufzeichnungen2(dataBase, true, ui->widgetAufzeichnung);

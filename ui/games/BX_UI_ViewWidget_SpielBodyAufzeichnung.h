@@ -130,6 +130,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectSignals();
@@ -157,6 +158,11 @@ private:
     void switchRecording(bool freezePanel);
     void updateTileTexts();
     void stepTo(BX_UI_ViewWidget_SpielBodyAction *target);
+    // the height the strip takes of a splitter of that total height
+    int stripHeight(int total) const;
+    // the splitter is about to take the new height of a larger or smaller
+    // window (grown by grown pixels; newTotal is its height for the two parts)
+    void refitSplitter(int newTotal, int grown);
     // the club name a team plays under, empty without one
     static QString clubName(const BX_DB_Entity *team);
     // the grid of the same game, half and order again: the tiles take their
@@ -178,6 +184,15 @@ private:
     bool blink = false;
     bool modeSwitching = false;
     bool scrollPending = false;
+    // The split follows the window. The page's own split is worked out for
+    // the height the two parts have while browsing (splitBasis); while
+    // recording the splitter spreads it over its other height, as it does
+    // when the recording starts. A split the coach dragged keeps its share.
+    bool coachSplit = false;
+    double coachShare = 0.0;
+    int splitBasis = 0;
+    int splitterHeight = -1;
+    QSize splitWindow;
     QTimer timer;
     QTime elapsed;
     BX_UI_ViewWidget_SpielBodyAction *currentTile = nullptr;

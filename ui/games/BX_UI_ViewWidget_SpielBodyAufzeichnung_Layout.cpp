@@ -13,6 +13,7 @@
 #include "BX_Util_StyleSheet.h"
 
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
@@ -189,12 +190,8 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::on_animationFinished()
     panel->setResizeFreezed(false);
 }
 
-void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateSplitter()
+int BX_UI_ViewWidget_SpielBodyAufzeichnung::stripHeight(int total) const
 {
-    const QList<int> sizes = ui->splitter->sizes();
-    int total = 0;
-    for (int size : sizes)
-        total += size;
     // the estimate from the font falls short of two tile rows on a small
     // screen: the strip gets at least what its grid asks for
     int needed = scrollViewHeight();
@@ -202,8 +199,43 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateSplitter()
         const int bar = scroll->horizontalScrollBar() ? scroll->horizontalScrollBar()->sizeHint().height() : 0;
         needed = std::max(needed, scroll->contentWidget->sizeHint().height() + 2 * scroll->frameWidth() + bar);
     }
-    const int upper = std::min(int(0.6 * total), needed);
+    return std::min(int(0.6 * total), needed);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateSplitter()
+{
+    const QList<int> sizes = ui->splitter->sizes();
+    int total = 0;
+    for (int size : sizes)
+        total += size;
+    const int upper = stripHeight(total);
     ui->splitter->setSizes({upper, total - upper});
+    // the page's own split from here on, until the coach drags it again
+    coachSplit = false;
+    splitBasis = total;
+    splitWindow = window()->size();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::refitSplitter(int newTotal, int grown)
+{
+    // Left to itself the splitter spreads what the window gains over both
+    // parts by their share, and the strip's part goes to the room between
+    // its tile rows, which drift far apart on a large window.
+    splitWindow = window()->size();
+    if (newTotal <= 0)
+        return;
+    if (coachSplit) {
+        const int upper = std::clamp(int(coachShare * newTotal + 0.5), 0, newTotal);
+        ui->splitter->setSizes({upper, newTotal - upper});
+        splitBasis += grown;
+        return;
+    }
+    // Recording, the parts are higher than while browsing (the header and
+    // the page buttons shrink): the split for the browsing height, which
+    // the splitter spreads over the present one, as on the recording's start.
+    splitBasis = recording ? std::max(1, splitBasis + grown) : newTotal;
+    const int upper = stripHeight(splitBasis);
+    ui->splitter->setSizes({upper, splitBasis - upper});
 }
 
 // --- events ---
@@ -225,8 +257,37 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::resizeEvent(QResizeEvent *event)
         initAufzeichnungWidgets(false);
 }
 
+bool BX_UI_ViewWidget_SpielBodyAufzeichnung::eventFilter(QObject *watched, QEvent *event)
+{
+    // The splitter's new height, before it shares it out: when the window
+    // changed size, the page works out its split for the new height (a
+    // change from within, as the recording's start, is left to the splitter).
+    if (watched == ui->splitter && event->type() == QEvent::Resize) {
+        const int height = static_cast<QResizeEvent *>(event)->size().height();
+        const int grown = splitterHeight < 0 ? 0 : height - splitterHeight;
+        splitterHeight = height;
+        if (firstShown && window()->size() != splitWindow) {
+            int total = 0;
+            for (int size : ui->splitter->sizes())
+                total += size;
+            refitSplitter(total + grown, grown);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::on_splitter_splitterMoved(int, int)
 {
+    // only a drag of the handle comes here: the split is the coach's now,
+    // and a larger or smaller window keeps its share
+    const QList<int> sizes = ui->splitter->sizes();
+    int total = 0;
+    for (int size : sizes)
+        total += size;
+    if (sizes.size() == 2 && total > 0) {
+        coachSplit = true;
+        coachShare = double(sizes.first()) / total;
+    }
     if (firstShown)
         initAufzeichnungWidgets(false);
 }

@@ -1,0 +1,282 @@
+// The live recording page in the real main window, the window made larger
+// or smaller while the page is shown (a restored window maximised, a laptop
+// put on a big screen and back): the page lays itself out as a page built
+// at the new size does, the attack strip keeping its two tile rows close
+// instead of taking all the height gained, and a split the coach dragged
+// keeps the coach's share.
+#include "../team/BX_TestTeamFixture.h"
+#include "BX_DB_EntitySpiel.h"
+#include "BX_DataBase.h"
+#include "BX_TestRegistry.h"
+#include "BX_Test_Journey.h"
+#include "BX_UI_ExplorerItem.h"
+#include "BX_UI_ViewWidget_Spiel.h"
+#include "BX_UI_ViewWidget_SpielBody.h"
+#include "BX_UI_ViewWidget_SpielBodyAction.h"
+#include "BX_UI_ViewWidget_SpielBodyAufzeichnung.h"
+#include "BX_UI_ViewWidget_SpielBodyAufzeichnungen.h"
+#include "BX_UI_ViewWidget_SpielBodyAufzeichnungen2.h"
+
+#include <QAbstractAnimation>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QtTest>
+
+namespace {
+
+// what the coach sees of the page's places
+struct Shape
+{
+    QList<int> split;
+    QList<QRect> tiles;
+    QRect own;
+    QRect opponent;
+    QRect panel;
+};
+
+QString describe(const Shape &s)
+{
+    QStringList parts;
+    for (int size : s.split)
+        parts << QString::number(size);
+    QString text = QStringLiteral("split %1").arg(parts.join(QLatin1Char('/')));
+    if (!s.tiles.isEmpty()) {
+        const QRect &a = s.tiles.first();
+        const QRect &b = s.tiles.value(s.tiles.size() / 2);
+        text += QStringLiteral(", first tiles at y %1 and %2, height %3").arg(a.y()).arg(b.y()).arg(a.height());
+    }
+    return text;
+}
+
+struct Window
+{
+    BX_Test::Journey journey;
+    BX_UI_ViewWidget_Spiel *view = nullptr;
+    BX_UI_ViewWidget_SpielBodyAufzeichnung *page = nullptr;
+
+    // the program started at that size on the recording page with the
+    // fixture's first game shown
+    bool start(QSize size)
+    {
+        BX_TestTeam::registerTypes();
+        QSettings().setValue(QStringLiteral("currentSpielView"), 0);
+        if (!journey.start(size.width(), size.height()))
+            return false;
+        journey.clickHeader(eViewSpiele);
+        view = qobject_cast<BX_UI_ViewWidget_Spiel *>(journey.window()->view(eViewSpiele));
+        if (!view)
+            return false;
+        BX_DataBase *db = journey.dataBase();
+        BX_DB_Entity *game = db->getTableModel(eEntitySpiel)->getEntity(journey.fixture().firstGame);
+        BX_DB_Entity *team = db->getTableModel(eEntityTeam)->getEntity(journey.fixture().teamHerren);
+        BX_UI_ExplorerItem item(game, team, nullptr);
+        journey.window()->on_explorerItemClicked(&item);
+        page = qobject_cast<BX_UI_ViewWidget_SpielBodyAufzeichnung *>(view->body()->recordingPage());
+        settle();
+        return page && page->isVisible() && !page->ownRow().isEmpty();
+    }
+    QSplitter *splitter() const { return page->findChild<QSplitter *>(QStringLiteral("splitter")); }
+    void resize(QSize size)
+    {
+        journey.window()->resize(size);
+        settle();
+    }
+    void startRecording()
+    {
+        auto *button = page->findChild<QPushButton *>(QStringLiteral("pushButtonAufzeichnungStarten"));
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(page->isRecording());
+        settle();
+    }
+    // the layouts run and the slide of the tables beside the panel ends
+    void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            for (QAbstractAnimation *animation : page ? page->findChildren<QAbstractAnimation *>()
+                                                      : QList<QAbstractAnimation *>())
+                if (animation->state() == QAbstractAnimation::Running && !animation->parent()->inherits("QAbstractAnimation"))
+                    animation->setCurrentTime(animation->totalDuration());
+        }
+    }
+    Shape shape() const
+    {
+        Shape s;
+        s.split = splitter()->sizes();
+        for (const auto *row : {&page->ownRow(), &page->opponentRow()})
+            for (const BX_UI_ViewWidget_SpielBodyAction *tile : *row)
+                s.tiles << tile->geometry();
+        s.own = page->ownTable()->geometry();
+        s.opponent = page->opponentTable()->geometry();
+        if (page->isRecording())
+            s.panel = page->actionPanel()->geometry();
+        return s;
+    }
+    // the splitter's handle dragged by dy pixels with the mouse
+    void dragSplit(int dy)
+    {
+        QSplitterHandle *handle = splitter()->handle(1);
+        QVERIFY(handle && handle->isVisible());
+        const QPoint from = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(0, dy)), handle->mapToGlobal(QPointF(from + QPoint(0, dy))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &move);
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, dy));
+        settle();
+    }
+};
+
+void compareShapes(const Shape &got, const Shape &built, const char *step)
+{
+    const QString where = QStringLiteral("%1: %2, a page built at this size: %3")
+                              .arg(QLatin1String(step), describe(got), describe(built));
+    QVERIFY2(got.split == built.split, qPrintable(where));
+    QVERIFY2(got.tiles == built.tiles, qPrintable(where));
+    QVERIFY2(got.own == built.own && got.opponent == built.opponent, qPrintable(where));
+    QVERIFY2(got.panel == built.panel, qPrintable(where));
+}
+
+const QSize small(1366, 768);
+const QSize large(1920, 1080);
+// a restored window of about two thirds of the large screen
+const QSize restored(1248, 702);
+
+} // namespace
+
+class TstRecordingResize : public QObject
+{
+    Q_OBJECT
+
+    // the page as the program builds it at that size, recording or not
+    Shape built(QSize size, bool recording)
+    {
+        Window w;
+        if (!w.start(size)) {
+            QTest::qFail("the recording page did not come up", __FILE__, __LINE__);
+            return {};
+        }
+        if (recording)
+            w.startRecording();
+        return w.shape();
+    }
+
+private slots:
+    void resizedPageLaysOutAsOneBuiltAtThatSize_data()
+    {
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<bool>("recording");
+        QTest::newRow("1366x768 grown to 1920x1080") << QList<QSize>{small, large} << false;
+        QTest::newRow("1920x1080 shrunk to 1366x768") << QList<QSize>{large, small} << false;
+        QTest::newRow("restored window maximised") << QList<QSize>{restored, large} << false;
+        QTest::newRow("grown and shrunk several times") << QList<QSize>{small, large, restored, large, small} << false;
+        QTest::newRow("grown while recording") << QList<QSize>{small, large} << true;
+        QTest::newRow("shrunk while recording") << QList<QSize>{large, small} << true;
+        QTest::newRow("grown and shrunk while recording") << QList<QSize>{restored, large, small, large} << true;
+    }
+    void resizedPageLaysOutAsOneBuiltAtThatSize()
+    {
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(bool, recording);
+        QMap<QString, Shape> reference;
+        for (const QSize &size : sizes) {
+            const QString key = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            if (!reference.contains(key))
+                reference.insert(key, built(size, recording));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        Window w;
+        QVERIFY(w.start(sizes.first()));
+        if (recording)
+            w.startRecording();
+        compareShapes(w.shape(), reference.value(QStringLiteral("%1x%2").arg(sizes.first().width()).arg(sizes.first().height())),
+                      "as started");
+        for (int i = 1; i < sizes.size(); ++i) {
+            const QSize &size = sizes.at(i);
+            w.resize(size);
+            const QByteArray step = QStringLiteral("after the resize to %1x%2").arg(size.width()).arg(size.height()).toLatin1();
+            compareShapes(w.shape(), reference.value(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())),
+                          step.constData());
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(w.page->isRecording(), recording);
+    }
+
+    void resizedWhileAnotherPageIsShown_data()
+    {
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("to");
+        QTest::newRow("grown") << small << large;
+        QTest::newRow("shrunk") << large << small;
+    }
+    // The coach looks at the first half, makes the window larger or smaller
+    // and goes back to the recording: it comes back laid out for the new size.
+    void resizedWhileAnotherPageIsShown()
+    {
+        QFETCH(QSize, from);
+        QFETCH(QSize, to);
+        const Shape reference = built(to, false);
+        if (QTest::currentTestFailed())
+            return;
+        Window w;
+        QVERIFY(w.start(from));
+        auto *half = w.view->findChild<QPushButton *>(QStringLiteral("pushButtonHz1"));
+        auto *back = w.view->findChild<QPushButton *>(QStringLiteral("pushButtonAufzeichnung"));
+        QVERIFY(half && back);
+        QTest::mouseClick(half, Qt::LeftButton);
+        w.settle();
+        QVERIFY(!w.page->isVisible());
+        w.resize(to);
+        QTest::mouseClick(back, Qt::LeftButton);
+        w.settle();
+        QVERIFY(w.page->isVisible());
+        compareShapes(w.shape(), reference, "back on the recording page");
+    }
+
+    void coachsSplitKeepsItsShare_data()
+    {
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<bool>("recording");
+        QTest::newRow("grown") << QList<QSize>{small, large} << false;
+        QTest::newRow("grown and shrunk back") << QList<QSize>{small, large, small} << false;
+        QTest::newRow("shrunk and grown while recording") << QList<QSize>{large, restored, large} << true;
+    }
+    // The coach pulled the strip larger: a larger or smaller window keeps
+    // the coach's share of the height instead of the page's own split.
+    void coachsSplitKeepsItsShare()
+    {
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(bool, recording);
+        Window w;
+        QVERIFY(w.start(sizes.first()));
+        if (recording)
+            w.startRecording();
+        const QList<int> own = w.splitter()->sizes();
+        QCOMPARE(own.size(), 2);
+        w.dragSplit(120);
+        const QList<int> dragged = w.splitter()->sizes();
+        QVERIFY2(dragged.first() > own.first() + 60, qPrintable(QStringLiteral("the drag left the split at %1 (was %2)")
+                                                                   .arg(dragged.first()).arg(own.first())));
+        const double share = double(dragged.first()) / (dragged.first() + dragged.last());
+        for (int i = 1; i < sizes.size(); ++i) {
+            w.resize(sizes.at(i));
+            const QList<int> now = w.splitter()->sizes();
+            const int total = now.first() + now.last();
+            QVERIFY2(qAbs(now.first() - share * total) <= 1.0,
+                     qPrintable(QStringLiteral("at %1x%2 the strip has %3 of %4, the coach's share is %5")
+                                    .arg(sizes.at(i).width()).arg(sizes.at(i).height())
+                                    .arg(now.first()).arg(total).arg(share)));
+        }
+        // the tables beside it take the rest of the height
+        QCOMPARE(w.page->ownTable()->height(), w.splitter()->sizes().last());
+    }
+};
+
+BX_TEST_CLASS(TstRecordingResize)
+
+#include "tst_recordingresize.moc"
