@@ -31,6 +31,13 @@ void BX_UI_WidgetExplorer::setExplorerMode(int mode)
         initButtons();
         return;
     }
+    // the tree built again reads every open team's rows into the models
+    // that may hold the coach's pending edits: asked first, a cancel keeps
+    // the grouping (and its button)
+    if (!mayBeChanged()) {
+        initButtons();
+        return;
+    }
     current->currentExplorerMode = mode;
     initButtons();
     rebuildTree();
@@ -48,6 +55,11 @@ void BX_UI_WidgetExplorer::setClipFilter(int filter)
 {
     BX_DB_Current *current = dataBase->getCurrent();
     if (current->currentClipFilter == filter) {
+        initButtons();
+        return;
+    }
+    // the teams' videos are read again, as for the grouping
+    if (!mayBeChanged()) {
         initButtons();
         return;
     }
