@@ -194,6 +194,46 @@ private slots:
         QVERIFY(!league->isExpanded());
         QCOMPARE(journey.boxes().size(), shown);
     }
+
+    // nothing pending, in every view: the start, every league and club
+    // opened and closed, both groupings and every clip filter ask nothing
+    void nothingPendingAsksNothing()
+    {
+        BX_Test::Journey journey;
+        QVERIFY(journey.start());
+        QCOMPARE(journey.boxes().size(), 0);
+        BX_UI_ExplorerTreeWidget *tree = journey.window()->getExplorer()->tree();
+        const auto openAndCloseAll = [tree] {
+            int groups = 0;
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                tree->topLevelItem(i)->setExpanded(true);
+                for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j) {
+                    QTreeWidgetItem *group = tree->topLevelItem(i)->child(j);
+                    const bool was = group->isExpanded();
+                    group->setExpanded(!was);
+                    group->setExpanded(was);
+                    group->setExpanded(true);
+                    ++groups;
+                }
+            }
+            return groups;
+        };
+        for (int mode : {eViewTeams, eViewTermine, eViewSpiele, eViewPlaybook, eViewVideoTool, eViewWebBrowser}) {
+            journey.clickHeader(mode);
+            QCOMPARE(journey.dataBase()->getCurrent()->currentViewMode, mode);
+            QVERIFY(openAndCloseAll() > 0);
+            button(journey, "pushButtonVerein")->click();
+            QCOMPARE(journey.dataBase()->getCurrent()->currentExplorerMode, 1);
+            QVERIFY(openAndCloseAll() > 0);
+            button(journey, "pushButtonLiga")->click();
+            QCOMPARE(journey.dataBase()->getCurrent()->currentExplorerMode, 0);
+            for (const char *filter : {"pushButtonSpieler", "pushButtonALHs", "pushButtonSituationen", "pushButtonVideos"})
+                button(journey, filter)->click();
+            QVERIFY(openAndCloseAll() > 0);
+            if (!journey.boxes().isEmpty())
+                QFAIL(qPrintable(QStringLiteral("view %1 asked: %2").arg(mode).arg(journey.boxes().first().text)));
+        }
+    }
 };
 
 BX_TEST_CLASS(TstJourneyPendingGrouping)
