@@ -195,6 +195,56 @@ private slots:
         QCOMPARE(journey.boxes().size(), shown);
     }
 
+    // after the answer the view still shows the team's appointments, each
+    // cell with its text, whichever league was opened
+    void viewShowsItsRowsAfterTheAnswer_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("save") << "Ja";
+        QTest::newRow("discard") << "Nein";
+        QTest::newRow("cancel") << "Abbrechen";
+    }
+
+    void viewShowsItsRowsAfterTheAnswer()
+    {
+        QFETCH(QString, answer);
+        BX_Test::Journey journey;
+        QVERIFY(journey.start());
+        const int team = journey.fixture().teamHerren;
+        QVERIFY(removeOnePending(journey) > 0);
+        BX_UI_WidgetExplorer *explorer = journey.window()->getExplorer();
+        BX_UI_ExplorerTreeWidget *tree = explorer->tree();
+        BX_UI_ExplorerItem *teamItem =
+            explorer->teamItem(journey.dataBase()->getTableModel(eEntityTeam)->getEntity(team));
+        auto *view = qobject_cast<BX_UI_ViewWidget_Termin *>(journey.window()->view(eViewTermine));
+        QTableView *table = view->body()->tableView();
+        int groups = 0;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j) {
+                QTreeWidgetItem *group = tree->topLevelItem(i)->child(j);
+                if (group == teamItem->parent() || group->isExpanded())
+                    continue;
+                journey.answerNext({answer});
+                group->setExpanded(true);
+                ++groups;
+                QCoreApplication::processEvents();
+                QAbstractItemModel *shown = table->model();
+                QVERIFY(shown);
+                if (!journey.dataBase()->getTableModel(eEntityTermin)->isDirty())
+                    QCOMPARE(shown->rowCount(), stored(journey, team));
+                for (int row = 0; row < shown->rowCount(); ++row) {
+                    bool anyText = false;
+                    for (int column = 0; column < shown->columnCount(); ++column)
+                        anyText = anyText || !shown->index(row, column).data().toString().isEmpty();
+                    QVERIFY2(anyText, qPrintable(QStringLiteral("row %1 after opening %2 is empty")
+                                                     .arg(row)
+                                                     .arg(group->text(0))));
+                }
+                QVERIFY(!shown->headerData(1, Qt::Horizontal).toString().isEmpty());
+            }
+        QVERIFY(groups > 0);
+    }
+
     // nothing pending, in every view: the start, every league and club
     // opened and closed, both groupings and every clip filter ask nothing
     void nothingPendingAsksNothing()
