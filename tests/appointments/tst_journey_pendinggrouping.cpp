@@ -19,6 +19,7 @@
 #include "BX_UI_ViewWidget_Termin.h"
 #include "BX_UI_ViewWidget_TerminBody.h"
 #include "BX_UI_WidgetExplorer.h"
+#include "BX_Util_MessageBox.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -129,6 +130,31 @@ private slots:
         QTest::mouseClick(switched ? byClub : byLeague, Qt::LeftButton);
         QCOMPARE(journey.boxes().size(), shown);
         QCOMPARE(journey.dataBase()->getCurrent()->currentExplorerMode, switched ? 1 : 0);
+    }
+
+    // while the coach is asked, the buttons show the grouping still in force
+    void buttonsShowTheGroupingWhileAsked()
+    {
+        BX_Test::Journey journey;
+        QVERIFY(journey.start());
+        QVERIFY(removeOnePending(journey) > 0);
+        QPushButton *byClub = button(journey, "pushButtonVerein");
+        QPushButton *byLeague = button(journey, "pushButtonLiga");
+        int asked = 0;
+        bool clubShown = true;
+        bool leagueShown = false;
+        BX_Util_MessageBox::setHandler([&](const BX_Util_MessageBox::Request &request) {
+            ++asked;
+            clubShown = byClub->isChecked();
+            leagueShown = byLeague->isChecked();
+            return request.indexOfText(QStringLiteral("Abbrechen"));
+        });
+        QTest::mouseClick(byClub, Qt::LeftButton);
+        BX_Util_MessageBox::resetHandler();
+        QCOMPARE(asked, 1);
+        QVERIFY(!clubShown);
+        QVERIFY(leagueShown);
+        QVERIFY(!byClub->isChecked() && byLeague->isChecked());
     }
 
     // a closed league opened by a click on its branch arrow: one question,

@@ -33,11 +33,10 @@ void BX_UI_WidgetExplorer::setExplorerMode(int mode)
     }
     // the tree built again reads every open team's rows into the models
     // that may hold the coach's pending edits: asked first, a cancel keeps
-    // the grouping (and its button)
-    if (!mayBeChanged()) {
-        initButtons();
+    // the grouping; while asked, the buttons show the grouping in force
+    initButtons();
+    if (!mayBeChanged())
         return;
-    }
     current->currentExplorerMode = mode;
     initButtons();
     rebuildTree();
@@ -59,10 +58,9 @@ void BX_UI_WidgetExplorer::setClipFilter(int filter)
         return;
     }
     // the teams' videos are read again, as for the grouping
-    if (!mayBeChanged()) {
-        initButtons();
+    initButtons();
+    if (!mayBeChanged())
         return;
-    }
     current->currentClipFilter = filter;
     initButtons();
     initFullTeamChildren();
