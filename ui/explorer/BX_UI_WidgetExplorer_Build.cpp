@@ -659,6 +659,14 @@ void BX_UI_WidgetExplorer::on_itemExpanded(QTreeWidgetItem *pItem)
             updateArrowButtons();
             return;
         }
+        // The view reads its rows through the same models by their place;
+        // filled under another filter they would show the group's rows (or
+        // empty ones) until the view is built again. Nothing is pending any
+        // more, so each model goes back to the rows the view had.
+        QHash<BX_DB_TableModel *, QString> filters;
+        for (BX_DB_TableModel *model : std::as_const(tableModels))
+            if (model)
+                filters.insert(model, model->filter());
         if (viewMode() == eViewTermine) {
             QList<BX_UI_ExplorerItem *> teams;
             for (int i = 0; i < item->childCount(); ++i)
@@ -668,6 +676,8 @@ void BX_UI_WidgetExplorer::on_itemExpanded(QTreeWidgetItem *pItem)
             for (int i = 0; i < item->childCount(); ++i)
                 initTeamChildren(dynamic_cast<BX_UI_ExplorerItem *>(item->child(i)));
         }
+        for (auto it = filters.cbegin(); it != filters.cend(); ++it)
+            it.key()->setFilterIfChanged(it.value());
     }
     updateArrowButtons();
 }

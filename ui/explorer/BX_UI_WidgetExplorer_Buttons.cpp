@@ -31,6 +31,12 @@ void BX_UI_WidgetExplorer::setExplorerMode(int mode)
         initButtons();
         return;
     }
+    // the tree built again reads every open team's rows into the models
+    // that may hold the coach's pending edits: asked first, a cancel keeps
+    // the grouping; while asked, the buttons show the grouping in force
+    initButtons();
+    if (!mayBeChanged())
+        return;
     current->currentExplorerMode = mode;
     initButtons();
     rebuildTree();
@@ -51,6 +57,10 @@ void BX_UI_WidgetExplorer::setClipFilter(int filter)
         initButtons();
         return;
     }
+    // the teams' videos are read again, as for the grouping
+    initButtons();
+    if (!mayBeChanged())
+        return;
     current->currentClipFilter = filter;
     initButtons();
     initFullTeamChildren();
