@@ -79,6 +79,18 @@ class TstJourneyPendingGrouping : public QObject
         QTest::mouseClick(accept, Qt::LeftButton);
     }
 
+    // the first league or club of the tree that is not open, other than the given one
+    static QTreeWidgetItem *closedGroup(BX_UI_ExplorerTreeWidget *tree, const QTreeWidgetItem *besides)
+    {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j) {
+                QTreeWidgetItem *group = tree->topLevelItem(i)->child(j);
+                if (group != besides && !group->isExpanded() && group->childCount() > 0)
+                    return group;
+            }
+        return nullptr;
+    }
+
 private slots:
     void init() { BX_Test::clearSettings(); }
 
@@ -309,6 +321,58 @@ private slots:
             if (!journey.boxes().isEmpty())
                 QFAIL(qPrintable(QStringLiteral("view %1 asked: %2").arg(mode).arg(journey.boxes().first().text)));
         }
+    }
+    // A league opened by the program (as the tree's own expansion does):
+    // the answer decides what the file holds; a cancel keeps the league
+    // closed and the removal the coach's, which an accept then stores.
+    void openingALeagueAsksFirst_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("removedAtOnce"); // the file lacks the row right after the answer
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("stillPending");
+        QTest::newRow("save") << "Ja" << true << true << false;
+        QTest::newRow("discard") << "Nein" << false << true << false;
+        QTest::newRow("cancel") << "Abbrechen" << false << false << true;
+    }
+
+    void openingALeagueAsksFirst()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, removedAtOnce);
+        QFETCH(bool, opened);
+        QFETCH(bool, stillPending);
+        BX_Test::Journey journey;
+        QVERIFY(journey.start());
+        const int team = journey.fixture().teamHerren;
+        const int before = removeOnePending(journey);
+        QVERIFY(before > 0);
+        QCOMPARE(stored(journey, team), before);
+        BX_DB_TableModel *termine = journey.dataBase()->getTableModel(eEntityTermin);
+        BX_UI_WidgetExplorer *explorer = journey.window()->getExplorer();
+        BX_UI_ExplorerItem *teamItem =
+            explorer->teamItem(journey.dataBase()->getTableModel(eEntityTeam)->getEntity(team));
+        QVERIFY(teamItem);
+        QTreeWidgetItem *league = closedGroup(explorer->tree(), teamItem->parent());
+        QVERIFY(league);
+        const int asked = journey.boxes().size();
+        journey.answerNext({answer});
+        league->setExpanded(true);
+        QCOMPARE(journey.boxes().size(), asked + 1);
+        QCOMPARE(league->isExpanded(), opened);
+        QCOMPARE(stored(journey, team), removedAtOnce ? before - 1 : before);
+        QCOMPARE(termine->isDirty(), stillPending);
+        if (stillPending) {
+            accept(journey);
+            QCOMPARE(stored(journey, team), before - 1);
+            QVERIFY(!termine->isDirty());
+        }
+        // with nothing pending the league opens without a question
+        league->setExpanded(false);
+        const int shown = journey.boxes().size();
+        league->setExpanded(true);
+        QCOMPARE(journey.boxes().size(), shown);
+        QVERIFY(league->isExpanded());
     }
 };
 
