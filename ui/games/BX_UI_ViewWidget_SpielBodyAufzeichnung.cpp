@@ -45,6 +45,7 @@ BX_UI_ViewWidget_SpielBodyAufzeichnung::BX_UI_ViewWidget_SpielBodyAufzeichnung(B
     // every widget below would work out its style again.
     ui->splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #222220; }"));
     ui->splitter->installEventFilter(this);
+    ui->frameHeader->installEventFilter(this);
 
     panel = new BX_UI_ViewWidget_SpielBodyAufzeichnungen(dataBase, ui->widgetAufzeichnung);
     tableTeam = new BX_UI_ViewWidget_SpielBodyAufzeichnungen2(dataBase, true, ui->widgetAufzeichnung);

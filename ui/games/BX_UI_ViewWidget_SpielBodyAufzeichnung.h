@@ -100,6 +100,8 @@ public:
     int topSide() const;
     QTime elapsedTime() const { return elapsed; }
     bool isStoppuhrRunning() const { return timer.isActive(); }
+    // the header's buttons in two rows: one is too narrow for them
+    bool isHeaderWrapped() const { return headerWrapped; }
 
 signals:
     void aufzeichnungAccept();
@@ -178,8 +180,17 @@ private:
     void hideSpareTiles();
     void placeSpacers(int n);
     int stylePx() const;
+    // A window narrower than the screen its sizes come from cannot hold the
+    // header's buttons in one row: the second half of them moves to a row
+    // of its own instead of every button being cut.
+    void fitHeader();
+    int headerOneRowWidth() const;
+    void settleHeader();
 
     bool firstShown = false;
+    bool headerWrapped = false;
+    bool fittingHeader = false;
+    QWidget *headerSecondRow = nullptr;
     bool recording = false;
     bool blink = false;
     bool modeSwitching = false;
@@ -193,6 +204,7 @@ private:
     int splitBasis = 0;
     int splitterHeight = -1;
     QSize splitWindow;
+    bool headerRowsChanged = false;
     QTimer timer;
     QTime elapsed;
     BX_UI_ViewWidget_SpielBodyAction *currentTile = nullptr;

@@ -12,7 +12,10 @@
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnungen2.h"
 #include "BX_Util_StyleSheet.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QResizeEvent>
 #include <QLabel>
 #include <QParallelAnimationGroup>
@@ -77,6 +80,93 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::initAufzeichnungMode()
     panel->setVisible(recording);
     if (recording)
         initStoppuhr();
+    fitHeader();
+}
+
+// --- the header's rows ---
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnung::headerOneRowWidth() const
+{
+    // what the header's buttons ask for side by side, whichever row they
+    // are in now: the same answer before and after a move, so the header
+    // cannot flip back and forth
+    const QGridLayout *grid = ui->gridLayout_5;
+    const int spacing = std::max(0, grid->horizontalSpacing());
+    QList<const QWidget *> shown = {ui->pushButtonAufzeichnungStarten, ui->labelHalbzeit, ui->pushButtonHalbzeit1,
+                                    ui->pushButtonHalbzeit2};
+    int width = 0;
+    if (recording) {
+        shown << ui->pushButtonAutoSave << ui->widgetStoppUhr;
+        width += 20 + spacing; // the fixed gap before the save switch
+    } else {
+        shown << ui->widgetAnwurf;
+    }
+    for (const QWidget *widget : shown)
+        width += widget->sizeHint().width();
+    width += spacing * int(shown.size() - 1);
+    const QMargins margins = grid->contentsMargins();
+    return width + margins.left() + margins.right() + 2 * ui->frameHeader->frameWidth();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::fitHeader()
+{
+    // a page not shown has no width of its own yet: it fits its header as
+    // it is shown, before its split is worked out
+    if (fittingHeader || !isVisible())
+        return;
+    const QScopedValueRollback<bool> guard(fittingHeader, true);
+    const bool wrap = headerOneRowWidth() > ui->frameHeader->width();
+    if (wrap == headerWrapped)
+        return;
+    headerWrapped = wrap;
+    // The header's new height reaches the splitter only after the layouts
+    // have run, in one pass or several: the split follows once they are done.
+    headerRowsChanged = true;
+    if (firstShown)
+        QMetaObject::invokeMethod(this, &BX_UI_ViewWidget_SpielBodyAufzeichnung::settleHeader, Qt::QueuedConnection);
+    QGridLayout *grid = ui->gridLayout_5;
+    if (wrap) {
+        if (!headerSecondRow) {
+            headerSecondRow = new QWidget(ui->frameHeader);
+            headerSecondRow->setObjectName(QStringLiteral("widgetHeaderSecondRow"));
+            auto *row = new QHBoxLayout(headerSecondRow);
+            row->setContentsMargins(0, 0, 0, 0);
+        }
+        auto *row = static_cast<QHBoxLayout *>(headerSecondRow->layout());
+        for (QWidget *widget : std::initializer_list<QWidget *>{ui->pushButtonAutoSave, ui->widgetAnwurf, ui->widgetStoppUhr})
+            grid->removeWidget(widget);
+        row->addWidget(ui->pushButtonAutoSave);
+        row->addWidget(ui->widgetAnwurf);
+        row->addStretch(1);
+        row->addWidget(ui->widgetStoppUhr);
+        grid->addWidget(headerSecondRow, 1, 0, 1, grid->columnCount());
+        headerSecondRow->show();
+    } else {
+        QLayout *row = headerSecondRow->layout();
+        while (QLayoutItem *item = row->takeAt(0))
+            delete item;
+        grid->removeWidget(headerSecondRow);
+        headerSecondRow->hide();
+        grid->addWidget(ui->pushButtonAutoSave, 0, 5);
+        grid->addWidget(ui->widgetAnwurf, 0, 6);
+        grid->addWidget(ui->widgetStoppUhr, 0, 8);
+    }
+    // a widget given another parent is hidden: the recording says which
+    // of them are shown
+    ui->widgetAnwurf->setVisible(!recording);
+    ui->pushButtonAutoSave->setVisible(recording);
+    ui->widgetStoppUhr->setVisible(recording);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::settleHeader()
+{
+    if (!headerRowsChanged || !layout())
+        return;
+    // the layouts still to come run now, each splitter height on the way
+    // refitted, and the header's rows count as settled from here on
+    layout()->invalidate();
+    layout()->activate();
+    headerRowsChanged = false;
 }
 
 // --- stopwatch ---
@@ -243,9 +333,17 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::refitSplitter(int newTotal, int gro
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // the window may have changed while the page was hidden
+    fitHeader();
     if (firstShown)
         return;
     firstShown = true;
+    // the header's rows decide the height left to the split
+    if (headerRowsChanged && layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    headerRowsChanged = false;
     updateSplitter();
     initAufzeichnungWidgets(false);
 }
@@ -260,13 +358,17 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::resizeEvent(QResizeEvent *event)
 bool BX_UI_ViewWidget_SpielBodyAufzeichnung::eventFilter(QObject *watched, QEvent *event)
 {
     // The splitter's new height, before it shares it out: when the window
-    // changed size, the page works out its split for the new height (a
-    // change from within, as the recording's start, is left to the splitter).
+    // changed size, or the header took a row more or less, the page works
+    // out its split for the new height (a change from within, as the
+    // recording's start, is left to the splitter).
+    // a narrower header, or buttons with longer texts or a larger font
+    if (watched == ui->frameHeader && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        fitHeader();
     if (watched == ui->splitter && event->type() == QEvent::Resize) {
         const int height = static_cast<QResizeEvent *>(event)->size().height();
         const int grown = splitterHeight < 0 ? 0 : height - splitterHeight;
         splitterHeight = height;
-        if (firstShown && window()->size() != splitWindow) {
+        if (firstShown && (window()->size() != splitWindow || headerRowsChanged)) {
             int total = 0;
             for (int size : ui->splitter->sizes())
                 total += size;
