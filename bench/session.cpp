@@ -932,6 +932,9 @@ int main(int argc, char **argv)
         session.removals();
     report();
     std::fflush(stdout);
-    // the window's teardown is not part of the figures
+    // the window's teardown is not part of the figures; the run's folder
+    // (the archive copy and the 1080p video, about 100 MB) must not stay
+    // behind in the temporary folder
+    dir.remove();
     std::_Exit(0);
 }
