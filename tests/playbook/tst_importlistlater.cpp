@@ -110,6 +110,21 @@ private slots:
         QCOMPARE(importButton()->menu(), menu);
     }
 
+    void aPressOnTheButtonListsBeforeTheMenuIsPlaced()
+    {
+        QVERIFY(addDrawnSetPlay(QStringLiteral("Sperre"), drawnCode));
+        v->openSetPlay();
+        QMenu *menu = importButton()->menu();
+        const int emptyWidth = menu->sizeHint().width();
+        // the button places its menu by the menu's size when it is pressed:
+        // the entries are there by then (not down, so it shows nothing here)
+        emit importButton()->pressed();
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), drawnEntry);
+        QVERIFY(menu->sizeHint().width() > emptyWidth);
+        QVERIFY(!menu->isVisible());
+    }
+
     void anAcceptedDrawingIsListedOnceAnotherSetPlayIsShown()
     {
         BX_DB_Entity *other = addDrawnSetPlay(QStringLiteral("Sperre"), drawnCode);

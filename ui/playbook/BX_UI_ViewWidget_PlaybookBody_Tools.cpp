@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPushButton>
 
 // --- tools --------------------------------------------------------------------------------
 
@@ -154,6 +155,10 @@ void BX_UI_ViewWidget_PlaybookBody::initImportButtonCodes()
     if (!menuImport) {
         menuImport = new QMenu(tr("My Menu"));
         menuImport->setObjectName(QStringLiteral("menuImport"));
+        // listed on the press, before the button (connected to it by setMenu,
+        // so after this) places the menu by its size; aboutToShow covers the
+        // menu shown any other way
+        connect(ui->pushButtonImportFrom, &QPushButton::pressed, this, &BX_UI_ViewWidget_PlaybookBody::fillImportMenu);
         connect(menuImport, &QMenu::aboutToShow, this, &BX_UI_ViewWidget_PlaybookBody::fillImportMenu);
         ui->pushButtonImportFrom->setMenu(menuImport);
     }
