@@ -38,6 +38,9 @@ BX_UI_ViewWidget_PlaybookBody::BX_UI_ViewWidget_PlaybookBody(BX_DataBase *dataBa
     , dataBase(dataBase)
 {
     fetchModels();
+    // the sheet comes before the form's widgets, so that each works out its
+    // style once instead of again when the sheet arrives
+    setStyleSheet(bodyStyleSheet());
     ui->setupUi(this);
 
     BX_Util_Sizing *sizing = dataBase->getSizing();
@@ -283,6 +286,8 @@ void BX_UI_ViewWidget_PlaybookBody::deactivatePointers()
 
 void BX_UI_ViewWidget_PlaybookBody::reactivatePointers()
 {
+    // the import list names the set plays of the file now open
+    importListStale = true;
     fetchModels();
     connectSignals();
 }

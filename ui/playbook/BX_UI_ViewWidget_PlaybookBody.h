@@ -80,8 +80,10 @@ public:
     const QList<BX_Util_String> &undoSteps() const { return steps; }
     int undoIndex() const { return stepIndex; }
     bool isTextStep() const { return textStep; }
-    QMenu *importMenu() const { return menuImport; }
-    const QList<BX_Util_String> &importCodes() const { return codesImport; }
+    // the import menu and its codes, listed now if the set play shown since
+    // the last listing (the menu lists them when it opens)
+    QMenu *importMenu() const;
+    const QList<BX_Util_String> &importCodes() const;
     QToolButton *numberButton() const;
     QToolButton *textButton() const;
     BX_Util_Form_ToolButtonSnapshot *polygonButton() const { return buttonPolygon; }
@@ -150,9 +152,12 @@ private:
     void disconnectSignals();
     void updateButtonStyles();
     void updateStylesheets();
+    QString bodyStyleSheet() const;
     void initMouseMode(mouseMode tool);
     void initTextEditAndColorPalette();
+    // gives the import button its menu and marks the list for a new reading
     void initImportButtonCodes();
+    void fillImportMenu();
     void updateTooltips(bool afterLanguageChange);
     // the list becomes the one step the tree shows now
     void resetUndoSteps();
@@ -187,6 +192,7 @@ private:
     QList<BX_Util_String> steps;
     QList<BX_Util_String> codesImport;
     QMenu *menuImport = nullptr;
+    bool importListStale = false;
     BX_Util_Form_ToolButtonNumber *buttonNumber = nullptr;
     BX_Util_Form_ToolButtonText *buttonText = nullptr;
     BX_Util_Form_ToolButtonSnapshot *buttonPolygon = nullptr;

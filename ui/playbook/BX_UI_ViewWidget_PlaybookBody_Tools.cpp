@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPushButton>
 
 // --- tools --------------------------------------------------------------------------------
 
@@ -147,10 +148,30 @@ void BX_UI_ViewWidget_PlaybookBody::on_toolButtonColorClicked()
 
 void BX_UI_ViewWidget_PlaybookBody::initImportButtonCodes()
 {
+    // The list reads every playbook row and its set play's code (a read per
+    // row on a large archive), so it is made when the menu is first opened or
+    // asked for, not with every set play shown. The button has its menu from
+    // here on, so it looks the same either way.
+    if (!menuImport) {
+        menuImport = new QMenu(tr("My Menu"));
+        menuImport->setObjectName(QStringLiteral("menuImport"));
+        // listed on the press, before the button (connected to it by setMenu,
+        // so after this) places the menu by its size; aboutToShow covers the
+        // menu shown any other way
+        connect(ui->pushButtonImportFrom, &QPushButton::pressed, this, &BX_UI_ViewWidget_PlaybookBody::fillImportMenu);
+        connect(menuImport, &QMenu::aboutToShow, this, &BX_UI_ViewWidget_PlaybookBody::fillImportMenu);
+        ui->pushButtonImportFrom->setMenu(menuImport);
+    }
+    importListStale = true;
+}
+
+void BX_UI_ViewWidget_PlaybookBody::fillImportMenu()
+{
+    if (!menuImport || !importListStale)
+        return;
+    importListStale = false;
     codesImport.clear();
-    delete menuImport;
-    menuImport = new QMenu(tr("My Menu"));
-    menuImport->setObjectName(QStringLiteral("menuImport"));
+    menuImport->clear();
     menuImport->setStyleSheet(BX_Util_StyleSheet::menu(int(dataBase->getSizing()->smallDimensionLength() * 0.015)));
     const QList<QString> pairs = dataBase->plybookNamesAndCodesForImport();
     for (int i = 0; i < pairs.size() - 1; i += 2) {
@@ -158,7 +179,18 @@ void BX_UI_ViewWidget_PlaybookBody::initImportButtonCodes()
         connect(action, &QAction::triggered, this, &BX_UI_ViewWidget_PlaybookBody::on_pushButtonImportFrom_clicked);
         codesImport.append(pairs.at(i + 1));
     }
-    ui->pushButtonImportFrom->setMenu(menuImport);
+}
+
+QMenu *BX_UI_ViewWidget_PlaybookBody::importMenu() const
+{
+    const_cast<BX_UI_ViewWidget_PlaybookBody *>(this)->fillImportMenu();
+    return menuImport;
+}
+
+const QList<BX_Util_String> &BX_UI_ViewWidget_PlaybookBody::importCodes() const
+{
+    const_cast<BX_UI_ViewWidget_PlaybookBody *>(this)->fillImportMenu();
+    return codesImport;
 }
 
 void BX_UI_ViewWidget_PlaybookBody::on_pushButtonImportFrom_clicked()
@@ -226,16 +258,27 @@ void BX_UI_ViewWidget_PlaybookBody::updateButtonStyles()
     ui->textEdit->setMaximumHeight(2 * button);
 }
 
-void BX_UI_ViewWidget_PlaybookBody::updateStylesheets()
+QString BX_UI_ViewWidget_PlaybookBody::bodyStyleSheet() const
 {
     BX_Util_Sizing *sizing = dataBase->getSizing();
     const double f = BX_Util_Sizing::sizeFactor(sizing->getPlaybookSizeIndex());
     const int small = sizing->smallDimensionLength();
     const int p15 = int(small * 0.015 * f);
     const int p10 = int(small * 0.01 * f);
-    setStyleSheet(BX_Util_StyleSheet::label(p15) + BX_Util_StyleSheet::pushButton(p15)
-                  + BX_Util_StyleSheet::textEdit(p10) + BX_Util_StyleSheet::comboBox(p15)
-                  + BX_Util_StyleSheet::lineEdit(p15) + BX_Util_StyleSheet::tableView(p15));
+    return BX_Util_StyleSheet::label(p15) + BX_Util_StyleSheet::pushButton(p15) + BX_Util_StyleSheet::textEdit(p10)
+        + BX_Util_StyleSheet::comboBox(p15) + BX_Util_StyleSheet::lineEdit(p15) + BX_Util_StyleSheet::tableView(p15);
+}
+
+void BX_UI_ViewWidget_PlaybookBody::updateStylesheets()
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    const int p15 = int(sizing->smallDimensionLength() * 0.015
+                        * BX_Util_Sizing::sizeFactor(sizing->getPlaybookSizeIndex()));
+    // the same sheet again is not parsed again (the constructor set it before
+    // the form's widgets were made)
+    const QString sheet = bodyStyleSheet();
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
     frameRoot->setZoomLevel(sizing->getPlaybookSizeIndex());
     buttonNumber->setFontSize(p15);
     buttonText->setFontSize(p15);
