@@ -62,6 +62,10 @@ BX_UI_ViewWidget_SpielBodyAuswertungen::BX_UI_ViewWidget_SpielBodyAuswertungen(B
     for (QLabel *label : findChildren<QLabel *>())
         if (label->minimumWidth() > 0)
             formMinimumWidths.insert(label, label->minimumWidth());
+    // The sheets come before anyone shows the panel: the scroll area it is
+    // made for shows (and so polishes) it at once, and a sheet given to a
+    // polished label polishes it again, for every label of the form.
+    updateStylesheets();
 }
 
 BX_UI_ViewWidget_SpielBodyAuswertungen::~BX_UI_ViewWidget_SpielBodyAuswertungen() = default;
