@@ -123,6 +123,13 @@ void BX_UI_Application::on_editSaison()
 void BX_UI_Application::editNameList(const QString &title, eEntityType type, const QString &table,
                                      const QStringList &referencingTables)
 {
+    // The editor stores what it changes at once and the tree is built again
+    // after it, which hands the current view its item anew: asked only then,
+    // the view's pending edits were gone whatever the coach answered. So the
+    // view asks before the editor opens; a cancel keeps the edits and opens
+    // nothing.
+    if (!mayBeChanged())
+        return;
     BX_UI_Dialog_AddEntity editor(dataBase, title, dataBase->getTableModel(type), table, referencingTables, this);
     BX_Util_Dialogs::execDialog(&editor);
     // renamed, removed or merged entries, and rows that went with them, must
