@@ -4,8 +4,10 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QTemporaryDir>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -74,6 +76,49 @@ const Module &module()
     return instance;
 }
 
+std::atomic<bool> &warmedFlag()
+{
+    static std::atomic<bool> flag{false};
+    return flag;
+}
+
+// The first video a process opens pays for work no later one does: the
+// decoder's static tables, the container probes' and the colour
+// converter's first set-up, the reader's own start (measured on a 1080p
+// file: its open and first frame took 80 to 100 ms longer than the next
+// file's). A tiny video of the common kind, written to a folder of its own
+// and read back once, pays that ahead on the thread that calls this. Its
+// frames are small, so the decoder's per-open buffers (which every open
+// pays again anyway) cost next to nothing here. Nothing of it is kept.
+void warmUp(const Module &m)
+{
+    if (!m.newReader || !m.newWriter)
+        return;
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return;
+    const std::string path = folder.filePath(QStringLiteral("warm.mp4")).toStdString();
+    {
+        std::unique_ptr<BX_DB_VideoWriter> writer(m.newWriter());
+        if (!writer || !writer->open(path, BX_DB_VideoIO::fourcc('m', 'p', '4', 'v'), 25.0, cv::Size(64, 48), true))
+            return;
+        const cv::Mat frame(48, 64, CV_8UC3, cv::Scalar(40, 80, 120));
+        for (int i = 0; i < 3; ++i)
+            writer->write(frame);
+        writer->release();
+    }
+    std::unique_ptr<BX_DB_VideoReader> reader(m.newReader());
+    if (reader && reader->open(path, 0)) {
+        cv::Mat frame;
+        reader->read(frame);
+        reader->get(cv::CAP_PROP_FRAME_COUNT);
+        reader->get(cv::CAP_PROP_FPS);
+    }
+    if (reader)
+        reader->release();
+    warmedFlag() = true;
+}
+
 } // namespace
 
 namespace BX_DB_VideoIO {
@@ -98,7 +143,14 @@ std::unique_ptr<BX_DB_VideoWriter> newWriter()
 
 void preload()
 {
-    module();
+    const Module &m = module();
+    static std::once_flag warming;
+    std::call_once(warming, [&m] { warmUp(m); });
+}
+
+bool isWarmedUp()
+{
+    return warmedFlag();
 }
 
 bool isLoaded()
