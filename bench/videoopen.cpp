@@ -10,6 +10,8 @@
 //            does: the call until the window is free again, until the
 //            open has ended (openFinished), and until the label shows the
 //            first picture
+//   media    the media reader's open (with its first frame) given the name
+//            as it is and given the checked file, by turns
 // Usage: bx_bench_videoopen [rounds]   (default 3; each round a fresh child
 // process, so every round has its own first open)
 #include "BX_ToolUsage.h"
@@ -31,6 +33,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <ctime>
+#include <memory>
 
 namespace {
 
@@ -108,6 +111,25 @@ void readerOpen(const QString &name, const QString &path)
                .arg(releaseMs, 0, 'f', 1);
 }
 
+// the media reader as the player makes it, the name handed on as it is or
+// the checked file's descriptor
+void mediaOpen(const QString &name, const QString &path, BX_DB_OpenCVMedia::Source source)
+{
+    QElapsedTimer timer;
+    const double cpu0 = cpuMs();
+    timer.start();
+    auto media = std::make_unique<BX_DB_OpenCVMedia>(path, 0, source);
+    const double openMs = ms(timer);
+    const double openCpu = cpuMs() - cpu0;
+    const bool valid = media->isValid();
+    media.reset();
+    out << QStringLiteral("media %1 %2 %3 open and first frame %4 ms (cpu %5)\n")
+               .arg(name, source == BX_DB_OpenCVMedia::Source::RegularFile ? QStringLiteral("checked")
+                                                                          : QStringLiteral("named"),
+                    valid ? QStringLiteral("ok") : QStringLiteral("FAILED"))
+               .arg(openMs, 0, 'f', 1).arg(openCpu, 0, 'f', 1);
+}
+
 void playerOpen(const QString &name, const QString &path, BX_DB_OpenCVPlayer &player, QLabel &label)
 {
     label.clear();
@@ -153,7 +175,13 @@ int measure(const QString &dir, const QString &way)
     BX_DB_VideoIO::preload();
     out << QStringLiteral("preload %1 ms (cpu %2)\n").arg(ms(timer), 0, 'f', 1).arg(cpuMs() - cpu0, 0, 'f', 1);
     const QStringList names{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a")};
-    if (way == QLatin1String("reader")) {
+    if (way == QLatin1String("media")) {
+        // both ways by turns, on the same files
+        for (int i = 0; i < 4; ++i)
+            for (const QString &name : names)
+                mediaOpen(name, dir + QStringLiteral("/") + name + QStringLiteral(".mp4"),
+                          (i % 2) ? BX_DB_OpenCVMedia::Source::RegularFile : BX_DB_OpenCVMedia::Source::AsNamed);
+    } else if (way == QLatin1String("reader")) {
         for (const QString &name : names)
             readerOpen(name, dir + QStringLiteral("/") + name + QStringLiteral(".mp4"));
     } else {
@@ -199,7 +227,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     for (int r = 0; r < rounds; ++r)
-        for (const char *way : {"reader", "player"}) {
+        for (const char *way : {"reader", "player", "media"}) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             child.start(args.at(0), {QStringLiteral("--measure"), dir.path(), QLatin1String(way)});

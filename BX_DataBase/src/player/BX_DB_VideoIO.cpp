@@ -86,7 +86,7 @@ std::atomic<bool> &warmedFlag()
 // decoder's static tables, the container probes' and the colour
 // converter's first set-up, the reader's own start (measured on a 1080p
 // file: its open and first frame took 80 to 100 ms longer than the next
-// file's). A tiny video of the common kind, written to a folder of its own
+// file's), and the thread pool the first picture is shrunk on. A tiny video of the common kind, written to a folder of its own
 // and read back once, pays that ahead on the thread that calls this. Its
 // frames are small, so the decoder's per-open buffers (which every open
 // pays again anyway) cost next to nothing here. Nothing of it is kept.
@@ -116,6 +116,9 @@ void warmUp(const Module &m)
     }
     if (reader)
         reader->release();
+    // The first picture shown is shrunk and converted on OpenCV's thread
+    // pool, which is made (its threads started) on its first use.
+    cv::parallel_for_(cv::Range(0, 2), [](const cv::Range &) {});
     warmedFlag() = true;
 }
 
