@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QTemporaryDir>
@@ -94,7 +95,9 @@ void warmUp(const Module &m)
 {
     if (!m.newReader || !m.newWriter)
         return;
-    QTemporaryDir folder;
+    // a template of its own: the default one reads the application's name,
+    // which this worker must not ask for while the GUI thread may set it
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/bx-video-warm-XXXXXX"));
     if (!folder.isValid())
         return;
     const std::string path = folder.filePath(QStringLiteral("warm.mp4")).toStdString();
