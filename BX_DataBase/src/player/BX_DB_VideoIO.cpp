@@ -85,12 +85,13 @@ std::atomic<bool> &warmedFlag()
 
 // The first video a process opens pays for work no later one does: the
 // decoder's static tables, the container probes' and the colour
-// converter's first set-up, the reader's own start (measured on a 1080p
-// file: its open and first frame took 80 to 100 ms longer than the next
-// file's), and the thread pool the first picture is shrunk on. A tiny video of the common kind, written to a folder of its own
-// and read back once, pays that ahead on the thread that calls this. Its
-// frames are small, so the decoder's per-open buffers (which every open
-// pays again anyway) cost next to nothing here. Nothing of it is kept.
+// converter's first set-up, the reader's own start (on a 1080p file the
+// first open and first frame took about 100 ms more processor time than
+// the later ones), and the thread pool the first picture is shrunk on. A
+// tiny video of the common kind, written to a folder of its own and read
+// back once, pays that ahead on the thread that calls this. Its frames are
+// small, so the decoder's per-open buffers (which every open pays again
+// anyway) cost next to nothing here. Nothing of it is kept.
 void warmUp(const Module &m)
 {
     if (!m.newReader || !m.newWriter)
@@ -110,10 +111,11 @@ void warmUp(const Module &m)
             writer->write(frame);
         writer->release();
     }
+    bool readBack = false;
     std::unique_ptr<BX_DB_VideoReader> reader(m.newReader());
     if (reader && reader->open(path, 0)) {
         cv::Mat frame;
-        reader->read(frame);
+        readBack = reader->read(frame) && !frame.empty();
         reader->get(cv::CAP_PROP_FRAME_COUNT);
         reader->get(cv::CAP_PROP_FPS);
     }
@@ -122,7 +124,7 @@ void warmUp(const Module &m)
     // The first picture shown is shrunk and converted on OpenCV's thread
     // pool, which is made (its threads started) on its first use.
     cv::parallel_for_(cv::Range(0, 2), [](const cv::Range &) {});
-    warmedFlag() = true;
+    warmedFlag() = readBack;
 }
 
 } // namespace
