@@ -288,6 +288,19 @@ private slots:
 
         player()->openFileOrUrl(video, QString(), BX_DB_OpenCVPlayer::Opening::InBackground);
         QVERIFY(player()->isOpening());
+        if (input == QLatin1String("slider")) {
+            // The slider offers nothing of the video before while the next
+            // one opens (its seconds would be sought in the new one): it is
+            // off, a click on it does nothing, and once the video is open
+            // it acts on it as on one opened at once.
+            auto *slider = body()->getController()->findChild<QSlider *>();
+            QVERIFY(!slider->isEnabled());
+            QCOMPARE(slider->maximum(), 1);
+            QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() * 37 / 60, slider->height() / 2));
+            QCOMPARE(slider->value(), 0);
+            QTRY_VERIFY(!player()->isOpening());
+            QVERIFY(slider->isEnabled());
+        }
         act();
         QVERIFY(!player()->isOpening());
         QCOMPARE(shownState(), atOnce);

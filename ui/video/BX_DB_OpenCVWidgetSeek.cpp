@@ -58,6 +58,8 @@ void BX_DB_OpenCVWidgetSeek::setMediaPlayer(BX_DB_OpenCVPlayer *newPlayer)
     connect(player, &BX_DB_OpenCVPlayer::timeChanged, this, &BX_DB_OpenCVWidgetSeek::on_updateCurrentTime);
     connect(player, &BX_DB_OpenCVPlayer::end, this, &BX_DB_OpenCVWidgetSeek::on_end);
     connect(player, &BX_DB_OpenCVPlayer::stopped, this, &BX_DB_OpenCVWidgetSeek::on_end);
+    // while the next video opens, nothing of the one before is offered
+    connect(player, &BX_DB_OpenCVPlayer::openStarted, this, &BX_DB_OpenCVWidgetSeek::on_openStarted);
     if (slider) {
         slider->setOrientation(Qt::Horizontal);
         slider->setMaximum(1);
@@ -122,6 +124,15 @@ void BX_DB_OpenCVWidgetSeek::on_end()
     const QSignalBlocker blocker(slider);
     slider->setMaximum(1);
     slider->setValue(0);
+}
+
+void BX_DB_OpenCVWidgetSeek::on_openStarted()
+{
+    // a drag of the old video's slider ends here: its seconds mean nothing
+    // in the next video
+    locked = false;
+    on_end();
+    slider->setEnabled(false);
 }
 
 void BX_DB_OpenCVWidgetSeek::mousePressEvent(QMouseEvent *event)

@@ -41,6 +41,7 @@ private slots:
     void on_updateCurrentTime(int time);
     void on_updateFullTime(int time);
     void on_end();
+    void on_openStarted();
     void on_sliderValueChanged(int value);
 
 private:

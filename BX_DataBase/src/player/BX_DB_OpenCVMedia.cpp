@@ -13,6 +13,10 @@
 #include <cmath>
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // A property of the source as a whole number; NaN, infinities and values
@@ -38,10 +42,25 @@ const std::vector<int> &BX_DB_OpenCVMedia::fileDecoders()
     return BX_DB_VideoIO::fileDecoders();
 }
 
-BX_DB_OpenCVMedia::BX_DB_OpenCVMedia(QString const &name, int streamTimeoutMs)
+BX_DB_OpenCVMedia::BX_DB_OpenCVMedia(QString const &name, int streamTimeoutMs, Source source)
     : capture(BX_DB_VideoIO::newReader()), filename(name.toUtf8())
 {
-    capture->open(filename.toStdString(), streamTimeoutMs > 0 ? streamTimeoutMs : 0);
+    std::string openName = filename.toStdString();
+    if (source == Source::RegularFile) {
+        // Without blocking: opening a named pipe for reading would wait for
+        // a writer, a device might wait for its hardware. A regular file
+        // ignores the flag.
+        fileDescriptor = ::open(filename.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat info;
+        if (fileDescriptor < 0 || ::fstat(fileDescriptor, &info) != 0 || !S_ISREG(info.st_mode))
+            return;
+        // the decoder opens the very file checked here, whatever the name
+        // points at by now
+        const std::string held = "/proc/self/fd/" + std::to_string(fileDescriptor);
+        if (::access(held.c_str(), R_OK) == 0)
+            openName = held;
+    }
+    capture->open(openName, streamTimeoutMs > 0 ? streamTimeoutMs : 0);
     valid = capture->isOpened();
     if (!valid)
         return;
@@ -63,6 +82,8 @@ BX_DB_OpenCVMedia::BX_DB_OpenCVMedia(QString const &name, int streamTimeoutMs)
 BX_DB_OpenCVMedia::~BX_DB_OpenCVMedia()
 {
     capture->release();
+    if (fileDescriptor >= 0)
+        ::close(fileDescriptor);
     frame.release();
     scaledFrame.release();
     shownFrame.release();
@@ -247,6 +268,15 @@ void BX_DB_OpenCVMedia::displayFrame(QLabel *label)
         return;
     shownFrame = frame;
     showFrame(label);
+}
+
+bool BX_DB_OpenCVMedia::displayOpeningFrame(QLabel *label)
+{
+    if (!label || !valid || frame.empty() || heldFrame != 0 || !shownFrame.empty() || pendingKept >= 0
+        || resumeAt >= 0)
+        return false;
+    displayFrame(label);
+    return true;
 }
 
 void BX_DB_OpenCVMedia::refitFrame(QLabel *label)

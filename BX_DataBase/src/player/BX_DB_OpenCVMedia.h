@@ -26,9 +26,15 @@ class QLabel;
 class BX_DB_OpenCVMedia
 {
 public:
+    // What the name may be. A file the user picked is opened only when it
+    // is a regular file at the moment it is opened: the check and the open
+    // are one step (the decoder is handed the file that was checked, not
+    // the name again), so a name swapped for a named pipe or a device after
+    // an earlier look never blocks the thread that opens it.
+    enum class Source { AsNamed, RegularFile };
     // A stream timeout above 0 bounds the decoder's waits for opening and
     // for each read of a network stream, in ms.
-    explicit BX_DB_OpenCVMedia(QString const &filename, int streamTimeoutMs = 0);
+    explicit BX_DB_OpenCVMedia(QString const &filename, int streamTimeoutMs = 0, Source source = Source::AsNamed);
     ~BX_DB_OpenCVMedia();
     BX_DB_OpenCVMedia(const BX_DB_OpenCVMedia &) = delete;
     BX_DB_OpenCVMedia &operator=(const BX_DB_OpenCVMedia &) = delete;
@@ -48,6 +54,10 @@ public:
     // Shows the last frame read in the label, scaled to fill it; an empty
     // frame clears the label's picture.
     void displayFrame(QLabel *label);
+    // Shows the first frame, read by the open, when it is still the frame
+    // held and this reader has shown none yet; false (and nothing shown)
+    // otherwise.
+    bool displayOpeningFrame(QLabel *label);
     // Shows the frame shown last once more, fitted to the label's present
     // size (after the label was resized); nothing when none was shown.
     void refitFrame(QLabel *label);
@@ -136,6 +146,9 @@ private:
     cv::Mat shownFrame;
     PictureBuffers pictureBuffers;
     QByteArray filename;
+    // the checked file, held open while the decoder reads it by this
+    // descriptor's name; -1 when the name was handed on as it is
+    int fileDescriptor = -1;
     bool valid = false;
     int totalNumberOfFrames = 0;
     int currentFrame = 0;

@@ -472,6 +472,8 @@ void BX_DB_OpenCVPlayer::openFileOrUrl(QString const &file, QString const &url, 
     }
     deleteMedia();
     videoLoaded = false;
+    // what is shown of the video before goes now, not when this open ends
+    emit openStarted();
 
     if (isReadableRegularFile(file)) {
         if (opening == Opening::InBackground) {
@@ -479,7 +481,9 @@ void BX_DB_OpenCVPlayer::openFileOrUrl(QString const &file, QString const &url, 
             return;
         }
         // an absolute path, so the decoder never reads a name as a protocol
-        adoptFileMedia(new BX_DB_OpenCVMedia(QFileInfo(file).absoluteFilePath()), file);
+        adoptFileMedia(new BX_DB_OpenCVMedia(QFileInfo(file).absoluteFilePath(), 0,
+                                             BX_DB_OpenCVMedia::Source::RegularFile),
+                       file);
     } else if (urlExists(url)) {
         // the decoder's waits on the stream are bounded like the probe
         media = new BX_DB_OpenCVMedia(QString::fromLatin1(webUrl(url).toEncoded()), urlProbeTimeoutMs);
@@ -506,9 +510,21 @@ void BX_DB_OpenCVPlayer::adoptFileMedia(BX_DB_OpenCVMedia *opened, QString const
 
 void BX_DB_OpenCVPlayer::concludeOpening()
 {
+    const quint64 number = ++concludedOpens;
     if (hasMedia()) {
         videoLoaded = true;
         startTimer();
+        // The open has decoded the first frame already; it is shown as soon
+        // as control is back in the event loop, instead of one frame
+        // interval later (when playing would read and show the second one
+        // and the first was never seen). Queued, so a caller that asked for
+        // a position right away (a clip) shows its own frame only, and so
+        // nothing is shown twice: a frame shown before this runs, or another
+        // open in between, leaves it out.
+        QMetaObject::invokeMethod(this, [this, number] {
+            if (number == concludedOpens && !isOpening() && media && media->isValid())
+                media->displayOpeningFrame(videoLabel);
+        }, Qt::QueuedConnection);
     }
     reportOpenedMedia();
     emit openFinished();
@@ -520,7 +536,10 @@ void BX_DB_OpenCVPlayer::startOpening(QString const &file)
     const QString path = QFileInfo(file).absoluteFilePath();
     const quint64 number = ++openingNumber;
     // the worker writes only openedMedia, which this thread reads after wait()
-    openingThread = QThread::create([this, path] { openedMedia = new BX_DB_OpenCVMedia(path); });
+    // The worker checks again that it opens a regular file: the name may
+    // point at something else by now, and a pipe would block it.
+    openingThread = QThread::create(
+        [this, path] { openedMedia = new BX_DB_OpenCVMedia(path, 0, BX_DB_OpenCVMedia::Source::RegularFile); });
     connect(openingThread, &QThread::finished, this, [this, number] {
         // an open that was finished already (someone needed the video
         // sooner) or replaced has nothing left to take

@@ -137,6 +137,9 @@ signals:
     // every open ends with this, also a background one and a failed one
     // (videoLoaded tells which); after the open's other signals
     void openFinished();
+    // an open of a file or address has begun: the video before is gone
+    // (no length, no position) until openFinished
+    void openStarted();
 
 private slots:
     void on_processAndUpdateFrame();
@@ -188,4 +191,6 @@ private:
     // counts the background opens, so a worker's late end is told from the
     // end of the one running now
     quint64 openingNumber = 0;
+    // counts the opens that ended (at once or in the background)
+    quint64 concludedOpens = 0;
 };

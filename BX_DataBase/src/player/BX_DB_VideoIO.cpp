@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QTemporaryDir>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -74,6 +77,56 @@ const Module &module()
     return instance;
 }
 
+std::atomic<bool> &warmedFlag()
+{
+    static std::atomic<bool> flag{false};
+    return flag;
+}
+
+// The first video a process opens pays for work no later one does: the
+// decoder's static tables, the container probes' and the colour
+// converter's first set-up, the reader's own start (on a 1080p file the
+// first open and first frame took about 100 ms more processor time than
+// the later ones), and the thread pool the first picture is shrunk on. A
+// tiny video of the common kind, written to a folder of its own and read
+// back once, pays that ahead on the thread that calls this. Its frames are
+// small, so the decoder's per-open buffers (which every open pays again
+// anyway) cost next to nothing here. Nothing of it is kept.
+void warmUp(const Module &m)
+{
+    if (!m.newReader || !m.newWriter)
+        return;
+    // a template of its own: the default one reads the application's name,
+    // which this worker must not ask for while the GUI thread may set it
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/bx-video-warm-XXXXXX"));
+    if (!folder.isValid())
+        return;
+    const std::string path = folder.filePath(QStringLiteral("warm.mp4")).toStdString();
+    {
+        std::unique_ptr<BX_DB_VideoWriter> writer(m.newWriter());
+        if (!writer || !writer->open(path, BX_DB_VideoIO::fourcc('m', 'p', '4', 'v'), 25.0, cv::Size(64, 48), true))
+            return;
+        const cv::Mat frame(48, 64, CV_8UC3, cv::Scalar(40, 80, 120));
+        for (int i = 0; i < 3; ++i)
+            writer->write(frame);
+        writer->release();
+    }
+    bool readBack = false;
+    std::unique_ptr<BX_DB_VideoReader> reader(m.newReader());
+    if (reader && reader->open(path, 0)) {
+        cv::Mat frame;
+        readBack = reader->read(frame) && !frame.empty();
+        reader->get(cv::CAP_PROP_FRAME_COUNT);
+        reader->get(cv::CAP_PROP_FPS);
+    }
+    if (reader)
+        reader->release();
+    // The first picture shown is shrunk and converted on OpenCV's thread
+    // pool, which is made (its threads started) on its first use.
+    cv::parallel_for_(cv::Range(0, 2), [](const cv::Range &) {});
+    warmedFlag() = readBack;
+}
+
 } // namespace
 
 namespace BX_DB_VideoIO {
@@ -98,7 +151,14 @@ std::unique_ptr<BX_DB_VideoWriter> newWriter()
 
 void preload()
 {
-    module();
+    const Module &m = module();
+    static std::once_flag warming;
+    std::call_once(warming, [&m] { warmUp(m); });
+}
+
+bool isWarmedUp()
+{
+    return warmedFlag();
 }
 
 bool isLoaded()

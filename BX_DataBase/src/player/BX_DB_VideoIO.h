@@ -64,10 +64,15 @@ inline const std::vector<int> &fileDecoders()
     return decoders;
 }
 
-// loads the module now (from any thread; once per process)
+// Loads the module now and pays the first video's one-time costs ahead (a
+// tiny video written to a temporary folder and read back, both removed):
+// from a worker thread, once per process; a video opened meanwhile does not
+// wait for the second part.
 void preload();
 // whether the module has been loaded (true after the first video, or a preload)
 bool isLoaded();
+// whether a preload has read its tiny video back
+bool isWarmedUp();
 
 // OpenCV's four-character code of a codec, as cv::VideoWriter::fourcc
 constexpr int fourcc(char c1, char c2, char c3, char c4)
