@@ -6,6 +6,9 @@
 // process of its own (the engine starts once per process).
 #include "../dialogs/BX_TestDialogsFixture.h"
 #include "BX_DB_PlayerEngine.h"
+#include "BX_DB_Translator.h"
+#include "BX_Test_Journey.h"
+#include "BX_Util_Dialogs.h"
 #include "BX_TestRegistry.h"
 #include "BX_UI_ViewWidget_WebBrowserBody.h"
 #include "BX_UI_WebBrowserLogic.h"
@@ -15,6 +18,8 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -394,6 +399,95 @@ private slots:
     void moduleCutShort() { nothingWithoutAUsableModule(false); }
 };
 
+// In the real main window, as the program arms it: a language switch and a
+// database switch after the engine's start, then the browser takes the page;
+// the window closes as the coach closes it.
+class TstWebViewWarmUpJourney : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void switchesThenTheBrowser()
+    {
+        BX_Test::Journey journey;
+        QVERIFY(journey.start());
+        QVERIFY(preloadDone());
+        BX_UI_WebViewWarmUp warmUp(journey.window(), journey.dataBase());
+        warmUp.idleReached();
+        QCOMPARE(warmUp.state(), State::Started);
+        QWidget *made = warmUp.page();
+
+        journey.dataBase()->getTranslator()->setLanguage(eLanguageEN);
+        const QString other = QFileInfo(journey.databasePath()).absolutePath() + QStringLiteral("/zweite.bxdb");
+        QFile::remove(other);
+        QVERIFY(QFile::copy(journey.databasePath(), other));
+        BX_Util_Dialogs::setFileProvider(
+            [other](const BX_Util_Dialogs::FileRequest &, QString *) { return QStringList{other}; });
+        journey.window()->on_databaseOpen();
+        BX_Util_Dialogs::resetFileProvider();
+        QCOMPARE(journey.window()->getDataBasePath(), other);
+        QCOMPARE(warmUp.page(), made);
+
+        journey.clickHeader(eViewWebBrowser);
+        auto *view = journey.find<QWebEngineView>("webEngineView");
+        QCOMPARE(view, made);
+        QVERIFY(view->isVisible());
+        QCOMPARE(warmUp.state(), State::HandedOver);
+        QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(journey.find<QLineEdit>("lineEditURL")->text(),
+                                  BX_UI_WebBrowserLogic::defaultStartPage(), 20000);
+        journey.answerNext({"Yes"});
+        QVERIFY(journey.close());
+    }
+};
+
+// The window closed while the page made ahead was never taken: it goes with
+// the warm-up, before the window and the engine.
+class TstWebViewWarmUpClosedUntaken : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void closedWithThePageUntaken()
+    {
+        BX_Test::Journey journey;
+        QVERIFY(journey.start());
+        journey.answerNext({"Ja"});
+        QVERIFY(preloadDone());
+        QPointer<QWidget> made;
+        {
+            BX_UI_WebViewWarmUp warmUp(journey.window(), journey.dataBase());
+            warmUp.idleReached();
+            QCOMPARE(warmUp.state(), State::Started);
+            made = warmUp.page();
+            QVERIFY(journey.close());
+            QVERIFY(made);
+        }
+        QVERIFY(!made);
+    }
+};
+
+// The window closed while the warm-up waits: it never starts the engine.
+class TstWebViewWarmUpClosedWaiting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void closedWhileWaiting()
+    {
+        BX_Test::Journey journey;
+        QVERIFY(journey.start());
+        journey.answerNext({"Ja"});
+        QVERIFY(preloadDone());
+        BX_UI_WebViewWarmUp warmUp(journey.window(), journey.dataBase());
+        QVERIFY(journey.close());
+        warmUp.idleReached();
+        QCOMPARE(warmUp.state(), State::Waiting); // a hidden window: it waits on
+        QVERIFY(!warmUp.page());
+        QVERIFY(!BX_UI_WebView::isLoaded());
+    }
+};
+
 // As root the engine ends the process unless its sandbox is switched off:
 // the warm-up starts it only where it may.
 class TstWebViewWarmUpSandbox : public QObject
@@ -435,4 +529,7 @@ BX_TEST_CLASS(TstWebViewWarmUpBrowserFirst)
 BX_TEST_CLASS(TstWebViewWarmUpNoModule)
 BX_TEST_CLASS(TstWebViewWarmUpDamagedModule)
 BX_TEST_CLASS(TstWebViewWarmUpSandbox)
+BX_TEST_CLASS(TstWebViewWarmUpJourney)
+BX_TEST_CLASS(TstWebViewWarmUpClosedUntaken)
+BX_TEST_CLASS(TstWebViewWarmUpClosedWaiting)
 #include "tst_webviewwarmup.moc"

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QWidget>
 
 #include <ctime>
@@ -24,6 +25,23 @@ double threadCpuMs()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The engine reports its set-up on its first start (a screenful on the
+// error output). At the browser's first showing that is where a developer
+// looks for it; started at an idle moment it would come in sessions that
+// never show the browser, so it is left out then, unless logging rules
+// were asked for.
+QLoggingCategory::CategoryFilter filterBefore = nullptr;
+
+void quietEngineSetUp(QLoggingCategory *category)
+{
+    if (filterBefore)
+        filterBefore(category);
+    if (qstrcmp(category->categoryName(), "qt.webenginecontext") == 0) {
+        category->setEnabled(QtDebugMsg, false);
+        category->setEnabled(QtInfoMsg, false);
+    }
 }
 
 bool isInput(QEvent::Type type)
@@ -157,8 +175,14 @@ void BX_UI_WebViewWarmUp::startEngine()
     const double cpuBefore = threadCpuMs();
     // without a parent and never shown: no window of its own appears, and
     // the browser body takes it as its child
+    const bool quiet = qEnvironmentVariableIsEmpty("QT_LOGGING_RULES");
+    if (quiet)
+        filterBefore = QLoggingCategory::installFilter(quietEngineSetUp);
     QWidget *made = BX_UI_WebView::create(nullptr);
-    if (made && BX_UI_WebView::start(made)) {
+    const bool engineStarted = made && BX_UI_WebView::start(made);
+    if (quiet)
+        QLoggingCategory::installFilter(filterBefore);
+    if (engineStarted) {
         madePage = made;
     } else {
         // the module did not load (its message says why): the browser's
