@@ -250,6 +250,7 @@ private slots:
 
             // the start page, its address and the zoom, as on a page of its own
             auto *line = body.findChild<QLineEdit *>("lineEditURL");
+            QSignalSpy startLoaded(view, &QWebEngineView::loadFinished);
             body.initWidget();
             QCOMPARE(line->text(), BX_UI_WebBrowserLogic::defaultStartPage());
             QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), 20000);
@@ -257,7 +258,10 @@ private slots:
                                       20000);
             QCOMPARE(view->zoomFactor(), 1.7);
             QCOMPARE(body.logic().getHistory(), QList<QString>{BX_UI_WebBrowserLogic::defaultStartPage()});
-            QCOMPARE(view->history()->count(), 1); // nothing before the start page
+            // nothing before the start page in the page's own history
+            QTRY_VERIFY_WITH_TIMEOUT(!startLoaded.isEmpty(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(view->history()->count(), 1, 20000);
+            QCOMPARE(view->history()->itemAt(0).url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()));
             QVERIFY(!view->history()->canGoBack());
 
             // typed addresses, back and forward
