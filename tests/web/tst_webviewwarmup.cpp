@@ -84,6 +84,32 @@ QString script(QWebEngineView *view, const char *source)
 
 } // namespace
 
+// The main window alone (as tests and benchmarks make it) arms nothing: the
+// engine starts with the browser's first showing, as it always did.
+class TstWebViewWarmUpUnarmed : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aWindowAloneArmsNothing()
+    {
+        BX_Test::Journey journey;
+        QVERIFY(journey.start());
+        QVERIFY(preloadDone());
+        QCoreApplication::processEvents();
+        QVERIFY(!BX_UI_WebViewWarmUp::current());
+        QVERIFY(!BX_UI_WebView::isLoaded());
+        journey.clickHeader(eViewWebBrowser);
+        auto *view = journey.find<QWebEngineView>("webEngineView");
+        QVERIFY(view);
+        QVERIFY(!view->isWindow());
+        QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), 20000);
+        QVERIFY(!BX_UI_WebViewWarmUp::current());
+        journey.answerNext({"Ja"});
+        QVERIFY(journey.close());
+    }
+};
+
 // Armed, it waits; the moment it may run, it makes the page once; the
 // browser shown afterwards takes that page.
 class TstWebViewWarmUp : public QObject
@@ -528,6 +554,7 @@ private slots:
     }
 };
 
+BX_TEST_CLASS(TstWebViewWarmUpUnarmed)
 BX_TEST_CLASS(TstWebViewWarmUp)
 BX_TEST_CLASS(TstWebViewWarmUpBrowserFirst)
 BX_TEST_CLASS(TstWebViewWarmUpNoModule)
