@@ -5,6 +5,7 @@
 #include "BX_DataBase.h"
 #include "BX_UI_Application.h"
 #include "BX_UI_WebView.h"
+#include "BX_UI_WebViewWarmUp.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -45,6 +46,11 @@ int main(int argc, char *argv[])
             std::thread(BX_DB_VideoIO::preload).detach();
             BX_UI_WebView::preloadInBackground();
         });
+        // The web engine's own start (a third of a second on the GUI
+        // thread) comes after those, at a moment the coach is not working
+        // with the window, so that the browser's first showing finds it
+        // running. It goes before the window.
+        BX_UI_WebViewWarmUp warmUp(&window, window.getDataBase());
 
         code = app.exec();
     }

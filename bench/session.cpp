@@ -45,6 +45,8 @@
 #include "BX_UI_ViewWidget_VideoToolBody.h"
 #include "BX_UI_WidgetClips.h"
 #include "BX_UI_WidgetExplorer.h"
+#include "BX_UI_WebView.h"
+#include "BX_UI_WebViewWarmUp.h"
 #include "BX_UI_WidgetHeader.h"
 #include "BX_Util_Form_ToolButton.h"
 #include "BX_Util_MessageBox.h"
@@ -152,6 +154,8 @@ struct Step
 
 QMap<QString, Step> steps;
 QStringList order;
+// steps nobody waits for (done while the coach does not work): printed, never the slowest
+QStringList atIdle;
 
 // times one step: the action, then the event loop until it is idle
 // BX_BENCH_SESSION_MARKS set: each step's start and end on the monotonic
@@ -226,8 +230,10 @@ void report()
                        .arg(percentile(step.cpu, 0.95), 0, 'f', 1);
         if (step.unpainted)
             out << "  (" << step.unpainted << " without a paint)";
+        if (atIdle.contains(name))
+            out << "  (at an idle moment, not a step of the coach)";
         out << "\n";
-        if (p95 > slowestP95) {
+        if (!atIdle.contains(name) && p95 > slowestP95) {
             slowestP95 = p95;
             slowest = name;
         }
@@ -816,6 +822,58 @@ private:
     Plan plan;
 };
 
+// The idle moment before the session, as a coach's window has it: the
+// browser's libraries loaded ahead (app/main.cpp does so a second after the
+// start) and the web engine started by the warm-up main.cpp arms, once
+// nothing was touched for its idle wait. The warm-up's hold of the GUI
+// thread is its own line (web-engine-start-at-idle: the start itself, wall
+// clock, with the GUI thread's processor time beside it;
+// web-engine-start-at-idle-settled: from the start until the event queue is
+// idle again, with the process's processor time). BX_BENCH_SESSION_NO_WARMUP
+// set: the same idle wait without the warm-up, for comparison.
+void idleMoment(BX_UI_Application *window)
+{
+    settle();
+    BX_UI_WebView::preloadInBackground();
+    const bool warm = qEnvironmentVariableIsEmpty("BX_BENCH_SESSION_NO_WARMUP");
+    static BX_UI_WebViewWarmUp *warmUp = nullptr;
+    if (warm)
+        warmUp = new BX_UI_WebViewWarmUp(window, window->getDataBase(), window);
+    QElapsedTimer sinceStart;
+    double cpuAtStart = 0;
+    bool startedNow = false;
+    if (warmUp)
+        QObject::connect(warmUp, &BX_UI_WebViewWarmUp::starting, [&] {
+            startedNow = true;
+            cpuAtStart = cpuMs();
+            sinceStart.start();
+        });
+    QElapsedTimer idle;
+    idle.start();
+    // the warm-up's own wait (the libraries ahead, then 2 s without input);
+    // without it as long as it would have waited
+    while (idle.elapsed() < 60000) {
+        if (warmUp && warmUp->state() != BX_UI_WebViewWarmUp::State::Waiting)
+            break;
+        if (!warmUp && BX_UI_WebView::preloadEnded() && idle.elapsed() > 4000)
+            break;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    settle();
+    if (startedNow) {
+        const double settledWall = ms(sinceStart);
+        const double settledCpu = cpuMs() - cpuAtStart;
+        record(QStringLiteral("web-engine-start-at-idle"), warmUp->startWallMs(), warmUp->startCpuMs());
+        record(QStringLiteral("web-engine-start-at-idle-settled"), settledWall, settledCpu);
+        atIdle << QStringLiteral("web-engine-start-at-idle") << QStringLiteral("web-engine-start-at-idle-settled");
+    } else {
+        out << "idle moment of " << idle.elapsed() << " ms: " << (warm ? "the web engine was not started" : "no warm-up")
+            << "\n";
+    }
+    if (warmUp)
+        QObject::disconnect(warmUp, &BX_UI_WebViewWarmUp::starting, nullptr, nullptr);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -911,6 +969,7 @@ int main(int argc, char **argv)
     session.clickHeader(eViewTeams);
     settle();
     session.setLeaguesOpen(false);
+    idleMoment(window);
     if (partWanted("switches")) {
         session.viewSwitches(QStringLiteral("collapsed"), rounds);
         session.setLeaguesOpen(true);

@@ -7,17 +7,23 @@
 //   bx_bench_webfirst [runs] [archive file]   (default 3 runs; without a
 //                                              file a small archive is written)
 //
-// Per wait (0, 1,000 and 2,500 ms after the window is idle) and run one line:
+// The child arms the web engine's warm-up as app/main.cpp does (it starts
+// the engine once the libraries are loaded ahead and nothing was touched for
+// 2 s); BX_BENCH_WEBFIRST_NO_WARMUP set: without it, for comparison.
+//
+// Per wait (0, 1,000, 2,500 and 5,000 ms after the window is idle) and run one line:
 //   switch <ms wall> (<ms of the GUI thread's processor time>), until the
 //   window is idle again after the click (how long the window stalls);
 //   page <ms wall>, from the click until the page has loaded and the window
-//   has painted it;
+//   has painted it; whether the warm-up had started the engine before the
+//   click, and what its start held the GUI thread (wall, processor time);
 // and a summary line per wait with the medians.
 #include "BX_Bench_Archive.h"
 
 #include "BX_DB_VideoIO.h"
 #include "BX_UI_Application.h"
 #include "BX_UI_WebView.h"
+#include "BX_UI_WebViewWarmUp.h"
 #include "BX_UI_WidgetHeader.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Form_ToolButton.h"
@@ -39,6 +45,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -94,6 +101,9 @@ int child(int argc, char **argv, int wait)
         if (qEnvironmentVariableIsEmpty("BX_BENCH_WEBFIRST_NO_PRELOAD"))
             BX_UI_WebView::preloadInBackground();
     });
+    std::unique_ptr<BX_UI_WebViewWarmUp> warmUp;
+    if (qEnvironmentVariableIsEmpty("BX_BENCH_WEBFIRST_NO_WARMUP"))
+        warmUp = std::make_unique<BX_UI_WebViewWarmUp>(&window, window.getDataBase());
     settle();
     waitMs(wait);
     settle();
@@ -105,7 +115,8 @@ int child(int argc, char **argv, int wait)
         loaded = true;
         loop.quit();
     });
-    if (BX_UI_WebView::isLoaded()) {
+    // the warm-up may have loaded the module, never shown the browser
+    if (window.findChild<QWidget *>(QStringLiteral("webEngineView"))) {
         std::puts("failed: the browser was shown at the start");
         std::_Exit(0);
     }
@@ -126,7 +137,10 @@ int child(int argc, char **argv, int wait)
         loop.exec();
     settle();
     const double pageWall = ms(timer);
-    std::printf("%s switch %.0f %.0f page %.0f\n", page && loaded ? "ok" : "failed", switchWall, switchCpu, pageWall);
+    const bool warm = warmUp && warmUp->state() == BX_UI_WebViewWarmUp::State::HandedOver;
+    std::printf("%s switch %.0f %.0f page %.0f warm %d %.0f %.0f\n", page && loaded ? "ok" : "failed", switchWall,
+                switchCpu, pageWall, int(warm), warm ? warmUp->startWallMs() : 0.0,
+                warm ? warmUp->startCpuMs() : 0.0);
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -169,7 +183,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    for (const int wait : {0, 1000, 2500}) {
+    for (const int wait : {0, 1000, 2500, 5000}) {
         QList<double> switchWall, switchCpu, pageWall;
         for (int run = 0; run < runs; ++run) {
             {
@@ -183,7 +197,7 @@ int main(int argc, char **argv)
             process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QString::number(wait)});
             process.waitForFinished(60000);
             const QList<QByteArray> words = process.readAllStandardOutput().trimmed().split(' ');
-            if (words.size() < 6 || words.at(0) != "ok") {
+            if (words.size() < 10 || words.at(0) != "ok") {
                 out << "wait " << wait << " run " << run + 1 << " failed\n";
                 continue;
             }
@@ -191,7 +205,11 @@ int main(int argc, char **argv)
             switchCpu << words.at(3).toDouble();
             pageWall << words.at(5).toDouble();
             out << "wait " << wait << " run " << run + 1 << ": switch " << words.at(2) << " (" << words.at(3)
-                << ") page " << words.at(5) << "\n";
+                << ") page " << words.at(5);
+            if (words.at(7) == "1")
+                out << ", engine started ahead (its start " << words.at(8) << " ms, GUI thread " << words.at(9)
+                    << " ms)";
+            out << "\n";
             out.flush();
         }
         out << "wait " << wait << " median: switch " << median(switchWall) << " ms (GUI thread " << median(switchCpu)

@@ -1,6 +1,7 @@
 // The module bx_webview: the web browser's page (a QWebEngineView) behind
 // the calls of BX_UI_WebView.h, loaded by the program on first use.
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #define BX_EXPORT extern "C" __attribute__((visibility("default")))
@@ -23,4 +24,13 @@ BX_EXPORT QUrl bx_webview_url(const QWidget *page)
 BX_EXPORT void bx_webview_setZoomFactor(QWidget *page, double factor)
 {
     static_cast<QWebEngineView *>(page)->setZoomFactor(factor);
+}
+
+// Starts the web engine behind a page without loading anything: the page's
+// first script (an empty one) makes its web contents, which starts the
+// engine and forks the page's renderer. The page's history stays empty, so
+// the first address loaded afterwards is its first entry, as on a new page.
+BX_EXPORT void bx_webview_start(QWidget *page)
+{
+    static_cast<QWebEngineView *>(page)->page()->runJavaScript(QString());
 }

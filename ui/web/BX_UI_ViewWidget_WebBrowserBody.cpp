@@ -11,6 +11,7 @@
 #include "BX_Util_StyleSheet.h"
 
 #include "BX_UI_WebView.h"
+#include "BX_UI_WebViewWarmUp.h"
 
 BX_UI_ViewWidget_WebBrowserBody::BX_UI_ViewWidget_WebBrowserBody(BX_DataBase *dataBase, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::BX_UI_ViewWidget_WebBrowserBody>()), dataBase(dataBase)
@@ -41,7 +42,10 @@ BX_UI_ViewWidget_WebBrowserBody::~BX_UI_ViewWidget_WebBrowserBody() = default;
 QWidget *BX_UI_ViewWidget_WebBrowserBody::webView()
 {
     if (!page) {
-        page = BX_UI_WebView::create(this);
+        // the page made ahead at an idle moment, if there is one
+        page = BX_UI_WebViewWarmUp::takePage(this);
+        if (!page)
+            page = BX_UI_WebView::create(this);
         page->setObjectName(QStringLiteral("webEngineView"));
         ui->verticalLayout->addWidget(page);
         if (page->metaObject()->indexOfSignal("urlChanged(QUrl)") >= 0)

@@ -22,6 +22,7 @@ struct Module
     BX_UI_WebView_Load load = nullptr;
     BX_UI_WebView_Url url = nullptr;
     BX_UI_WebView_SetZoomFactor setZoomFactor = nullptr;
+    BX_UI_WebView_Start start = nullptr;
     bool loaded = false;
 
     Module()
@@ -42,6 +43,7 @@ struct Module
         load = reinterpret_cast<BX_UI_WebView_Load>(library.resolve("bx_webview_load"));
         url = reinterpret_cast<BX_UI_WebView_Url>(library.resolve("bx_webview_url"));
         setZoomFactor = reinterpret_cast<BX_UI_WebView_SetZoomFactor>(library.resolve("bx_webview_setZoomFactor"));
+        start = reinterpret_cast<BX_UI_WebView_Start>(library.resolve("bx_webview_start"));
         loaded = create && load && url && setZoomFactor;
         loadedFlag() = loaded;
     }
@@ -86,6 +88,14 @@ void setZoomFactor(QWidget *page, double factor)
 {
     if (isPage(page))
         module().setZoomFactor(page, factor);
+}
+
+bool start(QWidget *page)
+{
+    if (!isPage(page) || !module().start)
+        return false;
+    module().start(page);
+    return true;
 }
 
 bool isLoaded()

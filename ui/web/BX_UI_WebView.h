@@ -20,6 +20,11 @@ QUrl url(const QWidget *page);
 void setZoomFactor(QWidget *page, double factor);
 // whether the module has been loaded (after the first page)
 bool isLoaded();
+// Starts the web engine behind the page (and the renderer the page will
+// use) without loading an address; false for a page that is no page of
+// the module. The engine's start stalls the calling (GUI) thread for a
+// good part of a second.
+bool start(QWidget *page);
 
 // Where the module lies (beside the program).
 QString modulePath();
@@ -32,6 +37,8 @@ bool preloadInBackground();
 bool startPreload(const QString &modulePath);
 // until a started background load has ended (at once when none runs)
 void waitForPreload();
+// whether a background load was started and has ended
+bool preloadEnded();
 // what the background load takes: the libraries the module at modulePath
 // needs, directly or through the web engine's libraries (found in
 // qtLibraries), leaving out those that must load on the GUI thread
@@ -58,4 +65,5 @@ using BX_UI_WebView_Create = QWidget *(*)(QWidget *parent);
 using BX_UI_WebView_Load = void (*)(QWidget *page, const QUrl &url);
 using BX_UI_WebView_Url = QUrl (*)(const QWidget *page);
 using BX_UI_WebView_SetZoomFactor = void (*)(QWidget *page, double factor);
+using BX_UI_WebView_Start = void (*)(QWidget *page);
 }

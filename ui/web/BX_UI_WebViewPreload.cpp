@@ -229,6 +229,7 @@ struct Preload
     std::thread thread;
     bool started = false;
     std::atomic<bool> stop{false};
+    std::atomic<bool> ended{false};
 };
 
 Preload &preload()
@@ -290,6 +291,7 @@ bool startPreload(const QString &modulePath)
     qAddPostRoutine(endPreload);
     p.thread = std::thread([modulePath, qtLibraries] {
         loadLibraries(librariesAhead(modulePath, qtLibraries), qtLibraries);
+        preload().ended = true;
     });
     return true;
 }
@@ -297,6 +299,11 @@ bool startPreload(const QString &modulePath)
 bool preloadInBackground()
 {
     return startPreload(modulePath());
+}
+
+bool preloadEnded()
+{
+    return preload().ended;
 }
 
 void waitForPreload()

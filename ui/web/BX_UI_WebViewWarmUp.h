@@ -1,0 +1,107 @@
+#pragma once
+// The web engine started ahead, while the coach is not working.
+//
+// The browser's first showing in a process stalls the window for a quarter
+// to a third of a second: the web engine starts then (its threads, its
+// profile, the renderer process it forks), on the GUI thread, and no loading
+// ahead removes that. Started at a moment nobody works with the window, the
+// same stall goes unnoticed, and the first showing finds the page made.
+//
+// Armed once per process by the program (app/main.cpp), never by a bare
+// window: it waits until the browser's libraries have been loaded ahead
+// (BX_UI_WebView::preloadInBackground), the window is shown and not
+// minimised, no video plays, and neither mouse, keyboard nor touch screen
+// were used for the idle wait (any input starts the wait again). Then it
+// makes the browser's page, hidden and without a parent, and starts its
+// engine without loading an address. The browser body's first showing
+// takes that page (takePage) and goes on as with a page of its own; when
+// the browser is shown before the warm-up ran, the warm-up ends unrun.
+// Nothing happens without the module, with a damaged one, or where the
+// engine would refuse to start (as root with its sandbox on, where it ends
+// the whole process).
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class BX_DataBase;
+class QWidget;
+
+class BX_UI_WebViewWarmUp : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class State {
+        Unarmed,   // nothing to do: another warm-up came first in this process
+        Waiting,   // for the idle moment
+        Started,   // the page is made and its engine started; not yet taken
+        HandedOver, // the browser took the page
+        Cancelled  // the browser was shown first, or the window went
+    };
+
+    // The video player of the data facade is asked whether a video plays;
+    // the window whether it is shown. Arms at once; once per process (a
+    // second object stays Unarmed).
+    BX_UI_WebViewWarmUp(QWidget *window, BX_DataBase *dataBase, QObject *parent = nullptr);
+    // a page never taken goes with the warm-up (before the application object)
+    ~BX_UI_WebViewWarmUp() override;
+
+    // the time without input before the engine starts (2 s)
+    void setIdleWait(int ms);
+    int idleWait() const { return idleTimer.interval(); }
+    // the module whose page is made (the one beside the program)
+    void setModulePath(const QString &path) { modulePath = path; }
+
+    State state() const { return currentState; }
+    // the input events seen while waiting (each started the wait again)
+    int inputSeen() const { return inputCount; }
+    // the remaining wait, -1 when none runs
+    int remainingWait() const { return idleTimer.isActive() ? idleTimer.remainingTime() : -1; }
+    // the page made ahead while not yet taken
+    QWidget *page() const { return madePage; }
+    // how long the start held the GUI thread: wall clock and the thread's
+    // processor time, in ms
+    double startWallMs() const { return wallMs; }
+    double startCpuMs() const { return cpuMs; }
+
+    // whether the web engine may start in this process: not as root unless
+    // its sandbox is switched off (it would end the process otherwise)
+    static bool engineMayStart();
+
+    // For the browser's first showing: the page made ahead, given to the
+    // parent (null when there is none, and then the warm-up ends unrun).
+    static QWidget *takePage(QWidget *parent);
+    // the warm-up of this process, while it exists
+    static BX_UI_WebViewWarmUp *current();
+
+public slots:
+    // what the end of the idle wait does: starts the engine when everything
+    // allows it, or waits again
+    void idleReached();
+
+signals:
+    // around the engine's start (the GUI thread is held in between)
+    void starting();
+    void started();
+    // the warm-up has nothing left to do (started, or ended unrun)
+    void finished();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool mayStartNow() const;
+    void startEngine();
+    void end(State state);
+
+    QPointer<QWidget> window;
+    BX_DataBase *dataBase = nullptr;
+    QString modulePath;
+    QTimer idleTimer;
+    QPointer<QWidget> madePage;
+    State currentState = State::Unarmed;
+    int inputCount = 0;
+    double wallMs = 0;
+    double cpuMs = 0;
+};
