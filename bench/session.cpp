@@ -82,6 +82,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 namespace {
 
@@ -823,8 +824,9 @@ private:
 };
 
 // The idle moment before the session, as a coach's window has it: the
-// browser's libraries loaded ahead (app/main.cpp does so a second after the
-// start) and the web engine started by the warm-up main.cpp arms, once
+// video I/O and the browser's libraries loaded ahead (app/main.cpp does so a
+// second after the start; the video's with a tiny open paid ahead) and the
+// web engine started by the warm-up main.cpp arms, once
 // nothing was touched for its idle wait. The warm-up's hold of the GUI
 // thread is its own line (web-engine-start-at-idle: the start itself, wall
 // clock, with the GUI thread's processor time beside it;
@@ -834,6 +836,8 @@ private:
 void idleMoment(BX_UI_Application *window)
 {
     settle();
+    // as app/main.cpp does a second after the start
+    std::thread(BX_DB_VideoIO::preload).detach();
     BX_UI_WebView::preloadInBackground();
     const bool warm = qEnvironmentVariableIsEmpty("BX_BENCH_SESSION_NO_WARMUP");
     static BX_UI_WebViewWarmUp *warmUp = nullptr;
@@ -852,10 +856,12 @@ void idleMoment(BX_UI_Application *window)
     idle.start();
     // the warm-up's own wait (the libraries ahead, then 2 s without input);
     // without it as long as it would have waited
+    // and the video I/O's load with its first open paid ahead
     while (idle.elapsed() < 60000) {
-        if (warmUp && warmUp->state() != BX_UI_WebViewWarmUp::State::Waiting)
+        const bool videoReady = BX_DB_VideoIO::isWarmedUp();
+        if (warmUp && warmUp->state() != BX_UI_WebViewWarmUp::State::Waiting && videoReady)
             break;
-        if (!warmUp && BX_UI_WebView::preloadEnded() && idle.elapsed() > 4000)
+        if (!warmUp && BX_UI_WebView::preloadEnded() && videoReady && idle.elapsed() > 4000)
             break;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     }
