@@ -7,6 +7,7 @@
 #include "BX_DataBase.h"
 #include "BX_DB_Translator.h"
 #include "BX_TestRegistry.h"
+#include "BX_Test_FileRows.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_ExplorerItem.h"
 #include "BX_UI_ViewWidget_Spiel.h"
@@ -31,13 +32,29 @@ struct EdgeWindow
     BX_Test::Journey journey;
     BX_UI_ViewWidget_SpielBodyAufzeichnung *page = nullptr;
 
-    bool start(QSize size, int language)
+    // clubName: the clubs renamed in the file (each followed by its id)
+    // before the program is started on it again
+    bool start(QSize size, int language, const QString &clubName = QString())
     {
         BX_TestTeam::registerTypes();
         QSettings().setValue(QStringLiteral("currentSpielView"), 0);
         QSettings().setValue(QStringLiteral("BX_Language"), language);
         if (!journey.start(size.width(), size.height()))
             return false;
+        if (!clubName.isEmpty()) {
+            // the question before the program ends
+            journey.answerNext({QStringLiteral("Ja")});
+            if (!journey.close())
+                return false;
+            BX_Test::fileRows(journey.databasePath(),
+                              QStringLiteral("UPDATE verein SET name = '%1' || id").arg(clubName));
+            if (!journey.reopen(size.width(), size.height()))
+                return false;
+        }
+        return showGame();
+    }
+    bool showGame()
+    {
         journey.clickHeader(eViewSpiele);
         auto *view = qobject_cast<BX_UI_ViewWidget_Spiel *>(journey.window()->view(eViewSpiele));
         if (!view)
@@ -227,6 +244,32 @@ private slots:
         }
         w.resize(edgeLarge);
         QCOMPARE(w.checkWhole("large again").size(), 1);
+    }
+    // clubs with names of sixty characters: the throw-off buttons show as
+    // much of them as a button may take, whole, and name the club in full
+    // in their tips; in a large window and in a restored one
+    void longClubNamesKeepTheButtonsWhole_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("large") << edgeLarge;
+        QTest::newRow("restored") << QSize(1248, 702);
+    }
+    void longClubNamesKeepTheButtonsWhole()
+    {
+        QFETCH(QSize, size);
+        const QString name = QStringLiteral("Turn- und Sportgemeinschaft Nordhausen-Sueddorf von 1861 e.V. ");
+        EdgeWindow w;
+        QVERIFY(w.start(size, eLanguageDE, name));
+        auto *team = w.page->findChild<QAbstractButton *>(QStringLiteral("pushButtonAnwurfTeam"));
+        auto *other = w.page->findChild<QAbstractButton *>(QStringLiteral("pushButtonAnwurfGegner"));
+        QVERIFY(team && other);
+        QVERIFY(w.checkWhole("long names").size() >= 1);
+        for (QAbstractButton *button : {team, other}) {
+            QVERIFY2(button->toolTip().startsWith(name), qPrintable(button->toolTip()));
+            QVERIFY(button->text().startsWith(name.left(10)));
+        }
+        w.resize(size == edgeLarge ? QSize(1248, 702) : edgeLarge);
+        QVERIFY(w.checkWhole("long names, resized").size() >= 1);
     }
 };
 
