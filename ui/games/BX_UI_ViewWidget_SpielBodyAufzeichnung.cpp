@@ -15,9 +15,22 @@
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnungen2.h"
 #include "BX_UI_ViewWidget_SpielBodySpielfeld.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QPushButton>
 
 namespace {
+
+// A club's name may run to sixty characters and more: its throw-off button
+// shows the start of it, so the header keeps room for its other buttons,
+// and names the club in full in its tip.
+void setClubText(QPushButton *button, const QString &name)
+{
+    const QFontMetrics metrics(button->font());
+    const QString shown = metrics.elidedText(name, Qt::ElideRight, 24 * metrics.averageCharWidth());
+    button->setText(shown);
+    button->setToolTip(shown == name ? QString() : name);
+}
 
 bool isThrow(int type)
 {
@@ -624,9 +637,9 @@ bool BX_UI_ViewWidget_SpielBodyAufzeichnung::initWidget()
     BX_DB_Entity *own = ownIsGuest ? game->getGast() : game->getHeim();
     BX_DB_Entity *other = ownIsGuest ? game->getHeim() : game->getGast();
     tableTeam->setLabelName(clubName(own));
-    ui->pushButtonAnwurfTeam->setText(clubName(own));
+    setClubText(ui->pushButtonAnwurfTeam, clubName(own));
     tableGegner->setLabelName(clubName(other));
-    ui->pushButtonAnwurfGegner->setText(clubName(other));
+    setClubText(ui->pushButtonAnwurfGegner, clubName(other));
     updateControlButtons();
     initActions();
     // selecting the first tile fills both player tables for it; they are
@@ -680,8 +693,8 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateLanguage()
     initStoppuhr();
     if (BX_DB_EntitySpiel *game = spiel()) {
         const bool ownIsGuest = ownSide() == 1;
-        ui->pushButtonAnwurfTeam->setText(clubName(ownIsGuest ? game->getGast() : game->getHeim()));
-        ui->pushButtonAnwurfGegner->setText(clubName(ownIsGuest ? game->getHeim() : game->getGast()));
+        setClubText(ui->pushButtonAnwurfTeam, clubName(ownIsGuest ? game->getGast() : game->getHeim()));
+        setClubText(ui->pushButtonAnwurfGegner, clubName(ownIsGuest ? game->getHeim() : game->getGast()));
     }
     panel->updateLanguage();
     tableTeam->updateLanguage();

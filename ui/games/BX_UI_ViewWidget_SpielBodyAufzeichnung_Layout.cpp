@@ -94,13 +94,13 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnung::headerOneRowWidth() const
     const int spacing = std::max(0, grid->horizontalSpacing());
     QList<const QWidget *> shown = {ui->pushButtonAufzeichnungStarten, ui->labelHalbzeit, ui->pushButtonHalbzeit1,
                                     ui->pushButtonHalbzeit2};
-    int width = 0;
-    if (recording) {
+    // the fixed gap before the save switch stays in the row either way;
+    // a spacer takes no spacing of its own beside it
+    int width = ui->horizontalSpacerAutoSave->sizeHint().width();
+    if (recording)
         shown << ui->pushButtonAutoSave << ui->widgetStoppUhr;
-        width += 20 + spacing; // the fixed gap before the save switch
-    } else {
+    else
         shown << ui->widgetAnwurf;
-    }
     for (const QWidget *widget : shown)
         width += widget->sizeHint().width();
     width += spacing * int(shown.size() - 1);

@@ -22,6 +22,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QFontMetrics>
 
 // --- tools --------------------------------------------------------------------------------
 
@@ -172,10 +174,28 @@ void BX_UI_ViewWidget_PlaybookBody::fillImportMenu()
     importListStale = false;
     codesImport.clear();
     menuImport->clear();
-    menuImport->setStyleSheet(BX_Util_StyleSheet::menu(int(dataBase->getSizing()->smallDimensionLength() * 0.015)));
+    const int px = int(dataBase->getSizing()->smallDimensionLength() * 0.015);
+    // A file with hundreds of set plays scrolls its list instead of laying
+    // it out in columns wider than the screen.
+    menuImport->setStyleSheet(BX_Util_StyleSheet::menu(px) + QStringLiteral("QMenu { menu-scrollable: 1; }"));
+    menuImport->setToolTipsVisible(true);
+    // An entry is the set play's name as typed or imported: an '&' in it is
+    // shown, not taken for a shortcut key, a tab does not push the rest to
+    // the shortcut column, and a very long name is shortened in its middle
+    // (its whole name in the tip) so the menu stays on the screen.
+    const QScreen *screen = ui->pushButtonImportFrom->screen();
+    const int widest = std::max(200, (screen ? screen->availableGeometry().width() : 1024) / 2);
+    const QFontMetrics metrics(BX_Util_StyleSheet::menuFont(px));
     const QList<QString> pairs = dataBase->plybookNamesAndCodesForImport();
     for (int i = 0; i < pairs.size() - 1; i += 2) {
-        QAction *action = menuImport->addAction(pairs.at(i));
+        QString name = pairs.at(i);
+        for (QChar &c : name)
+            if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+                c = QLatin1Char(' ');
+        const QString shown = metrics.elidedText(name, Qt::ElideMiddle, widest);
+        QAction *action = menuImport->addAction(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        if (shown != name)
+            action->setToolTip(name);
         connect(action, &QAction::triggered, this, &BX_UI_ViewWidget_PlaybookBody::on_pushButtonImportFrom_clicked);
         codesImport.append(pairs.at(i + 1));
     }
