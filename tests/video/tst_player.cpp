@@ -606,11 +606,13 @@ void TstPlayer::missingFileDropsTheOpenVideo()
     engine->openFileOrUrl(BX_Test::tempPath(QStringLiteral("gone.avi")), QString());
     QVERIFY(!engine->getMedia());
     QVERIFY(!engine->videoLoaded);
-    // the timer keeps its state; its ticks do nothing and leave the last picture
+    // the picture of the video closed goes with it
+    QCOMPARE(BX_TestVideo::indexOf(&label), -1);
+    // the timer keeps its state; its ticks do nothing and show nothing
     QVERIFY(engine->isPlaying());
     BX_Util_Clock::advance(40);
     tick(*engine);
-    QCOMPARE(BX_TestVideo::indexOf(&label), 1);
+    QCOMPARE(BX_TestVideo::indexOf(&label), -1);
     QCOMPARE(engine->getMediaPositionRatio(), -1.0f);
 }
 

@@ -41,6 +41,8 @@ void BX_DB_OpenCVWidgetSeek::initWidgetSeek()
     box->addWidget(slider);
     box->addWidget(labelFullTime);
     connect(slider, &QSlider::valueChanged, this, &BX_DB_OpenCVWidgetSeek::on_sliderValueChanged);
+    slider->installEventFilter(this);
+    staleDrag = false;
     if (player)
         connectSlider();
 }
@@ -132,7 +134,34 @@ void BX_DB_OpenCVWidgetSeek::on_openStarted()
     // in the next video
     locked = false;
     on_end();
+    if (slider->isSliderDown()) {
+        // The slider keeps its pressed handle through being disabled and
+        // would seek the next video with the held mouse's next move.
+        staleDrag = true;
+        const QSignalBlocker blocker(slider);
+        slider->setSliderDown(false);
+    }
     slider->setEnabled(false);
+}
+
+bool BX_DB_OpenCVWidgetSeek::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == slider && staleDrag) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            staleDrag = false;
+            break;
+        case QEvent::MouseMove:
+            return true;
+        case QEvent::MouseButtonRelease:
+            staleDrag = false;
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void BX_DB_OpenCVWidgetSeek::mousePressEvent(QMouseEvent *event)

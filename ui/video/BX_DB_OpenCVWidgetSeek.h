@@ -36,6 +36,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_updateCurrentTime(int time);
@@ -48,6 +49,9 @@ private:
     void connectSlider();
 
     bool locked = false;
+    // the slider's drag was held while the next video opened: the rest of
+    // it (moves, the release) belongs to the video before and is dropped
+    bool staleDrag = false;
     QPointer<BX_DB_OpenCVPlayer> player;
     QSlider *slider = nullptr;
     QLabel *labelCurrentTime = nullptr;

@@ -30,6 +30,7 @@ BX_UI_ViewWidget_VideoToolBody::BX_UI_ViewWidget_VideoToolBody(BX_DataBase *data
     controller = new BX_UI_ViewWidget_VideoToolBodyController(dataBase, dockParent);
     controller->setObjectName(QStringLiteral("videoController"));
     clipEditor = new BX_UI_ViewWidget_VideoToolBodyClip(dataBase, dockParent);
+    clipEditor->setFirstPlaceClearOf(controller);
     clipEditor->setObjectName(QStringLiteral("sceneEditor"));
     controller->hide();
     clipEditor->hide();

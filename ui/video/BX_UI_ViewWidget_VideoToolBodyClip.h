@@ -49,6 +49,8 @@ public:
     // the picture's part of the video tool in the parent's coordinates
     // (below the view's title and the drawing bar): the first place lies in it
     void setFirstPlaceArea(const QRect &area) { firstPlaceArea = area; }
+    // the player controller (a sibling): the first place keeps clear of it
+    void setFirstPlaceClearOf(QWidget *panel) { firstPlaceClearOf = panel; }
     void readPosition();
     void writePosition();
 
@@ -153,6 +155,7 @@ private:
     int distBottom = 0;
     bool firstPlace = false; // no place stored yet: in the video area's upper right corner
     QRect firstPlaceArea;
+    QPointer<QWidget> firstPlaceClearOf;
     int fittedWidth = 0; // 0: the lists fit the screen's width
     BX_UI_FloatingPanel drag;
     QPointer<QPropertyAnimation> animation;

@@ -186,6 +186,23 @@ void BX_UI_ViewWidget_VideoToolBodyClip::updateGeometry()
         const QRect area = firstPlaceArea.isValid() ? firstPlaceArea & center : center;
         x = std::max(area.left(), area.left() + area.width() - w);
         y = area.top() + std::max(0, int((area.height() - h) * 0.1));
+        // The panels are sized for the screen; in a window smaller than the
+        // screen the picture's part is too low for both, and this panel
+        // would lie over the controller's record and transport buttons. It
+        // goes above the controller then (over the drawing bar if need be),
+        // or beside it when the window is too low for that as well.
+        const QWidget *panel = firstPlaceClearOf;
+        const QRect other = panel && panel->parentWidget() == parent && panel->isVisibleTo(parent)
+                                ? panel->geometry() : QRect();
+        const int gap = 4;
+        if (other.isValid() && QRect(x, y, w, h).intersects(other)) {
+            if (other.top() - gap - h >= 0)
+                y = other.top() - gap - h;
+            else if (other.right() + gap + w <= parent->width())
+                x = other.right() + 1 + gap;
+            else if (other.left() - gap - w >= 0)
+                x = other.left() - gap - w;
+        }
     }
     clamp(x, y, w, h);
     setGeometry(x, y, w, h);

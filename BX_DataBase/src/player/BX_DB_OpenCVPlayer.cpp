@@ -8,6 +8,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -472,7 +474,11 @@ void BX_DB_OpenCVPlayer::openFileOrUrl(QString const &file, QString const &url, 
     }
     deleteMedia();
     videoLoaded = false;
-    // what is shown of the video before goes now, not when this open ends
+    // what is shown of the video before goes now, not when this open ends:
+    // its picture too, or it would stay while the next one opens, and for
+    // good when that one does not open
+    if (videoLabel)
+        videoLabel->setPixmap(QPixmap());
     emit openStarted();
 
     if (isReadableRegularFile(file)) {
