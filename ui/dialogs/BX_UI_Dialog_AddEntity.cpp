@@ -527,7 +527,7 @@ void BX_UI_Dialog_AddEntity::readSettings()
     for (int c = 0; c < pSortModel->columnCount(); ++c)
         if (!pTableView->isColumnHidden(c))
             needed += std::max(static_cast<QAbstractItemView *>(pTableView)->sizeHintForColumn(c), pHeader->sectionSizeHint(c));
-    // and tall enough for every row, up to three quarters of the screen's
+    // and tall enough for every row, up to 85 % of the screen's
     // height: a coach reads twenty players without scrolling
     ensurePolished();
     pTableView->ensurePolished();
@@ -546,7 +546,7 @@ void BX_UI_Dialog_AddEntity::readSettings()
     layout()->activate();
     int wantedHeight = std::max(height(), height() - pTableView->height() + table);
     if (roomHeight > 0)
-        wantedHeight = std::min(wantedHeight, std::max(height(), roomHeight * 3 / 4));
+        wantedHeight = std::min(wantedHeight, std::max(height(), roomHeight * 17 / 20));
     resize(wantedWidth, wantedHeight);
 }
 
