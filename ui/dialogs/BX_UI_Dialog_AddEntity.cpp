@@ -21,7 +21,9 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
 
 namespace {
 
@@ -504,9 +506,19 @@ void BX_UI_Dialog_AddEntity::on_mouseReleased(QPointF pos)
 
 void BX_UI_Dialog_AddEntity::readSettings()
 {
+    // the room on the screen: the window frame and title come on top of the
+    // dialog's own height
+    const QRect screen = dataBase->getSizing()->availableGeometry();
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight) + 16;
+    const int roomHeight = screen.isValid() ? std::max(minimumSizeHint().height(), screen.height() - frame) : 0;
+    const int roomWidth = screen.isValid() ? screen.width() - 16 : 0;
+
     const QByteArray geometry = QSettings().value(QLatin1String(geometryKey)).toByteArray();
     if (!geometry.isEmpty()) {
         restoreGeometry(geometry);
+        // stored on a larger screen, it would hang off this one with its buttons
+        if (roomHeight > 0 && (height() > roomHeight || width() > roomWidth))
+            resize(std::min(width(), roomWidth), std::min(height(), roomHeight));
         return;
     }
     // the first time wide enough for every column of a large font (the
@@ -515,7 +527,27 @@ void BX_UI_Dialog_AddEntity::readSettings()
     for (int c = 0; c < pSortModel->columnCount(); ++c)
         if (!pTableView->isColumnHidden(c))
             needed += std::max(static_cast<QAbstractItemView *>(pTableView)->sizeHintForColumn(c), pHeader->sectionSizeHint(c));
-    resize(std::max(width(), needed + 70), height());
+    // and tall enough for every row, up to 85 % of the screen's
+    // height: a coach reads twenty players without scrolling
+    ensurePolished();
+    pTableView->ensurePolished();
+    const int rows = pSortModel->rowCount();
+    int rowHeight = pTableView->verticalHeader()->defaultSectionSize();
+    if (rows > 0)
+        rowHeight = std::max({rowHeight, pTableView->rowHeight(0),
+                              static_cast<QAbstractItemView *>(pTableView)->sizeHintForRow(0)});
+    const int table = pHeader->sizeHint().height() + std::max(rows, 1) * rowHeight + 2 * pTableView->frameWidth()
+                      + pTableView->horizontalScrollBar()->sizeHint().height();
+    int wantedWidth = std::max(width(), needed + 70);
+    if (roomWidth > 0)
+        wantedWidth = std::min(wantedWidth, std::max(width(), roomWidth));
+    // what the fields and buttons around the table take, as laid out
+    resize(wantedWidth, height());
+    layout()->activate();
+    int wantedHeight = std::max(height(), height() - pTableView->height() + table);
+    if (roomHeight > 0)
+        wantedHeight = std::min(wantedHeight, std::max(height(), roomHeight * 17 / 20));
+    resize(wantedWidth, wantedHeight);
 }
 
 void BX_UI_Dialog_AddEntity::writeSettings()
