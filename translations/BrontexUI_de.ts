@@ -3176,6 +3176,10 @@ Szene wiederholen</translation>
         <source>Das Lesezeichen mit der Adresse %1 wird nicht geoeffnet: es werden nur Internetseiten (http und https) geladen.</source>
         <translation>Das Lesezeichen mit der Adresse %1 wird nicht geöffnet: Es werden nur Internetseiten (http und https) geladen.</translation>
     </message>
+    <message>
+        <source>Der Web-Browser kann keine Seiten anzeigen: das Programm laeuft mit Administratorrechten (root), und so startet der Browser aus Sicherheitsgruenden nicht. Bitte starten Sie das Programm als normaler Benutzer.</source>
+        <translation>Der Web-Browser kann keine Seiten anzeigen: Das Programm läuft mit Administratorrechten (root), und so startet der Browser aus Sicherheitsgründen nicht. Bitte starten Sie das Programm als normaler Benutzer.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_WidgetClips</name>

@@ -3178,6 +3178,10 @@ Repeat the scene</translation>
         <source>Das Lesezeichen mit der Adresse %1 wird nicht geoeffnet: es werden nur Internetseiten (http und https) geladen.</source>
         <translation>The bookmark with the address %1 is not opened: only web pages (http and https) are loaded.</translation>
     </message>
+    <message>
+        <source>Der Web-Browser kann keine Seiten anzeigen: das Programm laeuft mit Administratorrechten (root), und so startet der Browser aus Sicherheitsgruenden nicht. Bitte starten Sie das Programm als normaler Benutzer.</source>
+        <translation>The web browser cannot show pages: the program is running with administrator rights (root), and for security reasons the browser does not start that way. Please start the program as a normal user.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_WidgetClips</name>

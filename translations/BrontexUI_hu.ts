@@ -3181,6 +3181,10 @@ Jelenet ismétlése</translation>
         <source>Das Lesezeichen mit der Adresse %1 wird nicht geoeffnet: es werden nur Internetseiten (http und https) geladen.</source>
         <translation>A(z) %1 című könyvjelző nem nyílik meg: csak weboldalak (http és https) töltődnek be.</translation>
     </message>
+    <message>
+        <source>Der Web-Browser kann keine Seiten anzeigen: das Programm laeuft mit Administratorrechten (root), und so startet der Browser aus Sicherheitsgruenden nicht. Bitte starten Sie das Programm als normaler Benutzer.</source>
+        <translation>A webböngésző nem tud oldalakat megjeleníteni: a program rendszergazdai jogokkal (root) fut, így a böngésző biztonsági okokból nem indul el. Kérjük, indítsa el a programot normál felhasználóként.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_WidgetClips</name>

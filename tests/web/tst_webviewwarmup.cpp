@@ -534,7 +534,8 @@ private slots:
         QTest::newRow("other flags") << QByteArray() << QByteArray("--disable-gpu --no-sandboxes") << false;
         QTest::newRow("no sandbox among flags") << QByteArray() << QByteArray("--disable-gpu  --no-sandbox") << true;
         QTest::newRow("sandbox switched off") << QByteArray("1") << QByteArray() << true;
-        QTest::newRow("switched off with 0") << QByteArray("0") << QByteArray() << false;
+        // the engine takes the variable's presence, whatever its value
+        QTest::newRow("switched off with 0") << QByteArray("0") << QByteArray() << true;
     }
     void engineMayStart()
     {
@@ -543,12 +544,15 @@ private slots:
         QFETCH(bool, asRoot);
         const QByteArray oldDisable = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
         const QByteArray oldFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", disable);
+        if (disable.isNull())
+            qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        else
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", disable);
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
         const bool may = BX_UI_WebViewWarmUp::engineMayStart();
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", oldDisable);
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", oldFlags);
-        if (oldDisable.isEmpty())
+        if (oldDisable.isNull())
             qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
         QCOMPARE(may, (getuid() == 0 || geteuid() == 0) ? asRoot : true);
     }

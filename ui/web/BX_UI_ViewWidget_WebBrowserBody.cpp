@@ -10,6 +10,8 @@
 #include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
 
+#include <QLabel>
+
 #include "BX_UI_WebView.h"
 #include "BX_UI_WebViewWarmUp.h"
 
@@ -44,9 +46,21 @@ QWidget *BX_UI_ViewWidget_WebBrowserBody::webView()
     if (!page) {
         // the page made ahead at an idle moment, if there is one
         page = BX_UI_WebViewWarmUp::takePage(this);
+        if (!page && !BX_UI_WebView::engineMayStart()) {
+            // the engine would end the whole program: the coach reads why
+            // there are no pages instead
+            auto *standIn = new QLabel(this);
+            standIn->setWordWrap(true);
+            standIn->setAlignment(Qt::AlignCenter);
+            standIn->setTextFormat(Qt::PlainText);
+            standIn->setObjectName(QStringLiteral("labelNoPages"));
+            page = standIn;
+            updateStandIn();
+        }
         if (!page)
             page = BX_UI_WebView::create(this);
-        page->setObjectName(QStringLiteral("webEngineView"));
+        if (page->objectName().isEmpty())
+            page->setObjectName(QStringLiteral("webEngineView"));
         ui->verticalLayout->addWidget(page);
         if (page->metaObject()->indexOfSignal("urlChanged(QUrl)") >= 0)
             connect(page, SIGNAL(urlChanged(QUrl)), this, SLOT(on_UrlChanged()));
@@ -68,6 +82,21 @@ void BX_UI_ViewWidget_WebBrowserBody::reactivatePointers()
 void BX_UI_ViewWidget_WebBrowserBody::updateLanguage()
 {
     ui->retranslateUi(this);
+    updateStandIn();
+}
+
+void BX_UI_ViewWidget_WebBrowserBody::updateStandIn()
+{
+    auto *standIn = qobject_cast<QLabel *>(page);
+    if (!standIn)
+        return;
+    standIn->setText(tr("Der Web-Browser kann keine Seiten anzeigen: das Programm laeuft mit "
+                        "Administratorrechten (root), und so startet der Browser aus Sicherheitsgruenden nicht. "
+                        "Bitte starten Sie das Programm als normaler Benutzer."));
+    BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
+    if (sizing)
+        standIn->setStyleSheet(
+            BX_Util_StyleSheet::label(int(sizing->smallDimensionLength() * 0.015 * sizeFactor())));
 }
 
 void BX_UI_ViewWidget_WebBrowserBody::removeCurrentEntity(BX_DB_Entity *entity)
@@ -102,6 +131,7 @@ void BX_UI_ViewWidget_WebBrowserBody::updateStylesheets()
     const int p = int(sizing->smallDimensionLength() * 0.015 * sizeFactor());
     ui->labelURL->setStyleSheet(BX_Util_StyleSheet::label(p));
     ui->lineEditURL->setStyleSheet(BX_Util_StyleSheet::lineEdit(p));
+    updateStandIn();
     if (pageMade)
         BX_UI_WebView::setZoomFactor(webView(), sizeFactor());
 }

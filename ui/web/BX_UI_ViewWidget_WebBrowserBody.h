@@ -64,6 +64,8 @@ protected:
 
 private:
     void enableHistoryButtons();
+    // why the stand-in shows no pages (where the engine may not start)
+    void updateStandIn();
     double sizeFactor() const;
 
     std::unique_ptr<Ui::BX_UI_ViewWidget_WebBrowserBody> ui;

@@ -8,6 +8,8 @@
 
 #include <atomic>
 
+#include <unistd.h>
+
 namespace {
 
 std::atomic<bool> &loadedFlag()
@@ -68,6 +70,8 @@ namespace BX_UI_WebView {
 
 QWidget *create(QWidget *parent)
 {
+    if (!engineMayStart())
+        return new QWidget(parent);
     Module &m = module();
     QWidget *page = m.loaded ? m.create(parent) : nullptr;
     return page ? page : new QWidget(parent);
@@ -96,6 +100,20 @@ bool start(QWidget *page)
         return false;
     module().start(page);
     return true;
+}
+
+bool engineMayStart()
+{
+    if (getuid() != 0 && geteuid() != 0)
+        return true;
+    // the engine takes the variable's mere presence as switching it off
+    if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        return true;
+    if (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").simplified().split(' ').contains("--no-sandbox"))
+        return true;
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype engineArguments = arguments.indexOf(QStringLiteral("--webEngineArgs"));
+    return engineArguments >= 0 && arguments.indexOf(QStringLiteral("--no-sandbox"), engineArguments + 1) > 0;
 }
 
 bool isLoaded()

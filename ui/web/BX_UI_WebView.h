@@ -13,7 +13,8 @@ class QWidget;
 
 namespace BX_UI_WebView {
 
-// a new page; without the module an empty widget stands in (and loads nothing)
+// a new page; without the module, or where the engine may not start, an
+// empty widget stands in (and loads nothing)
 QWidget *create(QWidget *parent);
 void load(QWidget *page, const QUrl &url);
 QUrl url(const QWidget *page);
@@ -25,6 +26,14 @@ bool isLoaded();
 // the module. The engine's start stalls the calling (GUI) thread for a
 // good part of a second.
 bool start(QWidget *page);
+
+// Whether the web engine may start in this process. As root it refuses to
+// start with its sandbox and ends the whole process (exit code 1, edits not
+// yet saved lost), so it may start only when not root or with its sandbox
+// switched off (QTWEBENGINE_DISABLE_SANDBOX, or --no-sandbox among
+// QTWEBENGINE_CHROMIUM_FLAGS or after --webEngineArgs on the command line).
+// Where it may not, create() makes only the stand-in.
+bool engineMayStart();
 
 // Where the module lies (beside the program).
 QString modulePath();

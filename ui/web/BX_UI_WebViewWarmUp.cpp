@@ -12,7 +12,6 @@
 #include <QWidget>
 
 #include <ctime>
-#include <unistd.h>
 
 namespace {
 
@@ -116,15 +115,9 @@ BX_UI_WebViewWarmUp *BX_UI_WebViewWarmUp::current()
 
 bool BX_UI_WebViewWarmUp::engineMayStart()
 {
-    // as root the engine refuses to start with its sandbox and ends the
-    // whole process; the browser's own first showing shares that fate, an
-    // idle moment of a coach who never opens the browser must not
-    if (getuid() != 0 && geteuid() != 0)
-        return true;
-    const QByteArray disable = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
-    if (!disable.isEmpty() && disable != "0")
-        return true;
-    return qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").simplified().split(' ').contains("--no-sandbox");
+    // an idle moment of a coach who never opens the browser must not end
+    // the program; the browser itself shows why it shows no pages
+    return BX_UI_WebView::engineMayStart();
 }
 
 bool BX_UI_WebViewWarmUp::eventFilter(QObject *watched, QEvent *event)
