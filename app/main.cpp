@@ -30,6 +30,10 @@ int main(int argc, char *argv[])
     // The window reads its data facade until its last child is gone, so the
     // facade is freed after the window (and before the application object).
     std::unique_ptr<BX_DataBase> facade;
+    // Joined when the event loop ends: a quit in the moment it runs would
+    // otherwise tear down the libraries it is in (and leave its tiny
+    // video's folder behind); it takes well under a second.
+    std::thread videoPreload;
     int code = 0;
     {
         BX_UI_Application window(&splash);
@@ -42,8 +46,8 @@ int main(int argc, char *argv[])
         // moment it is loaded in the background instead.
         // Likewise most of the web browser's libraries, so that its first
         // showing has only the web engine itself to load.
-        QTimer::singleShot(1000, [] {
-            std::thread(BX_DB_VideoIO::preload).detach();
+        QTimer::singleShot(1000, [&videoPreload] {
+            videoPreload = std::thread(BX_DB_VideoIO::preload);
             BX_UI_WebView::preloadInBackground();
         });
         // The web engine's own start (a third of a second on the GUI
@@ -53,6 +57,8 @@ int main(int argc, char *argv[])
         BX_UI_WebViewWarmUp warmUp(&window, window.getDataBase());
 
         code = app.exec();
+        if (videoPreload.joinable())
+            videoPreload.join();
     }
     return code;
 }
