@@ -29,6 +29,20 @@ class TstJourneyPendingGrouping : public QObject
 {
     Q_OBJECT
 
+    // the three answers to the save question; removedColumn: the file lacks
+    // the row right after the answer; wentAheadColumn: the step the coach
+    // asked for was taken
+    static void answerRows(const char *removedColumn, const char *wentAheadColumn)
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>(removedColumn);
+        QTest::addColumn<bool>(wentAheadColumn);
+        QTest::addColumn<bool>("stillPending");
+        QTest::newRow("save") << "Ja" << true << true << false;
+        QTest::newRow("discard") << "Nein" << false << true << false;
+        QTest::newRow("cancel") << "Abbrechen" << false << false << true;
+    }
+
     static int stored(const BX_Test::Journey &journey, int team)
     {
         return BX_Test::fileRows(journey.databasePath(),
@@ -94,16 +108,7 @@ class TstJourneyPendingGrouping : public QObject
 private slots:
     void init() { BX_Test::clearSettings(); }
 
-    void groupingSwitchAsksFirst_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("removed"); // the file lacks the row right after the answer
-        QTest::addColumn<bool>("switched");
-        QTest::addColumn<bool>("stillPending");
-        QTest::newRow("save") << "Ja" << true << true << false;
-        QTest::newRow("discard") << "Nein" << false << true << false;
-        QTest::newRow("cancel") << "Abbrechen" << false << false << true;
-    }
+    void groupingSwitchAsksFirst_data() { answerRows("removed", "switched"); }
 
     void groupingSwitchAsksFirst()
     {
@@ -325,16 +330,7 @@ private slots:
     // A league opened by the program (as the tree's own expansion does):
     // the answer decides what the file holds; a cancel keeps the league
     // closed and the removal the coach's, which an accept then stores.
-    void openingALeagueAsksFirst_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("removedAtOnce"); // the file lacks the row right after the answer
-        QTest::addColumn<bool>("opened");
-        QTest::addColumn<bool>("stillPending");
-        QTest::newRow("save") << "Ja" << true << true << false;
-        QTest::newRow("discard") << "Nein" << false << true << false;
-        QTest::newRow("cancel") << "Abbrechen" << false << false << true;
-    }
+    void openingALeagueAsksFirst_data() { answerRows("removedAtOnce", "opened"); }
 
     void openingALeagueAsksFirst()
     {

@@ -10,11 +10,15 @@
 #include "BX_DB_SortTableModel.h"
 #include "BX_DB_ViewModelSpieleHalbzeit.h"
 #include "BX_TestSupport.h"
+#include "BX_DB_Current.h"
+#include "BX_UI_ViewWidget_SpielBodyAuswertung.h"
 #include "BX_UI_ViewWidget_SpielBodyHalbzeit.h"
 #include "BX_UI_ViewWidget_SpielBodyHalbzeiten.h"
 
 #include <QItemSelectionModel>
 #include <QPushButton>
+
+#include <memory>
 
 namespace BX_TestGames {
 
@@ -36,6 +40,32 @@ inline BX_DB_EntitySpielSpieler *player(BX_DB_EntitySpiel *game, int side, const
     }
     return nullptr;
 }
+
+// The evaluation page on its own, offscreen: game 1 chosen under team 1
+// (home) or 2; the fixture opened and the page made and shown on the first
+// call, the page filled on every call. The event loop is left to the test.
+struct EvaluationPage
+{
+    BX_TestGame::Fixture fixture;
+    std::unique_ptr<BX_UI_ViewWidget_SpielBodyAuswertung> page;
+
+    bool showGame(int team)
+    {
+        if (!page) {
+            if (!fixture.open())
+                return false;
+            fixture.db->getCurrent()->currentSpielView = 3;
+        }
+        if (!fixture.selectGame(1, team))
+            return false;
+        if (!page) {
+            page = std::make_unique<BX_UI_ViewWidget_SpielBodyAuswertung>(fixture.db.get(), nullptr);
+            page->resize(1400, 900);
+            page->show();
+        }
+        return page->initWidget();
+    }
+};
 
 // A half editor of game 1 shown offscreen, chosen under team 1 (home) or 2.
 struct HalfPage

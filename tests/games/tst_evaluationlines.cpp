@@ -19,26 +19,11 @@ namespace {
 constexpr int spacing = 2;
 constexpr int lineHeight = 3;
 
-struct LinedPanel
+struct LinedPanel : BX_TestGames::EvaluationPage
 {
-    BX_TestGame::Fixture fixture;
-    std::unique_ptr<BX_UI_ViewWidget_SpielBodyAuswertung> page;
-
     bool show(int team)
     {
-        if (!page) {
-            if (!fixture.open())
-                return false;
-            fixture.db->getCurrent()->currentSpielView = 3;
-        }
-        if (!fixture.selectGame(1, team))
-            return false;
-        if (!page) {
-            page = std::make_unique<BX_UI_ViewWidget_SpielBodyAuswertung>(fixture.db.get(), nullptr);
-            page->resize(1400, 900);
-            page->show();
-        }
-        const bool shown = page->initWidget();
+        const bool shown = showGame(team);
         // labels new in a shown layout are shown and laid out from the event loop
         QCoreApplication::processEvents();
         return shown;

@@ -5,6 +5,8 @@
 #include "BX_DB_Current.h"
 #include "BX_DB_Entity.h"
 #include "BX_DB_TableModel.h"
+#include "BX_DB_TableModelALH.h"
+#include "BX_DB_TableModelPlaybook.h"
 #include "BX_DataBase.h"
 #include "BX_TestSupport.h"
 #include "BX_Test_FileRows.h"
@@ -53,6 +55,18 @@ struct PlaybookView
     BX_DB_Entity *entity(eEntityType kind, int id) const { return db()->getTableModel(kind)->getEntity(id); }
     BX_DB_Entity *team() const { return entity(eEntityTeam, journey.fixture().teamHerren); }
     BX_DB_Entity *setPlay() const { return entity(eEntityALH, journey.fixture().setPlay); }
+
+    // a set play with that drawing in the men's playbook, stored; null when
+    // the file refused it
+    BX_DB_Entity *addDrawnSetPlay(const QString &name, const QString &code) const
+    {
+        auto *alhs = static_cast<BX_DB_TableModelALH *>(db()->getTableModel(eEntityALH));
+        auto *playbooks = static_cast<BX_DB_TableModelPlaybook *>(db()->getTableModel(eEntityPlaybook));
+        BX_DB_Entity *drawn = alhs->addALH(name, 1, code);
+        const bool stored = drawn && playbooks->insertPlaybook(journey.fixture().teamHerren, drawn->id)
+            && playbooks->submitModel();
+        return stored ? drawn : nullptr;
+    }
 
     // an explorer click through the main window, as the explorer sends it
     void select(BX_DB_Entity *entity, BX_DB_Entity *parent = nullptr, BX_DB_Entity *extra = nullptr)

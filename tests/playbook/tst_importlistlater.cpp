@@ -5,8 +5,6 @@
 // opening it leaves the edits in the editor as they were.
 #include "BX_TestPlaybookView.h"
 
-#include "BX_DB_TableModelALH.h"
-#include "BX_DB_TableModelPlaybook.h"
 #include "BX_DB_Translator.h"
 #include "BX_TestRegistry.h"
 #include "BX_Test_ClubFixture.h"
@@ -33,16 +31,7 @@ class TstPlaybookImportListLater : public QObject
 
     QPushButton *importButton() const { return v->w<QPushButton>("pushButtonImportFrom"); }
 
-    // a set play with a drawing in the men's playbook, stored
-    BX_DB_Entity *addDrawnSetPlay(const QString &name, const QString &code)
-    {
-        auto *alhs = static_cast<BX_DB_TableModelALH *>(v->db()->getTableModel(eEntityALH));
-        auto *playbooks = static_cast<BX_DB_TableModelPlaybook *>(v->db()->getTableModel(eEntityPlaybook));
-        BX_DB_Entity *setPlay = alhs->addALH(name, 1, code);
-        const bool stored = setPlay && playbooks->insertPlaybook(v->journey.fixture().teamHerren, setPlay->id)
-            && playbooks->submitModel();
-        return stored ? setPlay : nullptr;
-    }
+    BX_DB_Entity *addDrawnSetPlay(const QString &name, const QString &code) const { return v->addDrawnSetPlay(name, code); }
 
     // opens the button's menu as a click on the button does and reads its entries
     QStringList openedEntries() const

@@ -5,8 +5,6 @@
 // chosen brings exactly that set play's drawing.
 #include "BX_TestPlaybookView.h"
 
-#include "BX_DB_TableModelALH.h"
-#include "BX_DB_TableModelPlaybook.h"
 #include "BX_TestRegistry.h"
 #include "BX_Test_ClubFixture.h"
 #include "BX_Util_Dialogs.h"
@@ -29,15 +27,7 @@ class TstPlaybookImportMenuEntries : public QObject
 
     QPushButton *importButton() const { return v->w<QPushButton>("pushButtonImportFrom"); }
 
-    BX_DB_Entity *addDrawnSetPlay(const QString &name, const QString &code)
-    {
-        auto *alhs = static_cast<BX_DB_TableModelALH *>(v->db()->getTableModel(eEntityALH));
-        auto *playbooks = static_cast<BX_DB_TableModelPlaybook *>(v->db()->getTableModel(eEntityPlaybook));
-        BX_DB_Entity *setPlay = alhs->addALH(name, 1, code);
-        const bool stored = setPlay && playbooks->insertPlaybook(v->journey.fixture().teamHerren, setPlay->id)
-            && playbooks->submitModel();
-        return stored ? setPlay : nullptr;
-    }
+    BX_DB_Entity *addDrawnSetPlay(const QString &name, const QString &code) const { return v->addDrawnSetPlay(name, code); }
 
     QRect screenArea() const
     {

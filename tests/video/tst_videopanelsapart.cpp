@@ -9,6 +9,7 @@
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 #include "BX_TestVideo.h"
+#include "BX_TestVideoRow.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_Application.h"
 #include "BX_UI_ExplorerItem.h"
@@ -40,29 +41,15 @@ class TstVideoPanelsApart : public QObject
         const QString file = BX_Test::tempPath(QStringLiteral("panels-apart.avi"));
         if (!QFileInfo::exists(file) && !BX_TestVideo::write(file, 50, 5.0, 160, 90))
             return false;
-        auto *videos = qobject_cast<BX_DB_TableModelVideo *>(journey.dataBase()->getTableModel(eEntityVideo));
-        auto *video = dynamic_cast<BX_DB_EntityVideo *>(videos ? videos->getEntity(journey.fixture().video) : nullptr);
-        if (!video)
-            return false;
-        videos->setFilename(video, BX_Util_String(file));
-        return videos->submitModel();
+        return BX_TestVideoRow::pointFixtureVideoAt(journey, file);
     }
 
     bool clickVideo()
     {
-        BX_UI_ExplorerTreeWidget *tree = journey.window()->getExplorer()->tree();
-        tree->expandAll();
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            auto *item = static_cast<BX_UI_ExplorerItem *>(*it);
-            if (item->entity && item->entity->entityType == eEntityVideo
-                && item->entity->id == journey.fixture().video) {
-                tree->scrollToItem(item);
-                emit tree->mouseClicked(QPointF(tree->visualItemRect(item).center()));
-                QCoreApplication::processEvents();
-                return true;
-            }
-        }
-        return false;
+        if (!BX_TestVideoRow::clickVideoRow(journey, journey.fixture().video))
+            return false;
+        QCoreApplication::processEvents();
+        return true;
     }
 
 private slots:

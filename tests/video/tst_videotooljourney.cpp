@@ -14,6 +14,7 @@
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 #include "BX_TestVideo.h"
+#include "BX_TestVideoRow.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_Application.h"
 #include "BX_UI_Dialog_AddEntity.h"
@@ -71,30 +72,16 @@ class ClipPanelJourney : public QObject
         const QString file = BX_Test::tempPath(QStringLiteral("journey-match.avi"));
         if (!QFileInfo::exists(file) && !BX_TestVideo::write(file, 5 * 60, 5.0))
             return false;
-        auto *videos = qobject_cast<BX_DB_TableModelVideo *>(journey.dataBase()->getTableModel(eEntityVideo));
-        auto *video = dynamic_cast<BX_DB_EntityVideo *>(videos ? videos->getEntity(journey.fixture().video) : nullptr);
-        if (!video)
-            return false;
-        videos->setFilename(video, BX_Util_String(file));
-        return videos->submitModel();
+        return BX_TestVideoRow::pointFixtureVideoAt(journey, file);
     }
 
     // the explorer's row of the fixture's video, clicked as the user does
     bool clickVideo()
     {
-        BX_UI_ExplorerTreeWidget *tree = journey.window()->getExplorer()->tree();
-        tree->expandAll();
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            auto *item = static_cast<BX_UI_ExplorerItem *>(*it);
-            if (item->entity && item->entity->entityType == eEntityVideo
-                && item->entity->id == journey.fixture().video) {
-                tree->scrollToItem(item);
-                emit tree->mouseClicked(QPointF(tree->visualItemRect(item).center()));
-                QCoreApplication::processEvents();
-                return true;
-            }
-        }
-        return false;
+        if (!BX_TestVideoRow::clickVideoRow(journey, journey.fixture().video))
+            return false;
+        QCoreApplication::processEvents();
+        return true;
     }
 
     int listedClips() const { return clips()->leftTable()->model()->rowCount(); }

@@ -13,6 +13,7 @@
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 #include "BX_TestVideo.h"
+#include "BX_TestVideoRow.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_Application.h"
 #include "BX_UI_ExplorerItem.h"
@@ -56,34 +57,12 @@ class VideoToolOpeningJourney : public QObject
         return qobject_cast<BX_DB_TableModelVideo *>(journey.dataBase()->getTableModel(eEntityVideo));
     }
 
-    bool pointVideoAt(const QString &file)
-    {
-        BX_DB_TableModelVideo *model = videos();
-        auto *row = dynamic_cast<BX_DB_EntityVideo *>(model ? model->getEntity(journey.fixture().video) : nullptr);
-        if (!row)
-            return false;
-        model->setFilename(row, BX_Util_String(file));
-        return model->submitModel();
-    }
+    bool pointVideoAt(const QString &file) { return BX_TestVideoRow::pointFixtureVideoAt(journey, file); }
 
     // the explorer's row of the fixture's video, clicked as the user does;
     // no event passes afterwards, so the open may still run
     bool clickVideo() { return clickVideo(journey.fixture().video); }
-    bool clickVideo(int id)
-    {
-        BX_UI_ExplorerTreeWidget *tree = journey.window()->getExplorer()->tree();
-        tree->expandAll();
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            auto *item = static_cast<BX_UI_ExplorerItem *>(*it);
-            if (item->entity && item->entity->entityType == eEntityVideo
-                && item->entity->id == id) {
-                tree->scrollToItem(item);
-                emit tree->mouseClicked(QPointF(tree->visualItemRect(item).center()));
-                return true;
-            }
-        }
-        return false;
-    }
+    bool clickVideo(int id) { return BX_TestVideoRow::clickVideoRow(journey, id); }
 
     // the explorer's row above the fixture's video (its team), clicked
     bool clickVideosTeam()
