@@ -51,7 +51,7 @@ private slots:
     {
         if (!sandboxOnAsRoot())
             QSKIP("only as root does the engine refuse its sandbox");
-        QVERIFY(!BX_UI_WebViewWarmUp::engineMayStart());
+        QVERIFY(!BX_UI_WebView::engineMayStart());
         std::unique_ptr<BX_DataBase> db;
         Boxes boxes;
         QVERIFY(start(db, boxes));
@@ -140,7 +140,7 @@ private slots:
         const bool result = BX_UI_WebView::engineMayStart();
         qunsetenv(variable.constData());
         QCOMPARE(result, may);
-        QCOMPARE(BX_UI_WebViewWarmUp::engineMayStart(), false);
+        QCOMPARE(BX_UI_WebView::engineMayStart(), false);
     }
 };
 

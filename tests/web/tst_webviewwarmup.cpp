@@ -125,7 +125,7 @@ class TstWebViewWarmUp : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(BX_UI_WebViewWarmUp::engineMayStart()); // the tests switch the sandbox off as root
+        QVERIFY(BX_UI_WebView::engineMayStart()); // the tests switch the sandbox off as root
         QVERIFY(start(db, boxes));
         player = new PlayerStandIn;
         db->setPlayer(player);
@@ -549,7 +549,7 @@ private slots:
         else
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", disable);
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-        const bool may = BX_UI_WebViewWarmUp::engineMayStart();
+        const bool may = BX_UI_WebView::engineMayStart();
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", oldDisable);
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", oldFlags);
         if (oldDisable.isNull())

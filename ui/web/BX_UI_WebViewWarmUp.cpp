@@ -113,13 +113,6 @@ BX_UI_WebViewWarmUp *BX_UI_WebViewWarmUp::current()
     return currentWarmUp;
 }
 
-bool BX_UI_WebViewWarmUp::engineMayStart()
-{
-    // an idle moment of a coach who never opens the browser must not end
-    // the program; the browser itself shows why it shows no pages
-    return BX_UI_WebView::engineMayStart();
-}
-
 bool BX_UI_WebViewWarmUp::eventFilter(QObject *watched, QEvent *event)
 {
     if (currentState == State::Waiting && isInput(event->type())) {
@@ -149,7 +142,7 @@ void BX_UI_WebViewWarmUp::idleReached()
         return;
     }
     // a missing or damaged module, or an engine that would end the process
-    if (!QFileInfo(modulePath).isFile() || !BX_UI_WebView::isWholeLibrary(modulePath) || !engineMayStart()) {
+    if (!QFileInfo(modulePath).isFile() || !BX_UI_WebView::isWholeLibrary(modulePath) || !BX_UI_WebView::engineMayStart()) {
         end(State::Cancelled);
         return;
     }

@@ -65,10 +65,6 @@ public:
     double startWallMs() const { return wallMs; }
     double startCpuMs() const { return cpuMs; }
 
-    // whether the web engine may start in this process: not as root unless
-    // its sandbox is switched off (it would end the process otherwise)
-    static bool engineMayStart();
-
     // For the browser's first showing: the page made ahead, given to the
     // parent (null when there is none, and then the warm-up ends unrun).
     static QWidget *takePage(QWidget *parent);
