@@ -17,8 +17,6 @@
 
 int main(int argc, char *argv[])
 {
-    // before any thread exists
-    BX_DB_VideoIO::keepDecoderBuffers();
     // the web browser's page shares the widgets' graphics contexts
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
@@ -33,7 +31,7 @@ int main(int argc, char *argv[])
     // facade is freed after the window (and before the application object).
     std::unique_ptr<BX_DataBase> facade;
     // Joined when the event loop ends: a quit in the moment it runs would
-    // otherwise tear down the libraries it is in (and leave its short
+    // otherwise tear down the libraries it is in (and leave its tiny
     // video's folder behind); it takes well under a second.
     std::thread videoPreload;
     int code = 0;

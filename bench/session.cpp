@@ -884,8 +884,6 @@ void idleMoment(BX_UI_Application *window)
 
 int main(int argc, char **argv)
 {
-    // as the program does, before any thread exists
-    BX_DB_VideoIO::keepDecoderBuffers();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // the web engine refuses its sandbox as root
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))

@@ -201,8 +201,6 @@ int measure(const QString &dir, const QString &way)
 
 int main(int argc, char *argv[])
 {
-    // as the program does, before any thread exists
-    BX_DB_VideoIO::keepDecoderBuffers();
     if (bxToolAnswersHelp(argc, argv,
                           "usage: bx_bench_videoopen [rounds]\n  Opens three generated 1080p videos and the first "
                           "again, each round in a fresh process,\n  and prints the open's parts and the time to the "

@@ -157,8 +157,6 @@ double median(QList<double> values)
 
 int main(int argc, char **argv)
 {
-    // as the program does, before any thread exists
-    BX_DB_VideoIO::keepDecoderBuffers();
     // offscreen unless a display is asked for (the page paints through the graphics stack)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -7,14 +7,8 @@
 #include <QLibrary>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <atomic>
 #include <mutex>
-#include <thread>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -91,12 +85,13 @@ std::atomic<bool> &warmedFlag()
 
 // The first video a process opens pays for work no later one does: the
 // decoder's static tables, the container probes' and the colour
-// converter's first set-up, the reader's own start, and the thread pool the
-// first picture is shrunk on. A short video of the common kind, written to
-// a folder of its own and read back once, pays that ahead on the thread
-// that calls this. Its frames are full HD and there are more of them than
-// the decoder has threads, so that every decoder thread takes its frame
-// buffers once here (see keepDecoderBuffers). Nothing of the video is kept.
+// converter's first set-up, the reader's own start (on a 1080p file the
+// first open and first frame took about 100 ms more processor time than
+// the later ones), and the thread pool the first picture is shrunk on. A
+// tiny video of the common kind, written to a folder of its own and read
+// back once, pays that ahead on the thread that calls this. Its frames are
+// small, so the decoder's per-open buffers (which every open pays again
+// anyway) cost next to nothing here. Nothing of it is kept.
 void warmUp(const Module &m)
 {
     if (!m.newReader || !m.newWriter)
@@ -109,13 +104,10 @@ void warmUp(const Module &m)
     const std::string path = folder.filePath(QStringLiteral("warm.mp4")).toStdString();
     {
         std::unique_ptr<BX_DB_VideoWriter> writer(m.newWriter());
-        if (!writer || !writer->open(path, BX_DB_VideoIO::fourcc('m', 'p', '4', 'v'), 25.0, cv::Size(1920, 1080), true))
+        if (!writer || !writer->open(path, BX_DB_VideoIO::fourcc('m', 'p', '4', 'v'), 25.0, cv::Size(64, 48), true))
             return;
-        // the decoder starts one thread per processor the system reports
-        // and hands out a first frame only once each of them has one
-        const int frames = std::max(12, int(std::thread::hardware_concurrency()) + 4);
-        const cv::Mat frame(1080, 1920, CV_8UC3, cv::Scalar(40, 80, 120));
-        for (int i = 0; i < frames; ++i)
+        const cv::Mat frame(48, 64, CV_8UC3, cv::Scalar(40, 80, 120));
+        for (int i = 0; i < 3; ++i)
             writer->write(frame);
         writer->release();
     }
@@ -162,28 +154,6 @@ void preload()
     const Module &m = module();
     static std::once_flag warming;
     std::call_once(warming, [&m] { warmUp(m); });
-}
-
-// Every open of a video makes the decoder take a set of frame buffers per
-// decoder thread (on a full HD file some 70 MB; OpenCV starts one thread per
-// processor) and give them back when the video is closed. Left to itself the
-// allocator hands buffers that large straight back to the system, or keeps
-// them in a heap of the thread that freed them, and the decoder threads of
-// the next open (new threads) mostly get fresh memory, every page of which
-// the system clears again: 100 to 200 ms of each open's first picture. With
-// one heap for all threads, large buffers taken from it and its top kept,
-// the next open reuses the pages as they are (first picture 15 to 45 ms).
-// The number of heaps is fixed when a second thread first allocates, hence
-// the call before any thread. What a closed video leaves is bounded: the
-// heap gives its top back once more than 128 MB of it is free, and a single
-// buffer over 32 MB (larger than a 4K frame) still comes from the system.
-void keepDecoderBuffers()
-{
-#if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
-#endif
 }
 
 bool isWarmedUp()

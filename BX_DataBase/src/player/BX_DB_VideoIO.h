@@ -65,17 +65,13 @@ inline const std::vector<int> &fileDecoders()
 }
 
 // Loads the module now and pays the first video's one-time costs ahead (a
-// short full HD video written to a temporary folder and read back, both
-// removed): from a worker thread, once per process; a video opened
-// meanwhile does not wait for the second part.
+// tiny video written to a temporary folder and read back, both removed):
+// from a worker thread, once per process; a video opened meanwhile does not
+// wait for the second part.
 void preload();
-// Keeps the frame buffers a closed video frees in the process for the next
-// open, instead of handing them back to the system. Call first thing in
-// main(), before any thread is started.
-void keepDecoderBuffers();
 // whether the module has been loaded (true after the first video, or a preload)
 bool isLoaded();
-// whether a preload has read its video back
+// whether a preload has read its tiny video back
 bool isWarmedUp();
 
 // OpenCV's four-character code of a codec, as cv::VideoWriter::fourcc
