@@ -830,8 +830,9 @@ private:
 // nothing was touched for its idle wait. The warm-up's hold of the GUI
 // thread is its own line (web-engine-start-at-idle: the start itself, wall
 // clock, with the GUI thread's processor time beside it;
-// web-engine-start-at-idle-settled: from the start until the event queue is
-// idle again, with the process's processor time). BX_BENCH_SESSION_NO_WARMUP
+// web-engine-start-at-idle-settled: from the start until the warm-up has
+// settled and the event queue is idle again, with the process's processor
+// time). BX_BENCH_SESSION_NO_WARMUP
 // set: the same idle wait without the warm-up, for comparison.
 void idleMoment(BX_UI_Application *window)
 {
@@ -859,7 +860,7 @@ void idleMoment(BX_UI_Application *window)
     // and the video I/O's load with its first open paid ahead
     while (idle.elapsed() < 60000) {
         const bool videoReady = BX_DB_VideoIO::isWarmedUp();
-        if (warmUp && warmUp->state() != BX_UI_WebViewWarmUp::State::Waiting && videoReady)
+        if (warmUp && warmUp->state() != BX_UI_WebViewWarmUp::State::Waiting && !warmUp->isSettling() && videoReady)
             break;
         if (!warmUp && BX_UI_WebView::preloadEnded() && videoReady && idle.elapsed() > 4000)
             break;
@@ -872,6 +873,8 @@ void idleMoment(BX_UI_Application *window)
         record(QStringLiteral("web-engine-start-at-idle"), warmUp->startWallMs(), warmUp->startCpuMs());
         record(QStringLiteral("web-engine-start-at-idle-settled"), settledWall, settledCpu);
         atIdle << QStringLiteral("web-engine-start-at-idle") << QStringLiteral("web-engine-start-at-idle-settled");
+        out << "the web engine's start settled " << warmUp->settleWallMs() << " ms after it, "
+            << warmUp->pagesUnshared() << " pages made writable again\n";
     } else {
         out << "idle moment of " << idle.elapsed() << " ms: " << (warm ? "the web engine was not started" : "no warm-up")
             << "\n";

@@ -94,11 +94,11 @@ void setZoomFactor(QWidget *page, double factor)
         module().setZoomFactor(page, factor);
 }
 
-bool start(QWidget *page)
+bool start(QWidget *page, const std::function<void()> &whenReady)
 {
     if (!isPage(page) || !module().start)
         return false;
-    module().start(page);
+    module().start(page, whenReady);
     return true;
 }
 
