@@ -91,6 +91,9 @@ public:
     // the page): until the renderer answered and the memory was made
     // writable again. settled() ends it.
     bool isSettling() const { return settling; }
+    // whether the renderer answered and the worker thread runs (or ran and
+    // its end is not yet taken)
+    bool isUnsharing() const { return worker.joinable(); }
     // how the settle went: the pages made writable again (-1: the system
     // cannot do that), and its wall clock from the start's end, in ms
     qint64 pagesUnshared() const { return unsharedPages; }
