@@ -391,10 +391,73 @@ private slots:
     void closedWhileTheWorkerRuns() { closedWhileSettling(true); }
 };
 
+// The browser shown before the idle moment starts the engine itself: the
+// warm-up, ended unrun, settles after that page's first load, and is never
+// started after it; closed right after the showing, nothing is left behind.
+void browserFirst(bool closedAtOnce)
+{
+    BX_Test::Journey journey;
+    QVERIFY(journey.start());
+    QVERIFY(WarmUpSettle::preloadDone());
+    QPointer<QWebEngineView> view;
+    {
+        BX_UI_WebViewWarmUp warmUp(journey.window(), journey.dataBase());
+        QSignalSpy starting(&warmUp, &BX_UI_WebViewWarmUp::starting);
+        QSignalSpy finished(&warmUp, &BX_UI_WebViewWarmUp::finished);
+        QSignalSpy settled(&warmUp, &BX_UI_WebViewWarmUp::settled);
+        journey.clickHeader(eViewWebBrowser);
+        view = journey.find<QWebEngineView>("webEngineView");
+        QVERIFY(view);
+        QCOMPARE(warmUp.state(), State::Cancelled);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(warmUp.isSettling());
+        QVERIFY(!warmUp.page());
+        if (closedAtOnce) {
+            journey.answerNext({"Ja"});
+            QVERIFY(journey.close());
+        } else {
+            QVERIFY(settled.count() == 1 || settled.wait(30000));
+            QVERIFY(!warmUp.isSettling());
+            QVERIFY(warmUp.pagesUnshared() != 0);
+            // the page went on as before: its start page, nothing before it
+            QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(view->history()->count(), 1, 20000);
+            warmUp.idleReached();
+            journey.answerNext({"Ja"});
+            QVERIFY(journey.close());
+        }
+        QCOMPARE(starting.count(), 0);
+        QCOMPARE(warmUp.state(), State::Cancelled);
+        // closed at once, it ends wherever it was (the worker stopped and
+        // joined with the warm-up); never twice
+        QVERIFY(settled.count() <= 1);
+    }
+    QVERIFY(!BX_UI_WebViewWarmUp::current());
+    QCoreApplication::processEvents();
+}
+
+class TstWebViewWarmUpSettleBrowserFirst : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void settlesAfterTheBrowsersOwnStart() { browserFirst(false); }
+};
+
+class TstWebViewWarmUpSettleBrowserFirstClosed : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void closedRightAfterTheBrowsersOwnStart() { browserFirst(true); }
+};
+
 BX_TEST_CLASS(TstWebViewWarmUpUnshare)
 BX_TEST_CLASS(TstWebViewWarmUpSettle)
 BX_TEST_CLASS(TstWebViewWarmUpSettleBrowser)
 BX_TEST_CLASS(TstWebViewWarmUpSettleSwitches)
 BX_TEST_CLASS(TstWebViewWarmUpSettleClosedWaiting)
 BX_TEST_CLASS(TstWebViewWarmUpSettleClosedWorking)
+BX_TEST_CLASS(TstWebViewWarmUpSettleBrowserFirst)
+BX_TEST_CLASS(TstWebViewWarmUpSettleBrowserFirstClosed)
 #include "tst_webviewwarmupsettle.moc"

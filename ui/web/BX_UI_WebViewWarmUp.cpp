@@ -217,6 +217,19 @@ void BX_UI_WebViewWarmUp::startEngine()
     }
 }
 
+void BX_UI_WebViewWarmUp::settleAfter(QWidget *page)
+{
+    BX_UI_WebViewWarmUp *warmUp = currentWarmUp;
+    if (!warmUp || warmUp->currentState != State::Cancelled || warmUp->settling || warmUp->worker.joinable())
+        return;
+    if (!page || page->metaObject()->indexOfSignal("loadFinished(bool)") < 0)
+        return;
+    warmUp->settling = true;
+    warmUp->settleTimer.start();
+    warmUp->rendererTimer.start();
+    connect(page, SIGNAL(loadFinished(bool)), warmUp, SLOT(rendererReady()));
+}
+
 void BX_UI_WebViewWarmUp::rendererReady()
 {
     if (!settling || worker.joinable())

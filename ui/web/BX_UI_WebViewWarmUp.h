@@ -86,9 +86,15 @@ public:
     static QWidget *takePage(QWidget *parent);
     // the warm-up of this process, while it exists
     static BX_UI_WebViewWarmUp *current();
+    // For the browser's first showing with a page of its own (shown before
+    // the idle moment): its start forked the engine's helpers all the same,
+    // so the warm-up, when the program armed one and it ended unrun, settles
+    // after that page's first load. Nothing for the stand-in.
+    static void settleAfter(QWidget *page);
 
     // After the start (state Started, or HandedOver once the browser took
-    // the page): until the renderer answered and the memory was made
+    // the page; Cancelled when the browser started the engine itself, see
+    // settleAfter): until the renderer answered and the memory was made
     // writable again. settled() ends it.
     bool isSettling() const { return settling; }
     // whether the renderer answered and the worker thread runs (or ran and
@@ -127,11 +133,13 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+private slots:
+    void rendererReady();
+
 private:
     bool mayStartNow() const;
     void startEngine();
     void end(State state);
-    void rendererReady();
     void unshared(qint64 pages);
 
     QPointer<QWidget> window;
