@@ -35,7 +35,7 @@ BX_EXPORT void bx_webview_setZoomFactor(QWidget *page, double factor)
 // the first address loaded afterwards is its first entry, as on a new page.
 // whenReady (when set) is called on the GUI thread once the renderer has run
 // that script: the renderer is up and has answered.
-BX_EXPORT void bx_webview_start(QWidget *page, const std::function<void()> &whenReady)
+BX_EXPORT void bx_webview_start_then(QWidget *page, const std::function<void()> &whenReady)
 {
     QWebEnginePage *webPage = static_cast<QWebEngineView *>(page)->page();
     if (!whenReady) {
