@@ -125,7 +125,8 @@ signals:
     // around the engine's start (the GUI thread is held in between)
     void starting();
     void started();
-    // the warm-up has nothing left to do (started, or ended unrun)
+    // the warm-up starts nothing more (started, or ended unrun); its
+    // settle may still go on (settled)
     void finished();
     // the start has settled (see isSettling)
     void settled();
