@@ -830,9 +830,22 @@ private:
 // nothing was touched for its idle wait. The warm-up's hold of the GUI
 // thread is its own line (web-engine-start-at-idle: the start itself, wall
 // clock, with the GUI thread's processor time beside it;
-// web-engine-start-at-idle-settled: from the start until the event queue is
-// idle again, with the process's processor time). BX_BENCH_SESSION_NO_WARMUP
+// web-engine-start-at-idle-settled: from the start until the warm-up has
+// settled and the event queue is idle again, with the process's processor
+// time). BX_BENCH_SESSION_NO_WARMUP
 // set: the same idle wait without the warm-up, for comparison.
+// the process's resident memory in MB (VmRSS)
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
 void idleMoment(BX_UI_Application *window)
 {
     settle();
@@ -846,12 +859,17 @@ void idleMoment(BX_UI_Application *window)
     QElapsedTimer sinceStart;
     double cpuAtStart = 0;
     bool startedNow = false;
+    double residentAtStart = 0;
     if (warmUp)
         QObject::connect(warmUp, &BX_UI_WebViewWarmUp::starting, [&] {
             startedNow = true;
             cpuAtStart = cpuMs();
             sinceStart.start();
+            residentAtStart = residentMb();
         });
+    double residentAtStarted = 0;
+    if (warmUp)
+        QObject::connect(warmUp, &BX_UI_WebViewWarmUp::started, [&] { residentAtStarted = residentMb(); });
     QElapsedTimer idle;
     idle.start();
     // the warm-up's own wait (the libraries ahead, then 2 s without input);
@@ -859,7 +877,7 @@ void idleMoment(BX_UI_Application *window)
     // and the video I/O's load with its first open paid ahead
     while (idle.elapsed() < 60000) {
         const bool videoReady = BX_DB_VideoIO::isWarmedUp();
-        if (warmUp && warmUp->state() != BX_UI_WebViewWarmUp::State::Waiting && videoReady)
+        if (warmUp && warmUp->state() != BX_UI_WebViewWarmUp::State::Waiting && !warmUp->isSettling() && videoReady)
             break;
         if (!warmUp && BX_UI_WebView::preloadEnded() && videoReady && idle.elapsed() > 4000)
             break;
@@ -872,12 +890,18 @@ void idleMoment(BX_UI_Application *window)
         record(QStringLiteral("web-engine-start-at-idle"), warmUp->startWallMs(), warmUp->startCpuMs());
         record(QStringLiteral("web-engine-start-at-idle-settled"), settledWall, settledCpu);
         atIdle << QStringLiteral("web-engine-start-at-idle") << QStringLiteral("web-engine-start-at-idle-settled");
+        out << "the web engine's start settled " << warmUp->settleWallMs() << " ms after it, "
+            << warmUp->pagesUnshared() << " pages made writable again; resident memory " << residentAtStart
+            << " MB before the start, " << residentAtStarted << " MB after it, " << residentMb()
+            << " MB settled\n";
     } else {
         out << "idle moment of " << idle.elapsed() << " ms: " << (warm ? "the web engine was not started" : "no warm-up")
             << "\n";
     }
-    if (warmUp)
+    if (warmUp) {
         QObject::disconnect(warmUp, &BX_UI_WebViewWarmUp::starting, nullptr, nullptr);
+        QObject::disconnect(warmUp, &BX_UI_WebViewWarmUp::started, nullptr, nullptr);
+    }
 }
 
 } // namespace

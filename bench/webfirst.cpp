@@ -17,7 +17,10 @@
 //   page <ms wall>, from the click until the page has loaded and the window
 //   has painted it; whether the warm-up had started the engine before the
 //   click, and what its start held the GUI thread (wall, processor time);
-// and a summary line per wait with the medians.
+//   next switch <ms wall> (<ms of the GUI thread>): the switch to the
+//   appointments a second after the page was painted;
+// and whether its start had settled; and a summary line per wait with the
+// medians. BX_BENCH_WEBFIRST_WAITS=ms,ms,...: other waits.
 #include "BX_Bench_Archive.h"
 
 #include "BX_DB_VideoIO.h"
@@ -120,6 +123,7 @@ int child(int argc, char **argv, int wait)
         std::puts("failed: the browser was shown at the start");
         std::_Exit(0);
     }
+    const bool settledBeforeClick = warmUp && !warmUp->isSettling();
     QAbstractButton *button = window.getHeader()->viewButton(eViewWebBrowser);
     QElapsedTimer timer;
     timer.start();
@@ -137,10 +141,22 @@ int child(int argc, char **argv, int wait)
         loop.exec();
     settle();
     const double pageWall = ms(timer);
+    // the coach's next click a second later: the appointments
+    waitMs(1000);
+    settle();
+    QElapsedTimer nextTimer;
+    nextTimer.start();
+    const double nextCpuBefore = threadCpuMs();
+    window.getHeader()->viewButton(eViewTermine)->click();
+    settle();
+    const double nextWall = ms(nextTimer);
+    const double nextCpu = threadCpuMs() - nextCpuBefore;
     const bool warm = warmUp && warmUp->state() == BX_UI_WebViewWarmUp::State::HandedOver;
-    std::printf("%s switch %.0f %.0f page %.0f warm %d %.0f %.0f\n", page && loaded ? "ok" : "failed", switchWall,
-                switchCpu, pageWall, int(warm), warm ? warmUp->startWallMs() : 0.0,
-                warm ? warmUp->startCpuMs() : 0.0);
+    // whether the start had settled before the click (1), was settling (0)
+    std::printf("%s switch %.0f %.0f page %.0f warm %d %.0f %.0f settled %d next %.0f %.0f\n",
+                page && loaded ? "ok" : "failed", switchWall, switchCpu, pageWall, int(warm),
+                warm ? warmUp->startWallMs() : 0.0, warm ? warmUp->startCpuMs() : 0.0, int(warm && settledBeforeClick),
+                nextWall, nextCpu);
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -183,8 +199,15 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    for (const int wait : {0, 1000, 2500, 5000}) {
-        QList<double> switchWall, switchCpu, pageWall;
+    // BX_BENCH_WEBFIRST_WAITS: other waits, in ms, separated by commas
+    QList<int> waits{0, 1000, 2500, 5000};
+    if (!qEnvironmentVariableIsEmpty("BX_BENCH_WEBFIRST_WAITS")) {
+        waits.clear();
+        for (const QString &wait : qEnvironmentVariable("BX_BENCH_WEBFIRST_WAITS").split(QLatin1Char(',')))
+            waits << std::max(0, wait.toInt());
+    }
+    for (const int wait : std::as_const(waits)) {
+        QList<double> switchWall, switchCpu, pageWall, nextWall, nextCpu;
         for (int run = 0; run < runs; ++run) {
             {
                 // every start as the first: the window opens on its first view
@@ -204,16 +227,19 @@ int main(int argc, char **argv)
             switchWall << words.at(2).toDouble();
             switchCpu << words.at(3).toDouble();
             pageWall << words.at(5).toDouble();
+            nextWall << words.value(13).toDouble();
+            nextCpu << words.value(14).toDouble();
             out << "wait " << wait << " run " << run + 1 << ": switch " << words.at(2) << " (" << words.at(3)
                 << ") page " << words.at(5);
             if (words.at(7) == "1")
                 out << ", engine started ahead (its start " << words.at(8) << " ms, GUI thread " << words.at(9)
-                    << " ms)";
-            out << "\n";
+                    << " ms" << (words.value(11) == "1" ? ", settled" : ", still settling") << ")";
+            out << "; next switch " << words.value(13) << " (" << words.value(14) << ")\n";
             out.flush();
         }
         out << "wait " << wait << " median: switch " << median(switchWall) << " ms (GUI thread " << median(switchCpu)
-            << " ms), page painted " << median(pageWall) << " ms\n";
+            << " ms), page painted " << median(pageWall) << " ms, next switch " << median(nextWall)
+            << " ms (GUI thread " << median(nextCpu) << " ms)\n";
         out.flush();
     }
     return 0;

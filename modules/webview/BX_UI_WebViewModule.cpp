@@ -1,6 +1,9 @@
 // The module bx_webview: the web browser's page (a QWebEngineView) behind
 // the calls of BX_UI_WebView.h, loaded by the program on first use.
+#include <functional>
+
 #include <QUrl>
+#include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -30,7 +33,14 @@ BX_EXPORT void bx_webview_setZoomFactor(QWidget *page, double factor)
 // first script (an empty one) makes its web contents, which starts the
 // engine and forks the page's renderer. The page's history stays empty, so
 // the first address loaded afterwards is its first entry, as on a new page.
-BX_EXPORT void bx_webview_start(QWidget *page)
+// whenReady (when set) is called on the GUI thread once the renderer has run
+// that script: the renderer is up and has answered.
+BX_EXPORT void bx_webview_start_then(QWidget *page, const std::function<void()> &whenReady)
 {
-    static_cast<QWebEngineView *>(page)->page()->runJavaScript(QString());
+    QWebEnginePage *webPage = static_cast<QWebEngineView *>(page)->page();
+    if (!whenReady) {
+        webPage->runJavaScript(QString());
+        return;
+    }
+    webPage->runJavaScript(QString(), [whenReady](const QVariant &) { whenReady(); });
 }

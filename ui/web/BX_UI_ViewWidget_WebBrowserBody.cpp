@@ -57,8 +57,11 @@ QWidget *BX_UI_ViewWidget_WebBrowserBody::webView()
             page = standIn;
             updateStandIn();
         }
-        if (!page)
+        if (!page) {
             page = BX_UI_WebView::create(this);
+            // its engine starts now instead of at an idle moment
+            BX_UI_WebViewWarmUp::settleAfter(page);
+        }
         if (page->objectName().isEmpty())
             page->setObjectName(QStringLiteral("webEngineView"));
         ui->verticalLayout->addWidget(page);

@@ -45,7 +45,10 @@ struct Module
         load = reinterpret_cast<BX_UI_WebView_Load>(library.resolve("bx_webview_load"));
         url = reinterpret_cast<BX_UI_WebView_Url>(library.resolve("bx_webview_url"));
         setZoomFactor = reinterpret_cast<BX_UI_WebView_SetZoomFactor>(library.resolve("bx_webview_setZoomFactor"));
-        start = reinterpret_cast<BX_UI_WebView_Start>(library.resolve("bx_webview_start"));
+        // a name of its own for the call with the renderer's answer: a module
+        // of another build, whose call takes no callback, is never called
+        // with one (nor the other way round); the warm-up then does nothing
+        start = reinterpret_cast<BX_UI_WebView_Start>(library.resolve("bx_webview_start_then"));
         loaded = create && load && url && setZoomFactor;
         loadedFlag() = loaded;
     }
@@ -94,11 +97,11 @@ void setZoomFactor(QWidget *page, double factor)
         module().setZoomFactor(page, factor);
 }
 
-bool start(QWidget *page)
+bool start(QWidget *page, const std::function<void()> &whenReady)
 {
     if (!isPage(page) || !module().start)
         return false;
-    module().start(page);
+    module().start(page, whenReady);
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 class QWidget;
 
 namespace BX_UI_WebView {
@@ -24,8 +26,10 @@ bool isLoaded();
 // Starts the web engine behind the page (and the renderer the page will
 // use) without loading an address; false for a page that is no page of
 // the module. The engine's start stalls the calling (GUI) thread for a
-// good part of a second.
-bool start(QWidget *page);
+// good part of a second. whenReady, when given, is called later on the GUI
+// thread once the page's renderer process is up and has answered (perhaps
+// never: a page destroyed before that, a renderer that did not come up).
+bool start(QWidget *page, const std::function<void()> &whenReady = {});
 
 // Whether the web engine may start in this process. As root it refuses to
 // start with its sandbox and ends the whole process (exit code 1, edits not
@@ -74,5 +78,5 @@ using BX_UI_WebView_Create = QWidget *(*)(QWidget *parent);
 using BX_UI_WebView_Load = void (*)(QWidget *page, const QUrl &url);
 using BX_UI_WebView_Url = QUrl (*)(const QWidget *page);
 using BX_UI_WebView_SetZoomFactor = void (*)(QWidget *page, double factor);
-using BX_UI_WebView_Start = void (*)(QWidget *page);
+using BX_UI_WebView_Start = void (*)(QWidget *page, const std::function<void()> &whenReady);
 }

@@ -11,7 +11,20 @@
 #include <QLoggingCategory>
 #include <QWidget>
 
+#include <algorithm>
+
+#include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <utility>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
 
 namespace {
 
@@ -81,6 +94,11 @@ BX_UI_WebViewWarmUp::BX_UI_WebViewWarmUp(QWidget *window, BX_DataBase *dataBase,
     idleTimer.setSingleShot(true);
     idleTimer.setInterval(2000);
     connect(&idleTimer, &QTimer::timeout, this, &BX_UI_WebViewWarmUp::idleReached);
+    // a renderer that never answers (it crashed, the machine is swamped):
+    // the forks are done all the same
+    rendererTimer.setSingleShot(true);
+    rendererTimer.setInterval(10000);
+    connect(&rendererTimer, &QTimer::timeout, this, &BX_UI_WebViewWarmUp::rendererReady);
     // a browser already shown has started the engine itself
     if (armedOnce || currentWarmUp || BX_UI_WebView::isLoaded() || !QCoreApplication::instance())
         return;
@@ -93,6 +111,13 @@ BX_UI_WebViewWarmUp::BX_UI_WebViewWarmUp(QWidget *window, BX_DataBase *dataBase,
 
 BX_UI_WebViewWarmUp::~BX_UI_WebViewWarmUp()
 {
+    // the worker stops between two pieces; a renderer's late answer (the
+    // page goes below) finds nothing to do
+    settling = false;
+    rendererTimer.stop();
+    stopWorker = true;
+    if (worker.joinable())
+        worker.join();
     if (currentWarmUp == this)
         currentWarmUp = nullptr;
     if (QCoreApplication::instance())
@@ -165,7 +190,11 @@ void BX_UI_WebViewWarmUp::startEngine()
     if (quiet)
         filterBefore = QLoggingCategory::installFilter(quietEngineSetUp);
     QWidget *made = BX_UI_WebView::create(nullptr);
-    const bool engineStarted = made && BX_UI_WebView::start(made);
+    QPointer<BX_UI_WebViewWarmUp> self(this);
+    const bool engineStarted = made && BX_UI_WebView::start(made, [self] {
+        if (self)
+            self->rendererReady();
+    });
     if (quiet)
         QLoggingCategory::installFilter(filterBefore);
     if (engineStarted) {
@@ -178,11 +207,131 @@ void BX_UI_WebViewWarmUp::startEngine()
     wallMs = double(timer.nsecsElapsed()) / 1e6;
     cpuMs = threadCpuMs() - cpuBefore;
     if (madePage) {
+        settling = true;
+        settleTimer.start();
+        rendererTimer.start();
         emit started();
         end(State::Started);
     } else {
         end(State::Cancelled);
     }
+}
+
+void BX_UI_WebViewWarmUp::settleAfter(QWidget *page)
+{
+    BX_UI_WebViewWarmUp *warmUp = currentWarmUp;
+    if (!warmUp || warmUp->currentState != State::Cancelled || warmUp->settling || warmUp->worker.joinable())
+        return;
+    if (!page || page->metaObject()->indexOfSignal("loadFinished(bool)") < 0)
+        return;
+    warmUp->settling = true;
+    warmUp->settleTimer.start();
+    warmUp->rendererTimer.start();
+    connect(page, SIGNAL(loadFinished(bool)), warmUp, SLOT(rendererReady()));
+}
+
+void BX_UI_WebViewWarmUp::rendererReady()
+{
+    if (!settling || worker.joinable())
+        return;
+    rendererTimer.stop();
+    worker = std::thread([this] {
+        const qint64 pages = unshareMemory(stopWorker);
+        // the destructor joins this thread before the object goes, so the
+        // call is posted to a living object (and dropped if it goes then)
+        QMetaObject::invokeMethod(this, [this, pages] { unshared(pages); }, Qt::QueuedConnection);
+    });
+}
+
+void BX_UI_WebViewWarmUp::unshared(qint64 pages)
+{
+    if (worker.joinable())
+        worker.join();
+    if (!settling)
+        return;
+    settling = false;
+    unsharedPages = pages;
+    settleMs = double(settleTimer.nsecsElapsed()) / 1e6;
+    emit settled();
+}
+
+qint64 BX_UI_WebViewWarmUp::unshareMemory(const std::atomic<bool> &stop)
+{
+    // the ranges first: the file changes while memory is mapped
+    std::vector<std::pair<quintptr, quintptr>> ranges;
+    if (FILE *maps = std::fopen("/proc/self/maps", "re")) {
+        char line[1024];
+        bool lineStart = true;
+        while (std::fgets(line, sizeof line, maps)) {
+            const bool whole = std::strchr(line, '\n') != nullptr;
+            const bool atStart = lineStart;
+            lineStart = whole;
+            // the rest of a line longer than the buffer (a long path) is no range
+            if (!atStart)
+                continue;
+            unsigned long start = 0, end = 0, offset = 0, inode = 0;
+            unsigned int devMajor = 0, devMinor = 0;
+            char perms[5] = {};
+            int pathAt = 0;
+            if (std::sscanf(line, "%lx-%lx %4s %lx %x:%x %lu %n", &start, &end, perms, &offset, &devMajor, &devMinor,
+                            &inode, &pathAt) < 7)
+                continue;
+            // private writable memory of the process itself; never a file's
+            if (perms[0] != 'r' || perms[1] != 'w' || perms[3] != 'p' || inode != 0 || start >= end)
+                continue;
+            const char *path = line + pathAt;
+            if (*path && *path != '\n' && std::strncmp(path, "[heap]", 6) != 0 && std::strncmp(path, "[stack]", 7) != 0
+                && std::strncmp(path, "[anon:", 6) != 0)
+                continue;
+            ranges.emplace_back(quintptr(start), quintptr(end));
+        }
+        std::fclose(maps);
+    } else {
+        return -1;
+    }
+
+    const quintptr pageSize = quintptr(sysconf(_SC_PAGESIZE));
+    // whether the kernel knows the call (5.14 on), tried on a page of its own
+    void *probe = mmap(nullptr, pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (probe == MAP_FAILED)
+        return -1;
+    const bool known = madvise(probe, pageSize, MADV_POPULATE_WRITE) == 0;
+    munmap(probe, pageSize);
+    if (!known)
+        return -1;
+    // small pieces: each call holds the process's memory map for reading,
+    // which a thread mapping memory waits for
+    const quintptr piecePages = 128;
+    std::vector<unsigned char> present(piecePages);
+    qint64 pages = 0;
+    for (const auto &[start, end] : ranges) {
+        for (quintptr piece = start; piece < end; piece += piecePages * pageSize) {
+            if (stop)
+                return pages;
+            const quintptr length = std::min(piecePages * pageSize, end - piece);
+            const quintptr count = length / pageSize;
+            // unmapped since: the rest of the range is left out
+            if (mincore(reinterpret_cast<void *>(piece), length, present.data()) != 0)
+                break;
+            quintptr i = 0;
+            while (i < count) {
+                if (!(present[i] & 1)) {
+                    ++i;
+                    continue;
+                }
+                quintptr j = i;
+                while (j < count && (present[j] & 1))
+                    ++j;
+                // a range changed since (unmapped, made read-only) fails
+                // and is left out: the call never raises a signal
+                if (madvise(reinterpret_cast<void *>(piece + i * pageSize), (j - i) * pageSize, MADV_POPULATE_WRITE)
+                    == 0)
+                    pages += qint64(j - i);
+                i = j;
+            }
+        }
+    }
+    return pages;
 }
 
 void BX_UI_WebViewWarmUp::end(State state)

@@ -19,10 +19,26 @@
 // Nothing happens without the module, with a damaged one, or where the
 // engine would refuse to start (as root with its sandbox on, where it ends
 // the whole process).
+//
+// The start is not over when the call returns: the page's renderer process
+// is still coming up, and the engine forked its helper processes from this
+// one. After a fork every writable page of the process is write-protected,
+// and the first write to each afterwards takes a fault, even once the child
+// has gone on to another program: thousands of them landed in the coach's
+// next clicks (a first view switch took three times as long). So the
+// warm-up settles before it is done: it waits for the renderer to answer,
+// then a worker thread makes the process's written memory writable again
+// ahead of use (unshareMemory), off the GUI thread. Input during the settle
+// starts nothing on the GUI thread; the worker goes on, as each page it
+// takes is one fault less in the coach's work.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 class BX_DataBase;
 class QWidget;
@@ -70,6 +86,35 @@ public:
     static QWidget *takePage(QWidget *parent);
     // the warm-up of this process, while it exists
     static BX_UI_WebViewWarmUp *current();
+    // For the browser's first showing with a page of its own (shown before
+    // the idle moment): its start forked the engine's helpers all the same,
+    // so the warm-up, when the program armed one and it ended unrun, settles
+    // after that page's first load. Nothing for the stand-in.
+    static void settleAfter(QWidget *page);
+
+    // After the start (state Started, or HandedOver once the browser took
+    // the page; Cancelled when the browser started the engine itself, see
+    // settleAfter): until the renderer answered and the memory was made
+    // writable again. settled() ends it.
+    bool isSettling() const { return settling; }
+    // whether the renderer answered and the worker thread runs (or ran and
+    // its end is not yet taken)
+    bool isUnsharing() const { return worker.joinable(); }
+    // how the settle went: the pages made writable again (-1: the system
+    // cannot do that), and its wall clock from the start's end, in ms
+    qint64 pagesUnshared() const { return unsharedPages; }
+    double settleWallMs() const { return settleMs; }
+    // the longest wait for the renderer's answer (10 s)
+    void setRendererWait(int ms) { rendererTimer.setInterval(ms); }
+
+    // Makes the process's private, written memory writable again after a
+    // fork, without changing a byte of it: for each anonymous writable
+    // mapping, the pages present in memory are populated for writing
+    // (MADV_POPULATE_WRITE), in small pieces, checking stop between them.
+    // Pages never touched stay untouched (no memory is added). Safe while
+    // other threads map and unmap memory (a range gone is left out). The
+    // pages done, or -1 where the system does not know the call.
+    static qint64 unshareMemory(const std::atomic<bool> &stop);
 
 public slots:
     // what the end of the idle wait does: starts the engine when everything
@@ -80,16 +125,23 @@ signals:
     // around the engine's start (the GUI thread is held in between)
     void starting();
     void started();
-    // the warm-up has nothing left to do (started, or ended unrun)
+    // the warm-up starts nothing more (started, or ended unrun); its
+    // settle may still go on (settled)
     void finished();
+    // the start has settled (see isSettling)
+    void settled();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void rendererReady();
 
 private:
     bool mayStartNow() const;
     void startEngine();
     void end(State state);
+    void unshared(qint64 pages);
 
     QPointer<QWidget> window;
     BX_DataBase *dataBase = nullptr;
@@ -100,4 +152,12 @@ private:
     int inputCount = 0;
     double wallMs = 0;
     double cpuMs = 0;
+    // the settle
+    bool settling = false;
+    QTimer rendererTimer;
+    QElapsedTimer settleTimer;
+    std::thread worker;
+    std::atomic<bool> stopWorker{false};
+    qint64 unsharedPages = 0;
+    double settleMs = 0;
 };
