@@ -38,6 +38,7 @@
 #include "BX_UI_ViewWidget.h"
 #include "BX_UI_ViewWidget_Playbook.h"
 #include "BX_UI_ViewWidget_PlaybookBody.h"
+#include "BX_UI_ViewWidget_SpielBodyAuswertungAhead.h"
 #include "BX_UI_ViewWidget_TableView.h"
 #include "BX_UI_ViewWidget_Termin.h"
 #include "BX_UI_ViewWidget_TerminBody.h"
@@ -832,7 +833,10 @@ private:
 // clock, with the GUI thread's processor time beside it;
 // web-engine-start-at-idle-settled: from the start until the event queue is
 // idle again, with the process's processor time). BX_BENCH_SESSION_NO_WARMUP
-// set: the same idle wait without the warm-up, for comparison.
+// set: the same idle wait without the warm-up, for comparison. After the
+// warm-up, at the next idle moment, the games' evaluation page is made
+// ahead as main.cpp arms it (evaluation-page-ahead-at-idle: the making's
+// hold of the GUI thread, wall clock; BX_BENCH_SESSION_NO_AHEAD set: not).
 void idleMoment(BX_UI_Application *window)
 {
     settle();
@@ -852,6 +856,12 @@ void idleMoment(BX_UI_Application *window)
             cpuAtStart = cpuMs();
             sinceStart.start();
         });
+    // the games' evaluation page made ahead at the next such moment, as
+    // main.cpp arms it (BX_BENCH_SESSION_NO_AHEAD set: not made ahead)
+    const bool ahead = qEnvironmentVariableIsEmpty("BX_BENCH_SESSION_NO_AHEAD");
+    static BX_UI_EvaluationPageAhead *evaluationAhead = nullptr;
+    if (ahead)
+        evaluationAhead = new BX_UI_EvaluationPageAhead(window, window);
     QElapsedTimer idle;
     idle.start();
     // the warm-up's own wait (the libraries ahead, then 2 s without input);
@@ -865,7 +875,14 @@ void idleMoment(BX_UI_Application *window)
             break;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     }
+    while (evaluationAhead && evaluationAhead->state() == BX_UI_EvaluationPageAhead::State::Waiting
+           && idle.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     settle();
+    if (evaluationAhead && evaluationAhead->state() == BX_UI_EvaluationPageAhead::State::Made) {
+        record(QStringLiteral("evaluation-page-ahead-at-idle"), evaluationAhead->madeInMs(), 0);
+        atIdle << QStringLiteral("evaluation-page-ahead-at-idle");
+    }
     if (startedNow) {
         const double settledWall = ms(sinceStart);
         const double settledCpu = cpuMs() - cpuAtStart;
