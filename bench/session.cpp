@@ -836,7 +836,8 @@ private:
 // set: the same idle wait without the warm-up, for comparison. After the
 // warm-up, at the next idle moment, the games' evaluation page is made
 // ahead as main.cpp arms it (evaluation-page-ahead-at-idle: the making's
-// hold of the GUI thread, wall clock; BX_BENCH_SESSION_NO_AHEAD set: not).
+// hold of the GUI thread, wall clock, with the thread's processor time
+// beside it; BX_BENCH_SESSION_NO_AHEAD set: not made ahead).
 void idleMoment(BX_UI_Application *window)
 {
     settle();
@@ -875,14 +876,7 @@ void idleMoment(BX_UI_Application *window)
             break;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     }
-    while (evaluationAhead && evaluationAhead->state() == BX_UI_EvaluationPageAhead::State::Waiting
-           && idle.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     settle();
-    if (evaluationAhead && evaluationAhead->state() == BX_UI_EvaluationPageAhead::State::Made) {
-        record(QStringLiteral("evaluation-page-ahead-at-idle"), evaluationAhead->madeInMs(), 0);
-        atIdle << QStringLiteral("evaluation-page-ahead-at-idle");
-    }
     if (startedNow) {
         const double settledWall = ms(sinceStart);
         const double settledCpu = cpuMs() - cpuAtStart;
@@ -895,6 +889,18 @@ void idleMoment(BX_UI_Application *window)
     }
     if (warmUp)
         QObject::disconnect(warmUp, &BX_UI_WebViewWarmUp::starting, nullptr, nullptr);
+    // the page made ahead, an idle wait after the warm-up
+    while (evaluationAhead && evaluationAhead->state() == BX_UI_EvaluationPageAhead::State::Waiting
+           && idle.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    settle();
+    if (evaluationAhead && evaluationAhead->state() == BX_UI_EvaluationPageAhead::State::Made) {
+        record(QStringLiteral("evaluation-page-ahead-at-idle"), evaluationAhead->madeInMs(),
+               evaluationAhead->madeCpuMs());
+        atIdle << QStringLiteral("evaluation-page-ahead-at-idle");
+    } else if (evaluationAhead) {
+        out << "the evaluation page was not made ahead\n";
+    }
 }
 
 } // namespace

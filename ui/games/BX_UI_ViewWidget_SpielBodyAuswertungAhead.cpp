@@ -12,10 +12,19 @@
 #include <QElapsedTimer>
 #include <QEvent>
 
+#include <ctime>
+
 namespace {
 
 // the evaluation's place in the games body's stack
 constexpr int evaluationIndex = 3;
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 bool isInput(QEvent::Type type)
 {
@@ -120,6 +129,7 @@ void BX_UI_EvaluationPageAhead::idleReached()
     }
     QElapsedTimer timer;
     timer.start();
+    const double cpuBefore = threadCpuMs();
     BX_UI_ViewWidget_SpielBody *body = view->body();
     if (body->isPageBuilt(evaluationIndex)) {
         end(State::Unneeded);
@@ -134,6 +144,7 @@ void BX_UI_EvaluationPageAhead::idleReached()
         top = top->parentWidget();
     top->ensurePolished();
     wallMs = double(timer.nsecsElapsed()) / 1e6;
+    cpuMs = threadCpuMs() - cpuBefore;
     end(State::Made);
 }
 

@@ -48,8 +48,10 @@ public:
     int inputSeen() const { return inputCount; }
     // the remaining wait, -1 when none runs
     int remainingWait() const { return idleTimer.isActive() ? idleTimer.remainingTime() : -1; }
-    // how long the making held the GUI thread (wall clock, ms)
+    // how long the making held the GUI thread: wall clock and the thread's
+    // processor time, in ms
     double madeInMs() const { return wallMs; }
+    double madeCpuMs() const { return cpuMs; }
 
 public slots:
     // what the end of the idle wait does: makes the page when everything
@@ -72,4 +74,5 @@ private:
     State currentState = State::Waiting;
     int inputCount = 0;
     double wallMs = 0;
+    double cpuMs = 0;
 };
