@@ -4,6 +4,7 @@
 #include "BX_DB_VideoIO.h"
 #include "BX_DataBase.h"
 #include "BX_UI_Application.h"
+#include "BX_UI_ViewWidget_SpielBodyAuswertungAhead.h"
 #include "BX_UI_WebView.h"
 #include "BX_UI_WebViewWarmUp.h"
 
@@ -55,6 +56,8 @@ int main(int argc, char *argv[])
         // with the window, so that the browser's first showing finds it
         // running. It goes before the window.
         BX_UI_WebViewWarmUp warmUp(&window, window.getDataBase());
+        // then, at the next such moment, the games' evaluation page
+        BX_UI_EvaluationPageAhead evaluationAhead(&window);
 
         code = app.exec();
         if (videoPreload.joinable())

@@ -38,6 +38,7 @@
 #include "BX_UI_ViewWidget.h"
 #include "BX_UI_ViewWidget_Playbook.h"
 #include "BX_UI_ViewWidget_PlaybookBody.h"
+#include "BX_UI_ViewWidget_SpielBodyAuswertungAhead.h"
 #include "BX_UI_ViewWidget_TableView.h"
 #include "BX_UI_ViewWidget_Termin.h"
 #include "BX_UI_ViewWidget_TerminBody.h"
@@ -833,7 +834,11 @@ private:
 // web-engine-start-at-idle-settled: from the start until the warm-up has
 // settled and the event queue is idle again, with the process's processor
 // time). BX_BENCH_SESSION_NO_WARMUP
-// set: the same idle wait without the warm-up, for comparison.
+// set: the same idle wait without the warm-up, for comparison. After the
+// warm-up, at the next idle moment, the games' evaluation page is made
+// ahead as main.cpp arms it (evaluation-page-ahead-at-idle: the making's
+// hold of the GUI thread, wall clock, with the thread's processor time
+// beside it; BX_BENCH_SESSION_NO_AHEAD set: not made ahead).
 // the process's resident memory in MB (VmRSS)
 double residentMb()
 {
@@ -870,6 +875,12 @@ void idleMoment(BX_UI_Application *window)
     double residentAtStarted = 0;
     if (warmUp)
         QObject::connect(warmUp, &BX_UI_WebViewWarmUp::started, [&] { residentAtStarted = residentMb(); });
+    // the games' evaluation page made ahead at the next such moment, as
+    // main.cpp arms it (BX_BENCH_SESSION_NO_AHEAD set: not made ahead)
+    const bool ahead = qEnvironmentVariableIsEmpty("BX_BENCH_SESSION_NO_AHEAD");
+    static BX_UI_EvaluationPageAhead *evaluationAhead = nullptr;
+    if (ahead)
+        evaluationAhead = new BX_UI_EvaluationPageAhead(window, window);
     QElapsedTimer idle;
     idle.start();
     // the warm-up's own wait (the libraries ahead, then 2 s without input);
@@ -901,6 +912,18 @@ void idleMoment(BX_UI_Application *window)
     if (warmUp) {
         QObject::disconnect(warmUp, &BX_UI_WebViewWarmUp::starting, nullptr, nullptr);
         QObject::disconnect(warmUp, &BX_UI_WebViewWarmUp::started, nullptr, nullptr);
+    }
+    // the page made ahead, an idle wait after the warm-up
+    while (evaluationAhead && evaluationAhead->state() == BX_UI_EvaluationPageAhead::State::Waiting
+           && idle.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    settle();
+    if (evaluationAhead && evaluationAhead->state() == BX_UI_EvaluationPageAhead::State::Made) {
+        record(QStringLiteral("evaluation-page-ahead-at-idle"), evaluationAhead->madeInMs(),
+               evaluationAhead->madeCpuMs());
+        atIdle << QStringLiteral("evaluation-page-ahead-at-idle");
+    } else if (evaluationAhead) {
+        out << "the evaluation page was not made ahead\n";
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -173,14 +174,13 @@ void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStats(BX_DB_EntitySpiel *game
         }
         for (int r = 0; r < labels.size(); ++r)
             labels.at(r)->setText(rows.at(r).at(column));
-        // a new label is made in its column with its own sheet (whose colour
-        // is the text's): it is polished once, when it is shown, not again
-        // for a new parent
-        const QString sheet = figureSheet(column, BX_UI_GamesStyle::px(dataBase));
+        // A new label is made in its column, whose sheet styles it (the
+        // text's colour is the column's): a sheet of its own made every
+        // label a style object of its own and a sheet to read, the same
+        // for all labels of a column.
         for (int r = int(labels.size()); r < rows.size(); ++r) {
             auto *label = new QLabel(rows.at(r).at(column), layout->parentWidget());
             label->setAlignment(Qt::AlignHCenter);
-            label->setStyleSheet(sheet);
             labels.append(label);
             layout->addWidget(label);
         }
@@ -208,16 +208,19 @@ void BX_UI_ViewWidget_SpielBodyAuswertungen::updateStylesheets()
     const QString button = BX_Util_StyleSheet::pushButton(px);
     for (QPushButton *b : findChildren<QPushButton *>())
         BX_Util_StyleSheet::apply(b, button);
-    // the player rows' labels by their column, every other label plain
-    QString sheets[7];
-    QHash<const QLabel *, const QString *> figures;
+    // The player rows' labels take their column's sheet (a QLabel rule,
+    // the nearest sheet above them, as their own was), every other label
+    // its own plain one.
+    const QList<QVBoxLayout *> layouts = columnLayouts();
+    QSet<const QLabel *> figures;
     for (int column = 0; column < 7; ++column) {
-        sheets[column] = figureSheet(column, px);
+        BX_Util_StyleSheet::apply(layouts.at(column)->parentWidget(), figureSheet(column, px));
         for (const QLabel *label : std::as_const(rowLabels[column]))
-            figures.insert(label, &sheets[column]);
+            figures.insert(label);
     }
+    const QString plain = figureSheet(0, px);
     for (QLabel *label : findChildren<QLabel *>())
-        BX_Util_StyleSheet::apply(label, *figures.value(label, &sheets[0]));
+        BX_Util_StyleSheet::apply(label, figures.contains(label) ? QString() : plain);
     keepHeadingsWide();
 }
 

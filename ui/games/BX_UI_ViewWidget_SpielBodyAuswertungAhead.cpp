@@ -1,0 +1,158 @@
+#include "BX_UI_ViewWidget_SpielBodyAuswertungAhead.h"
+
+#include "BX_DB_PlayerEngine.h"
+#include "BX_DataBase.h"
+#include "BX_UI_Application.h"
+#include "BX_UI_ViewWidget_Spiel.h"
+#include "BX_UI_ViewWidget_SpielBody.h"
+#include "BX_UI_WebViewWarmUp.h"
+#include "BX_Util_Types.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+
+#include <ctime>
+
+namespace {
+
+// the evaluation's place in the games body's stack
+constexpr int evaluationIndex = 3;
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::NativeGesture:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}
+
+BX_UI_EvaluationPageAhead::BX_UI_EvaluationPageAhead(BX_UI_Application *window, QObject *parent)
+    : QObject(parent), window(window)
+{
+    idleTimer.setSingleShot(true);
+    idleTimer.setInterval(2000);
+    connect(&idleTimer, &QTimer::timeout, this, &BX_UI_EvaluationPageAhead::idleReached);
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+    // after the web engine's warm-up, a whole idle wait later: the window
+    // settles from the engine's start first, and the two holds of the GUI
+    // thread do not come as one
+    if (BX_UI_WebViewWarmUp *warmUp = BX_UI_WebViewWarmUp::current())
+        connect(warmUp, &BX_UI_WebViewWarmUp::finished, this, [this] {
+            if (currentState == State::Waiting)
+                idleTimer.start();
+        });
+    idleTimer.start();
+}
+
+BX_UI_EvaluationPageAhead::~BX_UI_EvaluationPageAhead()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void BX_UI_EvaluationPageAhead::setIdleWait(int ms)
+{
+    idleTimer.setInterval(ms);
+    if (currentState == State::Waiting)
+        idleTimer.start();
+}
+
+bool BX_UI_EvaluationPageAhead::eventFilter(QObject *watched, QEvent *event)
+{
+    if (currentState == State::Waiting && isInput(event->type())) {
+        ++inputCount;
+        idleTimer.start();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool BX_UI_EvaluationPageAhead::mayMakeNow() const
+{
+    if (!window->isVisible() || (window->windowState() & Qt::WindowMinimized) || !window->isDataBaseReady())
+        return false;
+    // the web engine's start takes the same kind of moment and holds the
+    // window far longer: this comes after it, and after its settling
+    const BX_UI_WebViewWarmUp *warmUp = BX_UI_WebViewWarmUp::current();
+    if (warmUp && (warmUp->state() == BX_UI_WebViewWarmUp::State::Waiting || warmUp->isSettling()))
+        return false;
+    // a hold of the GUI thread would make the video stutter
+    const BX_DataBase *dataBase = window->getDataBase();
+    const BX_DB_PlayerEngine *player = dataBase ? dataBase->getPlayer() : nullptr;
+    return !(player && player->isPlaying());
+}
+
+void BX_UI_EvaluationPageAhead::idleReached()
+{
+    if (currentState != State::Waiting)
+        return;
+    auto *view = window ? qobject_cast<BX_UI_ViewWidget_Spiel *>(window->view(eViewSpiele)) : nullptr;
+    if (!view) {
+        end(State::Unneeded);
+        return;
+    }
+    if (!mayMakeNow()) {
+        idleTimer.start();
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const double cpuBefore = threadCpuMs();
+    BX_UI_ViewWidget_SpielBody *body = view->body();
+    if (body->isPageBuilt(evaluationIndex)) {
+        end(State::Unneeded);
+        return;
+    }
+    // Styled now as its first showing would style it: from the first
+    // unstyled widget above it down (a body made just now, or the page
+    // alone), parents before their children, so that each widget inherits
+    // what a showing gives it.
+    QWidget *top = body->evaluationPage();
+    while (top->parentWidget() && !top->parentWidget()->testAttribute(Qt::WA_WState_Polished))
+        top = top->parentWidget();
+    top->ensurePolished();
+    wallMs = double(timer.nsecsElapsed()) / 1e6;
+    cpuMs = threadCpuMs() - cpuBefore;
+    end(State::Made);
+}
+
+void BX_UI_EvaluationPageAhead::end(State state)
+{
+    idleTimer.stop();
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+    currentState = state;
+    emit finished();
+}
