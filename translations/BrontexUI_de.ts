@@ -2876,6 +2876,13 @@ Kreis verloren</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_VideoToolBody</name>
+    <message>
+        <source>Die Aenderungen am Video und an den Clips wurden nicht gespeichert.</source>
+        <translation>Die Änderungen am Video und an den Clips wurden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_VideoToolBodyClip</name>
     <message>
         <source>Zeit</source>

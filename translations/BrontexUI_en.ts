@@ -2878,6 +2878,13 @@ lost</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_VideoToolBody</name>
+    <message>
+        <source>Die Aenderungen am Video und an den Clips wurden nicht gespeichert.</source>
+        <translation>The changes to the video and the clips were not saved.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_VideoToolBodyClip</name>
     <message>
         <source>Zeit</source>

@@ -2881,6 +2881,13 @@ védekezés vesztett</translation>
     </message>
 </context>
 <context>
+    <name>BX_UI_ViewWidget_VideoToolBody</name>
+    <message>
+        <source>Die Aenderungen am Video und an den Clips wurden nicht gespeichert.</source>
+        <translation>A videón és a klipeken végzett módosítások nem lettek mentve.</translation>
+    </message>
+</context>
+<context>
     <name>BX_UI_ViewWidget_VideoToolBodyClip</name>
     <message>
         <source>Zeit</source>

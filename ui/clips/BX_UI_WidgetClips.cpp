@@ -601,6 +601,14 @@ bool BX_UI_WidgetClips::accept(bool const &unused)
     return true;
 }
 
+void BX_UI_WidgetClips::showPendingRows()
+{
+    // no updateClips here: a new filter would drop the edits still pending
+    initTableViewLeft();
+    initTableViewRight();
+    on_updateButtons();
+}
+
 void BX_UI_WidgetClips::removeCurrentEntity(BX_DB_Entity *entity)
 {
     if (!entity)

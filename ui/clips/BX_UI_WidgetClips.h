@@ -58,6 +58,7 @@ public:
     void updateVideo(BX_DB_Entity *video) override;
     void initWidget() override;
     bool accept(bool const &unused) override;
+    void showPendingRows() override;
 
     // the announced clip, the shown collection and the video open in the player
     BX_DB_EntityClip *getCurrentClip() const { return currentClip; }

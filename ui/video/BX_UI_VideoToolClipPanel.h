@@ -19,4 +19,7 @@ public:
     virtual void initWidget() = 0;
     // submits the clip table and refreshes the panel's tables
     virtual bool accept(bool const &flag) = 0;
+    // shows the rows as the models hold them now, pending edits included,
+    // without selecting them again (after an accept that was rolled back)
+    virtual void showPendingRows() {}
 };

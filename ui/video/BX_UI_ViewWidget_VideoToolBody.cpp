@@ -145,13 +145,29 @@ bool BX_UI_ViewWidget_VideoToolBody::accept()
     const bool clipsDirty = clipEditor && clipEditor->isDirty();
     if (!videosDirty && !clipsDirty)
         return true;
-    if (videosDirty && !videoModel->accept())
+    // One press is one action: the videos, the scene editor's clip and the
+    // clip panel land together or not at all. The three saves open scopes
+    // of their own, which join this one instead of committing alone.
+    if (!dataBase->beginTransaction()) {
+        showFailedAccept();
         return false;
-    if (clipsDirty) {
-        if (!clipEditor->accept(true))
-            return false;
-        if (clipPanel && !clipPanel->accept(false))
-            return false;
+    }
+    bool ok = true;
+    if (videosDirty)
+        ok = videoModel->accept();
+    if (ok && clipsDirty) {
+        ok = clipEditor->accept(true);
+        if (ok && clipPanel)
+            ok = clipPanel->accept(false);
+    }
+    if (ok) {
+        ok = dataBase->commitTransaction();
+    } else {
+        dataBase->rollbackTransaction();
+    }
+    if (!ok) {
+        showFailedAccept();
+        return false;
     }
     emit teamEntityChanged(parentEntity, currentEntity, eSignalChildrenChanged);
     if (videoModel)
@@ -160,12 +176,29 @@ bool BX_UI_ViewWidget_VideoToolBody::accept()
     return true;
 }
 
+void BX_UI_ViewWidget_VideoToolBody::showFailedAccept()
+{
+    // The rollback gave every model back the edits it held before the
+    // press; the panels show them again as they were, without re-filtering
+    // a model (that would drop them).
+    if (clipEditor)
+        clipEditor->showCurrentClip();
+    if (clipPanel)
+        clipPanel->showPendingRows();
+    // Said once: when the database error was shown in this action already,
+    // the facade keeps this one back.
+    dataBase->reportDatabaseError(tr("Die Aenderungen am Video und an den Clips wurden nicht gespeichert."));
+    emit updateButtons();
+}
+
 void BX_UI_ViewWidget_VideoToolBody::reject()
 {
     if (videoModel)
         videoModel->reject();
     if (clipEditor)
         clipEditor->reject();
+    if (clipPanel)
+        clipPanel->showPendingRows();
     emit updateButtons();
 }
 

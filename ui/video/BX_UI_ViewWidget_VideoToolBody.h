@@ -70,6 +70,8 @@ private:
     void connectSignals();
     bool isCurrentView() const;
     void fitVideoWindow();
+    // after an accept that stored nothing: the pending edits shown again, one message
+    void showFailedAccept();
 
     BX_DataBase *dataBase = nullptr;
     BX_DB_OpenCVPlayer *player = nullptr;

@@ -482,7 +482,25 @@ bool BX_UI_ViewWidget_VideoToolBodyClip::accept(bool const &reloadDescription)
 
 bool BX_UI_ViewWidget_VideoToolBodyClip::reject()
 {
+    auto *clips = dataBase ? qobject_cast<BX_DB_ViewModelVideoClips *>(dataBase->getViewModel(eViewVideoClips))
+                           : nullptr;
+    if (!clips || !clips->isDirty())
+        return true;
+    // the edits a refused write left pending go; the clip shows what is stored
+    clips->reject();
+    showCurrentClip();
     return true;
+}
+
+void BX_UI_ViewWidget_VideoToolBodyClip::showCurrentClip()
+{
+    if (currentClip && currentClip->isRemoved()) {
+        on_updateClip(nullptr);
+        return;
+    }
+    disconnectSignals();
+    initClip();
+    connectSignals();
 }
 
 void BX_UI_ViewWidget_VideoToolBodyClip::updateLanguage()

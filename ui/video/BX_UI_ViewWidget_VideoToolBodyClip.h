@@ -62,6 +62,9 @@ public:
     bool isDirty() const;
     bool accept(bool const &reloadDescription);
     bool reject();
+    // shows the current clip's values again (pending ones included) without
+    // writing anything; a clip that is gone shows as none
+    void showCurrentClip();
 
     BX_DB_EntityClip *getCurrentClip() const { return currentClip; }
     bool isExpanded() const { return expanded; }

@@ -962,6 +962,28 @@ void BX_DB_TableModel::setFilterIfChanged(const QString &filterText)
     setFilter(filterText);
 }
 
+bool BX_DB_TableModel::setFilterKeepingEdits(const QString &filterText)
+{
+    if (filter() == filterText)
+        return true;
+    if (!isDirty()) {
+        setFilter(filterText);
+        return true;
+    }
+    const QString before = filter();
+    const CarriedEdits carried = takePendingEdits();
+    setFilter(filterText);
+    const QHash<int, int> rows = rowsById();
+    bool allShown = true;
+    for (const PendingRow &edit : carried.rows)
+        if (edit.kind != PendingRow::Insert && !rows.contains(edit.id))
+            allShown = false;
+    if (!allShown)
+        setFilter(before);
+    layPendingEdits(carried, {});
+    return allShown;
+}
+
 bool BX_DB_TableModel::setEntityFilter(BX_DB_Entity *entity)
 {
     if (!entity) {

@@ -131,6 +131,10 @@ public:
     // sets the filter only when it differs, so pending edits are not dropped
     // by setting the same filter again
     void setFilterIfChanged(const QString &filterText);
+    // the same for a model that may hold pending edits: they are carried
+    // over to the rows the new filter shows. Refused (false, the filter and
+    // the edits as they were) when the new filter would hide an edited row.
+    bool setFilterKeepingEdits(const QString &filterText);
 
     // the model row (under the current filter, all rows fetched) holding the id, -1 if none
     int rowOfId(int id);
