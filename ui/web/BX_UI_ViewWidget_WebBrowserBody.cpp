@@ -57,6 +57,7 @@ QWidget *BX_UI_ViewWidget_WebBrowserBody::webView()
             page = standIn;
             updateStandIn();
         }
+        const bool standIn = showsStandIn();
         if (!page)
             page = BX_UI_WebView::create(this);
         if (page->objectName().isEmpty())
@@ -66,8 +67,18 @@ QWidget *BX_UI_ViewWidget_WebBrowserBody::webView()
             connect(page, SIGNAL(urlChanged(QUrl)), this, SLOT(on_UrlChanged()));
         if (isVisible())
             page->show();
+        if (standIn) {
+            // an address the line already shows (the start page) is not there
+            enableHistoryButtons();
+            updateIncreaseButtons();
+        }
     }
     return page;
+}
+
+bool BX_UI_ViewWidget_WebBrowserBody::showsStandIn() const
+{
+    return page && page->objectName() == QLatin1String("labelNoPages");
 }
 
 void BX_UI_ViewWidget_WebBrowserBody::reactivatePointers()
@@ -142,7 +153,9 @@ void BX_UI_ViewWidget_WebBrowserBody::updateIncreaseButtons()
     if (!sizing)
         return;
     const int index = sizing->getWebBrowserSizeIndex();
-    emit dataBase->enableDecreaseIncrease(index < sizing->getMaxSizeIndex(), sizing->getMinSizeIndex() < index);
+    const bool pages = !showsStandIn();
+    emit dataBase->enableDecreaseIncrease(pages && index < sizing->getMaxSizeIndex(),
+                                          pages && sizing->getMinSizeIndex() < index);
 }
 
 void BX_UI_ViewWidget_WebBrowserBody::on_updateStyle()
@@ -154,12 +167,16 @@ void BX_UI_ViewWidget_WebBrowserBody::on_updateStyle()
 
 void BX_UI_ViewWidget_WebBrowserBody::on_increaseClicked()
 {
+    if (showsStandIn())
+        return;
     BX_Util_Sizing *sizing = dataBase->getSizing();
     sizing->setWebBrowserSizeIndex(sizing->getWebBrowserSizeIndex() + 1);
 }
 
 void BX_UI_ViewWidget_WebBrowserBody::on_decreaseClicked()
 {
+    if (showsStandIn())
+        return;
     BX_Util_Sizing *sizing = dataBase->getSizing();
     sizing->setWebBrowserSizeIndex(sizing->getWebBrowserSizeIndex() - 1);
 }
@@ -190,8 +207,13 @@ void BX_UI_ViewWidget_WebBrowserBody::hideEvent(QHideEvent *event)
 
 void BX_UI_ViewWidget_WebBrowserBody::enableHistoryButtons()
 {
-    ui->pushButtonUndo->setEnabled(browser.canGoBack());
-    ui->pushButtonRedo->setEnabled(browser.canGoForward());
+    const bool pages = !showsStandIn();
+    ui->pushButtonUndo->setEnabled(pages && browser.canGoBack());
+    ui->pushButtonRedo->setEnabled(pages && browser.canGoForward());
+    ui->labelURL->setEnabled(pages);
+    ui->lineEditURL->setEnabled(pages);
+    if (!pages)
+        ui->lineEditURL->clear();
     emit updateButtons();
 }
 
@@ -230,11 +252,15 @@ bool BX_UI_ViewWidget_WebBrowserBody::changeUrl(const QString &text, BX_UI_WebBr
         }
         return false;
     }
-    ui->lineEditURL->setText(url.toString());
     if (!pageMade) {
         pageMade = true;
         BX_UI_WebView::setZoomFactor(webView(), sizeFactor());
     }
+    if (showsStandIn()) {
+        enableHistoryButtons();
+        return true; // remembered as asked, shown nowhere
+    }
+    ui->lineEditURL->setText(url.toString());
     BX_UI_WebView::load(webView(), url);
     return true;
 }
@@ -242,7 +268,7 @@ bool BX_UI_ViewWidget_WebBrowserBody::changeUrl(const QString &text, BX_UI_WebBr
 void BX_UI_ViewWidget_WebBrowserBody::on_lineEditURL_editingFinished()
 {
     const QString text = ui->lineEditURL->text();
-    if (text == browser.getCurrentUrl())
+    if (showsStandIn() || text == browser.getCurrentUrl())
         return;
     changeUrl(text, BX_UI_WebBrowserLogic::eOriginTyped);
 }
