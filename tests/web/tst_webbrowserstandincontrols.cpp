@@ -87,7 +87,16 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&body));
             body.initWidget(); // asks for the start page
             settleStandIn();
-            QVERIFY(body.findChild<QLabel *>("labelNoPages"));
+            auto *standIn = body.findChild<QLabel *>("labelNoPages");
+            QVERIFY(standIn);
+            // the message, the only thing shown, reads larger than the address line
+            standIn->ensurePolished();
+            auto *line = body.findChild<QLineEdit *>("lineEditURL");
+            line->ensurePolished();
+            QVERIFY2(standIn->font().pixelSize() > line->font().pixelSize(),
+                     qPrintable(QStringLiteral("%1 px, the line %2 px")
+                                    .arg(standIn->font().pixelSize())
+                                    .arg(line->font().pixelSize())));
             QStringList hints = standInPageHints(&body);
             QVERIFY2(hints.isEmpty(), qPrintable(hints.join(QStringLiteral("; "))));
             // the zoom arrows were last told: neither way

@@ -105,9 +105,10 @@ void BX_UI_ViewWidget_WebBrowserBody::updateStandIn()
                         "Administratorrechten (root), und so startet der Browser aus Sicherheitsgruenden nicht. "
                         "Bitte starten Sie das Programm als normaler Benutzer."));
     BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
+    // the only thing the view shows: as large as the view's title, not as the address line
     if (sizing)
         standIn->setStyleSheet(
-            BX_Util_StyleSheet::label(int(sizing->smallDimensionLength() * 0.015 * sizeFactor())));
+            BX_Util_StyleSheet::label(int(sizing->smallDimensionLength() * 0.018 * sizeFactor())));
 }
 
 void BX_UI_ViewWidget_WebBrowserBody::removeCurrentEntity(BX_DB_Entity *entity)
@@ -140,7 +141,8 @@ void BX_UI_ViewWidget_WebBrowserBody::updateStylesheets()
     if (!sizing)
         return;
     const int p = int(sizing->smallDimensionLength() * 0.015 * sizeFactor());
-    ui->labelURL->setStyleSheet(BX_Util_StyleSheet::label(p));
+    // dimmed with its line while there are no pages
+    ui->labelURL->setStyleSheet(BX_Util_StyleSheet::label(p) + QStringLiteral(" QLabel:disabled { color: #808080; }"));
     ui->lineEditURL->setStyleSheet(BX_Util_StyleSheet::lineEdit(p));
     updateStandIn();
     if (pageMade)
