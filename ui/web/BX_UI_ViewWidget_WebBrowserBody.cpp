@@ -57,7 +57,6 @@ QWidget *BX_UI_ViewWidget_WebBrowserBody::webView()
             page = standIn;
             updateStandIn();
         }
-        const bool standIn = showsStandIn();
         if (!page)
             page = BX_UI_WebView::create(this);
         if (page->objectName().isEmpty())
@@ -67,7 +66,7 @@ QWidget *BX_UI_ViewWidget_WebBrowserBody::webView()
             connect(page, SIGNAL(urlChanged(QUrl)), this, SLOT(on_UrlChanged()));
         if (isVisible())
             page->show();
-        if (standIn) {
+        if (showsStandIn()) {
             // an address the line already shows (the start page) is not there
             enableHistoryButtons();
             updateIncreaseButtons();
