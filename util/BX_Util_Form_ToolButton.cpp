@@ -50,6 +50,21 @@ int BX_Util_Form_ToolButton::fittingFontPxFor(const QSize &buttonSize, const QSt
     return px;
 }
 
+int BX_Util_Form_ToolButton::widthFor(int height, const QString &text, int fontPx)
+{
+    // the icon's side where the width does not limit it; the padding and gap as in fittingFontPxFor
+    const int icon = int(height * 0.8);
+    return 24 + icon + 6 + QFontMetrics(BX_Util_StyleSheet::menuFont(fontPx)).horizontalAdvance(text);
+}
+
+void BX_Util_Form_ToolButton::setRowFontPx(int px)
+{
+    if (m_rowFontPx == px)
+        return;
+    m_rowFontPx = px;
+    refit();
+}
+
 void BX_Util_Form_ToolButton::resizeEvent(QResizeEvent *event)
 {
     QToolButton::resizeEvent(event);
@@ -61,7 +76,8 @@ void BX_Util_Form_ToolButton::refit()
     const QSize size = this->size();
     const int side = iconSideFor(size);
     setIconSize(QSize(side, side));
-    const QString style = BX_Util_StyleSheet::toolButton(fittingFontPxFor(size, text(), font()));
+    const int px = m_rowFontPx > 0 ? m_rowFontPx : fittingFontPxFor(size, text(), font());
+    const QString style = BX_Util_StyleSheet::toolButton(px);
     if (styleSheet() != style) // restyling re-polishes the whole button
         setStyleSheet(style);
     setToolButtonStyle(styleFor(size));

@@ -4,7 +4,9 @@
 // text is half the height (at most 12 % of the width) and moves under the
 // icon when the button is too narrow to hold it beside. A text too long for
 // the room beside the icon (a longer translation) gets a smaller font, down
-// to 60 % of that size, before it would be cut off.
+// to 60 % of that size, before it would be cut off. A row of such buttons
+// that must read as one (the main window's header) sets one size for all of
+// them instead and gives each the width its text needs.
 #include <QIcon>
 #include <QToolButton>
 
@@ -26,6 +28,15 @@ public:
     // the font size of fontPxFor, made smaller where the text beside the icon would not fit
     static int fittingFontPxFor(const QSize &buttonSize, const QString &text, const QFont &font);
 
+    // the width a button of this height needs to show text whole beside its
+    // icon in the style sheet's font of fontPx
+    static int widthFor(int height, const QString &text, int fontPx);
+
+    // The font size the button's row gives it, kept whatever its own width
+    // (0: the button fits its font to its own size and text).
+    void setRowFontPx(int px);
+    int rowFontPx() const { return m_rowFontPx; }
+
     // applies the size rules again (after setText, e.g. a language change)
     void refit();
 
@@ -34,4 +45,5 @@ protected:
 
 private:
     BX_Util_Sizing *m_sizing = nullptr; // not owned
+    int m_rowFontPx = 0;
 };

@@ -448,6 +448,31 @@ private slots:
     }
     void cleanup() { journey.reset(); }
 
+    // Side by side from the left, 2 px apart and 1 px from the edges: each
+    // button in its slot where its text fits there at the row's one font
+    // size, wider for a longer text, and the row clear of the menu button.
+    static void verifySlots(BX_UI_WidgetHeader *header, int slot)
+    {
+        const int h = header->height();
+        const int px = header->viewButton(0)->rowFontPx();
+        QVERIFY(px >= BX_Util_Sizing::minimumFontPx);
+        int x = 1;
+        for (int k = 0; k < 6; ++k) {
+            BX_Util_Form_ToolButton *button = header->viewButton(k);
+            QCOMPARE(button->rowFontPx(), px);
+            const QRect geometry = button->geometry();
+            QCOMPARE(geometry.topLeft(), QPoint(x, 1));
+            QCOMPARE(geometry.height(), h - 2);
+            const int need = BX_Util_Form_ToolButton::widthFor(h - 2, button->text(), px);
+            if (need <= slot - 2)
+                QCOMPARE(geometry.width(), slot - 2);
+            else
+                QVERIFY2(geometry.width() >= need, qPrintable(button->text()));
+            x += geometry.width() + 2;
+        }
+        QVERIFY(x < header->menuButton()->x());
+    }
+
     void headerSlots_data()
     {
         QTest::addColumn<int>("width");
@@ -462,8 +487,7 @@ private slots:
         QFETCH(int, slot);
         BX_UI_WidgetHeader *header = journey->window()->getHeader();
         header->resize(width, 40);
-        for (int k = 0; k < 6; ++k)
-            QCOMPARE(header->viewButton(k)->geometry(), QRect(k * slot + 1, 1, slot - 2, 38));
+        verifySlots(header, slot);
         QCOMPARE(header->menuButton()->geometry(), QRect(width - 44, 1, 38, 38));
     }
 
@@ -484,7 +508,7 @@ private slots:
         QCOMPARE(header->width(), width);
         QCOMPARE(header->height(), h);
         const int slot = 6 * int(4.5 * h) > 0.9 * width ? int(0.15 * width) : int(4.5 * h);
-        QCOMPARE(header->viewButton(5)->geometry(), QRect(5 * slot + 1, 1, slot - 2, h - 2));
+        verifySlots(header, slot);
         QCOMPARE(header->menuButton()->x(), int(width - 1.1 * h));
         journey->clickHeader(-1);
         BX_UI_WidgetMainMenu *menu = window->getMainMenu();

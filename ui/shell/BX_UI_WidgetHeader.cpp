@@ -4,8 +4,11 @@
 #include "BX_DataBase.h"
 #include "BX_Util_Form_IconButton.h"
 #include "BX_Util_Form_ToolButton.h"
+#include "BX_Util_Sizing.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <numeric>
 
 namespace {
 QString viewText(int mode)
@@ -78,23 +81,89 @@ QPoint BX_UI_WidgetHeader::settingsMenuPoint()
 
 void BX_UI_WidgetHeader::updateLanguage()
 {
-    for (int k = 0; k < 6; ++k) {
+    // a translation of another length shares the row anew
+    for (int k = 0; k < 6; ++k)
         viewButton(k)->setText(viewText(k));
-        viewButton(k)->refit();
+    placeButtons();
+}
+
+BX_UI_WidgetHeader::Row BX_UI_WidgetHeader::fitRow(const QStringList &texts, int slotWidth, int buttonHeight, int room)
+{
+    Row row;
+    const int count = int(texts.size());
+    if (count == 0)
+        return row;
+    slotWidth = std::max(1, slotWidth);
+    room = std::max(count, room);
+    // the rule's size for an equal slot, never below the legible floor
+    const int wished = BX_Util_Sizing::legiblePx(
+        BX_Util_Form_ToolButton::fontPxFor(QSize(slotWidth, buttonHeight)));
+    QList<int> needs(count);
+    for (int px = wished; px >= BX_Util_Sizing::minimumFontPx; --px) {
+        for (int k = 0; k < count; ++k)
+            needs[k] = BX_Util_Form_ToolButton::widthFor(buttonHeight, texts.at(k), px);
+        if (std::accumulate(needs.cbegin(), needs.cend(), 0) > room)
+            continue; // not even the texts alone fit: one step smaller for all
+        // Every button at least as wide as its text; the others keep their
+        // slot, or as much of it as the room leaves them alike (the highest
+        // level that every button not wider for its text is given).
+        int level = slotWidth;
+        auto total = [&](int at) {
+            int sum = 0;
+            for (const int need : needs)
+                sum += std::max(need, at);
+            return sum;
+        };
+        while (level > 0 && total(level) > room)
+            --level;
+        row.fontPx = px;
+        for (const int need : needs)
+            row.widths << std::max(need, level);
+        return row;
     }
+    // No size from the floor up holds the texts in this room (a window far
+    // narrower than the program allows): the row keeps the floor and shares
+    // the room by text, so at least no button leaves the header.
+    row.fontPx = BX_Util_Sizing::minimumFontPx;
+    for (int k = 0; k < count; ++k)
+        needs[k] = BX_Util_Form_ToolButton::widthFor(buttonHeight, texts.at(k), row.fontPx);
+    const int sum = std::accumulate(needs.cbegin(), needs.cend(), 0);
+    for (const int need : needs)
+        row.widths << std::max(1, int(qint64(need) * room / sum));
+    return row;
+}
+
+void BX_UI_WidgetHeader::placeButtons()
+{
+    const int h = height();
+    const int w = width();
+    // the wished slot: 4.5 header heights, or 15 % of a narrow window's width
+    int d = int(4.5 * h);
+    if (6 * d > 0.9 * w)
+        d = int(0.15 * w);
+    const int menuLeft = int(w - 1.1 * h);
+    QStringList texts;
+    for (int k = 0; k < 6; ++k)
+        texts << viewButton(k)->text();
+    // Each button is 2 px narrower than its slot and 1 px in from either
+    // end; the row keeps half a header height clear of the menu button.
+    const int room = menuLeft - h / 2 - 6 * 2;
+    const Row row = fitRow(texts, d - 2, h - 2, room);
+    int x = 1;
+    for (int k = 0; k < 6; ++k) {
+        BX_Util_Form_ToolButton *button = viewButton(k);
+        button->setRowFontPx(row.fontPx);
+        button->setGeometry(x, 1, row.widths.at(k), h - 2);
+        button->refit(); // a new text in an unchanged size
+        x += row.widths.at(k) + 2;
+    }
+    iconButtonMenu->setGeometry(menuLeft, 1, h - 2, h - 2);
 }
 
 void BX_UI_WidgetHeader::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const int h = height();
-    const int w = width();
-    int d = int(4.5 * h);
-    if (6 * d > 0.9 * w)
-        d = int(0.15 * w);
-    for (int k = 0; k < 6; ++k)
-        viewButton(k)->setGeometry(QRect(QPoint(k * d + 1, 1), QPoint((k + 1) * d - 2, h - 2)));
-    iconButtonMenu->setGeometry(int(w - 1.1 * h), 1, h - 2, h - 2);
+    placeButtons();
 }
 
 void BX_UI_WidgetHeader::paintEvent(QPaintEvent *event)

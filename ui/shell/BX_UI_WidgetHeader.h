@@ -2,7 +2,15 @@
 // The bar across the top of the main window: one button per main view and,
 // at the right end, the main menu's button. It switches nothing itself: the
 // buttons only signal, and the main window marks the current view's button.
+//
+// The view buttons read as one row: all of them show their text whole in one
+// font size. Each keeps its equal slot where its text fits there; a longer
+// translation widens its own button (the others narrow towards their texts
+// where the row would reach the menu button), and only a row that cannot
+// hold the texts at all sets every one of them a step smaller.
+#include <QList>
 #include <QPoint>
+#include <QStringList>
 #include <QWidget>
 
 class BX_DataBase;
@@ -23,6 +31,16 @@ public:
     void updateLanguage();
 
     BX_Util_Form_ToolButton *viewButton(int mode) const;
+
+    // One font size and a width per button for texts in buttons of
+    // buttonHeight, each wished slotWidth wide, in room pixels of buttons
+    // (the gaps between them not counted).
+    struct Row
+    {
+        int fontPx = 0;
+        QList<int> widths;
+    };
+    static Row fitRow(const QStringList &texts, int slotWidth, int buttonHeight, int room);
     BX_Util_Form_IconButton *menuButton() const { return iconButtonMenu; }
 
 signals:
@@ -39,6 +57,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void placeButtons();
+
     BX_DataBase *dataBase = nullptr;
     BX_Util_Form_ToolButton *toolButtonTeams = nullptr;
     BX_Util_Form_ToolButton *toolButtonTermine = nullptr;

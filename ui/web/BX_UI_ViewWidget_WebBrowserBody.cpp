@@ -69,8 +69,18 @@ QWidget *BX_UI_ViewWidget_WebBrowserBody::webView()
             connect(page, SIGNAL(urlChanged(QUrl)), this, SLOT(on_UrlChanged()));
         if (isVisible())
             page->show();
+        if (showsStandIn()) {
+            // an address the line already shows (the start page) is not there
+            enableHistoryButtons();
+            updateIncreaseButtons();
+        }
     }
     return page;
+}
+
+bool BX_UI_ViewWidget_WebBrowserBody::showsStandIn() const
+{
+    return page && page->objectName() == QLatin1String("labelNoPages");
 }
 
 void BX_UI_ViewWidget_WebBrowserBody::reactivatePointers()
@@ -97,9 +107,10 @@ void BX_UI_ViewWidget_WebBrowserBody::updateStandIn()
                         "Administratorrechten (root), und so startet der Browser aus Sicherheitsgruenden nicht. "
                         "Bitte starten Sie das Programm als normaler Benutzer."));
     BX_Util_Sizing *sizing = dataBase ? dataBase->getSizing() : nullptr;
+    // the only thing the view shows: as large as the view's title, not as the address line
     if (sizing)
         standIn->setStyleSheet(
-            BX_Util_StyleSheet::label(int(sizing->smallDimensionLength() * 0.015 * sizeFactor())));
+            BX_Util_StyleSheet::label(int(sizing->smallDimensionLength() * 0.018 * sizeFactor())));
 }
 
 void BX_UI_ViewWidget_WebBrowserBody::removeCurrentEntity(BX_DB_Entity *entity)
@@ -132,7 +143,8 @@ void BX_UI_ViewWidget_WebBrowserBody::updateStylesheets()
     if (!sizing)
         return;
     const int p = int(sizing->smallDimensionLength() * 0.015 * sizeFactor());
-    ui->labelURL->setStyleSheet(BX_Util_StyleSheet::label(p));
+    // dimmed with its line while there are no pages
+    ui->labelURL->setStyleSheet(BX_Util_StyleSheet::label(p) + QStringLiteral(" QLabel:disabled { color: #808080; }"));
     ui->lineEditURL->setStyleSheet(BX_Util_StyleSheet::lineEdit(p));
     updateStandIn();
     if (pageMade)
@@ -145,7 +157,9 @@ void BX_UI_ViewWidget_WebBrowserBody::updateIncreaseButtons()
     if (!sizing)
         return;
     const int index = sizing->getWebBrowserSizeIndex();
-    emit dataBase->enableDecreaseIncrease(index < sizing->getMaxSizeIndex(), sizing->getMinSizeIndex() < index);
+    const bool pages = !showsStandIn();
+    emit dataBase->enableDecreaseIncrease(pages && index < sizing->getMaxSizeIndex(),
+                                          pages && sizing->getMinSizeIndex() < index);
 }
 
 void BX_UI_ViewWidget_WebBrowserBody::on_updateStyle()
@@ -157,12 +171,16 @@ void BX_UI_ViewWidget_WebBrowserBody::on_updateStyle()
 
 void BX_UI_ViewWidget_WebBrowserBody::on_increaseClicked()
 {
+    if (showsStandIn())
+        return;
     BX_Util_Sizing *sizing = dataBase->getSizing();
     sizing->setWebBrowserSizeIndex(sizing->getWebBrowserSizeIndex() + 1);
 }
 
 void BX_UI_ViewWidget_WebBrowserBody::on_decreaseClicked()
 {
+    if (showsStandIn())
+        return;
     BX_Util_Sizing *sizing = dataBase->getSizing();
     sizing->setWebBrowserSizeIndex(sizing->getWebBrowserSizeIndex() - 1);
 }
@@ -193,8 +211,13 @@ void BX_UI_ViewWidget_WebBrowserBody::hideEvent(QHideEvent *event)
 
 void BX_UI_ViewWidget_WebBrowserBody::enableHistoryButtons()
 {
-    ui->pushButtonUndo->setEnabled(browser.canGoBack());
-    ui->pushButtonRedo->setEnabled(browser.canGoForward());
+    const bool pages = !showsStandIn();
+    ui->pushButtonUndo->setEnabled(pages && browser.canGoBack());
+    ui->pushButtonRedo->setEnabled(pages && browser.canGoForward());
+    ui->labelURL->setEnabled(pages);
+    ui->lineEditURL->setEnabled(pages);
+    if (!pages)
+        ui->lineEditURL->clear();
     emit updateButtons();
 }
 
@@ -233,11 +256,15 @@ bool BX_UI_ViewWidget_WebBrowserBody::changeUrl(const QString &text, BX_UI_WebBr
         }
         return false;
     }
-    ui->lineEditURL->setText(url.toString());
     if (!pageMade) {
         pageMade = true;
         BX_UI_WebView::setZoomFactor(webView(), sizeFactor());
     }
+    if (showsStandIn()) {
+        enableHistoryButtons();
+        return true; // remembered as asked, shown nowhere
+    }
+    ui->lineEditURL->setText(url.toString());
     BX_UI_WebView::load(webView(), url);
     return true;
 }
@@ -245,7 +272,7 @@ bool BX_UI_ViewWidget_WebBrowserBody::changeUrl(const QString &text, BX_UI_WebBr
 void BX_UI_ViewWidget_WebBrowserBody::on_lineEditURL_editingFinished()
 {
     const QString text = ui->lineEditURL->text();
-    if (text == browser.getCurrentUrl())
+    if (showsStandIn() || text == browser.getCurrentUrl())
         return;
     changeUrl(text, BX_UI_WebBrowserLogic::eOriginTyped);
 }

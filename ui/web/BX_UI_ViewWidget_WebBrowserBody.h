@@ -64,6 +64,9 @@ protected:
 
 private:
     void enableHistoryButtons();
+    // the stand-in instead of pages: nothing there to go back, forward, to
+    // an address or to zoom, so the controls say so
+    bool showsStandIn() const;
     // why the stand-in shows no pages (where the engine may not start)
     void updateStandIn();
     double sizeFactor() const;
