@@ -290,6 +290,12 @@ qint64 BX_UI_WebViewWarmUp::unshareMemory(const std::atomic<bool> &stop)
         return -1;
     }
 
+    return unshareRanges(ranges, stop);
+}
+
+qint64 BX_UI_WebViewWarmUp::unshareRanges(const std::vector<std::pair<quintptr, quintptr>> &ranges,
+                                          const std::atomic<bool> &stop)
+{
     const quintptr pageSize = quintptr(sysconf(_SC_PAGESIZE));
     // whether the kernel knows the call (5.14 on), tried on a page of its own
     void *probe = mmap(nullptr, pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

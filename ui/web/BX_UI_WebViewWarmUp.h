@@ -39,6 +39,8 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
+#include <vector>
 
 class BX_DataBase;
 class QWidget;
@@ -115,6 +117,9 @@ public:
     // other threads map and unmap memory (a range gone is left out). The
     // pages done, or -1 where the system does not know the call.
     static qint64 unshareMemory(const std::atomic<bool> &stop);
+    // the same for ranges read from the memory map before: what was in them
+    // may be mapped otherwise by now
+    static qint64 unshareRanges(const std::vector<std::pair<quintptr, quintptr>> &ranges, const std::atomic<bool> &stop);
 
 public slots:
     // what the end of the idle wait does: starts the engine when everything
