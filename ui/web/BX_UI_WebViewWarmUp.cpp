@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -305,28 +306,41 @@ qint64 BX_UI_WebViewWarmUp::unshareRanges(const std::vector<std::pair<quintptr, 
     munmap(probe, pageSize);
     if (!known)
         return -1;
+    // Which pages are worth writing, from the process's own page table
+    // (readable without privileges): present, anonymous and mapped by this
+    // process alone. Any other would take memory or touch a file when
+    // written: the zero page that reading untouched memory maps (a page of
+    // its own each), a page swapped out (read back in), a page still shared
+    // with a child or merged with another process's (copied), and a file's
+    // page where the range was mapped otherwise after the map was read
+    // (dirtied, the file's time changed).
+    const int pageMap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (pageMap < 0)
+        return -1;
+    constexpr quint64 present = quint64(1) << 63;
+    constexpr quint64 fileOrShared = quint64(1) << 61;
+    constexpr quint64 exclusive = quint64(1) << 56;
+    const auto worthWriting = [](quint64 entry) { return (entry & (present | fileOrShared | exclusive)) == (present | exclusive); };
     // small pieces: each call holds the process's memory map for reading,
     // which a thread mapping memory waits for
     const quintptr piecePages = 128;
-    std::vector<unsigned char> present(piecePages);
+    std::vector<quint64> entries(piecePages);
     qint64 pages = 0;
     for (const auto &[start, end] : ranges) {
-        for (quintptr piece = start; piece < end; piece += piecePages * pageSize) {
-            if (stop)
-                return pages;
+        for (quintptr piece = start; piece < end && !stop; piece += piecePages * pageSize) {
             const quintptr length = std::min(piecePages * pageSize, end - piece);
-            const quintptr count = length / pageSize;
-            // unmapped since: the rest of the range is left out
-            if (mincore(reinterpret_cast<void *>(piece), length, present.data()) != 0)
-                break;
+            const ssize_t got = pread(pageMap, entries.data(), length / pageSize * sizeof(quint64),
+                                      off_t(piece / pageSize * sizeof(quint64)));
+            // a page not described is left alone
+            const quintptr count = got > 0 ? quintptr(got) / sizeof(quint64) : 0;
             quintptr i = 0;
             while (i < count) {
-                if (!(present[i] & 1)) {
+                if (!worthWriting(entries[i])) {
                     ++i;
                     continue;
                 }
                 quintptr j = i;
-                while (j < count && (present[j] & 1))
+                while (j < count && worthWriting(entries[j]))
                     ++j;
                 // a range changed since (unmapped, made read-only) fails
                 // and is left out: the call never raises a signal
@@ -337,6 +351,7 @@ qint64 BX_UI_WebViewWarmUp::unshareRanges(const std::vector<std::pair<quintptr, 
             }
         }
     }
+    close(pageMap);
     return pages;
 }
 

@@ -111,11 +111,14 @@ public:
 
     // Makes the process's private, written memory writable again after a
     // fork, without changing a byte of it: for each anonymous writable
-    // mapping, the pages present in memory are populated for writing
-    // (MADV_POPULATE_WRITE), in small pieces, checking stop between them.
-    // Pages never touched stay untouched (no memory is added). Safe while
-    // other threads map and unmap memory (a range gone is left out). The
-    // pages done, or -1 where the system does not know the call.
+    // mapping, the pages present in memory and this process's alone are
+    // populated for writing (MADV_POPULATE_WRITE), in small pieces,
+    // checking stop between them. Pages never touched, only read, swapped
+    // out or shared stay as they are (no memory is added, no file
+    // touched). Safe while other threads map and unmap memory (a range
+    // gone or mapped otherwise is left out). The pages done, or -1 where
+    // the system does not know the call or does not tell which pages are
+    // the process's own.
     static qint64 unshareMemory(const std::atomic<bool> &stop);
     // the same for ranges read from the memory map before: what was in them
     // may be mapped otherwise by now

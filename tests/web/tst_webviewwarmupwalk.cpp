@@ -1,0 +1,183 @@
+// The warm-up's walk through the process's memory, attacked: ranges read
+// from the memory map that are mapped otherwise by the time the walk comes
+// to them (a file, read-only, inaccessible, gone), and memory only read.
+// The walk may make pages writable; it must never change a byte, a file, or
+// the memory the process holds.
+#include "BX_TestRegistry.h"
+#include "BX_UI_WebViewWarmUp.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace WarmUpWalk {
+
+const size_t pageSize = size_t(sysconf(_SC_PAGESIZE));
+constexpr size_t pages = 64;
+
+// a field of the mapping that starts at the address, in kB (-1: no such mapping)
+long smapsField(const void *start, const char *field)
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    const QByteArray head = QByteArray::number(quintptr(start), 16) + '-';
+    const QByteArray name = QByteArray(field) + ':';
+    bool inside = false;
+    // a file of the kernel's: no size known ahead, read to its end
+    const QList<QByteArray> lines = smaps.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QByteArray first = line.left(line.indexOf(' '));
+        // a mapping's first line ("start-end perms ..."); its fields are "Name: value"
+        if (!first.endsWith(':')) {
+            if (inside)
+                return -1;
+            inside = line.startsWith(head);
+        } else if (inside && first == name) {
+            return line.mid(name.size()).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
+bool sameTime(const timespec &a, const timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+} // namespace WarmUpWalk
+
+class TstWebViewWarmUpWalk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rangeMappedOtherwiseMeanwhile_data()
+    {
+        QTest::addColumn<QString>("becomes");
+        for (const char *kind : {"file shared", "file private", "read-only", "inaccessible", "unmapped", "shrunk"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    // read as private anonymous memory, mapped otherwise before the walk:
+    // no signal, no byte changed, no file touched, no page copied
+    void rangeMappedOtherwiseMeanwhile()
+    {
+        using namespace WarmUpWalk;
+        QFETCH(QString, becomes);
+        const size_t length = pages * pageSize;
+        void *made = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(made != MAP_FAILED);
+        auto *data = static_cast<unsigned char *>(made);
+        std::memset(data, 0x5a, length);
+        const std::vector<std::pair<quintptr, quintptr>> ranges{{quintptr(data), quintptr(data) + length}};
+
+        QTemporaryDir dir(QStringLiteral("/tmp/bx-walk-XXXXXX"));
+        QVERIFY(dir.isValid());
+        const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("mapped.bin")));
+        int fd = -1;
+        if (becomes.startsWith(QLatin1String("file"))) {
+            fd = open(path.constData(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+            QVERIFY(fd >= 0);
+            std::vector<unsigned char> content(length, 0x33);
+            QCOMPARE(write(fd, content.data(), length), ssize_t(length));
+            QCOMPARE(fsync(fd), 0);
+            const int flags = becomes == QLatin1String("file shared") ? MAP_SHARED : MAP_PRIVATE;
+            QVERIFY(mmap(data, length, PROT_READ | PROT_WRITE, flags | MAP_FIXED, fd, 0) == data);
+            // its pages read, so they are in memory
+            volatile unsigned char sum = 0;
+            for (size_t i = 0; i < length; i += pageSize)
+                sum = sum + data[i];
+            // an old time, so that any change shows
+            const timespec old[2] = {{946684800, 0}, {946684800, 0}};
+            QCOMPARE(futimens(fd, old), 0);
+        } else if (becomes == QLatin1String("read-only")) {
+            QCOMPARE(mprotect(data, length, PROT_READ), 0);
+        } else if (becomes == QLatin1String("inaccessible")) {
+            QCOMPARE(mprotect(data, length, PROT_NONE), 0);
+        } else if (becomes == QLatin1String("unmapped")) {
+            QCOMPARE(munmap(data, length), 0);
+        } else if (becomes == QLatin1String("shrunk")) {
+            QCOMPARE(munmap(data + length / 2, length / 2), 0);
+        }
+        struct stat before {};
+        if (fd >= 0)
+            QCOMPARE(fstat(fd, &before), 0);
+
+        const std::atomic<bool> stop{false};
+        const qint64 done = BX_UI_WebViewWarmUp::unshareRanges(ranges, stop);
+        if (done < 0)
+            QSKIP("this kernel cannot populate memory for writing (before 5.14)");
+
+        if (fd >= 0) {
+            struct stat after {};
+            QCOMPARE(fstat(fd, &after), 0);
+            // a shared file's pages written: its time changes and it is written back
+            QVERIFY2(sameTime(before.st_mtim, after.st_mtim), "the file's modification time changed");
+            // a private file's pages copied: memory of the process's own
+            QCOMPARE(smapsField(data, "Anonymous"), 0L);
+            QCOMPARE(smapsField(data, "Private_Dirty") + smapsField(data, "Shared_Dirty"), 0L);
+            for (size_t i = 0; i < length; ++i)
+                if (data[i] != 0x33)
+                    QFAIL("a byte of the file's mapping changed");
+            QCOMPARE(done, qint64(0));
+            munmap(data, length);
+            close(fd);
+        } else if (becomes == QLatin1String("read-only")) {
+            for (size_t i = 0; i < length; ++i)
+                if (data[i] != 0x5a)
+                    QFAIL("a byte changed");
+            QCOMPARE(done, qint64(0));
+            munmap(data, length);
+        } else if (becomes == QLatin1String("shrunk")) {
+            for (size_t i = 0; i < length / 2; ++i)
+                if (data[i] != 0x5a)
+                    QFAIL("a byte changed");
+            QCOMPARE(done, qint64(pages / 2));
+            munmap(data, length / 2);
+        } else {
+            QCOMPARE(done, qint64(0));
+            if (becomes == QLatin1String("inaccessible"))
+                munmap(data, length);
+        }
+    }
+
+    // memory only ever read (a fresh allocation looked at, never filled)
+    // may be backed by nothing of its own: made writable it would take
+    // memory, so it stays as it is
+    void memoryOnlyReadTakesNoMemory()
+    {
+        using namespace WarmUpWalk;
+        const size_t length = pages * pageSize;
+        void *made = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(made != MAP_FAILED);
+        auto *data = static_cast<unsigned char *>(made);
+        madvise(data, length, MADV_NOHUGEPAGE);
+        volatile unsigned char sum = 0;
+        for (size_t i = 0; i < length; i += pageSize)
+            sum = sum + data[i];
+        const long before = smapsField(data, "Rss");
+        QVERIFY(before >= 0);
+        const std::atomic<bool> stop{false};
+        const std::vector<std::pair<quintptr, quintptr>> ranges{{quintptr(data), quintptr(data) + length}};
+        if (BX_UI_WebViewWarmUp::unshareRanges(ranges, stop) < 0)
+            QSKIP("this kernel cannot populate memory for writing (before 5.14)");
+        QCOMPARE(smapsField(data, "Rss"), before);
+        for (size_t i = 0; i < length; ++i)
+            if (data[i] != 0)
+                QFAIL("a byte changed");
+        munmap(data, length);
+    }
+};
+
+BX_TEST_CLASS(TstWebViewWarmUpWalk)
+#include "tst_webviewwarmupwalk.moc"
