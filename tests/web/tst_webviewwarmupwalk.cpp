@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -176,6 +177,47 @@ private slots:
             if (data[i] != 0)
                 QFAIL("a byte changed");
         munmap(data, length);
+    }
+
+    // what the walk tells: the pages walked, and those of them a fork had
+    // left write-protected (the figure the settle reports as made writable)
+    void countsThePagesMadeWritable()
+    {
+        using namespace WarmUpWalk;
+        const size_t length = pages * pageSize;
+        std::vector<unsigned char *> buffers;
+        for (int b = 0; b < 2; ++b) {
+            void *made = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            QVERIFY(made != MAP_FAILED);
+            buffers.push_back(static_cast<unsigned char *>(made));
+            madvise(made, length, MADV_NOHUGEPAGE);
+            std::memset(made, 0x11 * (b + 1), length);
+        }
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0)
+            _exit(0);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        // the second written again: writable already
+        for (size_t i = 0; i < length; i += pageSize)
+            buffers[1][i] = 0x22;
+        const std::vector<std::pair<quintptr, quintptr>> ranges{{quintptr(buffers[0]), quintptr(buffers[0]) + length},
+                                                                 {quintptr(buffers[1]), quintptr(buffers[1]) + length}};
+        const std::atomic<bool> stop{false};
+        qint64 faults = -7;
+        const qint64 done = BX_UI_WebViewWarmUp::unshareRanges(ranges, stop, &faults);
+        if (done < 0)
+            QSKIP("this kernel cannot populate memory for writing (before 5.14)");
+        QCOMPARE(done, qint64(2 * pages));
+        // the worker's own few faults aside
+        QVERIFY2(faults >= qint64(pages) && faults < qint64(pages) + 8, qPrintable(QString::number(faults)));
+        for (int b = 0; b < 2; ++b) {
+            for (size_t i = 0; i < length; ++i)
+                if (buffers[b][i] != 0x11 * (b + 1) && !(b == 1 && i % pageSize == 0 && buffers[b][i] == 0x22))
+                    QFAIL("a byte changed");
+            munmap(buffers[b], length);
+        }
     }
 };
 

@@ -21,6 +21,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #ifndef MADV_POPULATE_WRITE
@@ -237,14 +238,15 @@ void BX_UI_WebViewWarmUp::rendererReady()
         return;
     rendererTimer.stop();
     worker = std::thread([this] {
-        const qint64 pages = unshareMemory(stopWorker);
+        qint64 faults = 0;
+        const qint64 pages = unshareMemory(stopWorker, &faults);
         // the destructor joins this thread before the object goes, so the
         // call is posted to a living object (and dropped if it goes then)
-        QMetaObject::invokeMethod(this, [this, pages] { unshared(pages); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, pages, faults] { unshared(pages, faults); }, Qt::QueuedConnection);
     });
 }
 
-void BX_UI_WebViewWarmUp::unshared(qint64 pages)
+void BX_UI_WebViewWarmUp::unshared(qint64 pages, qint64 faults)
 {
     if (worker.joinable())
         worker.join();
@@ -252,11 +254,12 @@ void BX_UI_WebViewWarmUp::unshared(qint64 pages)
         return;
     settling = false;
     unsharedPages = pages;
+    madeWritablePages = pages < 0 ? -1 : faults;
     settleMs = double(settleTimer.nsecsElapsed()) / 1e6;
     emit settled();
 }
 
-qint64 BX_UI_WebViewWarmUp::unshareMemory(const std::atomic<bool> &stop)
+qint64 BX_UI_WebViewWarmUp::unshareMemory(const std::atomic<bool> &stop, qint64 *faults)
 {
     // the ranges first: the file changes while memory is mapped
     std::vector<std::pair<quintptr, quintptr>> ranges;
@@ -291,12 +294,14 @@ qint64 BX_UI_WebViewWarmUp::unshareMemory(const std::atomic<bool> &stop)
         return -1;
     }
 
-    return unshareRanges(ranges, stop);
+    return unshareRanges(ranges, stop, faults);
 }
 
 qint64 BX_UI_WebViewWarmUp::unshareRanges(const std::vector<std::pair<quintptr, quintptr>> &ranges,
-                                          const std::atomic<bool> &stop)
+                                          const std::atomic<bool> &stop, qint64 *faults)
 {
+    if (faults)
+        *faults = 0;
     const quintptr pageSize = quintptr(sysconf(_SC_PAGESIZE));
     // whether the kernel knows the call (5.14 on), tried on a page of its own
     void *probe = mmap(nullptr, pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -326,6 +331,14 @@ qint64 BX_UI_WebViewWarmUp::unshareRanges(const std::vector<std::pair<quintptr, 
     const quintptr piecePages = 128;
     std::vector<quint64> entries(piecePages);
     qint64 pages = 0;
+    // a page populated that was write-protected is a fault of this thread's
+    // (the kernel counts it for the caller); one already writable is none
+    const auto threadFaults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return qint64(usage.ru_minflt) + qint64(usage.ru_majflt);
+    };
+    const qint64 faultsBefore = threadFaults();
     for (const auto &[start, end] : ranges) {
         for (quintptr piece = start; piece < end && !stop; piece += piecePages * pageSize) {
             const quintptr length = std::min(piecePages * pageSize, end - piece);
@@ -352,6 +365,8 @@ qint64 BX_UI_WebViewWarmUp::unshareRanges(const std::vector<std::pair<quintptr, 
         }
     }
     close(pageMap);
+    if (faults)
+        *faults = threadFaults() - faultsBefore;
     return pages;
 }
 
