@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <thread>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -218,6 +219,51 @@ private slots:
                     QFAIL("a byte changed");
             munmap(buffers[b], length);
         }
+    }
+
+    // another thread writing the same pages while the walk makes them
+    // writable (after each of several forks): no write is lost or torn
+    void memoryWrittenMeanwhileKeepsEveryWrite()
+    {
+        using namespace WarmUpWalk;
+        const size_t length = pages * pageSize;
+        void *made = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(made != MAP_FAILED);
+        madvise(made, length, MADV_NOHUGEPAGE);
+        auto *words = static_cast<quint64 *>(made);
+        const size_t perPage = pageSize / sizeof(quint64);
+        std::memset(made, 0, length);
+        std::atomic<bool> done{false};
+        quint64 rounds = 0;
+        std::thread writer([&] {
+            // every word of a page takes the round's number, the pages one by one
+            while (!done.load(std::memory_order_relaxed)) {
+                ++rounds;
+                for (size_t page = 0; page < pages; ++page)
+                    for (size_t w = 0; w < perPage; ++w)
+                        words[page * perPage + w] += 1;
+            }
+        });
+        const std::vector<std::pair<quintptr, quintptr>> ranges{{quintptr(made), quintptr(made) + length}};
+        const std::atomic<bool> stop{false};
+        bool known = true;
+        for (int fork = 0; fork < 20 && known; ++fork) {
+            const pid_t child = ::fork();
+            if (child == 0)
+                _exit(0);
+            int status = 0;
+            waitpid(child, &status, 0);
+            known = BX_UI_WebViewWarmUp::unshareRanges(ranges, stop) >= 0;
+        }
+        done = true;
+        writer.join();
+        QVERIFY(rounds > 0);
+        for (size_t i = 0; i < pages * perPage; ++i)
+            if (words[i] != rounds)
+                QFAIL(qPrintable(QStringLiteral("word %1 holds %2 after %3 rounds").arg(i).arg(words[i]).arg(rounds)));
+        munmap(made, length);
+        if (!known)
+            QSKIP("this kernel cannot populate memory for writing (before 5.14)");
     }
 };
 
