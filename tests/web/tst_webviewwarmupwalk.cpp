@@ -6,6 +6,7 @@
 #include "BX_TestRegistry.h"
 #include "BX_UI_WebViewWarmUp.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +20,8 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -264,6 +267,89 @@ private slots:
         munmap(made, length);
         if (!known)
             QSKIP("this kernel cannot populate memory for writing (before 5.14)");
+    }
+
+    // the memory map as the walk reads it: a file under a path longer than
+    // a line buffer and with spaces and " (deleted)" in its name, named
+    // anonymous memory, and thousands of mappings; after a fork the
+    // process's own memory behind all of them is writable again, and the
+    // files' pages are not copied
+    void oddMapLinesAndThousandsOfMappings()
+    {
+        using namespace WarmUpWalk;
+        const size_t length = pages * pageSize;
+        QTemporaryDir dir(QStringLiteral("/tmp/bx walk XXXXXX"));
+        QVERIFY(dir.isValid());
+        QString folder = dir.path();
+        for (int level = 0; level < 6; ++level) {
+            folder += QLatin1Char('/') + QString(200, QLatin1Char('a' + level));
+            QVERIFY(QDir().mkdir(folder));
+        }
+        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/club file (deleted)"));
+        QVERIFY(path.size() > 1100);
+        const int fd = open(path.constData(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+        QVERIFY(fd >= 0);
+        std::vector<unsigned char> content(length, 0x33);
+        QCOMPARE(write(fd, content.data(), length), ssize_t(length));
+
+        // the file, then memory of the process's own right after it
+        void *reserved = mmap(nullptr, 2 * length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(reserved != MAP_FAILED);
+        auto *file = static_cast<unsigned char *>(reserved);
+        auto *own = file + length;
+        QVERIFY(mmap(file, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fd, 0) == file);
+        QVERIFY(mmap(own, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) == own);
+        madvise(own, length, MADV_NOHUGEPAGE);
+        volatile unsigned char sum = 0;
+        for (size_t i = 0; i < length; i += pageSize)
+            sum = sum + file[i];
+        std::memset(own, 0x44, length);
+        // a name of its own (where the kernel knows names): "[anon:...]"
+#ifdef PR_SET_VMA_ANON_NAME
+        prctl(PR_SET_VMA, PR_SET_VMA_ANON_NAME, own, length, "bx walk");
+#endif
+
+        // thousands of mappings, every other one read-only so that none merge
+        constexpr size_t many = 3000;
+        void *block = mmap(nullptr, many * pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(block != MAP_FAILED);
+        auto *manyPages = static_cast<unsigned char *>(block);
+        madvise(manyPages, many * pageSize, MADV_NOHUGEPAGE);
+        std::memset(manyPages, 0x55, many * pageSize);
+        for (size_t i = 1; i < many; i += 2)
+            QCOMPARE(mprotect(manyPages + i * pageSize, pageSize, PROT_READ), 0);
+
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0)
+            _exit(0);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+
+        const std::atomic<bool> stop{false};
+        if (BX_UI_WebViewWarmUp::unshareMemory(stop) < 0)
+            QSKIP("this kernel cannot populate memory for writing (before 5.14)");
+        const auto faults = [] {
+            rusage usage{};
+            getrusage(RUSAGE_THREAD, &usage);
+            return long(usage.ru_minflt);
+        };
+        long before = faults();
+        for (size_t i = 0; i < length; i += pageSize)
+            own[i] = 0x44;
+        QVERIFY2(faults() - before < long(pages / 10), qPrintable(QString::number(faults() - before)));
+        before = faults();
+        for (size_t i = 0; i < many; i += 2)
+            manyPages[i * pageSize] = 0x55;
+        QVERIFY2(faults() - before < long(many / 20), qPrintable(QString::number(faults() - before)));
+        // the file's pages stay the page cache's
+        QCOMPARE(smapsField(file, "Anonymous"), 0L);
+        for (size_t i = 0; i < length; ++i)
+            if (file[i] != 0x33 || own[i] != 0x44)
+                QFAIL("a byte changed");
+        munmap(block, many * pageSize);
+        munmap(reserved, 2 * length);
+        close(fd);
     }
 };
 
