@@ -351,6 +351,51 @@ private slots:
         munmap(reserved, 2 * length);
         close(fd);
     }
+
+    // a huge mapping, almost all of it never touched (reserved address
+    // space): its few written pages, one at the end of a piece and one at
+    // the start of the next among them, are made writable again, and not
+    // a page is added
+    void hugeMappingMostlyUntouched()
+    {
+        using namespace WarmUpWalk;
+        const size_t length = size_t(8) << 30;
+        void *made = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (made == MAP_FAILED)
+            QSKIP("no 8 GB of address space here");
+        auto *data = static_cast<unsigned char *>(made);
+        madvise(data, length, MADV_NOHUGEPAGE);
+        std::vector<size_t> written;
+        for (size_t at = 0; at < length; at += size_t(1) << 30)
+            written.push_back(at);
+        const size_t bigPiece = size_t(2) << 20;
+        written.push_back(bigPiece - pageSize);
+        written.push_back(bigPiece);
+        written.push_back(length - pageSize);
+        for (size_t at : written)
+            data[at] = 0x66;
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0)
+            _exit(0);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        const long rss = smapsField(data, "Rss");
+        QCOMPARE(rss, long(written.size() * pageSize / 1024));
+        const std::vector<std::pair<quintptr, quintptr>> ranges{{quintptr(data), quintptr(data) + length}};
+        const std::atomic<bool> stop{false};
+        qint64 faults = 0;
+        const qint64 done = BX_UI_WebViewWarmUp::unshareRanges(ranges, stop, &faults);
+        if (done < 0)
+            QSKIP("this kernel cannot populate memory for writing (before 5.14)");
+        QCOMPARE(done, qint64(written.size()));
+        QVERIFY2(faults >= qint64(written.size()) && faults < qint64(written.size()) + 8,
+                 qPrintable(QString::number(faults)));
+        QCOMPARE(smapsField(data, "Rss"), rss);
+        for (size_t at : written)
+            QCOMPARE(int(data[at]), 0x66);
+        munmap(data, length);
+    }
 };
 
 BX_TEST_CLASS(TstWebViewWarmUpWalk)

@@ -326,9 +326,12 @@ qint64 BX_UI_WebViewWarmUp::unshareRanges(const std::vector<std::pair<quintptr, 
     constexpr quint64 fileOrShared = quint64(1) << 61;
     constexpr quint64 exclusive = quint64(1) << 56;
     const auto worthWriting = [](quint64 entry) { return (entry & (present | fileOrShared | exclusive)) == (present | exclusive); };
-    // small pieces: each call holds the process's memory map for reading,
-    // which a thread mapping memory waits for
-    const quintptr piecePages = 128;
+    // the page table read 2 MB at a time (a large mapping mostly never
+    // touched is passed over quickly), and written in small pieces: each
+    // call holds the process's memory map for reading, which a thread
+    // mapping memory waits for
+    const quintptr piecePages = 512;
+    const quintptr callPages = 128;
     std::vector<quint64> entries(piecePages);
     qint64 pages = 0;
     // a page populated that was write-protected is a fault of this thread's
@@ -353,7 +356,7 @@ qint64 BX_UI_WebViewWarmUp::unshareRanges(const std::vector<std::pair<quintptr, 
                     continue;
                 }
                 quintptr j = i;
-                while (j < count && worthWriting(entries[j]))
+                while (j < count && j - i < callPages && worthWriting(entries[j]))
                     ++j;
                 // a range changed since (unmapped, made read-only) fails
                 // and is left out: the call never raises a signal
