@@ -18,6 +18,10 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/syscall.h>
+#include <cstddef>
 #include <sys/wait.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -394,6 +398,61 @@ private slots:
         QCOMPARE(smapsField(data, "Rss"), rss);
         for (size_t at : written)
             QCOMPARE(int(data[at]), 0x66);
+        munmap(data, length);
+    }
+
+    // a kernel that does not know populating for writing answers EINVAL:
+    // the walk then does nothing at all (the memory stays write-protected,
+    // no byte changes). Shown on a thread of its own whose calls of it are
+    // refused so (a filter of that thread alone).
+    void kernelWithoutTheCallDoesNothing()
+    {
+        using namespace WarmUpWalk;
+        const size_t length = pages * pageSize;
+        void *made = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(made != MAP_FAILED);
+        auto *data = static_cast<unsigned char *>(made);
+        madvise(data, length, MADV_NOHUGEPAGE);
+        std::memset(data, 0x77, length);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0)
+            _exit(0);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+
+        bool filtered = false;
+        qint64 done = 0;
+        std::thread old([&] {
+            sock_filter code[] = {
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_madvise, 0, 3),
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 23 /* populate for writing */, 0, 1),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EINVAL & SECCOMP_RET_DATA)),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            };
+            sock_fprog program{static_cast<unsigned short>(sizeof code / sizeof code[0]), code};
+            filtered = prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+                && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+            const std::atomic<bool> stop{false};
+            if (filtered)
+                done = BX_UI_WebViewWarmUp::unshareMemory(stop);
+        });
+        old.join();
+        if (!filtered)
+            QSKIP("no system call filter here");
+        QCOMPARE(done, qint64(-1));
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        const long before = usage.ru_minflt;
+        for (size_t i = 0; i < length; i += pageSize)
+            data[i] = 0x77;
+        getrusage(RUSAGE_THREAD, &usage);
+        QVERIFY2(usage.ru_minflt - before >= long(pages * 9 / 10), qPrintable(QString::number(usage.ru_minflt - before)));
+        for (size_t i = 0; i < length; ++i)
+            if (data[i] != 0x77)
+                QFAIL("a byte changed");
         munmap(data, length);
     }
 };
