@@ -902,7 +902,8 @@ void idleMoment(BX_UI_Application *window)
         record(QStringLiteral("web-engine-start-at-idle-settled"), settledWall, settledCpu);
         atIdle << QStringLiteral("web-engine-start-at-idle") << QStringLiteral("web-engine-start-at-idle-settled");
         out << "the web engine's start settled " << warmUp->settleWallMs() << " ms after it, "
-            << warmUp->pagesUnshared() << " pages made writable again; resident memory " << residentAtStart
+            << warmUp->pagesUnshared() << " pages walked for writing, " << warmUp->pagesMadeWritable()
+            << " of them made writable again; resident memory " << residentAtStart
             << " MB before the start, " << residentAtStarted << " MB after it, " << residentMb()
             << " MB settled\n";
     } else {

@@ -19,7 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #ifndef MADV_POPULATE_WRITE
@@ -236,14 +238,15 @@ void BX_UI_WebViewWarmUp::rendererReady()
         return;
     rendererTimer.stop();
     worker = std::thread([this] {
-        const qint64 pages = unshareMemory(stopWorker);
+        qint64 faults = 0;
+        const qint64 pages = unshareMemory(stopWorker, &faults);
         // the destructor joins this thread before the object goes, so the
         // call is posted to a living object (and dropped if it goes then)
-        QMetaObject::invokeMethod(this, [this, pages] { unshared(pages); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, pages, faults] { unshared(pages, faults); }, Qt::QueuedConnection);
     });
 }
 
-void BX_UI_WebViewWarmUp::unshared(qint64 pages)
+void BX_UI_WebViewWarmUp::unshared(qint64 pages, qint64 faults)
 {
     if (worker.joinable())
         worker.join();
@@ -251,11 +254,12 @@ void BX_UI_WebViewWarmUp::unshared(qint64 pages)
         return;
     settling = false;
     unsharedPages = pages;
+    madeWritablePages = pages < 0 ? -1 : faults;
     settleMs = double(settleTimer.nsecsElapsed()) / 1e6;
     emit settled();
 }
 
-qint64 BX_UI_WebViewWarmUp::unshareMemory(const std::atomic<bool> &stop)
+qint64 BX_UI_WebViewWarmUp::unshareMemory(const std::atomic<bool> &stop, qint64 *faults)
 {
     // the ranges first: the file changes while memory is mapped
     std::vector<std::pair<quintptr, quintptr>> ranges;
@@ -290,6 +294,14 @@ qint64 BX_UI_WebViewWarmUp::unshareMemory(const std::atomic<bool> &stop)
         return -1;
     }
 
+    return unshareRanges(ranges, stop, faults);
+}
+
+qint64 BX_UI_WebViewWarmUp::unshareRanges(const std::vector<std::pair<quintptr, quintptr>> &ranges,
+                                          const std::atomic<bool> &stop, qint64 *faults)
+{
+    if (faults)
+        *faults = 0;
     const quintptr pageSize = quintptr(sysconf(_SC_PAGESIZE));
     // whether the kernel knows the call (5.14 on), tried on a page of its own
     void *probe = mmap(nullptr, pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -299,28 +311,52 @@ qint64 BX_UI_WebViewWarmUp::unshareMemory(const std::atomic<bool> &stop)
     munmap(probe, pageSize);
     if (!known)
         return -1;
-    // small pieces: each call holds the process's memory map for reading,
-    // which a thread mapping memory waits for
-    const quintptr piecePages = 128;
-    std::vector<unsigned char> present(piecePages);
+    // Which pages are worth writing, from the process's own page table
+    // (readable without privileges): present, anonymous and mapped by this
+    // process alone. Any other would take memory or touch a file when
+    // written: the zero page that reading untouched memory maps (a page of
+    // its own each), a page swapped out (read back in), a page still shared
+    // with a child or merged with another process's (copied), and a file's
+    // page where the range was mapped otherwise after the map was read
+    // (dirtied, the file's time changed).
+    const int pageMap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (pageMap < 0)
+        return -1;
+    constexpr quint64 present = quint64(1) << 63;
+    constexpr quint64 fileOrShared = quint64(1) << 61;
+    constexpr quint64 exclusive = quint64(1) << 56;
+    const auto worthWriting = [](quint64 entry) { return (entry & (present | fileOrShared | exclusive)) == (present | exclusive); };
+    // the page table read 2 MB at a time (a large mapping mostly never
+    // touched is passed over quickly), and written in small pieces: each
+    // call holds the process's memory map for reading, which a thread
+    // mapping memory waits for
+    const quintptr piecePages = 512;
+    const quintptr callPages = 128;
+    std::vector<quint64> entries(piecePages);
     qint64 pages = 0;
+    // a page populated that was write-protected is a fault of this thread's
+    // (the kernel counts it for the caller); one already writable is none
+    const auto threadFaults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return qint64(usage.ru_minflt) + qint64(usage.ru_majflt);
+    };
+    const qint64 faultsBefore = threadFaults();
     for (const auto &[start, end] : ranges) {
-        for (quintptr piece = start; piece < end; piece += piecePages * pageSize) {
-            if (stop)
-                return pages;
+        for (quintptr piece = start; piece < end && !stop; piece += piecePages * pageSize) {
             const quintptr length = std::min(piecePages * pageSize, end - piece);
-            const quintptr count = length / pageSize;
-            // unmapped since: the rest of the range is left out
-            if (mincore(reinterpret_cast<void *>(piece), length, present.data()) != 0)
-                break;
+            const ssize_t got = pread(pageMap, entries.data(), length / pageSize * sizeof(quint64),
+                                      off_t(piece / pageSize * sizeof(quint64)));
+            // a page not described is left alone
+            const quintptr count = got > 0 ? quintptr(got) / sizeof(quint64) : 0;
             quintptr i = 0;
             while (i < count) {
-                if (!(present[i] & 1)) {
+                if (!worthWriting(entries[i])) {
                     ++i;
                     continue;
                 }
                 quintptr j = i;
-                while (j < count && (present[j] & 1))
+                while (j < count && j - i < callPages && worthWriting(entries[j]))
                     ++j;
                 // a range changed since (unmapped, made read-only) fails
                 // and is left out: the call never raises a signal
@@ -331,6 +367,9 @@ qint64 BX_UI_WebViewWarmUp::unshareMemory(const std::atomic<bool> &stop)
             }
         }
     }
+    close(pageMap);
+    if (faults)
+        *faults = threadFaults() - faultsBefore;
     return pages;
 }
 

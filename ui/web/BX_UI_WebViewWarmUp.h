@@ -39,6 +39,8 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
+#include <vector>
 
 class BX_DataBase;
 class QWidget;
@@ -100,21 +102,32 @@ public:
     // whether the renderer answered and the worker thread runs (or ran and
     // its end is not yet taken)
     bool isUnsharing() const { return worker.joinable(); }
-    // how the settle went: the pages made writable again (-1: the system
-    // cannot do that), and its wall clock from the start's end, in ms
+    // how the settle went: the pages walked for writing (-1: the system
+    // cannot do that), those of them that were write-protected and made
+    // writable again (the faults the worker took for the coach), and its
+    // wall clock from the start's end, in ms
     qint64 pagesUnshared() const { return unsharedPages; }
+    qint64 pagesMadeWritable() const { return madeWritablePages; }
     double settleWallMs() const { return settleMs; }
     // the longest wait for the renderer's answer (10 s)
     void setRendererWait(int ms) { rendererTimer.setInterval(ms); }
 
     // Makes the process's private, written memory writable again after a
     // fork, without changing a byte of it: for each anonymous writable
-    // mapping, the pages present in memory are populated for writing
-    // (MADV_POPULATE_WRITE), in small pieces, checking stop between them.
-    // Pages never touched stay untouched (no memory is added). Safe while
-    // other threads map and unmap memory (a range gone is left out). The
-    // pages done, or -1 where the system does not know the call.
-    static qint64 unshareMemory(const std::atomic<bool> &stop);
+    // mapping, the pages present in memory and this process's alone are
+    // populated for writing (MADV_POPULATE_WRITE), in small pieces,
+    // checking stop between them. Pages never touched, only read, swapped
+    // out or shared stay as they are (no memory is added, no file
+    // touched). Safe while other threads map and unmap memory (a range
+    // gone or mapped otherwise is left out). The pages done, or -1 where
+    // the system does not know the call or does not tell which pages are
+    // the process's own.
+    // faults (when given): the pages of them that were write-protected.
+    static qint64 unshareMemory(const std::atomic<bool> &stop, qint64 *faults = nullptr);
+    // the same for ranges read from the memory map before: what was in them
+    // may be mapped otherwise by now
+    static qint64 unshareRanges(const std::vector<std::pair<quintptr, quintptr>> &ranges, const std::atomic<bool> &stop,
+                                qint64 *faults = nullptr);
 
 public slots:
     // what the end of the idle wait does: starts the engine when everything
@@ -141,7 +154,7 @@ private:
     bool mayStartNow() const;
     void startEngine();
     void end(State state);
-    void unshared(qint64 pages);
+    void unshared(qint64 pages, qint64 faults);
 
     QPointer<QWidget> window;
     BX_DataBase *dataBase = nullptr;
@@ -159,5 +172,6 @@ private:
     std::thread worker;
     std::atomic<bool> stopWorker{false};
     qint64 unsharedPages = 0;
+    qint64 madeWritablePages = 0;
     double settleMs = 0;
 };
