@@ -44,6 +44,11 @@ BX_UI_ViewWidget_SpielBody *BX_UI_ViewWidget_Spiel::body() const
     return const_cast<BX_UI_ViewWidget_Spiel *>(this)->buildBody();
 }
 
+bool BX_UI_ViewWidget_Spiel::isRecording() const
+{
+    return spielBody && spielBody->isRecording();
+}
+
 BX_UI_ViewWidget_SpielBody *BX_UI_ViewWidget_Spiel::buildBody()
 {
     if (spielBody)

@@ -33,6 +33,8 @@ public:
     // the body, built the first time anything needs it (the view is first
     // shown, or a test or an export asks for it)
     BX_UI_ViewWidget_SpielBody *body() const;
+    // a live recording runs (asked without making the body)
+    bool isRecording() const;
     QAction *actionVorlageToPdf() const { return actionVorlagePdf; }
     QAction *actionVorlageToPrinter() const { return actionVorlagePrint; }
     QAction *actionAuswertungToPdf() const { return actionAuswertungPdf; }
