@@ -12,8 +12,12 @@
 #include "BX_Util_Sizing.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 BX_UI_ViewWidget_Spiel::BX_UI_ViewWidget_Spiel(BX_DataBase *database, QWidget *parent)
     : BX_UI_ViewWidget(database, parent)
@@ -44,6 +48,11 @@ BX_UI_ViewWidget_SpielBody *BX_UI_ViewWidget_Spiel::body() const
     return const_cast<BX_UI_ViewWidget_Spiel *>(this)->buildBody();
 }
 
+bool BX_UI_ViewWidget_Spiel::isRecording() const
+{
+    return spielBody && spielBody->isRecording();
+}
+
 BX_UI_ViewWidget_SpielBody *BX_UI_ViewWidget_Spiel::buildBody()
 {
     if (spielBody)
@@ -54,6 +63,54 @@ BX_UI_ViewWidget_SpielBody *BX_UI_ViewWidget_Spiel::buildBody()
     connect(spielBody, &BX_UI_ViewWidget_SpielBody::teamChanged, this, &BX_UI_ViewWidget::teamChanged);
     connect(spielBody, &BX_UI_ViewWidget_SpielBody::teamEntityChanged, this, &BX_UI_ViewWidget::teamEntityChanged);
     return spielBody;
+}
+
+bool BX_UI_ViewWidget_Spiel::event(QEvent *event)
+{
+    const bool handled = BX_UI_ViewWidget::event(event);
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+        fitButtonRows();
+    return handled;
+}
+
+void BX_UI_ViewWidget_Spiel::fitButtonRows()
+{
+    auto *frame = qobject_cast<QBoxLayout *>(layout());
+    if (!frame || width() <= 0)
+        return;
+    QBoxLayout *upper = nullptr;
+    for (int i = 0; i < frame->count() && !upper; ++i)
+        if (auto *row = qobject_cast<QBoxLayout *>(frame->itemAt(i)->layout()))
+            if (row->indexOf(pushButtonPrint1) >= 0)
+                upper = row;
+    if (!upper)
+        return;
+    // what one row asks for: every shown button as wide as its whole text
+    int needed = 0;
+    int shown = 0;
+    for (QPushButton *button : {pushButtonPrint1, pushButtonPrint2, pushButtonPrint3, pushButtonAccept,
+                                pushButtonReject})
+        if (!button->isHidden()) {
+            needed += button->sizeHint().width();
+            ++shown;
+        }
+    needed += std::max(0, upper->spacing()) * std::max(0, shown - 1);
+    const QMargins margins = frame->contentsMargins();
+    const bool split = needed > width() - margins.left() - margins.right();
+    const bool isSplit = lowerButtonRow && lowerButtonRow->indexOf(pushButtonAccept) >= 0;
+    if (split == isSplit)
+        return;
+    QBoxLayout *from = split ? upper : lowerButtonRow;
+    from->removeWidget(pushButtonAccept);
+    from->removeWidget(pushButtonReject);
+    if (split && !lowerButtonRow) {
+        lowerButtonRow = new QHBoxLayout;
+        lowerButtonRow->addStretch();
+        frame->addLayout(lowerButtonRow);
+    }
+    QBoxLayout *to = split ? lowerButtonRow : upper;
+    to->addWidget(pushButtonAccept);
+    to->addWidget(pushButtonReject);
 }
 
 void BX_UI_ViewWidget_Spiel::on_updateStyle()

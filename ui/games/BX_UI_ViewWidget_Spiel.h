@@ -5,6 +5,8 @@
 // game, for the side under which it was chosen, as PDF or on a printer.
 #include "BX_UI_ViewWidget.h"
 
+class QBoxLayout;
+
 class BX_UI_ViewWidget_SpielBody;
 class QAction;
 class QPainter;
@@ -33,6 +35,8 @@ public:
     // the body, built the first time anything needs it (the view is first
     // shown, or a test or an export asks for it)
     BX_UI_ViewWidget_SpielBody *body() const;
+    // a live recording runs (asked without making the body)
+    bool isRecording() const;
     QAction *actionVorlageToPdf() const { return actionVorlagePdf; }
     QAction *actionVorlageToPrinter() const { return actionVorlagePrint; }
     QAction *actionAuswertungToPdf() const { return actionAuswertungPdf; }
@@ -60,7 +64,15 @@ public slots:
     void on_paintVorlage(QPrinter *printer);
     void on_paintAuswertung(QPrinter *printer);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    // Accept and reject go to a row of their own when the one row cannot
+    // hold every whole text at the smallest legible size (German in the
+    // normal window of a laptop), and back when it can again.
+    void fitButtonRows();
+    QBoxLayout *lowerButtonRow = nullptr;
     BX_DB_Entity *shownGame() const;
     void prepareSheet(eSheet sheet);
     void printToPdf(eSheet sheet);

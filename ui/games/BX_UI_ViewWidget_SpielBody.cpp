@@ -69,7 +69,9 @@ BX_UI_ViewWidget_SpielBody::BX_UI_ViewWidget_SpielBody(BX_DataBase *dataBase, QW
     buildPage(shown);
     ui->stackedWidget->setCurrentIndex(shown);
     useSizeIndex(&BX_Util_Sizing::getSpielSizeIndex, &BX_Util_Sizing::setSpielSizeIndex);
-    announceSizeLimits();
+    // The header's zoom arrows are told the limits by initWidget, when the
+    // view is opened: a body made while another view is shown (at an idle
+    // moment, or for an export) must not set that view's arrows.
     updateCheckButtons();
     ui->widgetButtons->show();
     // nothing is selected yet

@@ -60,6 +60,8 @@ public:
     // whether the page (0 recording, 1 and 2 the halves, 3 evaluation) holds its widgets yet
     bool isPageBuilt(int index) const;
     int currentPage() const;
+    // a live recording runs on the recording page
+    bool isRecording() const { return recording; }
     const QSet<BX_DB_Entity *> &pendingRemovals() const { return removedGames; }
 
 signals:

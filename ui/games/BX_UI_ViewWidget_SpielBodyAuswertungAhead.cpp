@@ -123,7 +123,9 @@ void BX_UI_EvaluationPageAhead::idleReached()
         end(State::Unneeded);
         return;
     }
-    if (!mayMakeNow()) {
+    // a live recording: the coach watches the court for seconds without
+    // touching the window, and a hold would stop its stopwatch and a tap
+    if (!mayMakeNow() || view->isRecording()) {
         idleTimer.start();
         return;
     }

@@ -10,7 +10,7 @@
 //
 // Armed by the program (app/main.cpp), never by a bare window: it waits
 // until the window is shown and not minimised, a file is open, no video
-// plays, the web engine's warm-up has run (a whole idle wait after it), and
+// plays, no live recording runs, the web engine's warm-up has run (a whole idle wait after it), and
 // neither mouse, keyboard nor touch screen were used for the idle wait (any
 // input starts the wait again). Then it makes the games view's body if the
 // coach has not opened the view yet, and the evaluation page in it, hidden
