@@ -1,0 +1,158 @@
+// A scene recorded while the file refuses clip writes is not stored, and it
+// takes nothing else with it: a description the coach typed earlier, left
+// pending by the same refusal, stays pending and shown, and the next accept
+// stores it once, with no half-made scene in the file or in the list.
+#include "BX_DB_EntityClip.h"
+#include "BX_DB_OpenCVPlayer.h"
+#include "BX_DB_TableModel.h"
+#include "BX_DataBase.h"
+#include "BX_TestRegistry.h"
+#include "BX_TestSupport.h"
+#include "BX_TestVideo.h"
+#include "BX_TestVideoRow.h"
+#include "BX_Test_Journey.h"
+#include "BX_UI_Application.h"
+#include "BX_UI_ViewWidget_TableView.h"
+#include "BX_UI_ViewWidget_VideoTool.h"
+#include "BX_UI_ViewWidget_VideoToolBody.h"
+#include "BX_UI_ViewWidget_VideoToolBodyClip.h"
+#include "BX_UI_WidgetClips.h"
+
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace refusedrecord {
+
+const QString typedText = QStringLiteral(" Konter links");
+
+// what the file holds, read on a connection of its own
+QString fileValue(const QString &path, const QString &sql)
+{
+    const QString name = QStringLiteral("refusedrecord-file");
+    QString value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        if (db.open() && query.exec(sql) && query.next())
+            value = query.value(0).toString();
+        else
+            value = QStringLiteral("query failed: ") + sql;
+    }
+    QSqlDatabase::removeDatabase(name);
+    return value;
+}
+
+}
+
+class VideoToolRefusedRecord : public QObject
+{
+    Q_OBJECT
+
+    BX_Test::Journey journey;
+
+    BX_UI_ViewWidget_VideoTool *view() const
+    {
+        return qobject_cast<BX_UI_ViewWidget_VideoTool *>(journey.window()->view(eViewVideoTool));
+    }
+    BX_UI_ViewWidget_VideoToolBody *body() const { return view() ? view()->body() : nullptr; }
+    BX_UI_ViewWidget_VideoToolBodyClip *editor() const { return body()->getClipEditor(); }
+    QTextEdit *description() const { return editor()->findChild<QTextEdit *>(QStringLiteral("textEditBeschreibung")); }
+    BX_UI_WidgetClips *clips() const { return journey.window()->getClips(); }
+    BX_DataBase *db() const { return journey.dataBase(); }
+    BX_DB_OpenCVPlayer *player() const { return dynamic_cast<BX_DB_OpenCVPlayer *>(db()->getPlayer()); }
+    QString file(const QString &sql) const { return refusedrecord::fileValue(journey.databasePath(), sql); }
+
+    bool exec(const QString &sql)
+    {
+        QSqlQuery query(db()->getSqlDatabase());
+        if (query.exec(sql))
+            return true;
+        qWarning() << sql << query.lastError().text();
+        return false;
+    }
+
+    QStringList listed() const
+    {
+        QStringList rows;
+        const QAbstractItemModel *model = clips()->leftTable()->model();
+        for (int r = 0; model && r < model->rowCount(); ++r)
+            rows << model->index(r, 0).data().toString() + QLatin1Char('|') + model->index(r, 1).data().toString();
+        return rows;
+    }
+
+private slots:
+    void init()
+    {
+        BX_Test::clearSettings();
+        QVERIFY(journey.start());
+        const QString video = BX_Test::tempPath(QStringLiteral("refusedrecord-match.avi"));
+        QVERIFY(QFileInfo::exists(video) || BX_TestVideo::write(video, 5 * 60, 5.0));
+        QVERIFY(BX_TestVideoRow::pointFixtureVideoAt(journey, video));
+        journey.clickHeader(eViewVideoTool);
+        QVERIFY(body());
+        QVERIFY(BX_TestVideoRow::clickVideoRow(journey, journey.fixture().video));
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!player()->isOpening());
+        QVERIFY(exec(QStringLiteral("PRAGMA busy_timeout = 20")));
+    }
+
+    void cleanup()
+    {
+        exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse_clip"));
+        player()->stop();
+        journey.answerNext({QStringLiteral("Ja")});
+        QVERIFY(journey.close());
+    }
+
+    void refusedRecordingKeepsTheTypedDescriptionPending()
+    {
+        BX_UI_ViewWidget_TableView *table = clips()->leftTable();
+        QVERIFY(table->model()->rowCount() >= 1);
+        emit table->mouseClicked(QPointF(table->visualRect(table->model()->index(0, 1)).center()));
+        BX_DB_EntityClip *clip = editor()->getCurrentClip();
+        QVERIFY(clip);
+        const QString stored = clip->bemerkung();
+        const QString clipRow = QStringLiteral("SELECT bemerkung FROM clip WHERE id = %1").arg(clip->id);
+        const QString clipCount = file(QStringLiteral("SELECT COUNT(*) FROM clip"));
+
+        // the description is typed while the file refuses clip writes
+        QVERIFY(exec(QStringLiteral("CREATE TRIGGER refuse_clip BEFORE UPDATE ON clip "
+                                    "BEGIN SELECT RAISE(ABORT, 'clip refused'); END")));
+        description()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(description(), refusedrecord::typedText);
+        QCoreApplication::processEvents();
+        QVERIFY(db()->getTableModel(eEntityClip)->isDirty());
+        const QStringList listedBefore = listed();
+
+        // then a scene is recorded: its write carries the pending edit and is refused
+        player()->stop();
+        player()->recordStartTime = -10;
+        player()->recordEndTime = 2;
+        player()->setMediaPosition(QTime(0, 0, 30));
+        QTest::keyClick(body(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(file(QStringLiteral("SELECT COUNT(*) FROM clip")), clipCount);
+        QCOMPARE(file(clipRow), stored);
+        // the typed text is still the coach's pending edit, the list as before
+        QVERIFY(db()->getTableModel(eEntityClip)->isDirty());
+        QVERIFY(body()->isDirty());
+        QCOMPARE(QString(clip->bemerkung()), stored + refusedrecord::typedText);
+        QCOMPARE(description()->toPlainText(), stored + refusedrecord::typedText);
+        QCOMPARE(listed(), listedBefore);
+
+        // the cause gone, the accept stores the text once and no scene more
+        QVERIFY(exec(QStringLiteral("DROP TRIGGER refuse_clip")));
+        QVERIFY(body()->accept());
+        QCOMPARE(file(clipRow), stored + refusedrecord::typedText);
+        QCOMPARE(file(QStringLiteral("SELECT COUNT(*) FROM clip")), clipCount);
+        QVERIFY(!body()->isDirty());
+    }
+};
+
+BX_TEST_CLASS(VideoToolRefusedRecord)
+#include "tst_videotoolrefusedrecord.moc"
