@@ -18,7 +18,9 @@
 #include "BX_UI_ViewWidget_VideoToolBodyClip.h"
 #include "BX_UI_WidgetClips.h"
 
+#include <QComboBox>
 #include <QPushButton>
+#include <QTimeEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextEdit>
@@ -150,6 +152,71 @@ private slots:
         QVERIFY(body()->accept());
         QCOMPARE(file(clipRow), stored + refusedrecord::typedText);
         QCOMPARE(file(QStringLiteral("SELECT COUNT(*) FROM clip")), clipCount);
+        QVERIFY(!body()->isDirty());
+    }
+
+    // An edit of the same scene made while the refusal lasts (a start time,
+    // a situation) is refused on its own and shown as stored; the typed
+    // description stays pending beside it. Made again after the cause is
+    // gone, it is stored together with the description.
+    void refusedEditBesideAPendingDescription_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::newRow("start time") << QStringLiteral("startTimeEdit");
+        QTest::newRow("situation") << QStringLiteral("comboBoxSituationGast");
+    }
+
+    void refusedEditBesideAPendingDescription()
+    {
+        QFETCH(QString, widget);
+        BX_UI_ViewWidget_TableView *table = clips()->leftTable();
+        emit table->mouseClicked(QPointF(table->visualRect(table->model()->index(0, 1)).center()));
+        BX_DB_EntityClip *clip = editor()->getCurrentClip();
+        QVERIFY(clip);
+        const QString stored = clip->bemerkung();
+        const QString row = QStringLiteral("SELECT bemerkung || '|' || von || '|' || situation2 FROM clip WHERE id = %1")
+                                .arg(clip->id);
+        const QString storedRow = file(row);
+        QVERIFY2(!storedRow.startsWith(QLatin1String("query failed")), qPrintable(storedRow));
+        QVERIFY(exec(QStringLiteral("CREATE TRIGGER refuse_clip BEFORE UPDATE ON clip "
+                                    "BEGIN SELECT RAISE(ABORT, 'clip refused'); END")));
+        description()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(description(), refusedrecord::typedText);
+        QCoreApplication::processEvents();
+
+        auto change = [&]() {
+            if (auto *time = editor()->findChild<QTimeEdit *>(widget)) {
+                time->setTime(time->time().addSecs(2));
+            } else {
+                auto *box = editor()->findChild<QComboBox *>(widget);
+                QVERIFY(box && box->count() > 1);
+                box->setCurrentIndex(box->currentIndex() == 1 ? 2 % box->count() : 1);
+            }
+            QCoreApplication::processEvents();
+        };
+        const QString shownBefore = widget.startsWith(QLatin1String("start"))
+                                        ? editor()->findChild<QTimeEdit *>(widget)->time().toString()
+                                        : editor()->findChild<QComboBox *>(widget)->currentText();
+        change();
+
+        QCOMPARE(file(row), storedRow);
+        QVERIFY(db()->getTableModel(eEntityClip)->isDirty());
+        QCOMPARE(QString(clip->bemerkung()), stored + refusedrecord::typedText);
+        QCOMPARE(description()->toPlainText(), stored + refusedrecord::typedText);
+        const QString shownAfter = widget.startsWith(QLatin1String("start"))
+                                       ? editor()->findChild<QTimeEdit *>(widget)->time().toString()
+                                       : editor()->findChild<QComboBox *>(widget)->currentText();
+        QCOMPARE(shownAfter, shownBefore);
+
+        QVERIFY(exec(QStringLiteral("DROP TRIGGER refuse_clip")));
+        change();
+        // (a situation with "Auto" on writes the description made of the choices)
+        if (widget.startsWith(QLatin1String("start")))
+            QVERIFY(file(row).startsWith(stored + refusedrecord::typedText + QLatin1Char('|')));
+        QVERIFY(file(row) != storedRow);
+        QCOMPARE(file(QStringLiteral("SELECT bemerkung FROM clip WHERE id = %1").arg(clip->id)),
+                 QString(clip->bemerkung()));
+        QVERIFY(!db()->getTableModel(eEntityClip)->isDirty());
         QVERIFY(!body()->isDirty());
     }
 };
