@@ -20,6 +20,8 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QToolButton>
+#include <memory>
 #include <QTimeEdit>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -218,6 +220,55 @@ private slots:
                  QString(clip->bemerkung()));
         QVERIFY(!db()->getTableModel(eEntityClip)->isDirty());
         QVERIFY(!body()->isDirty());
+    }
+
+    // The scene removed with the panel's minus while another program holds
+    // the file at the commit: the file keeps it, the list shows it as
+    // before and nothing is left pending; the second try removes it once.
+    void removalRefusedAtTheCommitShowsTheSceneAgain()
+    {
+        BX_UI_ViewWidget_TableView *table = clips()->leftTable();
+        const int rows = table->model()->rowCount();
+        QVERIFY(rows >= 2);
+        emit table->mouseClicked(QPointF(table->visualRect(table->model()->index(0, 1)).center()));
+        BX_DB_EntityClip *clip = clips()->getCurrentClip();
+        QVERIFY(clip);
+        const int id = clip->id;
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM clip WHERE id = %1").arg(id);
+        const QStringList before = listed();
+        auto *minus = clips()->findChild<QToolButton *>(QStringLiteral("toolButtonMinus"));
+        QVERIFY(minus);
+        {
+            // a reader keeps a read open: the commit cannot take the file
+            QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refusedrecord-reader"));
+            reader.setDatabaseName(journey.databasePath());
+            QVERIFY(reader.open());
+            QSqlQuery(reader).exec(QStringLiteral("BEGIN"));
+            auto read = std::make_unique<QSqlQuery>(reader);
+            QVERIFY(read->exec(QStringLiteral("SELECT * FROM clip")) && read->next());
+            const int boxes = journey.boxes().size();
+
+            minus->click();
+            QCoreApplication::processEvents();
+
+            QCOMPARE(journey.boxes().size(), boxes + 1);
+            read.reset();
+            QSqlQuery(reader).exec(QStringLiteral("ROLLBACK"));
+            reader.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("refusedrecord-reader"));
+        QCOMPARE(file(count), QStringLiteral("1"));
+        QVERIFY(!clip->isRemoved());
+        QVERIFY(!db()->getTableModel(eEntityClip)->isDirty());
+        QVERIFY(!body()->isDirty());
+        QCOMPARE(listed(), before);
+
+        clips()->on_clipClicked(clip);
+        minus->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(file(count), QStringLiteral("0"));
+        QCOMPARE(table->model()->rowCount(), rows - 1);
+        QVERIFY(!db()->getTableModel(eEntityClip)->isDirty());
     }
 };
 
