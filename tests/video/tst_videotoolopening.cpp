@@ -3,6 +3,7 @@
 // the first again, a scene, the keys of the controller, a database switch, a
 // removal, closing) ends as it would with the video opened at once, and the
 // program started again with the tool as its view lists the video's scenes.
+#include "BX_DB_Current.h"
 #include "BX_DB_Entity.h"
 #include "BX_DB_EntityClip.h"
 #include "BX_DB_EntityVideo.h"

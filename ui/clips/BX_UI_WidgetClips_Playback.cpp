@@ -167,15 +167,29 @@ void BX_UI_WidgetClips::on_record()
     auto *clips = qobject_cast<BX_DB_TableModelClip *>(tableModelClip);
     if (!clips)
         return;
+    // The recording is an action of its own. A refused write forgets the
+    // new row (or the next recording would write it along) and hands back
+    // the edits that were pending before it, such as a description the
+    // file refused earlier: reverting the whole model would drop them.
+    const bool scope = dataBase->beginTransaction();
     BX_DB_EntityClip *clip = clips->insertClip(currentVideo->id, BX_Util_Time(timeOfMs(t1)),
                                                BX_Util_Time(timeOfMs(t2)), 0, 0, 0, BX_Util_String(), 0, 0, 0, 0,
                                                0, QList<QString>());
-    if (!clip)
-        return;
-    if (!tableModelClip->submitModel()) {
-        // a refused write leaves the list as it was: the pending row goes,
-        // or the next recording would write it along
+    bool written = clip && tableModelClip->submitModel();
+    if (scope) {
+        if (written)
+            written = dataBase->commitTransaction();
+        else
+            dataBase->rollbackTransaction();
+    } else if (clip && !written) {
+        // (no scope to hand them back: as before, the model as stored)
         tableModelClip->revertModel();
+    }
+    if (!written) {
+        // the list as it was, the edits still pending included
+        initTableViewLeft();
+        initTableViewRight();
+        on_updateButtons();
         return;
     }
     currentClip = clip;

@@ -417,9 +417,17 @@ bool BX_UI_ViewWidget_VideoToolOpenCVVideoWidget::writeSnapshots(std::function<b
     if (!clipModel)
         return false;
     BX_UI_ClipFilterScope allRows(clipModel);
+    // One action: a refusal drops the snapshot change (the clip rebuilds
+    // its codes from the stored remark) and hands back the edits that were
+    // pending before it, which reverting the whole model would drop.
+    if (dataBase && dataBase->beginTransaction()) {
+        if (change() && clipModel->submitModel())
+            return dataBase->commitTransaction();
+        dataBase->rollbackTransaction();
+        return false;
+    }
     if (change() && clipModel->submitModel())
         return true;
-    // the clip rebuilds its codes from the stored remark
     clipModel->revertModel();
     return false;
 }

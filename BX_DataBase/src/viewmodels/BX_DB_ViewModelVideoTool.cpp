@@ -78,8 +78,21 @@ BX_DB_Entity *BX_DB_ViewModelVideoTool::videoOfRow(int row) const
 
 bool BX_DB_ViewModelVideoTool::accept()
 {
-    const QList<BX_DB_Entity *> removed = removedVideos;
-    removedVideos.clear();
+    // The videos whose removal is still pending. One written already (its
+    // object retired) or taken back by a revert is no longer parked and
+    // drops out; one a refused accept left pending still is, so a retry
+    // takes its clips along. The list is not emptied here: this accept may
+    // be part of a larger action that is rolled back after it.
+    QList<BX_DB_Entity *> removed;
+    QList<int> stillPending;
+    for (int id : std::as_const(removedVideoIds)) {
+        BX_DB_Entity *video = videos && videos->isParked(id) ? videos->getEntity(id) : nullptr;
+        if (!video)
+            continue;
+        stillPending.append(id);
+        removed.append(video);
+    }
+    removedVideoIds = stillPending;
     if (removed.isEmpty() && !(videos && videos->isDirty()))
         return true;
     // a removed video takes its clips along in the same action: no clip may
@@ -93,7 +106,7 @@ bool BX_DB_ViewModelVideoTool::accept()
 
 bool BX_DB_ViewModelVideoTool::reject()
 {
-    removedVideos.clear();
+    removedVideoIds.clear();
     if (videos && videos->isDirty())
         videos->revertModel();
     return true;
@@ -157,10 +170,10 @@ bool BX_DB_ViewModelVideoTool::removeRows(QSet<int> &rows)
     }
     // through the cache, so a removed video is parked, not served again
     videos->removeEntities(list);
-    const QSet<BX_DB_Entity *> known(removedVideos.cbegin(), removedVideos.cend());
+    const QSet<int> known(removedVideoIds.cbegin(), removedVideoIds.cend());
     for (BX_DB_Entity *video : std::as_const(list))
-        if (!known.contains(video))
-            removedVideos.append(video);
+        if (!known.contains(video->id))
+            removedVideoIds.append(video->id);
     return true;
 }
 

@@ -47,7 +47,9 @@ private:
     bool isEditableSelection() const;
 
     BX_DB_TableModelVideo *videos = nullptr;
-    // videos removed since the last accept or reject; their clips go with
-    // them at the accept
-    QList<BX_DB_Entity *> removedVideos;
+    // ids of the videos removed since the last reject; their clips go with
+    // them at the accept. Kept until the removal is in the file (a refused
+    // or rolled-back accept leaves it pending for a retry); ids, not objects,
+    // so nothing points at an entity freed when the model is reset.
+    QList<int> removedVideoIds;
 };
