@@ -3,6 +3,7 @@
 // the browser chosen again, a bookmark of the file chosen, the language
 // switched, the keyboard walked through the view. Nothing becomes typeable
 // or usable while no page can be shown, and the other views zoom as before.
+#include "BX_DB_Current.h"
 #include "BX_DB_Translator.h"
 #include "BX_DataBase.h"
 #include "BX_TestRegistry.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QToolButton>
 #include <QtTest>
 #include <unistd.h>
@@ -81,6 +83,23 @@ class TstWebBrowserStandInSwitches : public QObject
 private slots:
     void init() { BX_Test::clearSettings(); }
     void cleanup() { BX_Util_Dialogs::resetAll(); }
+
+    // the program started where the coach left it: in the browser
+    void startedInTheBrowser()
+    {
+        if (!standInRootWithSandbox())
+            QSKIP("only as root does the engine refuse its sandbox");
+        QSettings().setValue(QStringLiteral("currentViewMode"), int(eViewWebBrowser));
+        BX_Test::Journey journey;
+        QVERIFY(journey.start());
+        settleAroundStandIn();
+        QCOMPARE(journey.dataBase()->getCurrent()->currentViewMode, int(eViewWebBrowser));
+        const QStringList offers = standInOffersAPage(journey);
+        QVERIFY2(offers.isEmpty(), qPrintable(offers.join(QStringLiteral("; "))));
+        journey.clickHeader(eViewTeams);
+        settleAroundStandIn();
+        QVERIFY(standInOtherViewZooms(journey));
+    }
 
     void nothingOffersAPageAroundTheStandIn()
     {
