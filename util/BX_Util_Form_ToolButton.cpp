@@ -50,18 +50,19 @@ int BX_Util_Form_ToolButton::fittingFontPxFor(const QSize &buttonSize, const QSt
     return px;
 }
 
-int BX_Util_Form_ToolButton::widthFor(int height, const QString &text, int fontPx)
+int BX_Util_Form_ToolButton::widthFor(int height, const QString &text, int fontPx, bool withIcon)
 {
     // the icon's side where the width does not limit it; the padding and gap as in fittingFontPxFor
-    const int icon = int(height * 0.8);
-    return 24 + icon + 6 + QFontMetrics(BX_Util_StyleSheet::menuFont(fontPx)).horizontalAdvance(text);
+    const int icon = withIcon ? int(height * 0.8) + 6 : 0;
+    return 24 + icon + QFontMetrics(BX_Util_StyleSheet::menuFont(fontPx)).horizontalAdvance(text);
 }
 
-void BX_Util_Form_ToolButton::setRowFontPx(int px)
+void BX_Util_Form_ToolButton::setRowFontPx(int px, bool withIcon)
 {
-    if (m_rowFontPx == px)
+    if (m_rowFontPx == px && m_rowIcon == withIcon)
         return;
     m_rowFontPx = px;
+    m_rowIcon = withIcon;
     refit();
 }
 
@@ -80,5 +81,8 @@ void BX_Util_Form_ToolButton::refit()
     const QString style = BX_Util_StyleSheet::toolButton(px);
     if (styleSheet() != style) // restyling re-polishes the whole button
         setStyleSheet(style);
-    setToolButtonStyle(styleFor(size));
+    if (m_rowFontPx <= 0)
+        setToolButtonStyle(styleFor(size));
+    else // the row's width holds the text beside the icon, and its height nothing under it
+        setToolButtonStyle(m_rowIcon ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextOnly);
 }

@@ -29,13 +29,16 @@ public:
     static int fittingFontPxFor(const QSize &buttonSize, const QString &text, const QFont &font);
 
     // the width a button of this height needs to show text whole beside its
-    // icon in the style sheet's font of fontPx
-    static int widthFor(int height, const QString &text, int fontPx);
+    // icon (or alone, without icon) in the style sheet's font of fontPx
+    static int widthFor(int height, const QString &text, int fontPx, bool withIcon = true);
 
-    // The font size the button's row gives it, kept whatever its own width
-    // (0: the button fits its font to its own size and text).
-    void setRowFontPx(int px);
+    // The font size the button's row gives it, kept whatever its own width,
+    // and whether the row leaves room for the icon beside the text (the text
+    // then always stands beside it, never under it in a row's low button).
+    // 0: the button fits its font and layout to its own size and text.
+    void setRowFontPx(int px, bool withIcon = true);
     int rowFontPx() const { return m_rowFontPx; }
+    bool rowShowsIcon() const { return m_rowIcon; }
 
     // applies the size rules again (after setText, e.g. a language change)
     void refit();
@@ -46,4 +49,5 @@ protected:
 private:
     BX_Util_Sizing *m_sizing = nullptr; // not owned
     int m_rowFontPx = 0;
+    bool m_rowIcon = true;
 };

@@ -99,35 +99,43 @@ BX_UI_WidgetHeader::Row BX_UI_WidgetHeader::fitRow(const QStringList &texts, int
     const int wished = BX_Util_Sizing::legiblePx(
         BX_Util_Form_ToolButton::fontPxFor(QSize(slotWidth, buttonHeight)));
     QList<int> needs(count);
-    for (int px = wished; px >= BX_Util_Sizing::minimumFontPx; --px) {
+    auto measure = [&](int px, bool icons) {
         for (int k = 0; k < count; ++k)
-            needs[k] = BX_Util_Form_ToolButton::widthFor(buttonHeight, texts.at(k), px);
-        if (std::accumulate(needs.cbegin(), needs.cend(), 0) > room)
-            continue; // not even the texts alone fit: one step smaller for all
-        // Every button at least as wide as its text; the others keep their
-        // slot, or as much of it as the room leaves them alike (the highest
-        // level that every button not wider for its text is given).
-        int level = slotWidth;
-        auto total = [&](int at) {
-            int sum = 0;
+            needs[k] = BX_Util_Form_ToolButton::widthFor(buttonHeight, texts.at(k), px, icons);
+        return std::accumulate(needs.cbegin(), needs.cend(), 0);
+    };
+    // The icons only mark the views, the texts name them: in a window too
+    // narrow for both even at the floor (the smallest window on a small
+    // screen), the icons give way before any text is cut.
+    for (const bool icons : {true, false}) {
+        for (int px = wished; px >= BX_Util_Sizing::minimumFontPx; --px) {
+            if (measure(px, icons) > room)
+                continue; // not even the texts alone fit: one step smaller for all
+            // Every button at least as wide as its text; the others keep their
+            // slot, or as much of it as the room leaves them alike (the highest
+            // level that every button not wider for its text is given).
+            int level = slotWidth;
+            auto total = [&](int at) {
+                int sum = 0;
+                for (const int need : needs)
+                    sum += std::max(need, at);
+                return sum;
+            };
+            while (level > 0 && total(level) > room)
+                --level;
+            row.fontPx = px;
+            row.icons = icons;
             for (const int need : needs)
-                sum += std::max(need, at);
-            return sum;
-        };
-        while (level > 0 && total(level) > room)
-            --level;
-        row.fontPx = px;
-        for (const int need : needs)
-            row.widths << std::max(need, level);
-        return row;
+                row.widths << std::max(need, level);
+            return row;
+        }
     }
-    // No size from the floor up holds the texts in this room (a window far
-    // narrower than the program allows): the row keeps the floor and shares
-    // the room by text, so at least no button leaves the header.
+    // No size from the floor up holds even the bare texts in this room (a
+    // window far narrower than the program allows): the row keeps the floor
+    // and shares the room by text, so at least no button leaves the header.
     row.fontPx = BX_Util_Sizing::minimumFontPx;
-    for (int k = 0; k < count; ++k)
-        needs[k] = BX_Util_Form_ToolButton::widthFor(buttonHeight, texts.at(k), row.fontPx);
-    const int sum = std::accumulate(needs.cbegin(), needs.cend(), 0);
+    row.icons = false;
+    const int sum = measure(row.fontPx, false);
     for (const int need : needs)
         row.widths << std::max(1, int(qint64(need) * room / sum));
     return row;
@@ -152,7 +160,7 @@ void BX_UI_WidgetHeader::placeButtons()
     int x = 1;
     for (int k = 0; k < 6; ++k) {
         BX_Util_Form_ToolButton *button = viewButton(k);
-        button->setRowFontPx(row.fontPx);
+        button->setRowFontPx(row.fontPx, row.icons);
         button->setGeometry(x, 1, row.widths.at(k), h - 2);
         button->refit(); // a new text in an unchanged size
         x += row.widths.at(k) + 2;

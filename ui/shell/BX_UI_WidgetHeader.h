@@ -7,7 +7,8 @@
 // font size. Each keeps its equal slot where its text fits there; a longer
 // translation widens its own button (the others narrow towards their texts
 // where the row would reach the menu button), and only a row that cannot
-// hold the texts at all sets every one of them a step smaller.
+// hold the texts at all sets every one of them a step smaller; where not
+// even the floor holds them beside their icons, the icons give way.
 #include <QList>
 #include <QPoint>
 #include <QStringList>
@@ -38,6 +39,7 @@ public:
     struct Row
     {
         int fontPx = 0;
+        bool icons = true; // false: the texts alone, without their icons
         QList<int> widths;
     };
     static Row fitRow(const QStringList &texts, int slotWidth, int buttonHeight, int room);

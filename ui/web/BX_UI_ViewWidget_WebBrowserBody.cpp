@@ -189,6 +189,11 @@ void BX_UI_ViewWidget_WebBrowserBody::showEvent(QShowEvent *event)
 {
     webView();
     QWidget::showEvent(event);
+    // The view may have told the shared zoom arrows its limits before its
+    // page was there (the program started in the browser): shown, the
+    // stand-in has the last word on them.
+    if (showsStandIn())
+        updateIncreaseButtons();
     // the shared zoom buttons reach the browser only while it is shown
     if (dataBase) {
         connect(dataBase, &BX_DataBase::increaseClicked, this, &BX_UI_ViewWidget_WebBrowserBody::on_increaseClicked,
