@@ -12,49 +12,10 @@
 #include <QElapsedTimer>
 #include <QEvent>
 
-#include <ctime>
-
 namespace {
 
 // the evaluation's place in the games body's stack
 constexpr int evaluationIndex = 3;
-
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-bool isInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
-    case QEvent::NativeGesture:
-    case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
-    }
-}
 
 }
 
@@ -92,7 +53,7 @@ void BX_UI_EvaluationPageAhead::setIdleWait(int ms)
 
 bool BX_UI_EvaluationPageAhead::eventFilter(QObject *watched, QEvent *event)
 {
-    if (currentState == State::Waiting && isInput(event->type())) {
+    if (currentState == State::Waiting && BX_UI_WebViewWarmUp::isInput(event->type())) {
         ++inputCount;
         idleTimer.start();
     }
@@ -131,7 +92,7 @@ void BX_UI_EvaluationPageAhead::idleReached()
     }
     QElapsedTimer timer;
     timer.start();
-    const double cpuBefore = threadCpuMs();
+    const double cpuBefore = BX_UI_WebViewWarmUp::threadCpuMs();
     BX_UI_ViewWidget_SpielBody *body = view->body();
     if (body->isPageBuilt(evaluationIndex)) {
         end(State::Unneeded);
@@ -146,7 +107,7 @@ void BX_UI_EvaluationPageAhead::idleReached()
         top = top->parentWidget();
     top->ensurePolished();
     wallMs = double(timer.nsecsElapsed()) / 1e6;
-    cpuMs = threadCpuMs() - cpuBefore;
+    cpuMs = BX_UI_WebViewWarmUp::threadCpuMs() - cpuBefore;
     end(State::Made);
 }
 

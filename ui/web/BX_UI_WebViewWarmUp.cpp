@@ -34,13 +34,6 @@ BX_UI_WebViewWarmUp *currentWarmUp = nullptr;
 // once per process: the engine starts once, and a browser shown ends it
 bool armedOnce = false;
 
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
 // The engine reports its set-up on its first start (a screenful on the
 // error output). At the browser's first showing that is where a developer
 // looks for it; started at an idle moment it would come in sessions that
@@ -58,7 +51,9 @@ void quietEngineSetUp(QLoggingCategory *category)
     }
 }
 
-bool isInput(QEvent::Type type)
+} // namespace
+
+bool BX_UI_WebViewWarmUp::isInput(QEvent::Type type)
 {
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -88,7 +83,12 @@ bool isInput(QEvent::Type type)
     }
 }
 
-} // namespace
+double BX_UI_WebViewWarmUp::threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 BX_UI_WebViewWarmUp::BX_UI_WebViewWarmUp(QWidget *window, BX_DataBase *dataBase, QObject *parent)
     : QObject(parent), window(window), dataBase(dataBase), modulePath(BX_UI_WebView::modulePath())

@@ -32,6 +32,7 @@
 // starts nothing on the GUI thread; the worker goes on, as each page it
 // takes is one fault less in the coach's work.
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -88,6 +89,11 @@ public:
     static QWidget *takePage(QWidget *parent);
     // the warm-up of this process, while it exists
     static BX_UI_WebViewWarmUp *current();
+    // What counts as the coach working with the window: any of these
+    // restarts an idle wait (also the one the evaluation page is made in).
+    static bool isInput(QEvent::Type type);
+    // the calling thread's processor time, for a hold of the GUI thread
+    static double threadCpuMs();
     // For the browser's first showing with a page of its own (shown before
     // the idle moment): its start forked the engine's helpers all the same,
     // so the warm-up, when the program armed one and it ended unrun, settles
