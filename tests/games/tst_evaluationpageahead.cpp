@@ -11,6 +11,7 @@
 #include "BX_DB_Translator.h"
 #include "BX_DataBase.h"
 #include "BX_TestRegistry.h"
+#include "BX_Test_TableRows.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_ExplorerItem.h"
 #include "BX_UI_ViewWidget_Spiel.h"
@@ -144,12 +145,8 @@ Shown shownOf(BX_UI_ViewWidget_SpielBodyAuswertung *page)
         shown.table << QStringLiteral("header %1 width %2").arg(model->headerData(c, Qt::Horizontal).toString())
                            .arg(table->columnWidth(c));
     for (int r = 0; model && r < model->rowCount(); ++r) {
-        if (table->isRowHidden(r))
-            continue;
-        QStringList cells;
-        for (int c = 0; c < model->columnCount(); ++c)
-            cells << model->index(r, c).data().toString();
-        shown.table << QStringLiteral("height %1: ").arg(table->rowHeight(r)) + cells.join(QLatin1Char('|'));
+        if (!table->isRowHidden(r))
+            shown.table << QStringLiteral("height %1: ").arg(table->rowHeight(r)) + BX_Test::rowCells(model, r);
     }
     shown.image = page->grab().toImage();
     return shown;

@@ -13,6 +13,7 @@
 #include "BX_DB_TableModelTermin.h"
 #include "BX_DataBase.h"
 #include "BX_TestRegistry.h"
+#include "BX_Test_TableRows.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_ExplorerItem.h"
 #include "BX_UI_ViewWidget_Spiel.h"
@@ -123,12 +124,8 @@ QStringList shownOf(BX_UI_ViewWidget_SpielBodyAuswertung *page, QImage *image)
         shown << QStringLiteral("header %1 width %2").arg(model->headerData(c, Qt::Horizontal).toString())
                      .arg(table->columnWidth(c));
     for (int r = 0; model && r < model->rowCount(); ++r) {
-        if (table->isRowHidden(r))
-            continue;
-        QStringList cells;
-        for (int c = 0; c < model->columnCount(); ++c)
-            cells << model->index(r, c).data().toString();
-        shown << QStringLiteral("height %1: ").arg(table->rowHeight(r)) + cells.join(QLatin1Char('|'));
+        if (!table->isRowHidden(r))
+            shown << QStringLiteral("height %1: ").arg(table->rowHeight(r)) + BX_Test::rowCells(model, r);
     }
     *image = page->grab().toImage();
     return shown;

@@ -5,6 +5,7 @@
 
 #include "BX_DB_TableModelALH.h"
 #include "BX_TestRegistry.h"
+#include "BX_Test_TableRows.h"
 #include "BX_UI_ViewWidget_TableView.h"
 #include <QLabel>
 #include "BX_DB_TableModelPlaybook.h"
@@ -479,17 +480,7 @@ class TstPlaybookList : public QObject
 
     QStringList shownNames() const
     {
-        QStringList names;
-        QTableView *table = v->body->tableView();
-        QAbstractItemModel *model = table->model();
-        for (int r = 0; model && r < model->rowCount(); ++r) {
-            if (table->isRowHidden(r))
-                continue;
-            QStringList cells;
-            for (int c = 0; c < model->columnCount(); ++c)
-                cells << model->index(r, c).data().toString();
-            names << cells.join('|');
-        }
+        QStringList names = BX_Test::visibleRows(v->body->tableView());
         return names;
     }
 

@@ -11,6 +11,7 @@
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 #include "BX_TestVideo.h"
+#include "BX_TestVideoWindow.h"
 #include "BX_Test_ClubFixture.h"
 #include "BX_UI_ViewWidget_VideoToolBodyOpenCVPlayer.h"
 #include "BX_UI_ViewWidget_VideoToolOpenCVVideoLabel.h"
@@ -33,24 +34,12 @@ namespace {
 using Area = BX_UI_ViewWidget_VideoToolOpenCVVideoWidget;
 using Label = BX_UI_ViewWidget_VideoToolOpenCVVideoLabel;
 
-void mouse(QWidget *w, QEvent::Type type, QPoint const &at, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-
-void drawArrow(QWidget *label)
-{
-    const QPoint a(label->width() / 10, label->height() / 10);
-    const QPoint b(label->width() / 2, label->height() / 2);
-    mouse(label, QEvent::MouseButtonPress, a, Qt::LeftButton);
-    mouse(label, QEvent::MouseMove, b, Qt::LeftButton);
-    mouse(label, QEvent::MouseButtonRelease, b, Qt::NoButton);
-}
+using BX_TestVideoWindow::drawArrow;
+using BX_TestVideoWindow::mouse;
 
 }
 
-class VideoArea : public QObject
+class VideoArea : public BX_TestVideoWindow::Base
 {
     Q_OBJECT
 private slots:
@@ -69,28 +58,15 @@ private slots:
         BX_Test::clearSettings();
         const QString path = BX_Test::tempDatabasePath();
         QVERIFY(QFile::copy(clubPath, path));
-        db = std::make_unique<BX_DataBase>(nullptr);
-        engine = new BX_DB_OpenCVPlayer();
-        db->setPlayer(engine);
-        QVERIFY(db->initDataBase(path, false));
-        clipModel = qobject_cast<BX_DB_TableModelClip *>(db->getTableModel(eEntityClip));
-        const QList<BX_DB_Entity *> clips =
-            clipModel->getVideoClips(db->getTableModel(eEntityVideo)->getEntity(ids.video));
-        QCOMPARE(clips.size(), 2);
-        clip1 = static_cast<BX_DB_EntityClip *>(clips.at(0));
-        clip2 = static_cast<BX_DB_EntityClip *>(clips.at(1));
-        window = std::make_unique<BX_UI_ViewWidget_VideoToolBodyOpenCVPlayer>(db.get(), nullptr);
-        window->resize(800, 600);
-        window->show();
-        area = window->getVideoWidget();
+        openWindow(path);
+        if (QTest::currentTestFailed())
+            return;
         label = area->getVideoLabel();
     }
 
     void cleanup()
     {
-        BX_Util_MessageBox::resetHandler();
-        window.reset();
-        db.reset();
+        closeWindow();
     }
 
     void surfaceRect_data()
@@ -294,35 +270,7 @@ private slots:
     }
 
 private:
-    QToolButton *button(const char *name) const { return area->findChild<QToolButton *>(QLatin1String(name)); }
-
-    void openPaused()
-    {
-        engine->openFileOrUrl(videoPath, QString());
-        QVERIFY(engine->videoLoaded);
-        engine->stop();
-    }
-
-    QString storedRemark(BX_DB_EntityClip *clip) const
-    {
-        QSqlQuery query(db->getSqlDatabase());
-        query.prepare("SELECT bemerkung FROM clip WHERE id = ?");
-        query.addBindValue(clip->id);
-        if (!query.exec() || !query.next())
-            return "<none>";
-        return query.value(0).toString();
-    }
-
-    QString videoPath;
     QString clubPath;
-    BX_Test::ClubFixture ids;
-    std::unique_ptr<BX_DataBase> db;
-    BX_DB_OpenCVPlayer *engine = nullptr;
-    BX_DB_TableModelClip *clipModel = nullptr;
-    BX_DB_EntityClip *clip1 = nullptr;
-    BX_DB_EntityClip *clip2 = nullptr;
-    std::unique_ptr<BX_UI_ViewWidget_VideoToolBodyOpenCVPlayer> window;
-    Area *area = nullptr;
     Label *label = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include "BX_TestVideo.h"
 #include "BX_TestVideoRow.h"
 #include "BX_Test_Journey.h"
+#include "BX_Test_TableRows.h"
 #include "BX_UI_Application.h"
 #include "BX_UI_ViewWidget_TableView.h"
 #include "BX_UI_ViewWidget_VideoTool.h"
@@ -98,22 +99,6 @@ private:
     std::unique_ptr<QSqlQuery> read;
 };
 
-// the texts of every row a table shows, cell by cell
-QStringList rowsShown(const QTableView *table)
-{
-    QStringList rows;
-    const QAbstractItemModel *model = table->model();
-    for (int r = 0; model && r < model->rowCount(); ++r) {
-        if (table->isRowHidden(r))
-            continue;
-        QStringList cells;
-        for (int c = 0; c < model->columnCount(); ++c)
-            cells << model->index(r, c).data().toString();
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
-}
-
 }
 
 class VideoToolAcceptWhole : public QObject
@@ -153,7 +138,7 @@ class VideoToolAcceptWhole : public QObject
     // what the editor and the panel show, and whether the view holds edits
     QStringList shown() const
     {
-        QStringList state = rowsShown(clips()->leftTable());
+        QStringList state = BX_Test::visibleRows(clips()->leftTable());
         state << QStringLiteral("editor: ") + description()->toPlainText();
         state << QStringLiteral("editor times: ")
                      + editor()->findChild<QWidget *>(QStringLiteral("startTimeEdit"))->property("time").toString()
