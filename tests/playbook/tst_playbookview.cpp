@@ -480,8 +480,7 @@ class TstPlaybookList : public QObject
 
     QStringList shownNames() const
     {
-        QStringList names = BX_Test::visibleRows(v->body->tableView());
-        return names;
+        return BX_Test::visibleRows(v->body->tableView());
     }
 
 private slots:

@@ -15,6 +15,7 @@
 #include "BX_TestSupport.h"
 #include "BX_TestVideo.h"
 #include "BX_TestVideoRow.h"
+#include "BX_TestVideoToolJourney.h"
 #include "BX_Test_Journey.h"
 #include "BX_Test_TableRows.h"
 #include "BX_UI_Application.h"
@@ -101,22 +102,10 @@ private:
 
 }
 
-class VideoToolAcceptWhole : public QObject
+class VideoToolAcceptWhole : public BX_TestVideoToolJourney
 {
     Q_OBJECT
 
-    BX_Test::Journey journey;
-
-    BX_UI_ViewWidget_VideoTool *view() const
-    {
-        return qobject_cast<BX_UI_ViewWidget_VideoTool *>(journey.window()->view(eViewVideoTool));
-    }
-    BX_UI_ViewWidget_VideoToolBody *body() const { return view() ? view()->body() : nullptr; }
-    BX_UI_ViewWidget_VideoToolBodyClip *editor() const { return body()->getClipEditor(); }
-    QTextEdit *description() const { return editor()->findChild<QTextEdit *>(QStringLiteral("textEditBeschreibung")); }
-    BX_UI_WidgetClips *clips() const { return journey.window()->getClips(); }
-    BX_DataBase *db() const { return journey.dataBase(); }
-    BX_DB_OpenCVPlayer *player() const { return dynamic_cast<BX_DB_OpenCVPlayer *>(db()->getPlayer()); }
     BX_DB_TableModelVideo *videos() const
     {
         return qobject_cast<BX_DB_TableModelVideo *>(db()->getTableModel(eEntityVideo));
@@ -124,15 +113,6 @@ class VideoToolAcceptWhole : public QObject
     BX_DB_EntityVideo *video() const
     {
         return dynamic_cast<BX_DB_EntityVideo *>(videos()->getEntity(journey.fixture().video));
-    }
-
-    bool exec(const QString &sql)
-    {
-        QSqlQuery query(db()->getSqlDatabase());
-        if (query.exec(sql))
-            return true;
-        qWarning() << sql << query.lastError().text();
-        return false;
     }
 
     // what the editor and the panel show, and whether the view holds edits
@@ -173,17 +153,7 @@ private slots:
     void init()
     {
         BX_Test::clearSettings();
-        QVERIFY(journey.start());
-        const QString file = BX_Test::tempPath(QStringLiteral("acceptwhole-match.avi"));
-        QVERIFY(QFileInfo::exists(file) || BX_TestVideo::write(file, 5 * 60, 5.0));
-        QVERIFY(BX_TestVideoRow::pointFixtureVideoAt(journey, file));
-        journey.clickHeader(eViewVideoTool);
-        QVERIFY(body());
-        QVERIFY(BX_TestVideoRow::clickVideoRow(journey, journey.fixture().video));
-        QCoreApplication::processEvents();
-        QTRY_VERIFY(!player()->isOpening());
-        // a refused write gives up at once instead of waiting for the file
-        QVERIFY(exec(QStringLiteral("PRAGMA busy_timeout = 20")));
+        openVideoTool(QStringLiteral("acceptwhole-match.avi"));
     }
 
     void cleanup()
@@ -219,9 +189,8 @@ private slots:
         const int videoId = journey.fixture().video;
 
         // the coach picks the first scene of the video
-        BX_UI_ViewWidget_TableView *table = clips()->leftTable();
-        QVERIFY(table->model()->rowCount() >= 1);
-        emit table->mouseClicked(QPointF(table->visualRect(table->model()->index(0, 1)).center()));
+        QVERIFY(clips()->leftTable()->model()->rowCount() >= 1);
+        clickFirstScene();
         BX_DB_EntityClip *clip = editor()->getCurrentClip();
         QVERIFY(clip);
         const int clipId = clip->id;
@@ -238,10 +207,8 @@ private slots:
         // The scene's description is typed while the file refuses clips:
         // the editor's writes fail, the text stays pending in the clip
         // model. The remark of the video is pending in the video rows.
-        QVERIFY(exec(QStringLiteral("CREATE TRIGGER refuse_clip BEFORE UPDATE ON clip "
-                                    "BEGIN SELECT RAISE(ABORT, 'clip refused'); END")));
-        description()->moveCursor(QTextCursor::End);
-        QTest::keyClicks(description(), typedText);
+        QVERIFY(refuseClipUpdates());
+        typeDescription(typedText);
         QCoreApplication::processEvents();
         QVERIFY(videos()->setBemerkung(video(), BX_Util_String(videoText)));
         QVERIFY(db()->getTableModel(eEntityClip)->isDirty());
@@ -308,16 +275,13 @@ private slots:
     // and the view show what is stored.
     void rejectAfterRefusalShowsStored()
     {
-        BX_UI_ViewWidget_TableView *table = clips()->leftTable();
-        emit table->mouseClicked(QPointF(table->visualRect(table->model()->index(0, 1)).center()));
+        clickFirstScene();
         BX_DB_EntityClip *clip = editor()->getCurrentClip();
         QVERIFY(clip);
         const QString storedClipText = clip->bemerkung();
         const QString storedVideoText = video()->bemerkung();
-        QVERIFY(exec(QStringLiteral("CREATE TRIGGER refuse_clip BEFORE UPDATE ON clip "
-                                    "BEGIN SELECT RAISE(ABORT, 'clip refused'); END")));
-        description()->moveCursor(QTextCursor::End);
-        QTest::keyClicks(description(), typedText);
+        QVERIFY(refuseClipUpdates());
+        typeDescription(typedText);
         QVERIFY(videos()->setBemerkung(video(), BX_Util_String(videoText)));
         QCoreApplication::processEvents();
         press(false);

@@ -10,6 +10,7 @@
 #include "BX_TestSupport.h"
 #include "BX_TestVideo.h"
 #include "BX_TestVideoRow.h"
+#include "BX_TestVideoToolJourney.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_Application.h"
 #include "BX_UI_ViewWidget_TableView.h"
@@ -52,32 +53,11 @@ QString fileValue(const QString &path, const QString &sql)
 
 }
 
-class VideoToolRefusedRecord : public QObject
+class VideoToolRefusedRecord : public BX_TestVideoToolJourney
 {
     Q_OBJECT
 
-    BX_Test::Journey journey;
-
-    BX_UI_ViewWidget_VideoTool *view() const
-    {
-        return qobject_cast<BX_UI_ViewWidget_VideoTool *>(journey.window()->view(eViewVideoTool));
-    }
-    BX_UI_ViewWidget_VideoToolBody *body() const { return view() ? view()->body() : nullptr; }
-    BX_UI_ViewWidget_VideoToolBodyClip *editor() const { return body()->getClipEditor(); }
-    QTextEdit *description() const { return editor()->findChild<QTextEdit *>(QStringLiteral("textEditBeschreibung")); }
-    BX_UI_WidgetClips *clips() const { return journey.window()->getClips(); }
-    BX_DataBase *db() const { return journey.dataBase(); }
-    BX_DB_OpenCVPlayer *player() const { return dynamic_cast<BX_DB_OpenCVPlayer *>(db()->getPlayer()); }
     QString file(const QString &sql) const { return refusedrecord::fileValue(journey.databasePath(), sql); }
-
-    bool exec(const QString &sql)
-    {
-        QSqlQuery query(db()->getSqlDatabase());
-        if (query.exec(sql))
-            return true;
-        qWarning() << sql << query.lastError().text();
-        return false;
-    }
 
     QStringList listed() const
     {
@@ -92,16 +72,7 @@ private slots:
     void init()
     {
         BX_Test::clearSettings();
-        QVERIFY(journey.start());
-        const QString video = BX_Test::tempPath(QStringLiteral("refusedrecord-match.avi"));
-        QVERIFY(QFileInfo::exists(video) || BX_TestVideo::write(video, 5 * 60, 5.0));
-        QVERIFY(BX_TestVideoRow::pointFixtureVideoAt(journey, video));
-        journey.clickHeader(eViewVideoTool);
-        QVERIFY(body());
-        QVERIFY(BX_TestVideoRow::clickVideoRow(journey, journey.fixture().video));
-        QCoreApplication::processEvents();
-        QTRY_VERIFY(!player()->isOpening());
-        QVERIFY(exec(QStringLiteral("PRAGMA busy_timeout = 20")));
+        openVideoTool(QStringLiteral("refusedrecord-match.avi"));
     }
 
     void cleanup()
@@ -114,9 +85,8 @@ private slots:
 
     void refusedRecordingKeepsTheTypedDescriptionPending()
     {
-        BX_UI_ViewWidget_TableView *table = clips()->leftTable();
-        QVERIFY(table->model()->rowCount() >= 1);
-        emit table->mouseClicked(QPointF(table->visualRect(table->model()->index(0, 1)).center()));
+        QVERIFY(clips()->leftTable()->model()->rowCount() >= 1);
+        clickFirstScene();
         BX_DB_EntityClip *clip = editor()->getCurrentClip();
         QVERIFY(clip);
         const QString stored = clip->bemerkung();
@@ -124,10 +94,8 @@ private slots:
         const QString clipCount = file(QStringLiteral("SELECT COUNT(*) FROM clip"));
 
         // the description is typed while the file refuses clip writes
-        QVERIFY(exec(QStringLiteral("CREATE TRIGGER refuse_clip BEFORE UPDATE ON clip "
-                                    "BEGIN SELECT RAISE(ABORT, 'clip refused'); END")));
-        description()->moveCursor(QTextCursor::End);
-        QTest::keyClicks(description(), refusedrecord::typedText);
+        QVERIFY(refuseClipUpdates());
+        typeDescription(refusedrecord::typedText);
         QCoreApplication::processEvents();
         QVERIFY(db()->getTableModel(eEntityClip)->isDirty());
         const QStringList listedBefore = listed();
@@ -171,8 +139,7 @@ private slots:
     void refusedEditBesideAPendingDescription()
     {
         QFETCH(QString, widget);
-        BX_UI_ViewWidget_TableView *table = clips()->leftTable();
-        emit table->mouseClicked(QPointF(table->visualRect(table->model()->index(0, 1)).center()));
+        clickFirstScene();
         BX_DB_EntityClip *clip = editor()->getCurrentClip();
         QVERIFY(clip);
         const QString stored = clip->bemerkung();
@@ -180,10 +147,8 @@ private slots:
                                 .arg(clip->id);
         const QString storedRow = file(row);
         QVERIFY2(!storedRow.startsWith(QLatin1String("query failed")), qPrintable(storedRow));
-        QVERIFY(exec(QStringLiteral("CREATE TRIGGER refuse_clip BEFORE UPDATE ON clip "
-                                    "BEGIN SELECT RAISE(ABORT, 'clip refused'); END")));
-        description()->moveCursor(QTextCursor::End);
-        QTest::keyClicks(description(), refusedrecord::typedText);
+        QVERIFY(refuseClipUpdates());
+        typeDescription(refusedrecord::typedText);
         QCoreApplication::processEvents();
 
         auto change = [&]() {
@@ -230,7 +195,7 @@ private slots:
         BX_UI_ViewWidget_TableView *table = clips()->leftTable();
         const int rows = table->model()->rowCount();
         QVERIFY(rows >= 2);
-        emit table->mouseClicked(QPointF(table->visualRect(table->model()->index(0, 1)).center()));
+        clickFirstScene();
         BX_DB_EntityClip *clip = clips()->getCurrentClip();
         QVERIFY(clip);
         const int id = clip->id;
