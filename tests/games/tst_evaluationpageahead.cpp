@@ -10,8 +10,9 @@
 #include "BX_DB_TableModel.h"
 #include "BX_DB_Translator.h"
 #include "BX_DataBase.h"
+#include "BX_TestEvaluationAhead.h"
+#include "BX_TestGamesChoice.h"
 #include "BX_TestRegistry.h"
-#include "BX_Test_TableRows.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_ExplorerItem.h"
 #include "BX_UI_ViewWidget_Spiel.h"
@@ -34,8 +35,9 @@
 
 namespace BX_TstEvaluationAhead {
 
-using State = BX_UI_EvaluationPageAhead::State;
-constexpr int evaluationIndex = 3;
+using BX_TestEvaluationAhead::evaluationIndex;
+using BX_TestEvaluationAhead::settle;
+using BX_TestEvaluationAhead::State;
 
 enum eMeanwhile {
     eNothing,
@@ -47,53 +49,14 @@ enum eMeanwhile {
     eGuestSideGame
 };
 
-struct Window
+struct Window : BX_TestEvaluationAhead::WindowBase
 {
-    BX_Test::Journey journey;
-    std::unique_ptr<BX_UI_EvaluationPageAhead> ahead;
-
-    bool start()
-    {
-        BX_TestTeam::registerTypes();
-        return journey.start(1366, 768);
-    }
-    BX_DataBase *db() const { return journey.dataBase(); }
-    BX_UI_ViewWidget_Spiel *view() const
-    {
-        return qobject_cast<BX_UI_ViewWidget_Spiel *>(journey.window()->view(eViewSpiele));
-    }
     // the body if it is made, without making it
     BX_UI_ViewWidget_SpielBody *madeBody() const { return view()->findChild<BX_UI_ViewWidget_SpielBody *>(); }
-    BX_UI_ViewWidget_SpielBodyAuswertung *madePage() const
-    {
-        return view()->findChild<BX_UI_ViewWidget_SpielBodyAuswertung *>();
-    }
-    // armed with a wait no test reaches: the tests call the idle moment
-    void arm()
-    {
-        ahead = std::make_unique<BX_UI_EvaluationPageAhead>(journey.window());
-        ahead->setIdleWait(3600 * 1000);
-    }
-    BX_DB_EntitySpiel *game(int id = 0) const
-    {
-        return static_cast<BX_DB_EntitySpiel *>(
-            db()->getTableModel(eEntitySpiel)->getEntity(id ? id : journey.fixture().firstGame));
-    }
-    BX_DB_Entity *team() const { return db()->getTableModel(eEntityTeam)->getEntity(journey.fixture().teamHerren); }
-    void chooseGame(int id = 0)
-    {
-        BX_UI_ExplorerItem item(game(id), team(), nullptr);
-        journey.window()->on_explorerItemClicked(&item);
-    }
-    void clickPage(const char *button)
-    {
-        QTest::mouseClick(view()->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
-    }
-    void switchLanguage(eLanguageType language)
-    {
-        db()->getTranslator()->setLanguage(language);
-        journey.window()->on_languageChanged();
-    }
+    BX_DB_EntitySpiel *game(int id = 0) const { return BX_TestGames::fixtureGame(journey, id); }
+    BX_DB_Entity *team() const { return BX_TestGames::mensTeam(journey); }
+    void chooseGame(int id = 0) { BX_TestGames::chooseGame(journey, id); }
+    void switchLanguage(eLanguageType language) { BX_TestGames::switchLanguage(journey, language); }
     void openAnother(const QString &path)
     {
         BX_Util_Dialogs::setFileProvider(
@@ -102,12 +65,6 @@ struct Window
         BX_Util_Dialogs::resetFileProvider();
     }
 };
-
-void settle()
-{
-    for (int pass = 0; pass < 4; ++pass)
-        QCoreApplication::processEvents();
-}
 
 // What the coach sees of the evaluation page: every text of the panel (its
 // player rows by column, in their order), every cell, width and height of
@@ -123,13 +80,7 @@ Shown shownOf(BX_UI_ViewWidget_SpielBodyAuswertung *page)
 {
     settle();
     Shown shown;
-    for (int column = 0; column < 7; ++column) {
-        QStringList rows;
-        for (const QLabel *label : page->panel()->playerLabels(column))
-            if (label->isVisible())
-                rows << label->text();
-        shown.panel << QStringLiteral("column %1: %2").arg(column).arg(rows.join(QLatin1Char('|')));
-    }
+    shown.panel = BX_TestEvaluationAhead::panelColumns(page);
     QStringList others;
     for (const QLabel *label : page->panel()->findChildren<QLabel *>())
         if (!label->objectName().isEmpty())
@@ -139,15 +90,7 @@ Shown shownOf(BX_UI_ViewWidget_SpielBodyAuswertung *page)
                       + (button->isChecked() ? QStringLiteral(" on") : QString());
     others.sort();
     shown.panel += others;
-    BX_DB_FreezeTableView *table = page->tableView();
-    const QAbstractItemModel *model = table->model();
-    for (int c = 0; model && c < model->columnCount(); ++c)
-        shown.table << QStringLiteral("header %1 width %2").arg(model->headerData(c, Qt::Horizontal).toString())
-                           .arg(table->columnWidth(c));
-    for (int r = 0; model && r < model->rowCount(); ++r) {
-        if (!table->isRowHidden(r))
-            shown.table << QStringLiteral("height %1: ").arg(table->rowHeight(r)) + BX_Test::rowCells(model, r);
-    }
+    shown.table = BX_TestEvaluationAhead::tableShown(page);
     shown.image = page->grab().toImage();
     return shown;
 }

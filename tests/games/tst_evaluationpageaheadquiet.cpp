@@ -12,8 +12,8 @@
 #include "BX_DB_TableModel.h"
 #include "BX_DB_TableModelTermin.h"
 #include "BX_DataBase.h"
+#include "BX_TestEvaluationAhead.h"
 #include "BX_TestRegistry.h"
-#include "BX_Test_TableRows.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_ExplorerItem.h"
 #include "BX_UI_ViewWidget_Spiel.h"
@@ -35,34 +35,12 @@
 
 namespace BX_TstEvaluationAheadQuiet {
 
-using State = BX_UI_EvaluationPageAhead::State;
-constexpr int evaluationIndex = 3;
+using BX_TestEvaluationAhead::evaluationIndex;
+using BX_TestEvaluationAhead::settle;
+using BX_TestEvaluationAhead::State;
 
-struct Window
+struct Window : BX_TestEvaluationAhead::WindowBase
 {
-    BX_Test::Journey journey;
-    std::unique_ptr<BX_UI_EvaluationPageAhead> ahead;
-
-    bool start()
-    {
-        BX_TestTeam::registerTypes();
-        return journey.start(1366, 768);
-    }
-    BX_DataBase *db() const { return journey.dataBase(); }
-    BX_UI_ViewWidget_Spiel *view() const
-    {
-        return qobject_cast<BX_UI_ViewWidget_Spiel *>(journey.window()->view(eViewSpiele));
-    }
-    BX_UI_ViewWidget_SpielBodyAuswertung *madePage() const
-    {
-        return view()->findChild<BX_UI_ViewWidget_SpielBodyAuswertung *>();
-    }
-    // armed with a wait no test reaches: the tests call the idle moment
-    void arm()
-    {
-        ahead = std::make_unique<BX_UI_EvaluationPageAhead>(journey.window());
-        ahead->setIdleWait(3600 * 1000);
-    }
     BX_DB_Entity *entity(eEntityType type, int id) const { return db()->getTableModel(type)->getEntity(id); }
     void choose(BX_DB_Entity *entity, BX_DB_Entity *parent)
     {
@@ -72,10 +50,6 @@ struct Window
     void chooseGame()
     {
         choose(entity(eEntitySpiel, journey.fixture().firstGame), entity(eEntityTeam, journey.fixture().teamHerren));
-    }
-    void clickPage(const char *button)
-    {
-        QTest::mouseClick(view()->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
     }
     void useFile(const QString &path, bool isNew)
     {
@@ -88,12 +62,6 @@ struct Window
         BX_Util_Dialogs::resetFileProvider();
     }
 };
-
-void settle()
-{
-    for (int pass = 0; pass < 4; ++pass)
-        QCoreApplication::processEvents();
-}
 
 // the header's zoom arrows as the coach sees them
 QString zoomArrows(const Window &w)
@@ -110,23 +78,8 @@ QString zoomArrows(const Window &w)
 QStringList shownOf(BX_UI_ViewWidget_SpielBodyAuswertung *page, QImage *image)
 {
     settle();
-    QStringList shown;
-    for (int column = 0; column < 7; ++column) {
-        QStringList rows;
-        for (const QLabel *label : page->panel()->playerLabels(column))
-            if (label->isVisible())
-                rows << label->text();
-        shown << QStringLiteral("column %1: %2").arg(column).arg(rows.join(QLatin1Char('|')));
-    }
-    BX_DB_FreezeTableView *table = page->tableView();
-    const QAbstractItemModel *model = table->model();
-    for (int c = 0; model && c < model->columnCount(); ++c)
-        shown << QStringLiteral("header %1 width %2").arg(model->headerData(c, Qt::Horizontal).toString())
-                     .arg(table->columnWidth(c));
-    for (int r = 0; model && r < model->rowCount(); ++r) {
-        if (!table->isRowHidden(r))
-            shown << QStringLiteral("height %1: ").arg(table->rowHeight(r)) + BX_Test::rowCells(model, r);
-    }
+    QStringList shown = BX_TestEvaluationAhead::panelColumns(page);
+    shown += BX_TestEvaluationAhead::tableShown(page);
     *image = page->grab().toImage();
     return shown;
 }

@@ -13,6 +13,7 @@
 #include "BX_DB_Translator.h"
 #include "BX_DB_TableModelSpiel.h"
 #include "BX_DataBase.h"
+#include "BX_TestGamesChoice.h"
 #include "BX_TestRegistry.h"
 #include "BX_Test_FileRows.h"
 #include "BX_Test_Journey.h"
@@ -70,17 +71,9 @@ struct Window
     }
     BX_DataBase *db() const { return journey.dataBase(); }
     BX_UI_ViewWidget_SpielBody *body() const { return view->body(); }
-    BX_DB_EntitySpiel *game(int id = 0) const
-    {
-        return static_cast<BX_DB_EntitySpiel *>(
-            db()->getTableModel(eEntitySpiel)->getEntity(id ? id : journey.fixture().firstGame));
-    }
-    BX_DB_Entity *team() const { return db()->getTableModel(eEntityTeam)->getEntity(journey.fixture().teamHerren); }
-    void chooseGame(int id = 0)
-    {
-        BX_UI_ExplorerItem item(game(id), team(), nullptr);
-        journey.window()->on_explorerItemClicked(&item);
-    }
+    BX_DB_EntitySpiel *game(int id = 0) const { return BX_TestGames::fixtureGame(journey, id); }
+    BX_DB_Entity *team() const { return BX_TestGames::mensTeam(journey); }
+    void chooseGame(int id = 0) { BX_TestGames::chooseGame(journey, id); }
     void chooseTeam()
     {
         BX_UI_ExplorerItem item(team(), nullptr, nullptr);
@@ -97,11 +90,7 @@ struct Window
         default: return body()->evaluationPage();
         }
     }
-    void switchLanguage(eLanguageType language)
-    {
-        db()->getTranslator()->setLanguage(language);
-        journey.window()->on_languageChanged();
-    }
+    void switchLanguage(eLanguageType language) { BX_TestGames::switchLanguage(journey, language); }
 };
 
 // every text a coach reads on the page: labels, buttons and their tips, the
