@@ -10,6 +10,7 @@
 #include "BX_Test_Journey.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_TestRegistry.h"
+#include "BX_TestWarmUp.h"
 #include "BX_UI_ViewWidget_WebBrowserBody.h"
 #include "BX_UI_WebBrowserLogic.h"
 #include "BX_UI_WebView.h"
@@ -46,13 +47,7 @@ public:
     float getMediaPositionRatio() const override { return -1; }
 };
 
-// the browser's libraries loaded ahead, as the program does before the warm-up may run
-bool preloadDone()
-{
-    BX_UI_WebView::preloadInBackground();
-    BX_UI_WebView::waitForPreload();
-    return BX_UI_WebView::preloadEnded();
-}
+using BX_TestWarmUp::preloadDone;
 
 // a page of our own the engine may load from a file
 QString writePage(const QTemporaryDir &folder, const QString &name, const QString &colour)
@@ -448,14 +443,9 @@ private slots:
         QWidget *made = warmUp.page();
 
         journey.dataBase()->getTranslator()->setLanguage(eLanguageEN);
-        const QString other = QFileInfo(journey.databasePath()).absolutePath() + QStringLiteral("/zweite.bxdb");
-        QFile::remove(other);
-        QVERIFY(QFile::copy(journey.databasePath(), other));
-        BX_Util_Dialogs::setFileProvider(
-            [other](const BX_Util_Dialogs::FileRequest &, QString *) { return QStringList{other}; });
-        journey.window()->on_databaseOpen();
-        BX_Util_Dialogs::resetFileProvider();
-        QCOMPARE(journey.window()->getDataBasePath(), other);
+        BX_TestWarmUp::openCopyBeside(journey, QStringLiteral("zweite.bxdb"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(warmUp.page(), made);
 
         journey.clickHeader(eViewWebBrowser);

@@ -8,6 +8,7 @@
 #include "BX_DB_Translator.h"
 #include "BX_Test_Journey.h"
 #include "BX_TestRegistry.h"
+#include "BX_TestWarmUp.h"
 #include "BX_UI_ViewWidget_WebBrowserBody.h"
 #include "BX_UI_WebBrowserLogic.h"
 #include "BX_UI_WebView.h"
@@ -39,12 +40,7 @@ using State = BX_UI_WebViewWarmUp::State;
 
 namespace WarmUpSettle {
 
-bool preloadDone()
-{
-    BX_UI_WebView::preloadInBackground();
-    BX_UI_WebView::waitForPreload();
-    return BX_UI_WebView::preloadEnded();
-}
+using BX_TestWarmUp::preloadDone;
 
 long threadFaults()
 {
@@ -313,14 +309,9 @@ private slots:
         QWidget *made = warmUp.page();
 
         journey.dataBase()->getTranslator()->setLanguage(eLanguageEN);
-        const QString other = QFileInfo(journey.databasePath()).absolutePath() + QStringLiteral("/zweite.bxdb");
-        QFile::remove(other);
-        QVERIFY(QFile::copy(journey.databasePath(), other));
-        BX_Util_Dialogs::setFileProvider(
-            [other](const BX_Util_Dialogs::FileRequest &, QString *) { return QStringList{other}; });
-        journey.window()->on_databaseOpen();
-        BX_Util_Dialogs::resetFileProvider();
-        QCOMPARE(journey.window()->getDataBasePath(), other);
+        BX_TestWarmUp::openCopyBeside(journey, QStringLiteral("zweite.bxdb"));
+        if (QTest::currentTestFailed())
+            return;
 
         QVERIFY(settled.count() == 1 || settled.wait(30000));
         QCOMPARE(warmUp.page(), made);
