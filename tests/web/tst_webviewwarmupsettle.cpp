@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -111,6 +112,27 @@ struct Buffer
         for (unsigned char p : present)
             count += p & 1;
         return count;
+    }
+};
+
+// the real window whose start the warm-up made at the idle moment is settling
+struct Settling
+{
+    BX_Test::Journey journey;
+    std::unique_ptr<BX_UI_WebViewWarmUp> warmUp;
+    std::unique_ptr<QSignalSpy> settled;
+    QWidget *made = nullptr;
+
+    // a failed step fails the running test
+    void start()
+    {
+        QVERIFY(journey.start());
+        QVERIFY(preloadDone());
+        warmUp = std::make_unique<BX_UI_WebViewWarmUp>(journey.window(), journey.dataBase());
+        settled = std::make_unique<QSignalSpy>(warmUp.get(), &BX_UI_WebViewWarmUp::settled);
+        warmUp->idleReached();
+        QVERIFY(warmUp->isSettling());
+        made = warmUp->page();
     }
 };
 
@@ -263,29 +285,25 @@ class TstWebViewWarmUpSettleBrowser : public QObject
 private slots:
     void theBrowserShownWhileItSettles()
     {
-        BX_Test::Journey journey;
-        QVERIFY(journey.start());
-        QVERIFY(WarmUpSettle::preloadDone());
-        BX_UI_WebViewWarmUp warmUp(journey.window(), journey.dataBase());
-        QSignalSpy settled(&warmUp, &BX_UI_WebViewWarmUp::settled);
-        warmUp.idleReached();
-        QVERIFY(warmUp.isSettling());
-        QWidget *made = warmUp.page();
-        journey.clickHeader(eViewWebBrowser);
-        auto *view = journey.find<QWebEngineView>("webEngineView");
-        QCOMPARE(view, made);
+        WarmUpSettle::Settling s;
+        s.start();
+        if (QTest::currentTestFailed())
+            return;
+        s.journey.clickHeader(eViewWebBrowser);
+        auto *view = s.journey.find<QWebEngineView>("webEngineView");
+        QCOMPARE(view, s.made);
         QVERIFY(view->isVisible());
-        QCOMPARE(warmUp.state(), State::HandedOver);
-        QVERIFY(settled.count() == 1 || settled.wait(30000));
-        QCOMPARE(settled.count(), 1);
-        QVERIFY(!warmUp.isSettling());
+        QCOMPARE(s.warmUp->state(), State::HandedOver);
+        QVERIFY(s.settled->count() == 1 || s.settled->wait(30000));
+        QCOMPARE(s.settled->count(), 1);
+        QVERIFY(!s.warmUp->isSettling());
         QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(journey.find<QLineEdit>("lineEditURL")->text(),
+        QTRY_COMPARE_WITH_TIMEOUT(s.journey.find<QLineEdit>("lineEditURL")->text(),
                                   BX_UI_WebBrowserLogic::defaultStartPage(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(view->history()->count(), 1, 20000);
         QVERIFY(!view->history()->canGoBack());
-        journey.answerNext({"Ja"});
-        QVERIFY(journey.close());
+        s.journey.answerNext({"Ja"});
+        QVERIFY(s.journey.close());
     }
 };
 
@@ -299,29 +317,25 @@ class TstWebViewWarmUpSettleSwitches : public QObject
 private slots:
     void switchesWhileItSettles()
     {
-        BX_Test::Journey journey;
-        QVERIFY(journey.start());
-        QVERIFY(WarmUpSettle::preloadDone());
-        BX_UI_WebViewWarmUp warmUp(journey.window(), journey.dataBase());
-        QSignalSpy settled(&warmUp, &BX_UI_WebViewWarmUp::settled);
-        warmUp.idleReached();
-        QVERIFY(warmUp.isSettling());
-        QWidget *made = warmUp.page();
-
-        journey.dataBase()->getTranslator()->setLanguage(eLanguageEN);
-        BX_TestWarmUp::openCopyBeside(journey, QStringLiteral("zweite.bxdb"));
+        WarmUpSettle::Settling s;
+        s.start();
         if (QTest::currentTestFailed())
             return;
 
-        QVERIFY(settled.count() == 1 || settled.wait(30000));
-        QCOMPARE(warmUp.page(), made);
-        QCOMPARE(warmUp.state(), State::Started);
-        journey.clickHeader(eViewWebBrowser);
-        auto *view = journey.find<QWebEngineView>("webEngineView");
-        QCOMPARE(view, made);
+        s.journey.dataBase()->getTranslator()->setLanguage(eLanguageEN);
+        BX_TestWarmUp::openCopyBeside(s.journey, QStringLiteral("zweite.bxdb"));
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(s.settled->count() == 1 || s.settled->wait(30000));
+        QCOMPARE(s.warmUp->page(), s.made);
+        QCOMPARE(s.warmUp->state(), State::Started);
+        s.journey.clickHeader(eViewWebBrowser);
+        auto *view = s.journey.find<QWebEngineView>("webEngineView");
+        QCOMPARE(view, s.made);
         QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), 20000);
-        journey.answerNext({"Yes"});
-        QVERIFY(journey.close());
+        s.journey.answerNext({"Yes"});
+        QVERIFY(s.journey.close());
     }
 };
 
