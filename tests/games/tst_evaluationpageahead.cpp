@@ -13,6 +13,7 @@
 #include "BX_TestEvaluationAhead.h"
 #include "BX_TestGamesChoice.h"
 #include "BX_TestRegistry.h"
+#include "BX_Test_LineDiff.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_ExplorerItem.h"
 #include "BX_UI_ViewWidget_Spiel.h"
@@ -93,15 +94,6 @@ Shown shownOf(BX_UI_ViewWidget_SpielBodyAuswertung *page)
     shown.table = BX_TestEvaluationAhead::tableShown(page);
     shown.image = page->grab().toImage();
     return shown;
-}
-
-QStringList diff(const QStringList &a, const QStringList &b)
-{
-    QStringList out;
-    for (int i = 0; i < qMax(a.size(), b.size()); ++i)
-        if (a.value(i) != b.value(i))
-            out << QStringLiteral("%1: [%2] vs [%3]").arg(i).arg(a.value(i), b.value(i));
-    return out;
 }
 
 // two player cells of the first half get a pass fault, as the panel's button does
@@ -343,9 +335,9 @@ private slots:
         QVERIFY(!onClick.isEmpty());
         for (int i = 0; i < int(onClick.size()); ++i) {
             QVERIFY2(ahead[i].panel == onClick[i].panel,
-                     qPrintable(PageAhead::diff(onClick[i].panel, ahead[i].panel).join(QLatin1Char('\n'))));
+                     qPrintable(BX_Test::differingLines(onClick[i].panel, ahead[i].panel).join(QLatin1Char('\n'))));
             QVERIFY2(ahead[i].table == onClick[i].table,
-                     qPrintable(PageAhead::diff(onClick[i].table, ahead[i].table).join(QLatin1Char('\n'))));
+                     qPrintable(BX_Test::differingLines(onClick[i].table, ahead[i].table).join(QLatin1Char('\n'))));
             // a squad of twelve with their figures
             QVERIFY(onClick[i].table.size() > 12);
             QVERIFY(!onClick[i].image.isNull());

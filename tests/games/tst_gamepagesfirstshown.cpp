@@ -15,6 +15,7 @@
 #include "BX_DataBase.h"
 #include "BX_TestGamesChoice.h"
 #include "BX_TestRegistry.h"
+#include "BX_Test_LineDiff.h"
 #include "BX_Test_FileRows.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_ExplorerItem.h"
@@ -135,15 +136,6 @@ QStringList looksOf(QWidget *page)
     return looks;
 }
 
-QStringList diff(const QStringList &a, const QStringList &b)
-{
-    QStringList out;
-    for (int i = 0; i < qMax(a.size(), b.size()); ++i)
-        if (a.value(i) != b.value(i))
-            out << QStringLiteral("%1: [%2] vs [%3]").arg(i).arg(a.value(i), b.value(i));
-    return out;
-}
-
 void pagesData()
 {
     QTest::addColumn<int>("index");
@@ -207,7 +199,7 @@ private slots:
         QVERIFY(fresh.size() > 10);
         w.body()->updateLanguage();
         const QStringList updated = textsOf(page);
-        QVERIFY2(fresh == updated, qPrintable(diff(fresh, updated).join(QLatin1Char('\n'))));
+        QVERIFY2(fresh == updated, qPrintable(BX_Test::differingLines(fresh, updated).join(QLatin1Char('\n'))));
         QCOMPARE(w.button(pageButtons[index])->text(),
                  QCoreApplication::translate("BX_UI_ViewWidget_SpielBody", pageSources[index]));
         QVERIFY(w.button(pageButtons[index])->text() != QLatin1String(pageSources[index]));
@@ -246,7 +238,7 @@ private slots:
         const QStringList fresh = looksOf(page);
         w.body()->on_updateStyle();
         const QStringList restyled = looksOf(page);
-        QVERIFY2(fresh == restyled, qPrintable(diff(fresh, restyled).join(QLatin1Char('\n'))));
+        QVERIFY2(fresh == restyled, qPrintable(BX_Test::differingLines(fresh, restyled).join(QLatin1Char('\n'))));
     }
 
     void damagedStoredPage_data()

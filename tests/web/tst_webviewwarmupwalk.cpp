@@ -64,6 +64,18 @@ bool sameTime(const timespec &a, const timespec &b)
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
+// Private anonymous memory of the test's own, read-write, in small pages
+// (one fault each) unless huge ones are allowed; nullptr when none is given.
+unsigned char *anonymousPages(size_t length, bool hugeAllowed = false)
+{
+    void *made = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (made == MAP_FAILED)
+        return nullptr;
+    if (!hugeAllowed)
+        madvise(made, length, MADV_NOHUGEPAGE);
+    return static_cast<unsigned char *>(made);
+}
+
 } // namespace WarmUpWalk
 
 class TstWebViewWarmUpWalk : public QObject
@@ -84,9 +96,8 @@ private slots:
         using namespace WarmUpWalk;
         QFETCH(QString, becomes);
         const size_t length = pages * pageSize;
-        void *made = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        QVERIFY(made != MAP_FAILED);
-        auto *data = static_cast<unsigned char *>(made);
+        unsigned char *data = anonymousPages(length, true);
+        QVERIFY(data);
         std::memset(data, 0x5a, length);
         const std::vector<std::pair<quintptr, quintptr>> ranges{{quintptr(data), quintptr(data) + length}};
 
@@ -167,10 +178,8 @@ private slots:
     {
         using namespace WarmUpWalk;
         const size_t length = pages * pageSize;
-        void *made = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        QVERIFY(made != MAP_FAILED);
-        auto *data = static_cast<unsigned char *>(made);
-        madvise(data, length, MADV_NOHUGEPAGE);
+        unsigned char *data = anonymousPages(length);
+        QVERIFY(data);
         volatile unsigned char sum = 0;
         for (size_t i = 0; i < length; i += pageSize)
             sum = sum + data[i];
@@ -195,10 +204,9 @@ private slots:
         const size_t length = pages * pageSize;
         std::vector<unsigned char *> buffers;
         for (int b = 0; b < 2; ++b) {
-            void *made = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            QVERIFY(made != MAP_FAILED);
-            buffers.push_back(static_cast<unsigned char *>(made));
-            madvise(made, length, MADV_NOHUGEPAGE);
+            unsigned char *made = anonymousPages(length);
+            QVERIFY(made);
+            buffers.push_back(made);
             std::memset(made, 0x11 * (b + 1), length);
         }
         const pid_t child = fork();
@@ -234,9 +242,8 @@ private slots:
     {
         using namespace WarmUpWalk;
         const size_t length = pages * pageSize;
-        void *made = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        QVERIFY(made != MAP_FAILED);
-        madvise(made, length, MADV_NOHUGEPAGE);
+        void *made = anonymousPages(length);
+        QVERIFY(made);
         auto *words = static_cast<quint64 *>(made);
         const size_t perPage = pageSize / sizeof(quint64);
         std::memset(made, 0, length);
@@ -315,10 +322,8 @@ private slots:
 
         // thousands of mappings, every other one read-only so that none merge
         constexpr size_t many = 3000;
-        void *block = mmap(nullptr, many * pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        QVERIFY(block != MAP_FAILED);
-        auto *manyPages = static_cast<unsigned char *>(block);
-        madvise(manyPages, many * pageSize, MADV_NOHUGEPAGE);
+        unsigned char *manyPages = anonymousPages(many * pageSize);
+        QVERIFY(manyPages);
         std::memset(manyPages, 0x55, many * pageSize);
         for (size_t i = 1; i < many; i += 2)
             QCOMPARE(mprotect(manyPages + i * pageSize, pageSize, PROT_READ), 0);
@@ -351,7 +356,7 @@ private slots:
         for (size_t i = 0; i < length; ++i)
             if (file[i] != 0x33 || own[i] != 0x44)
                 QFAIL("a byte changed");
-        munmap(block, many * pageSize);
+        munmap(manyPages, many * pageSize);
         munmap(reserved, 2 * length);
         close(fd);
     }
@@ -409,10 +414,8 @@ private slots:
     {
         using namespace WarmUpWalk;
         const size_t length = pages * pageSize;
-        void *made = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        QVERIFY(made != MAP_FAILED);
-        auto *data = static_cast<unsigned char *>(made);
-        madvise(data, length, MADV_NOHUGEPAGE);
+        unsigned char *data = anonymousPages(length);
+        QVERIFY(data);
         std::memset(data, 0x77, length);
         const pid_t child = fork();
         QVERIFY(child >= 0);
