@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace BX_TestWarmUp {
 
 // the browser's libraries loaded ahead, as the program does before the warm-up may run
@@ -32,6 +35,19 @@ inline void openCopyBeside(BX_Test::Journey &journey, const QString &fileName)
     journey.window()->on_databaseOpen();
     BX_Util_Dialogs::resetFileProvider();
     QCOMPARE(journey.window()->getDataBasePath(), other);
+}
+
+// a child that ends at once: afterwards every written page of this process
+// is write-protected until it is written again
+inline bool forkAndReap()
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0)
+        _exit(0);
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status);
 }
 
 } // namespace BX_TestWarmUp

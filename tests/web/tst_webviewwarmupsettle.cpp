@@ -50,18 +50,7 @@ long threadFaults()
     return usage.ru_minflt;
 }
 
-// a child that ends at once: afterwards every written page of this process
-// is write-protected until it is written again
-bool forkAndReap()
-{
-    const pid_t child = fork();
-    if (child < 0)
-        return false;
-    if (child == 0)
-        _exit(0);
-    int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status);
-}
+using BX_TestWarmUp::forkAndReap;
 
 // memory of its own: small pages (one fault each), filled with a pattern
 struct Buffer

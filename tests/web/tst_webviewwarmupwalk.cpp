@@ -4,6 +4,7 @@
 // The walk may make pages writable; it must never change a byte, a file, or
 // the memory the process holds.
 #include "BX_TestRegistry.h"
+#include "BX_TestWarmUp.h"
 #include "BX_UI_WebViewWarmUp.h"
 
 #include <QDir>
@@ -209,12 +210,7 @@ private slots:
             buffers.push_back(made);
             std::memset(made, 0x11 * (b + 1), length);
         }
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0)
-            _exit(0);
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(BX_TestWarmUp::forkAndReap());
         // the second written again: writable already
         for (size_t i = 0; i < length; i += pageSize)
             buffers[1][i] = 0x22;
@@ -328,12 +324,7 @@ private slots:
         for (size_t i = 1; i < many; i += 2)
             QCOMPARE(mprotect(manyPages + i * pageSize, pageSize, PROT_READ), 0);
 
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0)
-            _exit(0);
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(BX_TestWarmUp::forkAndReap());
 
         const std::atomic<bool> stop{false};
         if (BX_UI_WebViewWarmUp::unshareMemory(stop) < 0)
@@ -383,12 +374,7 @@ private slots:
         written.push_back(length - pageSize);
         for (size_t at : written)
             data[at] = 0x66;
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0)
-            _exit(0);
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(BX_TestWarmUp::forkAndReap());
         const long rss = smapsField(data, "Rss");
         QCOMPARE(rss, long(written.size() * pageSize / 1024));
         const std::vector<std::pair<quintptr, quintptr>> ranges{{quintptr(data), quintptr(data) + length}};
@@ -417,12 +403,7 @@ private slots:
         unsigned char *data = anonymousPages(length);
         QVERIFY(data);
         std::memset(data, 0x77, length);
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0)
-            _exit(0);
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(BX_TestWarmUp::forkAndReap());
 
         bool filtered = false;
         qint64 done = 0;
