@@ -5,6 +5,7 @@
 // "Mérkőzések") gets a wider button, not a smaller font.
 #include "BX_DB_Translator.h"
 #include "BX_DataBase.h"
+#include "BX_TestHeaderRow.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 #include "BX_Test_Journey.h"
@@ -19,43 +20,10 @@
 
 namespace {
 
-// The buttons' style sheet pads 12 px on either side; the style puts 4 px
-// between the icon and the text.
-constexpr int padding = 2 * 12;
-constexpr int iconGap = 4;
-
-// What is wrong with the header's row as it is drawn, or empty.
+// every text whole beside its icon, in one size
 QStringList rowFaults(BX_UI_WidgetHeader *header)
 {
-    QStringList faults;
-    const int px = header->viewButton(0)->font().pixelSize();
-    if (px < BX_Util_Sizing::minimumFontPx)
-        faults << QStringLiteral("font %1 px below the floor").arg(px);
-    int right = 0;
-    for (int k = 0; k < 6; ++k) {
-        BX_Util_Form_ToolButton *button = header->viewButton(k);
-        button->ensurePolished();
-        const QString name = button->text();
-        if (button->font().pixelSize() != px)
-            faults << QStringLiteral("%1: %2 px, its neighbours %3 px").arg(name).arg(button->font().pixelSize()).arg(px);
-        if (button->toolButtonStyle() != Qt::ToolButtonTextBesideIcon)
-            faults << QStringLiteral("%1: text not beside its icon").arg(name);
-        const int room = button->contentsRect().width() - padding - button->iconSize().width() - iconGap;
-        const int needed = button->fontMetrics().horizontalAdvance(name);
-        if (needed > room)
-            faults << QStringLiteral("%1: needs %2 px, has %3").arg(name).arg(needed).arg(room);
-        if (button->fontMetrics().height() > button->contentsRect().height())
-            faults << QStringLiteral("%1: taller than its button").arg(name);
-        const QRect geometry = button->geometry();
-        if (geometry.left() <= right && k > 0)
-            faults << QStringLiteral("%1 overlaps the button before it").arg(name);
-        right = geometry.right();
-    }
-    if (right >= header->menuButton()->x())
-        faults << QStringLiteral("the row reaches the menu button");
-    if (header->menuButton()->geometry().right() >= header->width())
-        faults << QStringLiteral("the menu button leaves the header");
-    return faults;
+    return BX_TestHeaderRow::rowFaults(header, true);
 }
 
 void zoomEveryViewToTheLargestStep(BX_Util_Sizing *sizing)

@@ -5,6 +5,7 @@
 // clear of the menu button, and the row after a round trip is the row before.
 #include "BX_DB_Translator.h"
 #include "BX_DataBase.h"
+#include "BX_TestHeaderRow.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 #include "BX_Test_Journey.h"
@@ -20,39 +21,11 @@
 
 namespace {
 
-// what is wrong with the row as it is drawn, or empty
+// what is wrong with the row as it is drawn, or empty; a text may stand
+// without its icon in a narrow window
 QStringList drawnRowFaults(BX_UI_WidgetHeader *header)
 {
-    QStringList faults;
-    const int px = header->viewButton(0)->font().pixelSize();
-    if (px < BX_Util_Sizing::minimumFontPx)
-        faults << QStringLiteral("font %1 px below the floor").arg(px);
-    int right = -1;
-    for (int k = 0; k < 6; ++k) {
-        BX_Util_Form_ToolButton *button = header->viewButton(k);
-        button->ensurePolished();
-        const QString name = button->text();
-        if (button->font().pixelSize() != px)
-            faults << QStringLiteral("%1: %2 px, its neighbours %3 px").arg(name).arg(button->font().pixelSize()).arg(px);
-        if (button->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
-            faults << QStringLiteral("%1: text under its icon").arg(name);
-        // the style pads 12 px on either side and puts 4 px after a drawn icon
-        const bool icon = button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
-        const int room = button->width() - 24 - (icon ? button->iconSize().width() + 4 : 0);
-        const int needed = button->fontMetrics().horizontalAdvance(name);
-        if (needed > room)
-            faults << QStringLiteral("%1: needs %2 px, has %3").arg(name).arg(needed).arg(room);
-        if (button->fontMetrics().height() > button->height())
-            faults << QStringLiteral("%1: taller than its button").arg(name);
-        if (button->x() <= right)
-            faults << QStringLiteral("%1 overlaps the button before it").arg(name);
-        right = button->geometry().right();
-    }
-    if (right >= header->menuButton()->x())
-        faults << QStringLiteral("the row reaches the menu button");
-    if (header->menuButton()->geometry().right() >= header->width())
-        faults << QStringLiteral("the menu button leaves the header");
-    return faults;
+    return BX_TestHeaderRow::rowFaults(header, false);
 }
 
 struct DrawnRow
