@@ -6,6 +6,7 @@
 
 #include "../team/BX_TestTeamFixture.h"
 #include "BX_DataBase.h"
+#include "BX_TestGamesChoice.h"
 #include "BX_Test_FileRows.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_ExplorerItem.h"
@@ -55,11 +56,7 @@ struct RecordingHeaderWindow
         auto *view = qobject_cast<BX_UI_ViewWidget_Spiel *>(journey.window()->view(eViewSpiele));
         if (!view)
             return false;
-        BX_DataBase *db = journey.dataBase();
-        BX_DB_Entity *game = db->getTableModel(eEntitySpiel)->getEntity(journey.fixture().firstGame);
-        BX_DB_Entity *team = db->getTableModel(eEntityTeam)->getEntity(journey.fixture().teamHerren);
-        BX_UI_ExplorerItem item(game, team, nullptr);
-        journey.window()->on_explorerItemClicked(&item);
+        BX_TestGames::chooseGame(journey);
         page = qobject_cast<BX_UI_ViewWidget_SpielBodyAufzeichnung *>(view->body()->recordingPage());
         settle();
         return page && page->isVisible();

@@ -7,6 +7,7 @@
 #include "../team/BX_TestTeamFixture.h"
 #include "BX_DB_EntitySpiel.h"
 #include "BX_DataBase.h"
+#include "BX_TestGamesChoice.h"
 #include "BX_TestRegistry.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_ExplorerItem.h"
@@ -67,11 +68,7 @@ struct Window
         view = qobject_cast<BX_UI_ViewWidget_Spiel *>(journey.window()->view(eViewSpiele));
         if (!view)
             return false;
-        BX_DataBase *db = journey.dataBase();
-        BX_DB_Entity *game = db->getTableModel(eEntitySpiel)->getEntity(journey.fixture().firstGame);
-        BX_DB_Entity *team = db->getTableModel(eEntityTeam)->getEntity(journey.fixture().teamHerren);
-        BX_UI_ExplorerItem item(game, team, nullptr);
-        journey.window()->on_explorerItemClicked(&item);
+        BX_TestGames::chooseGame(journey);
         page = qobject_cast<BX_UI_ViewWidget_SpielBodyAufzeichnung *>(view->body()->recordingPage());
         settle();
         return page && page->isVisible() && !page->ownRow().isEmpty();

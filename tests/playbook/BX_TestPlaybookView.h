@@ -17,12 +17,15 @@
 #include "BX_UI_ViewWidget_Playbook.h"
 #include "BX_UI_ViewWidget_PlaybookBody.h"
 #include "BX_UI_ViewWidget_PlaybookBodyFrame.h"
+#include "BX_Util_Dialogs.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
 #include <QUuid>
+
+#include <memory>
 
 namespace BX_TestPlaybook {
 
@@ -89,5 +92,27 @@ struct PlaybookView
         return file(QStringLiteral("SELECT code FROM ausloesehandlung WHERE id = %1").arg(id)).value(0);
     }
 };
+
+
+// a view of its own for each test function, on cleared settings (null
+// when the window did not come up)
+inline std::unique_ptr<PlaybookView> freshView()
+{
+    BX_Test::clearSettings();
+    auto v = std::make_unique<PlaybookView>();
+    if (!v->start())
+        return nullptr;
+    return v;
+}
+
+// the view closed without storing what the test left pending, the
+// dialogs' stand-ins put back
+inline void closeUnsaved(std::unique_ptr<PlaybookView> &v)
+{
+    BX_Util_Dialogs::resetAll();
+    if (v)
+        v->journey.answerNext({"Nein"});
+    v.reset();
+}
 
 }

@@ -60,15 +60,12 @@ class TstPlaybookImportListLater : public QObject
 private slots:
     void init()
     {
-        BX_Test::clearSettings();
-        v = std::make_unique<PlaybookView>();
-        QVERIFY(v->start());
+        v = BX_TestPlaybook::freshView();
+        QVERIFY(v);
     }
     void cleanup()
     {
-        BX_Util_Dialogs::resetAll();
-        v->journey.answerNext({"Nein"});
-        v.reset();
+        BX_TestPlaybook::closeUnsaved(v);
     }
 
     void theButtonHasItsMenuAndTheListComesWhenItOpens()

@@ -24,15 +24,12 @@ class TstPlaybookSave : public QObject
 private slots:
     void init()
     {
-        BX_Test::clearSettings();
-        v = std::make_unique<PlaybookView>();
-        QVERIFY(v->start());
+        v = BX_TestPlaybook::freshView();
+        QVERIFY(v);
     }
     void cleanup()
     {
-        BX_Util_Dialogs::resetAll();
-        v->journey.answerNext({"Nein"});
-        v.reset();
+        BX_TestPlaybook::closeUnsaved(v);
     }
 
     void refusedSaveKeepsTheEditsAndARetryStoresThem()

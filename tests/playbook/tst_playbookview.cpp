@@ -43,16 +43,13 @@ class TstPlaybookEditor : public QObject
 private slots:
     void init()
     {
-        BX_Test::clearSettings();
-        v = std::make_unique<PlaybookView>();
-        QVERIFY(v->start());
+        v = BX_TestPlaybook::freshView();
+        QVERIFY(v);
         v->openSetPlay();
     }
     void cleanup()
     {
-        BX_Util_Dialogs::resetAll();
-        v->journey.answerNext({"Nein"});
-        v.reset();
+        BX_TestPlaybook::closeUnsaved(v);
     }
 
     void showsTheSetPlayClean()
@@ -486,9 +483,8 @@ class TstPlaybookList : public QObject
 private slots:
     void init()
     {
-        BX_Test::clearSettings();
-        v = std::make_unique<PlaybookView>();
-        QVERIFY(v->start());
+        v = BX_TestPlaybook::freshView();
+        QVERIFY(v);
         auto *alhs = static_cast<BX_DB_TableModelALH *>(v->db()->getTableModel(eEntityALH));
         auto *playbooks = static_cast<BX_DB_TableModelPlaybook *>(v->db()->getTableModel(eEntityPlaybook));
         for (const QString &name : {QStringLiteral("Anspiel Kreis"), QStringLiteral("Bogenlauf")}) {

@@ -7,6 +7,7 @@
 #include "BX_DB_OpenCVPlayer.h"
 #include "BX_DB_OpenCVWidgetSeek.h"
 #include "BX_TestRegistry.h"
+#include "BX_TestShownPlayer.h"
 #include "BX_TestSupport.h"
 #include "BX_TestVideo.h"
 #include "BX_Util_Clock.h"
@@ -31,28 +32,7 @@ namespace {
 
 using Opening = BX_DB_OpenCVPlayer::Opening;
 
-struct Shown
-{
-    std::unique_ptr<QLabel> label = std::make_unique<QLabel>();
-    std::unique_ptr<BX_DB_OpenCVPlayer> player = std::make_unique<BX_DB_OpenCVPlayer>();
-
-    Shown()
-    {
-        label->resize(64, 48);
-        player->connectVideoWidget(label.get());
-    }
-
-    // opens and waits for the open's end, without passing the event loop
-    // after it
-    void open(const QString &file, Opening opening)
-    {
-        player->openFileOrUrl(file, QString(), opening);
-        if (player->isOpening()) {
-            QSignalSpy finished(player.get(), &BX_DB_OpenCVPlayer::openFinished);
-            QVERIFY(finished.wait(30000));
-        }
-    }
-};
+using Shown = BX_TestVideo::ShownPlayer;
 
 // a media made on another thread, which must come back in time: a pipe
 // would block it, and then a writer is let in so the test ends at all

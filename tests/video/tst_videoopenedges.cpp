@@ -9,6 +9,7 @@
 #include "BX_DB_OpenCVPlayer.h"
 #include "BX_DB_OpenCVWidgetSeek.h"
 #include "BX_TestRegistry.h"
+#include "BX_TestShownPlayer.h"
 #include "BX_TestSupport.h"
 #include "BX_TestVideo.h"
 #include "BX_Util_Clock.h"
@@ -36,29 +37,18 @@ int openDescriptors()
     return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
 }
 
-struct Shown
+// as the video tool has it, the queued first picture taken after the open
+struct Shown : BX_TestVideo::ShownPlayer
 {
-    std::unique_ptr<QLabel> label = std::make_unique<QLabel>();
-    std::unique_ptr<BX_DB_OpenCVPlayer> player = std::make_unique<BX_DB_OpenCVPlayer>();
-
-    Shown()
-    {
-        label->resize(64, 48);
-        player->connectVideoWidget(label.get());
-    }
-
     void open(const QString &file, Opening opening)
     {
-        player->openFileOrUrl(file, QString(), opening);
-        waitForTheOpen();
+        ShownPlayer::open(file, opening);
+        QCoreApplication::processEvents();
     }
 
     void waitForTheOpen()
     {
-        if (player->isOpening()) {
-            QSignalSpy finished(player.get(), &BX_DB_OpenCVPlayer::openFinished);
-            QVERIFY(finished.wait(30000));
-        }
+        waitForOpenEnd();
         QCoreApplication::processEvents();
     }
 };
