@@ -12,7 +12,8 @@ PACKAGES=(
   libopencv-core-dev libopencv-imgproc-dev libopencv-videoio-dev
   ffmpeg
   libminizip-dev zlib1g-dev
-  libgl-dev fonts-dejavu-core
+  libgl-dev
+  fonts-dejavu-core fonts-urw-base35 fonts-liberation2
   xvfb xauth
   python3
   poppler-utils python3-icalendar

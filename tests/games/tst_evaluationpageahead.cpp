@@ -11,6 +11,7 @@
 #include "BX_DB_Translator.h"
 #include "BX_DataBase.h"
 #include "BX_TestEvaluationAhead.h"
+#include "BX_TestFaces.h"
 #include "BX_TestGamesChoice.h"
 #include "BX_TestRegistry.h"
 #include "BX_Test_LineDiff.h"
@@ -308,18 +309,25 @@ private slots:
     void showsWhatAPageMadeOnTheClickShows_data()
     {
         QTest::addColumn<int>("meanwhile");
-        QTest::newRow("the game chosen then") << int(PageAhead::eNothing);
-        QTest::newRow("the guests' side chosen then") << int(PageAhead::eGuestSideGame);
-        QTest::newRow("other games afterwards") << int(PageAhead::eOtherGameAfterwards);
-        QTest::newRow("language switched meanwhile") << int(PageAhead::eLanguageSwitch);
-        QTest::newRow("another file meanwhile") << int(PageAhead::eAnotherFile);
-        QTest::newRow("zoom steps meanwhile") << int(PageAhead::eZoomStep);
-        QTest::newRow("an attack recorded meanwhile") << int(PageAhead::eRecordedAttack);
+        BX_TestFaces::addColumn();
+        const QList<QPair<const char *, int>> rows = {
+            {"the game chosen then", PageAhead::eNothing},
+            {"the guests' side chosen then", PageAhead::eGuestSideGame},
+            {"other games afterwards", PageAhead::eOtherGameAfterwards},
+            {"language switched meanwhile", PageAhead::eLanguageSwitch},
+            {"another file meanwhile", PageAhead::eAnotherFile},
+            {"zoom steps meanwhile", PageAhead::eZoomStep},
+            {"an attack recorded meanwhile", PageAhead::eRecordedAttack},
+        };
+        for (const auto &row : rows)
+            for (int face : BX_TestFaces::all())
+                QTest::newRow(qPrintable(QLatin1String(row.first) + BX_TestFaces::suffix(face))) << row.second << face;
     }
     // The same way to the evaluation page with the page made on the click
     // and with it made ahead: the same figures, rows, widths and pixels.
     void showsWhatAPageMadeOnTheClickShows()
     {
+        BX_TEST_FACE_ROW();
         QFETCH(int, meanwhile);
         const QString second = BX_Test::tempDatabasePath();
         QVERIFY(BX_Test::createClubDatabase(second));

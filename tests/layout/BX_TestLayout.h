@@ -1,12 +1,13 @@
 #pragma once
 // The layout walk: the real main window on the fixture club, at a laptop's
 // 1366x768 and a 1920x1080 screen, in German, English and Hungarian. Each
-// state a coach sees is checked against the sizing service's legibility rule
+// state a coach sees is checked, with each face "Helvetica" may resolve to, against the sizing service's legibility rule
 // and every breach is named (where, widget, text, room, needed width, font).
 //
 //   void teamPages_data() { BX_TestLayout::addScreensAndLanguages(); }
 //   void teamPages()
 //   {
+//       BX_TEST_FACE_ROW();
 //       QFETCH(QSize, screen);
 //       QFETCH(int, language);
 //       BX_TestLayout::Walk walk(screen, language);
@@ -17,6 +18,7 @@
 #include "BX_DB_Entity.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
+#include "BX_TestFaces.h"
 #include "BX_TestSupport.h"
 #include "BX_Test_Journey.h"
 #include "BX_UI_Application.h"
@@ -39,11 +41,14 @@ inline void addScreensAndLanguages()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("language");
+    BX_TestFaces::addColumn();
     const char *names[] = {"de", "en", "hu"};
     for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)})
         for (int language = 0; language < 3; ++language)
-            QTest::newRow(qPrintable(QStringLiteral("%1x%2 %3").arg(screen.width()).arg(screen.height()).arg(QLatin1String(names[language]))))
-                << screen << language;
+            for (int face : BX_TestFaces::all())
+                QTest::newRow(qPrintable(QStringLiteral("%1x%2 %3").arg(screen.width()).arg(screen.height()).arg(QLatin1String(names[language]))
+                                         + BX_TestFaces::suffix(face)))
+                    << screen << language << face;
 }
 
 class Walk
@@ -153,7 +158,7 @@ public:
     // renderings are about as long), so no new breach slips in.
     void verifyAtMost(const QHash<QString, int> &known)
     {
-        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        const QString row = BX_TestFaces::tagWithoutFace(QString::fromLatin1(QTest::currentDataTag()));
         clean(); // logs every finding
         QVERIFY2(findings.size() <= known.value(row, 0), report().constData());
     }

@@ -82,6 +82,7 @@ private slots:
     void listsReadable_data() { BX_TestLayout::addScreensAndLanguages(); }
     void listsReadable()
     {
+        BX_TEST_FACE_ROW();
         QFETCH(QSize, screen);
         QFETCH(int, language);
         BX_TestLayout::Walk walk(screen, language);

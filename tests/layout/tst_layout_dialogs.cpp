@@ -35,6 +35,7 @@ private slots:
     void entityDialogs_data() { BX_TestLayout::addScreensAndLanguages(); }
     void entityDialogs()
     {
+        BX_TEST_FACE_ROW();
         QFETCH(QSize, screen);
         QFETCH(int, language);
         BX_TestLayout::Walk walk(screen, language);
@@ -77,6 +78,7 @@ private slots:
     void exportDialogs_data() { BX_TestLayout::addScreensAndLanguages(); }
     void exportDialogs()
     {
+        BX_TEST_FACE_ROW();
         QFETCH(QSize, screen);
         QFETCH(int, language);
         BX_TestLayout::Walk walk(screen, language);

@@ -44,19 +44,23 @@ private slots:
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("normalWindow");
+        BX_TestFaces::addColumn();
         const char *names[] = {"de", "en", "hu"};
         for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)})
             for (int language = 0; language < 3; ++language)
                 for (bool normal : {false, true})
-                    QTest::newRow(qPrintable(QStringLiteral("%1x%2 %3 %4")
-                                                 .arg(screen.width())
-                                                 .arg(screen.height())
-                                                 .arg(QLatin1String(names[language]))
-                                                 .arg(normal ? "normal window" : "full screen")))
-                        << screen << language << normal;
+                    for (int face : BX_TestFaces::all())
+                        QTest::newRow(qPrintable(QStringLiteral("%1x%2 %3 %4")
+                                                     .arg(screen.width())
+                                                     .arg(screen.height())
+                                                     .arg(QLatin1String(names[language]))
+                                                     .arg(normal ? "normal window" : "full screen")
+                                                 + BX_TestFaces::suffix(face)))
+                            << screen << language << normal << face;
     }
     void rowIsWhole()
     {
+        BX_TEST_FACE_ROW();
         QFETCH(QSize, screen);
         QFETCH(int, language);
         QFETCH(bool, normalWindow);

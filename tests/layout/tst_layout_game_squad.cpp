@@ -42,6 +42,7 @@ private slots:
     void fourteenPlayers_data() { BX_TestLayout::addScreensAndLanguages(); }
     void fourteenPlayers()
     {
+        BX_TEST_FACE_ROW();
         QFETCH(QSize, screen);
         QFETCH(int, language);
         BX_TestLayout::Walk walk(screen, language);

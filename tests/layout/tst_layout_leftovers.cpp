@@ -67,6 +67,7 @@ private slots:
     void squadExportMenuShowsWholeEntries_data() { BX_TestLayout::addScreensAndLanguages(); }
     void squadExportMenuShowsWholeEntries()
     {
+        BX_TEST_FACE_ROW();
         QFETCH(QSize, screen);
         QFETCH(int, language);
         BX_TestLayout::Walk walk(screen, language);

@@ -122,6 +122,7 @@ private slots:
     void videoToolWithVideo_data() { BX_TestLayout::addScreensAndLanguages(); }
     void videoToolWithVideo()
     {
+        BX_TEST_FACE_ROW();
         QFETCH(QSize, screen);
         QFETCH(int, language);
         BX_TestLayout::Walk walk(screen, language);

@@ -28,6 +28,7 @@ private slots:
     void teamPagesAndPlayer_data() { BX_TestLayout::addScreensAndLanguages(); }
     void teamPagesAndPlayer()
     {
+        BX_TEST_FACE_ROW();
         QFETCH(QSize, screen);
         QFETCH(int, language);
         BX_TestLayout::Walk walk(screen, language);
@@ -63,6 +64,7 @@ private slots:
     void appointment_data() { BX_TestLayout::addScreensAndLanguages(); }
     void appointment()
     {
+        BX_TEST_FACE_ROW();
         QFETCH(QSize, screen);
         QFETCH(int, language);
         BX_TestLayout::Walk walk(screen, language);
@@ -133,6 +135,7 @@ private slots:
     void fourPagesWithRecording_data() { BX_TestLayout::addScreensAndLanguages(); }
     void fourPagesWithRecording()
     {
+        BX_TEST_FACE_ROW();
         QFETCH(QSize, screen);
         QFETCH(int, language);
         BX_TestLayout::Walk walk(screen, language);
@@ -171,6 +174,7 @@ private slots:
     void setPlayAndWebView_data() { BX_TestLayout::addScreensAndLanguages(); }
     void setPlayAndWebView()
     {
+        BX_TEST_FACE_ROW();
         QFETCH(QSize, screen);
         QFETCH(int, language);
         BX_TestLayout::Walk walk(screen, language);

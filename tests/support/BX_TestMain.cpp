@@ -1,6 +1,7 @@
 // The main of every test executable: isolates the settings store and the
 // home folder, creates the application and runs one registered test class
 // (or all of them when none is named).
+#include "BX_TestFaces.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestSupport.h"
 
@@ -39,6 +40,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
+    // the fonts a test sees are its own choice, never the machine's
+    BX_TestFaces::installFontConfig(isolated.path() + QStringLiteral("/fontconfig"));
     // the web browser view's page runs headless; its sandbox cannot start as root
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
@@ -72,6 +75,7 @@ int main(int argc, char *argv[])
     for (const QString &name : selected) {
         std::unique_ptr<QObject> test(BX_Test::registry().value(name)());
         BX_Test::clearSettings();
+        BX_TestFaces::setClassName(name);
         failures += QTest::qExec(test.get(), args);
     }
     return failures == 0 ? 0 : 1;
