@@ -20,6 +20,13 @@ void clearSettings()
     settings.sync();
 }
 
+int eventWaitMs()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("BX_TEST_TIMEOUT", &ok);
+    return (ok && seconds > 0 ? seconds : 300) * 750;
+}
+
 QString tempPath(const QString &fileName)
 {
     const QString base = processTempDir().path();

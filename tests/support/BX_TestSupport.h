@@ -14,6 +14,12 @@ QString tempPath(const QString &fileName = QString());
 // A fresh, not yet existing database file path in the temporary folder.
 QString tempDatabasePath();
 
+// How long a test waits for an event that must come (an engine started, a
+// page loaded, a worker done): three quarters of the time its CTest entry may
+// run, so a slow or loaded machine (a sanitizer build) never misses it, and a
+// real hang still fails with the test's own message before CTest kills it.
+int eventWaitMs();
+
 // Writes the given bytes to a new file in the temporary folder and returns its path.
 QString writeTempFile(const QString &fileName, const QByteArray &content);
 

@@ -146,8 +146,8 @@ private slots:
         journey->clickHeader(eViewWebBrowser);
         auto *line = journey->window()->view(eViewWebBrowser)->findChild<QLineEdit *>(QStringLiteral("lineEditURL"));
         QVERIFY(line);
-        QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral("qrc:/web/start.html"), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(journey->dataBase()->getCurrent()->currentURL, QStringLiteral("qrc:/web/start.html"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral("qrc:/web/start.html"), BX_Test::eventWaitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(journey->dataBase()->getCurrent()->currentURL, QStringLiteral("qrc:/web/start.html"), BX_Test::eventWaitMs());
         journey->clickHeader(eViewTeams);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The player with a small label it shows its pictures in, as the video
 // tool has it, without the tool around it.
+#include "BX_TestSupport.h"
 #include "BX_DB_OpenCVPlayer.h"
 
 #include <QLabel>
@@ -28,7 +29,7 @@ struct ShownPlayer
     {
         if (player->isOpening()) {
             QSignalSpy finished(player.get(), &BX_DB_OpenCVPlayer::openFinished);
-            QVERIFY(finished.wait(30000));
+            QVERIFY(finished.wait(BX_Test::eventWaitMs()));
         }
     }
 

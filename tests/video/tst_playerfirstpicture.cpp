@@ -95,7 +95,7 @@ private slots:
         QVERIFY(shown.player->isPlaying());
         // playing goes on with the second frame: the first is not read again
         BX_Util_Clock::advance(1000);
-        QTRY_COMPARE_WITH_TIMEOUT(BX_TestVideo::indexOf(shown.label.get()), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(BX_TestVideo::indexOf(shown.label.get()), 1, BX_Test::eventWaitMs());
         shown.player->stop();
         BX_Util_Clock::setManual(0);
     }
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(!seek.isLocked());
 
         QSignalSpy finished(shown.player.get(), &BX_DB_OpenCVPlayer::openFinished);
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(BX_Test::eventWaitMs()));
         QCOMPARE(seek.getLabelFullTime()->text(), QStringLiteral("00:03"));
         QCOMPARE(seek.getLabelCurrentTime()->text(), QStringLiteral("00:00"));
         QCOMPARE(seek.getSlider()->maximum(), 3);

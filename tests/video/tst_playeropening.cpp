@@ -110,7 +110,7 @@ private slots:
             QVERIFY(background.signalLog->log.isEmpty());
             QVERIFY(background.player->isPlaying());
             QSignalSpy finished(background.player.get(), &BX_DB_OpenCVPlayer::openFinished);
-            QVERIFY(finished.wait(30000));
+            QVERIFY(finished.wait(BX_Test::eventWaitMs()));
             QCOMPARE(finished.count(), 1);
         }
         QVERIFY(!background.player->isOpening());
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(twice.player->isOpening());
         // the first one ended, with its signals, before the second began
         QCOMPARE(finished.count(), 1);
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(BX_Test::eventWaitMs()));
         QCoreApplication::processEvents();
         QCOMPARE(finished.count(), 2);
         QVERIFY(twice.player->videoLoaded);
@@ -212,7 +212,7 @@ private slots:
         QVERIFY(!opened.player->videoLoaded);
         QSignalSpy finished(opened.player.get(), &BX_DB_OpenCVPlayer::openFinished);
         QSignalSpy messages(opened.player.get(), &BX_DB_OpenCVPlayer::showErrorMessage);
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(BX_Test::eventWaitMs()));
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("File could not be opened: %1").arg(damaged));
         QVERIFY(!opened.player->videoLoaded);

@@ -86,7 +86,7 @@ private slots:
         QVERIFY(clickVideo());
         auto *player = dynamic_cast<BX_DB_OpenCVPlayer *>(journey.dataBase()->getPlayer());
         QVERIFY(player);
-        QTRY_VERIFY_WITH_TIMEOUT(player->videoLoaded, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->videoLoaded, BX_Test::eventWaitMs());
         QCoreApplication::processEvents();
 
         QWidget *controller = body()->getController();

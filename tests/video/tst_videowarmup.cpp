@@ -79,7 +79,7 @@ private slots:
         player.connectVideoWidget(&label);
         QSignalSpy finished(&player, &BX_DB_OpenCVPlayer::openFinished);
         player.openFileOrUrl(video, QString(), BX_DB_OpenCVPlayer::Opening::InBackground);
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(BX_Test::eventWaitMs()));
         QVERIFY(player.videoLoaded);
         player.stop();
         QCoreApplication::processEvents();

@@ -1,6 +1,7 @@
 // The web browser: typed text as addresses, which addresses are loaded, the
 // back and forward history, bookmark recognition, what a selection loads,
 // and the body on a real page with a local file.
+#include "BX_TestSupport.h"
 #include "../dialogs/BX_TestDialogsFixture.h"
 #include "BX_DB_Current.h"
 #include "BX_DB_TableModelWebBrowser.h"
@@ -238,7 +239,7 @@ private slots:
             // the coach types the path of a local page
             line->setText(page);
             emit line->editingFinished();
-            QTRY_COMPARE_WITH_TIMEOUT(body.logic().getCurrentUrl(), QUrl::fromLocalFile(page).toString(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(body.logic().getCurrentUrl(), QUrl::fromLocalFile(page).toString(), BX_Test::eventWaitMs());
             QCOMPARE(line->text(), QUrl::fromLocalFile(page).toString());
             QCOMPARE(db->getCurrent()->currentURL, QUrl::fromLocalFile(page).toString());
             // the page is the stored address of bookmark 2

@@ -4,6 +4,7 @@
 // page and behaves as one with a page of its own. A browser shown first ends
 // it unrun; without a usable module it does nothing. Each class runs in a
 // process of its own (the engine starts once per process).
+#include "BX_TestSupport.h"
 #include "../dialogs/BX_TestDialogsFixture.h"
 #include "BX_DB_PlayerEngine.h"
 #include "BX_DB_Translator.h"
@@ -71,7 +72,7 @@ QString script(QWebEngineView *view, const char *source)
         value = result.toString();
         done = true;
     });
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(BX_Test::eventWaitMs());
     while (!done && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return value;
@@ -98,7 +99,7 @@ private slots:
         auto *view = journey.find<QWebEngineView>("webEngineView");
         QVERIFY(view);
         QVERIFY(!view->isWindow());
-        QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), BX_Test::eventWaitMs());
         QVERIFY(!BX_UI_WebViewWarmUp::current());
         journey.answerNext({"Ja"});
         QVERIFY(journey.close());
@@ -274,36 +275,35 @@ private slots:
             QSignalSpy startLoaded(view, &QWebEngineView::loadFinished);
             body.initWidget();
             QCOMPARE(line->text(), BX_UI_WebBrowserLogic::defaultStartPage());
-            QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), 20000);
-            QTRY_COMPARE_WITH_TIMEOUT(body.logic().getCurrentUrl(), BX_UI_WebBrowserLogic::defaultStartPage(),
-                                      20000);
+            QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), BX_Test::eventWaitMs());
+            QTRY_COMPARE_WITH_TIMEOUT(body.logic().getCurrentUrl(), BX_UI_WebBrowserLogic::defaultStartPage(), BX_Test::eventWaitMs());
             QCOMPARE(view->zoomFactor(), 1.7);
             QCOMPARE(body.logic().getHistory(), QList<QString>{BX_UI_WebBrowserLogic::defaultStartPage()});
             // nothing before the start page in the page's own history
-            QTRY_VERIFY_WITH_TIMEOUT(!startLoaded.isEmpty(), 20000);
-            QTRY_COMPARE_WITH_TIMEOUT(view->history()->count(), 1, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!startLoaded.isEmpty(), BX_Test::eventWaitMs());
+            QTRY_COMPARE_WITH_TIMEOUT(view->history()->count(), 1, BX_Test::eventWaitMs());
             QCOMPARE(view->history()->itemAt(0).url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()));
             QVERIFY(!view->history()->canGoBack());
 
             // typed addresses, back and forward
             line->setText(first);
             emit line->editingFinished();
-            QTRY_COMPARE_WITH_TIMEOUT(body.logic().getCurrentUrl(), first, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(body.logic().getCurrentUrl(), first, BX_Test::eventWaitMs());
             line->setText(second);
             emit line->editingFinished();
-            QTRY_COMPARE_WITH_TIMEOUT(body.logic().getCurrentUrl(), second, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(body.logic().getCurrentUrl(), second, BX_Test::eventWaitMs());
             QCOMPARE(body.logic().getHistory(),
                      (QList<QString>{BX_UI_WebBrowserLogic::defaultStartPage(), first, second}));
             auto *back = body.findChild<QPushButton *>("pushButtonUndo");
             auto *forward = body.findChild<QPushButton *>("pushButtonRedo");
             QVERIFY(back->isEnabled() && !forward->isEnabled());
             QTest::mouseClick(back, Qt::LeftButton);
-            QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(first), 20000);
-            QTRY_COMPARE_WITH_TIMEOUT(line->text(), first, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(first), BX_Test::eventWaitMs());
+            QTRY_COMPARE_WITH_TIMEOUT(line->text(), first, BX_Test::eventWaitMs());
             QVERIFY(forward->isEnabled());
             QTest::mouseClick(forward, Qt::LeftButton);
-            QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(second), 20000);
-            QTRY_COMPARE_WITH_TIMEOUT(line->text(), second, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(second), BX_Test::eventWaitMs());
+            QTRY_COMPARE_WITH_TIMEOUT(line->text(), second, BX_Test::eventWaitMs());
             QVERIFY(back->isEnabled() && !forward->isEnabled());
 
             // the shared zoom buttons reach it while shown
@@ -319,13 +319,12 @@ private slots:
             QSignalSpy loaded(view, &QWebEngineView::loadFinished);
             line->setText(form);
             emit line->editingFinished();
-            QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), BX_Test::eventWaitMs());
             QVERIFY(loaded.last().at(0).toBool());
             view->setFocus();
-            QTRY_COMPARE_WITH_TIMEOUT(script(view, "document.activeElement.id"), QStringLiteral("f"), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(script(view, "document.activeElement.id"), QStringLiteral("f"), BX_Test::eventWaitMs());
             QTest::keyClicks(view->focusProxy() ? view->focusProxy() : view, QStringLiteral("7m"));
-            QTRY_COMPARE_WITH_TIMEOUT(script(view, "document.getElementById('f').value"), QStringLiteral("7m"),
-                                      20000);
+            QTRY_COMPARE_WITH_TIMEOUT(script(view, "document.getElementById('f').value"), QStringLiteral("7m"), BX_Test::eventWaitMs());
         }
         QVERIFY(!BX_UI_WebViewWarmUp::takePage(&window)); // handed over once
     }
@@ -361,7 +360,7 @@ private slots:
                 QCOMPARE(finished.count(), 1);
                 QCOMPARE(warmUp.remainingWait(), -1);
                 body.initWidget();
-                QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), 20000);
+                QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), BX_Test::eventWaitMs());
             }
             // the idle moment later makes nothing
             warmUp.idleReached();
@@ -453,9 +452,9 @@ private slots:
         QCOMPARE(view, made);
         QVERIFY(view->isVisible());
         QCOMPARE(warmUp.state(), State::HandedOver);
-        QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), BX_Test::eventWaitMs());
         QTRY_COMPARE_WITH_TIMEOUT(journey.find<QLineEdit>("lineEditURL")->text(),
-                                  BX_UI_WebBrowserLogic::defaultStartPage(), 20000);
+                                  BX_UI_WebBrowserLogic::defaultStartPage(), BX_Test::eventWaitMs());
         journey.answerNext({"Yes"});
         QVERIFY(journey.close());
     }

@@ -4,6 +4,7 @@
 // and the settle survives what a coach does meanwhile: input, the browser
 // shown, a language or database switch, the window closed. Each class runs in
 // a process of its own (the engine starts once per process).
+#include "BX_TestSupport.h"
 #include "../dialogs/BX_TestDialogsFixture.h"
 #include "BX_DB_Translator.h"
 #include "BX_Test_Journey.h"
@@ -234,7 +235,7 @@ private slots:
             warmUp.idleReached();
             QCOMPARE(starting.count(), 1);
 
-            QVERIFY(settled.wait(30000));
+            QVERIFY(settled.wait(BX_Test::eventWaitMs()));
             QCOMPARE(settled.count(), 1);
             QVERIFY(!warmUp.isSettling());
             QVERIFY(!warmUp.isUnsharing());
@@ -258,8 +259,8 @@ private slots:
             body.show();
             QCOMPARE(body.findChild<QWebEngineView *>("webEngineView"), view);
             body.initWidget();
-            QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), 20000);
-            QTRY_COMPARE_WITH_TIMEOUT(view->history()->count(), 1, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), BX_Test::eventWaitMs());
+            QTRY_COMPARE_WITH_TIMEOUT(view->history()->count(), 1, BX_Test::eventWaitMs());
         }
         finish(db);
     }
@@ -283,13 +284,13 @@ private slots:
         QCOMPARE(view, s.made);
         QVERIFY(view->isVisible());
         QCOMPARE(s.warmUp->state(), State::HandedOver);
-        QVERIFY(s.settled->count() == 1 || s.settled->wait(30000));
+        QVERIFY(s.settled->count() == 1 || s.settled->wait(BX_Test::eventWaitMs()));
         QCOMPARE(s.settled->count(), 1);
         QVERIFY(!s.warmUp->isSettling());
-        QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), BX_Test::eventWaitMs());
         QTRY_COMPARE_WITH_TIMEOUT(s.journey.find<QLineEdit>("lineEditURL")->text(),
-                                  BX_UI_WebBrowserLogic::defaultStartPage(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(view->history()->count(), 1, 20000);
+                                  BX_UI_WebBrowserLogic::defaultStartPage(), BX_Test::eventWaitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(view->history()->count(), 1, BX_Test::eventWaitMs());
         QVERIFY(!view->history()->canGoBack());
         s.journey.answerNext({"Ja"});
         QVERIFY(s.journey.close());
@@ -316,13 +317,13 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        QVERIFY(s.settled->count() == 1 || s.settled->wait(30000));
+        QVERIFY(s.settled->count() == 1 || s.settled->wait(BX_Test::eventWaitMs()));
         QCOMPARE(s.warmUp->page(), s.made);
         QCOMPARE(s.warmUp->state(), State::Started);
         s.journey.clickHeader(eViewWebBrowser);
         auto *view = s.journey.find<QWebEngineView>("webEngineView");
         QCOMPARE(view, s.made);
-        QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), BX_Test::eventWaitMs());
         s.journey.answerNext({"Yes"});
         QVERIFY(s.journey.close());
     }
@@ -350,7 +351,7 @@ void closedWhileSettling(bool workerRuns)
         made = warmUp.page();
         QVERIFY(made);
         if (workerRuns) {
-            QDeadlineTimer deadline(30000);
+            QDeadlineTimer deadline(BX_Test::eventWaitMs());
             while (!warmUp.isUnsharing() && warmUp.isSettling() && !deadline.hasExpired())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QVERIFY2(warmUp.isUnsharing(), "the renderer did not answer, or the worker ended at once");
@@ -410,12 +411,12 @@ void browserFirst(bool closedAtOnce)
             journey.answerNext({"Ja"});
             QVERIFY(journey.close());
         } else {
-            QVERIFY(settled.count() == 1 || settled.wait(30000));
+            QVERIFY(settled.count() == 1 || settled.wait(BX_Test::eventWaitMs()));
             QVERIFY(!warmUp.isSettling());
             QVERIFY(warmUp.pagesUnshared() != 0);
             // the page went on as before: its start page, nothing before it
-            QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), 20000);
-            QTRY_COMPARE_WITH_TIMEOUT(view->history()->count(), 1, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(BX_UI_WebBrowserLogic::defaultStartPage()), BX_Test::eventWaitMs());
+            QTRY_COMPARE_WITH_TIMEOUT(view->history()->count(), 1, BX_Test::eventWaitMs());
             warmUp.idleReached();
             journey.answerNext({"Ja"});
             QVERIFY(journey.close());
