@@ -136,6 +136,6 @@ private slots:
     }
 };
 
-BX_TEST_CLASS(TstLayoutClipEditor)
+BX_TEST_CLASS_FACES(TstLayoutClipEditor)
 
 #include "tst_layout_clipeditor.moc"

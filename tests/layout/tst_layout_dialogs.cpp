@@ -102,7 +102,7 @@ private slots:
     }
 };
 
-BX_TEST_CLASS(TstLayoutEntityDialogs)
-BX_TEST_CLASS(TstLayoutExportDialogs)
+BX_TEST_CLASS_FACES(TstLayoutEntityDialogs)
+BX_TEST_CLASS_FACES(TstLayoutExportDialogs)
 
 #include "tst_layout_dialogs.moc"

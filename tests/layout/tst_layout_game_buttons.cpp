@@ -82,5 +82,5 @@ private slots:
     }
 };
 
-BX_TEST_CLASS(TstLayoutGameButtons)
+BX_TEST_CLASS_FACES(TstLayoutGameButtons)
 #include "tst_layout_game_buttons.moc"

@@ -100,6 +100,6 @@ private slots:
     }
 };
 
-BX_TEST_CLASS(TstLayoutGameSquad)
+BX_TEST_CLASS_FACES(TstLayoutGameSquad)
 
 #include "tst_layout_game_squad.moc"

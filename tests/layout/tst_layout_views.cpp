@@ -188,9 +188,9 @@ private slots:
     }
 };
 
-BX_TEST_CLASS(TstLayoutTeam)
-BX_TEST_CLASS(TstLayoutAppointment)
-BX_TEST_CLASS(TstLayoutGame)
-BX_TEST_CLASS(TstLayoutPlaybookAndWeb)
+BX_TEST_CLASS_FACES(TstLayoutTeam)
+BX_TEST_CLASS_FACES(TstLayoutAppointment)
+BX_TEST_CLASS_FACES(TstLayoutGame)
+BX_TEST_CLASS_FACES(TstLayoutPlaybookAndWeb)
 
 #include "tst_layout_views.moc"

@@ -126,6 +126,11 @@ bool runHere(int face, const char *file, int line)
         return true;
     }
 
+    if (qgetenv("BX_TEST_FACE_ROWS") == "own") {
+        // CTest runs this class once per face: that face's entry takes the row
+        QTest::qSkip(qPrintable(QStringLiteral("runs in the entry for %1").arg(family(face))), file, line);
+        return false;
+    }
     // fontconfig is read once per process: the row runs again in a child
     // that starts with the row's face
     QProcess child;
