@@ -2,9 +2,11 @@
 
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_SaveFile.h"
+#include "BX_Util_Sizing.h"
 
 #include <QAction>
 #include <QColorDialog>
+#include <QCursor>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -196,6 +198,17 @@ QAction *BX_Util_Dialogs::execMenu(QMenu *menu, const QPoint &position, QAction 
         return action;
     }
     return menu->exec(position, at);
+}
+
+QAction *BX_Util_Dialogs::execMenuFor(QMenu *menu, const QWidget *button)
+{
+    if (!menu)
+        return nullptr;
+    if (!button)
+        return execMenu(menu, QCursor::pos());
+    menu->ensurePolished();
+    const QRect anchor(button->mapToGlobal(QPoint(0, 0)), button->size());
+    return execMenu(menu, BX_Util_Sizing::popupPosition(anchor, menu->sizeHint(), BX_Util_Sizing::screenOf(button)));
 }
 
 void BX_Util_Dialogs::setPrintPreviewHook(DialogHook hook)

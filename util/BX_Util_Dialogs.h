@@ -68,6 +68,10 @@ public:
     static void setMenuHook(MenuHook hook);
     static void resetMenuHook();
     static QAction *execMenu(QMenu *menu, const QPoint &position, QAction *at = nullptr);
+    // The menu of a button (export, print): it opens below the button, or
+    // above or beside it where the screen has no room below, never over the
+    // button's label and never outside the screen.
+    static QAction *execMenuFor(QMenu *menu, const QWidget *button);
 
     // --- print preview: QPrintPreviewDialog::exec (any QDialog) ---
     using DialogHook = std::function<int(QDialog *dialog)>;

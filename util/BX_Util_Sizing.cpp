@@ -1,6 +1,7 @@
 #include "BX_Util_Sizing.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -446,4 +447,28 @@ void BX_Util_Sizing::on_screenAdded()
 
 void BX_Util_Sizing::on_screenRemoved()
 {
+}
+
+QPoint BX_Util_Sizing::popupPosition(const QRect &anchor, const QSize &popup, const QRect &screen)
+{
+    // below, starting at the anchor's left edge
+    if (anchor.bottom() + 1 + popup.height() <= screen.bottom() + 1)
+        return clampedPosition(QPoint(anchor.left(), anchor.bottom() + 1), popup, screen);
+    // above
+    if (anchor.top() - popup.height() >= screen.top())
+        return clampedPosition(QPoint(anchor.left(), anchor.top() - popup.height()), popup, screen);
+    // beside: right, else left, as high as the screen lets it
+    if (anchor.right() + 1 + popup.width() <= screen.right() + 1)
+        return clampedPosition(QPoint(anchor.right() + 1, anchor.top()), popup, screen);
+    return clampedPosition(QPoint(anchor.left() - popup.width(), anchor.top()), popup, screen);
+}
+
+QRect BX_Util_Sizing::screenOf(const QWidget *widget)
+{
+    if (hasScreenOverride())
+        return screenOverride().geometry;
+    QScreen *screen = widget ? widget->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }

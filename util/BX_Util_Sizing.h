@@ -12,6 +12,7 @@
 #include <QString>
 
 class QAbstractSpinBox;
+class QTableView;
 class QWidget;
 
 class BX_Util_Sizing : public QObject
@@ -61,11 +62,20 @@ public:
     // text broken at spaces into at most maxLines lines that each fit room,
     // or empty when it cannot be
     static QString wrapped(const QFont &font, const QString &text, int room, int maxLines);
+    // text broken at spaces into at most maxLines lines that each fit room;
+    // what does not fit ends the last line in "…" (a single word wider than
+    // the room too), so a word is never split in the middle
+    static QString wrappedElided(const QFont &font, const QString &text, int room, int maxLines);
     // Shows text on a label or button within its current room: whole, or at
     // the end elided with the full text as tooltip. Returns whether it fits.
     static bool showFitting(QWidget *widget, const QString &text);
     // the full text of a widget that showFitting() may have shortened
     static QString fullText(const QWidget *widget);
+    // A table's columns as wide as their contents and never narrower than
+    // their titles, also while the table is empty or not shown yet (Qt's own
+    // sizing then forgets the titles); a column that stretches keeps at
+    // least its title's width, the table scrolls sideways instead.
+    static void fitColumns(QTableView *table);
     // the width a spin box (date, time, number) needs to show text whole
     static int spinBoxMinimumWidth(const QAbstractSpinBox *box, const QString &text);
 
@@ -94,6 +104,13 @@ public:
     static QRect clampedWindowGeometry(const QRect &geometry, const QRect &available, const QSize &minimum);
     // a panel's position moved so that its size fits inside bounds
     static QPoint clampedPosition(const QPoint &topLeft, const QSize &size, const QRect &bounds);
+    // where a popup of that size opens for the anchor (a button, in global
+    // coordinates): below it, else above it, else beside it, always inside
+    // the screen and, where the screen leaves room, clear of the anchor
+    static QPoint popupPosition(const QRect &anchor, const QSize &popup, const QRect &screen);
+    // the available geometry of the screen the widget is on (the override's
+    // when one is set)
+    static QRect screenOf(const QWidget *widget);
 
     // size indexes
     int getMinSizeIndex() const { return m_minSizeIndex; }

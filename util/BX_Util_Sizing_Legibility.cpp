@@ -25,6 +25,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QVariant>
@@ -521,6 +522,40 @@ QString BX_Util_Sizing::wrapped(const QFont &font, const QString &text, int room
     return lines.join(QLatin1Char('\n'));
 }
 
+QString BX_Util_Sizing::wrappedElided(const QFont &font, const QString &text, int room, int maxLines)
+{
+    const QFontMetrics fm(font);
+    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    room = std::max(room, 1);
+    maxLines = std::max(maxLines, 1);
+    QStringList lines;
+    QString line;
+    int next = 0;
+    for (; next < words.size(); ++next) {
+        const QString &word = words.at(next);
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fm.horizontalAdvance(longer) <= room) {
+            line = longer;
+            continue;
+        }
+        if (line.isEmpty() || lines.size() + 1 == maxLines)
+            break; // a word wider than a line, or no line left: the rest is elided
+        lines.append(line);
+        line.clear();
+        --next; // the word starts the next line
+    }
+    if (next < words.size()) {
+        // the last line takes what is left and ends in an ellipsis
+        QString rest = line;
+        for (int i = next; i < words.size(); ++i)
+            rest += (rest.isEmpty() ? QString() : QStringLiteral(" ")) + words.at(i);
+        line = fm.elidedText(rest, Qt::ElideRight, room);
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
 bool BX_Util_Sizing::showFitting(QWidget *widget, const QString &text)
 {
     if (!widget)
@@ -553,6 +588,37 @@ QString BX_Util_Sizing::fullText(const QWidget *widget)
     if (full.isValid())
         return full.toString();
     return Checker::textOf(widget);
+}
+
+void BX_Util_Sizing::fitColumns(QTableView *table)
+{
+    if (!table || !table->model())
+        return;
+    QHeaderView *header = table->horizontalHeader();
+    header->ensurePolished();
+    table->resizeColumnsToContents();
+    int widestTitle = 0;
+    // titles set apart from each other, so that a row of short ones does not
+    // read as one word; a table without rows gives each titled column about
+    // the width of a date, the values it will hold are not known yet
+    const QFontMetrics metrics(header->font());
+    const bool empty = table->model()->rowCount() == 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        int title = header->sectionSizeHint(column);
+        if (!table->model()->headerData(column, Qt::Horizontal).toString().trimmed().isEmpty()) {
+            title += 2 * metrics.averageCharWidth();
+            if (empty)
+                title = std::max(title, metrics.horizontalAdvance(QStringLiteral("00.00.0000")) + 2 * metrics.averageCharWidth());
+        }
+        if (header->sectionResizeMode(column) == QHeaderView::Stretch)
+            widestTitle = std::max(widestTitle, title);
+        else if (header->sectionSize(column) < title)
+            header->resizeSection(column, title);
+    }
+    if (widestTitle > header->minimumSectionSize())
+        header->setMinimumSectionSize(widestTitle);
 }
 
 int BX_Util_Sizing::spinBoxMinimumWidth(const QAbstractSpinBox *box, const QString &text)

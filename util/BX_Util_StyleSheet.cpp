@@ -252,7 +252,10 @@ QString BX_Util_StyleSheet::textBrowser(int fontPx)
 
 QString BX_Util_StyleSheet::comboBox(int fontPx)
 {
-    return fill(QStringLiteral("QComboBox QAbstractItemView { color: #fff; background-color: #222222; }")
+    // the list opens below the box as a plain drop-down (the style's own
+    // popup lays the current entry over the box and may leave the list a
+    // sliver of the screen, its entries cut)
+    return fill(QStringLiteral("QComboBox { combobox-popup: 0; } QComboBox QAbstractItemView { color: #fff; background-color: #222222; }")
                     + inputRules(QStringLiteral("QComboBox"), QStringLiteral("2px 8px"), QStringLiteral("#c6c4c5"),
                                  QStringLiteral("8px 4px")),
                 fontPx);

@@ -134,7 +134,7 @@ private slots:
                 click(wizard, QWizard::NextButton);
         }
         QCOMPARE(seen, (QStringList{
-                           "Vereine | ,Mannschaften,Abbrechen",
+                           "Vereine | Mannschaften,Abbrechen",
                            "Mannschaften | Vereine,Ligen,Abbrechen",
                            "Ligen | Mannschaften,Saisons,Abbrechen",
                            "Saisons | Ligen,Spielsituationen,Abbrechen",
@@ -218,8 +218,9 @@ private slots:
         wizard.show();
         QCOMPARE(wizard.pageIds(), QList<int>{0});
         QCOMPARE(heading(wizard.pages().at(0)), QString("Lesezeichen"));
-        QCOMPARE(visibleButtons(wizard), (QStringList{"", "Importieren", "Abbrechen"}));
-        QVERIFY(!wizard.button(QWizard::BackButton)->isEnabled());
+        // no button without a label: the first page has no Back button
+        QCOMPARE(visibleButtons(wizard), (QStringList{"Importieren", "Abbrechen"}));
+        QVERIFY(!wizard.button(QWizard::BackButton)->isVisible());
     }
 
     void importAcceptsAndCancelRejects_data()

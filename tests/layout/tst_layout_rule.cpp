@@ -69,6 +69,75 @@ private slots:
                  QString());
     }
 
+    // a list cell of two lines: every break falls at a space, and what does
+    // not fit ends in "…", never in half a word
+    void wrappedElidedBreaksAtSpacesOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("roomOf");
+        BX_TestFaces::addColumn();
+        for (int face : BX_TestFaces::all()) {
+            const QString tag = BX_TestFaces::suffix(face);
+            QTest::newRow(qPrintable(QStringLiteral("two lines") + tag))
+                << QStringLiteral("Gegenstoß über Außen") << QStringLiteral("Gegenstoß üb") << face;
+            QTest::newRow(qPrintable(QStringLiteral("longer than two") + tag))
+                << QStringLiteral("Schneller Übergang nach Ballgewinn im Rückraum links") << QStringLiteral("Schneller Über")
+                << face;
+            QTest::newRow(qPrintable(QStringLiteral("one long word") + tag))
+                << QStringLiteral("Tempogegenstoßübergang") << QStringLiteral("Tempogegen") << face;
+        }
+    }
+    void wrappedElidedBreaksAtSpacesOnly()
+    {
+        BX_TEST_FACE_ROW();
+        QFETCH(QString, text);
+        QFETCH(QString, roomOf);
+        QFont font(QStringLiteral("Helvetica"));
+        font.setPixelSize(13);
+        const QFontMetrics fm(font);
+        const int room = fm.horizontalAdvance(roomOf);
+        const QString shown = BX_Util_Sizing::wrappedElided(font, text, room, 2);
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() <= 2, qPrintable(shown));
+        QString before;
+        for (int i = 0; i < lines.size(); ++i) {
+            QVERIFY2(fm.horizontalAdvance(lines.at(i)) <= room, qPrintable(lines.at(i)));
+            const bool elided = lines.at(i).endsWith(QChar(0x2026));
+            if (i + 1 < lines.size()) {
+                // a line before the last is whole words followed by a space
+                before += lines.at(i) + QLatin1Char(' ');
+                QVERIFY2(text.startsWith(before), qPrintable(shown));
+            } else if (!elided) {
+                QCOMPARE(before + lines.at(i), text);
+            } else {
+                QVERIFY2(text.startsWith(before + lines.at(i).chopped(1)), qPrintable(shown));
+            }
+        }
+        QVERIFY(shown.endsWith(QChar(0x2026)) || shown.split(QLatin1Char('\n')).join(QLatin1Char(' ')) == text);
+    }
+
+    // a button's popup opens below it, above it when the screen ends below,
+    // and always inside the screen and off the button
+    void popupOpensBesideItsButton_data()
+    {
+        QTest::addColumn<QRect>("button");
+        QTest::addColumn<QSize>("popup");
+        const QSize menu(180, 90);
+        QTest::newRow("room below") << QRect(100, 100, 120, 30) << menu;
+        QTest::newRow("bottom of the screen") << QRect(100, 720, 120, 40) << menu;
+        QTest::newRow("right edge") << QRect(1300, 700, 66, 40) << menu;
+        QTest::newRow("higher than either side") << QRect(600, 300, 120, 200) << QSize(180, 400);
+    }
+    void popupOpensBesideItsButton()
+    {
+        QFETCH(QRect, button);
+        QFETCH(QSize, popup);
+        const QRect screen(0, 0, 1366, 768);
+        const QRect shown(BX_Util_Sizing::popupPosition(button, popup, screen), popup);
+        QVERIFY(screen.contains(shown));
+        QVERIFY(!shown.intersects(button));
+    }
+
     void elidedTextKeepsTheFullTextAsTooltip()
     {
         QWidget window;

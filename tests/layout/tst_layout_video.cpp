@@ -5,7 +5,12 @@
 #include "BX_TestLayout.h"
 
 #include "../video/BX_TestVideo.h"
+#include "BX_DB_DelegateVideoClips.h"
+#include "BX_DB_EntityClip.h"
+#include "BX_DB_EntitySammlung.h"
 #include "BX_DB_EntityVideo.h"
+#include "BX_DB_TableModelClip.h"
+#include "BX_DB_TableModelSammlung.h"
 #include "BX_DB_OpenCVPlayer.h"
 #include "BX_DB_TableModelVideo.h"
 #include "BX_TestRegistry.h"
@@ -15,9 +20,15 @@
 #include "BX_UI_ViewWidget_VideoToolBodyController.h"
 #include "BX_UI_ViewWidget_TableView.h"
 #include "BX_UI_WidgetClips.h"
+#include "BX_Util_Dialogs.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 
 #include <QFileInfo>
 
@@ -112,6 +123,107 @@ class TstLayoutVideo : public QObject
         }
     }
 
+    // a collection of the fixture's video whose remarks are longer than the
+    // narrow list beside the clip list, chosen in the panel's box
+    static bool chooseLongCollection(BX_TestLayout::Walk &walk)
+    {
+        auto *clips = qobject_cast<BX_DB_TableModelClip *>(walk.db()->getTableModel(eEntityClip));
+        auto *sammlungen = qobject_cast<BX_DB_TableModelSammlung *>(walk.db()->getTableModel(eEntitySammlung));
+        if (!clips || !sammlungen)
+            return false;
+        const int video = walk.journey.fixture().video;
+        auto t = [](int m, int s) { return BX_Util_Time(QTime(0, m, s)); };
+        QStringList code;
+        int minute = 20;
+        for (const char *remark : {"Gegenstoß über Außen nach dem Ballgewinn", "Schneller Übergang in den Positionsangriff",
+                                   "Kreuzen"}) {
+            BX_DB_EntityClip *clip = clips->addClip(video, t(minute, 0), t(minute, 9), 0, 0, 0,
+                                                    BX_Util_String(QString::fromUtf8(remark)), 0, 0, 0, 0, 0, {});
+            if (!clip)
+                return false;
+            code << QStringLiteral("%1,1.0").arg(clip->id);
+            ++minute;
+        }
+        clips->select();
+        BX_DB_EntitySammlung *sammlung =
+            sammlungen->addSammlung(BX_Util_String(QStringLiteral("Übergänge")), BX_Util_String(code.join(';')));
+        sammlungen->select();
+        if (!sammlung)
+            return false;
+        BX_UI_WidgetClips *panel = walk.window()->getClips();
+        // the box lists what the file holds once the names' editor closed
+        BX_Util_Dialogs::setDialogHook([](QDialog *) { return int(QDialog::Rejected); });
+        panel->on_toolButtonAddSammlungen_clicked();
+        BX_Util_Dialogs::resetDialogHook();
+        auto *box = panel->findChild<QComboBox *>(QStringLiteral("comboBoxSammlungen"));
+        if (!box || box->findData(sammlung->id) < 0)
+            return false;
+        box->setCurrentIndex(box->findData(sammlung->id));
+        walk.settle();
+        // the box opened: each of its entries shows whole
+        box->showPopup();
+        walk.settle();
+        QAbstractItemView *list = box->view();
+        for (int row = 0; row < box->count(); ++row) {
+            const QRect entry = list->visualRect(box->model()->index(row, 0));
+            if (!list->viewport()->rect().contains(entry))
+                walk.findings << QStringLiteral("collection box: \"%1\" at %2..%3 in a list of %4 px")
+                                     .arg(box->itemText(row))
+                                     .arg(entry.top())
+                                     .arg(entry.bottom())
+                                     .arg(list->viewport()->height());
+        }
+        box->hidePopup();
+        walk.settle();
+        return true;
+    }
+
+    // Every remark of the collection's lists as its delegate paints it: each
+    // line break falls at a space, a longer remark ends in "…" and shows
+    // whole as its tooltip.
+    static void remarksBreakAtSpaces(BX_TestLayout::Walk &walk, const QString &where)
+    {
+        BX_UI_WidgetClips *panel = walk.window()->getClips();
+        int remarks = 0;
+        for (QTableView *table : {static_cast<QTableView *>(panel->leftTable()), static_cast<QTableView *>(panel->rightTable())}) {
+            if (!table || !table->isVisible() || !table->model())
+                continue;
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                for (int column = 1; column < table->model()->columnCount(); ++column) {
+                    if (table->isColumnHidden(column) || table->isRowHidden(row))
+                        continue;
+                    const QModelIndex index = table->model()->index(row, column);
+                    const QString flat = BX_DB_DelegateVideoClips::flattenedText(index.data().toString()).simplified();
+                    const QRect cell = table->visualRect(index);
+                    if (flat.isEmpty() || cell.isEmpty())
+                        continue;
+                    ++remarks;
+                    const QString shown = BX_DB_DelegateVideoClips::cellText(table->font(), flat, cell.width());
+                    const QStringList lines = shown.split(QLatin1Char('\n'));
+                    QString before;
+                    for (int i = 0; i + 1 < lines.size(); ++i) {
+                        before += lines.at(i) + QLatin1Char(' ');
+                        if (!flat.startsWith(before))
+                            walk.findings << QStringLiteral("%1: \"%2\" broken inside a word: \"%3\"")
+                                                 .arg(where, flat, QString(shown).replace(QLatin1Char('\n'), QLatin1Char('|')));
+                    }
+                    if (lines.size() * QFontMetrics(table->font()).lineSpacing() > cell.height() + 2)
+                        walk.findings << QStringLiteral("%1: \"%2\" takes %3 lines in a row of %4 px")
+                                             .arg(where, flat).arg(lines.size()).arg(cell.height());
+                    if (shown.endsWith(QChar(0x2026))) {
+                        QToolTip::hideText();
+                        QHelpEvent help(QEvent::ToolTip, cell.center(), table->viewport()->mapToGlobal(cell.center()));
+                        QCoreApplication::sendEvent(table->viewport(), &help);
+                        if (!QToolTip::isVisible() || QToolTip::text() != index.data().toString())
+                            walk.findings << QStringLiteral("%1: \"%2\" is cut without its tooltip").arg(where, flat);
+                        QToolTip::hideText();
+                    }
+                }
+        }
+        if (remarks == 0)
+            walk.findings << where + QStringLiteral(": no remark shown");
+    }
+
     static void stopPlayer(BX_TestLayout::Walk &walk)
     {
         if (auto *player = dynamic_cast<BX_DB_OpenCVPlayer *>(walk.db()->getPlayer()))
@@ -136,7 +248,9 @@ private slots:
         checkPanelPlaces(walk, view, QStringLiteral("video tool with a clip"));
         // the collection's two lists side by side in the clip panel
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonSammlungClips")));
+        QVERIFY(chooseLongCollection(walk));
         walk.check(QStringLiteral("video tool collection"));
+        remarksBreakAtSpaces(walk, QStringLiteral("video tool collection"));
         stopPlayer(walk);
         walk.verifyAtMost(known());
     }

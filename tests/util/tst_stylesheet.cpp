@@ -219,8 +219,9 @@ private slots:
         QTest::newRow("toolButton") << QStringLiteral("toolButton") << 4
                                     << QStringLiteral("QToolButton { color: #fff; background-color: #333331; border: 0px; "
                                                       "border-radius: 0px; padding: 6px 12px; font-family");
-        QTest::newRow("comboBox") << QStringLiteral("comboBox") << 4
-                                  << QStringLiteral("QComboBox QAbstractItemView { color: #fff; background-color: #222222; }");
+        QTest::newRow("comboBox") << QStringLiteral("comboBox") << 5
+                                  << QStringLiteral("QComboBox { combobox-popup: 0; } QComboBox QAbstractItemView { color: #fff; "
+                                                    "background-color: #222222; }");
         QTest::newRow("textBrowser") << QStringLiteral("textBrowser") << 11
                                      << QStringLiteral("QTextBrowser { color: #fff; background-color: #333331; "
                                                        "gridline-color: #232222; font-family");

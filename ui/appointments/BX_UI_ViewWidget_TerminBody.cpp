@@ -268,18 +268,18 @@ void BX_UI_ViewWidget_TerminBody::initTableView()
     pTableView->setModel(pSortModelTermine);
     if (pTableView->horizontalHeader() != pHeader)
         pTableView->setHorizontalHeader(pHeader);
-    pTableView->resizeColumnsToContents();
+    // the delegate first: it sizes the magnifier column
+    QAbstractItemDelegate *previous = pTableView->itemDelegate();
+    pTableView->setItemDelegate(new BX_DB_DelegateTermine(database, pViewModelTermine, this));
+    if (previous && previous->parent() == this)
+        previous->deleteLater();
+    BX_Util_Sizing::fitColumns(pTableView);
     const int columns = pViewModelTermine->columnCount();
     for (int c = 0; c < columns; ++c)
         pHeader->setSectionResizeMode(c, QHeaderView::Interactive);
     if (columns > 0)
         pHeader->setSectionResizeMode(columns - 1, QHeaderView::Stretch);
     pTableView->verticalHeader()->hide();
-
-    QAbstractItemDelegate *previous = pTableView->itemDelegate();
-    pTableView->setItemDelegate(new BX_DB_DelegateTermine(database, pViewModelTermine, this));
-    if (previous && previous->parent() == this)
-        previous->deleteLater();
     pTableView->setSortingEnabled(true);
 
     if (pCurrentEntity && !showsAppointment()) {

@@ -115,6 +115,8 @@ void BX_UI_Dialog_AddEntity::initTableModel()
         if (last >= 0)
             pHeader->setSectionResizeMode(last, QHeaderView::Stretch);
     }
+    // every title whole, the last one too when the names leave it little room
+    BX_Util_Sizing::fitColumns(pTableView);
     pTableView->verticalHeader()->hide();
 
     QAbstractItemDelegate *old = pTableView->itemDelegate();

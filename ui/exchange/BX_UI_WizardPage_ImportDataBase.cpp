@@ -142,8 +142,14 @@ void BX_UI_WizardPage_ImportDataBase::initializePage()
         return;
     const QList<int> ids = owner->pageIds();
     const bool last = !ids.isEmpty() && owner->page(ids.constLast()) == this;
-    owner->setButtonLayout({QWizard::BackButton, QWizard::Stretch,
-                            last ? QWizard::CustomButton3 : QWizard::NextButton, QWizard::CancelButton});
+    // the first page has nothing to go back to: no Back button, rather than
+    // a blank one
+    const bool first = !ids.isEmpty() && owner->page(ids.constFirst()) == this;
+    QList<QWizard::WizardButton> buttons;
+    if (!first)
+        buttons << QWizard::BackButton;
+    buttons << QWizard::Stretch << (last ? QWizard::CustomButton3 : QWizard::NextButton) << QWizard::CancelButton;
+    owner->setButtonLayout(buttons);
     setButtonText(QWizard::BackButton, previousTitle);
     setButtonText(QWizard::NextButton, nextTitle);
     setButtonText(QWizard::CancelButton, tr("Abbrechen"));
@@ -152,7 +158,19 @@ void BX_UI_WizardPage_ImportDataBase::initializePage()
 
 void BX_UI_WizardPage_ImportDataBase::cleanupPage()
 {
-    // the page returned to is never the last one: it shows Next again
-    if (QWizard *owner = wizard())
-        owner->setButtonLayout({QWizard::BackButton, QWizard::Stretch, QWizard::NextButton, QWizard::CancelButton});
+    // the page returned to is never the last one: it shows Next again, and
+    // no Back button when it is the first
+    QWizard *owner = wizard();
+    if (!owner)
+        return;
+    const QList<int> ids = owner->pageIds();
+    int index = -1;
+    for (int i = 0; i < ids.size(); ++i)
+        if (owner->page(ids.at(i)) == this)
+            index = i;
+    QList<QWizard::WizardButton> buttons;
+    if (index != 1)
+        buttons << QWizard::BackButton;
+    buttons << QWizard::Stretch << QWizard::NextButton << QWizard::CancelButton;
+    owner->setButtonLayout(buttons);
 }

@@ -2,7 +2,10 @@
 
 #include "BX_DB_XMLStreamReader.h"
 #include "BX_UI_WizardPage_ImportDataBase.h"
+#include "BX_DataBase.h"
 #include "BX_Util_Global.h"
+#include "BX_Util_Sizing.h"
+#include "BX_Util_StyleSheet.h"
 
 #include <QIcon>
 #include <QScreen>
@@ -39,6 +42,15 @@ BX_UI_Wizard_ImportDataBase::BX_UI_Wizard_ImportDataBase(BX_DataBase *database, 
         pageList << page;
     }
     connect(this, &QWizard::customButtonClicked, this, &BX_UI_Wizard_ImportDataBase::on_commit);
+    // the program's dark look and its text size, as every other dialog
+    setWizardStyle(QWizard::ClassicStyle);
+    const int smallSide = database && database->getSizing()
+        ? database->getSizing()->smallDimensionLength()
+        : std::min(BX_Util_Sizing::screenOf(parent).width(), BX_Util_Sizing::screenOf(parent).height());
+    const int fontPx = BX_Util_Sizing::legiblePx(int(0.015 * smallSide));
+    setStyleSheet(BX_Util_StyleSheet::dialog(fontPx) + BX_Util_StyleSheet::tableView(fontPx)
+                  + BX_Util_StyleSheet::scrollArea(fontPx)
+                  + QStringLiteral("QWizard, QWizardPage, QWidget#scrollWidget { background-color: #222220; color: #ffffff; }"));
     setWindowTitle(BX_Util_Global::messageBoxTitle());
     setWindowIcon(QIcon(QStringLiteral(":/images/title.png")));
     // room for a listing of long names and reasons: a good part of the screen, never more than it

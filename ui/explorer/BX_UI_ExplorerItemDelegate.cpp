@@ -2,7 +2,11 @@
 
 #include "BX_UI_ExplorerItem.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QToolTip>
 
 BX_UI_ExplorerItemDelegate::BX_UI_ExplorerItemDelegate(QAbstractItemModel *model)
     : QStyledItemDelegate(nullptr)
@@ -19,6 +23,35 @@ void BX_UI_ExplorerItemDelegate::paint(QPainter *painter, const QStyleOptionView
 QSize BX_UI_ExplorerItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     return QStyledItemDelegate::sizeHint(option, index);
+}
+
+bool BX_UI_ExplorerItemDelegate::isElided(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (opt.text.isEmpty())
+        return false;
+    const QWidget *widget = opt.widget;
+    QStyle *style = widget ? widget->style() : nullptr;
+    if (!style)
+        return false;
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+    // the style keeps a margin on either side of the text
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    return opt.fontMetrics.horizontalAdvance(opt.text) > textRect.width() - 2 * margin;
+}
+
+bool BX_UI_ExplorerItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                           const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (!event || event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    if (!isElided(option, index)) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view);
+    return true;
 }
 
 QWidget *BX_UI_ExplorerItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,

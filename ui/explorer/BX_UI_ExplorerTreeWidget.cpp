@@ -23,9 +23,14 @@ BX_UI_GesturePolicy treePolicy()
 
 BX_UI_ExplorerTreeWidget::BX_UI_ExplorerTreeWidget(BX_DataBase *db, QWidget *parent) : QTreeWidget(parent), db(db)
 {
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header()->setStretchLastSection(false);
+    // the one column is as wide as the panel: a name longer than that ends
+    // in "…" and shows whole as its tooltip (the delegate's), it never runs
+    // past the panel's edge
+    header()->setSectionResizeMode(QHeaderView::Stretch);
+    header()->setStretchLastSection(true);
     header()->hide();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setFocusPolicy(Qt::NoFocus);

@@ -381,13 +381,14 @@ void BX_UI_ViewWidget_SpielBody::initTableView(bool const &force)
         tableView->setModel(sortModel);
         if (tableView->horizontalHeader() != header)
             tableView->setHorizontalHeader(header);
-        tableView->resizeColumnsToContents();
+        // the delegate first: it sizes the magnifier column
+        if (!qobject_cast<BX_UI_DelegateSpiele *>(tableView->itemDelegate()))
+            tableView->setItemDelegate(new BX_UI_DelegateSpiele(dataBase, viewModel, this));
+        BX_Util_Sizing::fitColumns(tableView);
         const int columns = sortModel->columnCount();
         for (int c = 0; c < columns; ++c)
             header->setSectionResizeMode(c, c == columns - 1 ? QHeaderView::Stretch : QHeaderView::Interactive);
         tableView->verticalHeader()->hide();
-        if (!qobject_cast<BX_UI_DelegateSpiele *>(tableView->itemDelegate()))
-            tableView->setItemDelegate(new BX_UI_DelegateSpiele(dataBase, viewModel, this));
         tableView->setSortingEnabled(true);
         BX_UI_GamesStyle::sortByStored(tableView, dataBase, eViewSpiele);
 

@@ -37,7 +37,7 @@ void BX_UI_ViewWidget_Spiel::on_pushButtonPrint1_clicked()
     menu.addAction(actionVorlagePdf);
     menu.addAction(actionVorlagePrint);
     // the chosen action runs its command through its triggered signal
-    BX_Util_Dialogs::execMenu(&menu, QCursor::pos());
+    BX_Util_Dialogs::execMenuFor(&menu, pushButtonPrint1);
 }
 
 void BX_UI_ViewWidget_Spiel::on_pushButtonPrint2_clicked()
@@ -45,7 +45,7 @@ void BX_UI_ViewWidget_Spiel::on_pushButtonPrint2_clicked()
     QMenu menu;
     menu.addAction(actionAuswertungPdf);
     menu.addAction(actionAuswertungPrint);
-    BX_Util_Dialogs::execMenu(&menu, QCursor::pos());
+    BX_Util_Dialogs::execMenuFor(&menu, pushButtonPrint2);
 }
 
 void BX_UI_ViewWidget_Spiel::on_printVorlageToPdf() { printToPdf(eVorlage); }

@@ -188,7 +188,7 @@ void BX_UI_ViewWidget_Playbook::on_pushButtonPrint1_clicked()
     QMenu menu;
     menu.addAction(actionALHPdf);
     menu.addAction(actionALHPrint);
-    BX_Util_Dialogs::execMenu(&menu, QCursor::pos());
+    BX_Util_Dialogs::execMenuFor(&menu, pushButtonPrint1);
 }
 
 void BX_UI_ViewWidget_Playbook::on_pushButtonPrint2_clicked()
@@ -196,7 +196,7 @@ void BX_UI_ViewWidget_Playbook::on_pushButtonPrint2_clicked()
     QMenu menu;
     menu.addAction(actionPlaybookPdf);
     menu.addAction(actionPlaybookPrint);
-    BX_Util_Dialogs::execMenu(&menu, QCursor::pos());
+    BX_Util_Dialogs::execMenuFor(&menu, pushButtonPrint2);
 }
 
 void BX_UI_ViewWidget_Playbook::on_pushButtonPrint3_clicked() {}

@@ -139,14 +139,8 @@ void BX_UI_ViewWidget_PlaybookBody::initTableView()
     pTableView->setModel(pSortModel);
     if (pTableView->horizontalHeader() != pHeader)
         pTableView->setHorizontalHeader(pHeader);
-    pTableView->resizeColumnsToContents();
-    const int columns = pViewModel->columnCount();
-    for (int c = 0; c < columns; ++c)
-        pHeader->setSectionResizeMode(c, QHeaderView::Interactive);
-    if (columns > 0)
-        pHeader->setSectionResizeMode(columns - 1, QHeaderView::Stretch);
-    pTableView->verticalHeader()->hide();
-    // made once per view model: a database switch brings a new one
+    // made once per view model (a database switch brings a new one), and
+    // before the columns are sized: it sizes the magnifier column
     if (delegateViewModel != pViewModel || !qobject_cast<BX_DB_DelegatePlaybook *>(pTableView->itemDelegate())) {
         QAbstractItemDelegate *previous = pTableView->itemDelegate();
         pTableView->setItemDelegate(new BX_DB_DelegatePlaybook(dataBase, pViewModel, this));
@@ -154,6 +148,13 @@ void BX_UI_ViewWidget_PlaybookBody::initTableView()
         if (qobject_cast<BX_DB_DelegatePlaybook *>(previous))
             previous->deleteLater();
     }
+    BX_Util_Sizing::fitColumns(pTableView);
+    const int columns = pViewModel->columnCount();
+    for (int c = 0; c < columns; ++c)
+        pHeader->setSectionResizeMode(c, QHeaderView::Interactive);
+    if (columns > 0)
+        pHeader->setSectionResizeMode(columns - 1, QHeaderView::Stretch);
+    pTableView->verticalHeader()->hide();
     pTableView->setSortingEnabled(true);
     BX_DB_Current *current = dataBase->getCurrent();
     const auto column = current->sortIndex.find(eViewPlaybook);

@@ -71,7 +71,7 @@ public slots:
 private:
     enum ePrintout { eKader, eAnwesenheit, eStatistik };
     void createActions();
-    void runMenu(ePrintout printout);
+    void runMenu(ePrintout printout, const QWidget *button);
     // the title of a printout for the current entity; empty when it has none
     QString printTitle(ePrintout printout) const;
     void preparePrintout(ePrintout printout);

@@ -64,13 +64,13 @@ void BX_UI_ViewWidget_Team::createActions()
         }
 }
 
-void BX_UI_ViewWidget_Team::runMenu(ePrintout printout)
+void BX_UI_ViewWidget_Team::runMenu(ePrintout printout, const QWidget *button)
 {
     QMenu menu;
     for (QAction *action : actions[printout])
         menu.addAction(action);
     // the chosen action runs its slot through its triggered signal
-    BX_Util_Dialogs::execMenu(&menu, QCursor::pos());
+    BX_Util_Dialogs::execMenuFor(&menu, button);
 }
 
 void BX_UI_ViewWidget_Team::on_pushButtonPrint1_clicked()
@@ -80,8 +80,8 @@ void BX_UI_ViewWidget_Team::on_pushButtonPrint1_clicked()
         return;
     switch (body()->activeTab()) {
     case 0: body()->importKader(); break;
-    case 1: runMenu(eAnwesenheit); break;
-    case 2: runMenu(eStatistik); break;
+    case 1: runMenu(eAnwesenheit, pushButtonPrint1); break;
+    case 2: runMenu(eStatistik, pushButtonPrint1); break;
     default: break;
     }
 }
@@ -90,7 +90,7 @@ void BX_UI_ViewWidget_Team::on_pushButtonPrint2_clicked()
 {
     const eEntityType kind = currentEntity ? currentEntity->entityType : eEntityNone;
     if ((kind == eEntityTeam || kind == eEntitySpieler) && body()->activeTab() == 0)
-        runMenu(eKader);
+        runMenu(eKader, pushButtonPrint2);
 }
 
 void BX_UI_ViewWidget_Team::on_pushButtonPrint3_clicked() {}

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
+#include <algorithm>
+
 namespace {
 
 const char *const emptyProperty = "bxOpenedOnEmptyValue";
@@ -25,10 +27,21 @@ void markStart(QDateTimeEdit *editor, bool empty)
 
 }
 
+namespace {
+// the room kept free on either side of the icon
+constexpr int lupeMargin = 2;
+}
+
 QRect BX_DB_DelegateEditors::lupeRect(const QRect &cell)
 {
-    const int side = 26;
-    return QRect(cell.left(), cell.top() + (cell.height() - side) / 2, side, side);
+    const int side = std::max(0, std::min(cell.width() - 2 * lupeMargin, cell.height() - 2));
+    return QRect(cell.left() + (cell.width() - side) / 2, cell.top() + (cell.height() - side) / 2, side, side);
+}
+
+QSize BX_DB_DelegateEditors::lupeSizeHint(const QStyleOptionViewItem &option)
+{
+    const int side = option.fontMetrics.height() + 6;
+    return QSize(side + 2 * lupeMargin, side + 2);
 }
 
 void BX_DB_DelegateEditors::paintLupe(QPainter *painter, const QRect &cell)

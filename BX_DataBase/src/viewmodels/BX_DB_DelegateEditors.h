@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDate>
 #include <QRect>
+#include <QSize>
 #include <QTime>
 
 class QDateEdit;
@@ -26,9 +27,12 @@ public:
     static QColor hoverColor() { return QColor(67, 66, 64); }
     static QColor neutralColor() { return QColor(106, 103, 102); }
 
-    // The 26 x 26 square of the magnifier icon, at the cell's left edge and
-    // centred vertically.
+    // The square of the magnifier icon: inside the cell (never over the
+    // next column's text), centred, as large as the cell lets it be.
     static QRect lupeRect(const QRect &cell);
+    // What a magnifier cell asks for: a square a little higher than a line
+    // of the list's font, so the column sized to its contents holds the icon.
+    static QSize lupeSizeHint(const QStyleOptionViewItem &option);
     // The magnifier icon in the square of lupeRect.
     static void paintLupe(QPainter *painter, const QRect &cell);
     // A magnifier column cell: it does not show the selection, only the

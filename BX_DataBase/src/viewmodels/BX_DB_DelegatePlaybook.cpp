@@ -42,6 +42,13 @@ void BX_DB_DelegatePlaybook::paint(QPainter *painter, const QStyleOptionViewItem
     painter->restore();
 }
 
+QSize BX_DB_DelegatePlaybook::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (viewModel && viewModel->columnKind(index.column()) == BX_DB_ViewModelPlaybook::eColumnLupe)
+        return BX_DB_DelegateEditors::lupeSizeHint(option);
+    return QItemDelegate::sizeHint(option, index);
+}
+
 QWidget *BX_DB_DelegatePlaybook::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                               const QModelIndex &index) const
 {

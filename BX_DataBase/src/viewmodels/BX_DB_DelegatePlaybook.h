@@ -15,6 +15,8 @@ public:
     BX_DB_DelegatePlaybook(BX_DataBase *dataBase, BX_DB_ViewModelPlaybook *viewModel, QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // the magnifier column holds its icon whole
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;

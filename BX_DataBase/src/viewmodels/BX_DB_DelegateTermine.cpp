@@ -40,6 +40,13 @@ bool BX_DB_DelegateTermine::isAddRow(const QModelIndex &index) const
 
 // --- editors -----------------------------------------------------------------------------
 
+QSize BX_DB_DelegateTermine::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (index.column() == 0 && Termine::isTerminList(BX_DB_ViewModelSelection::read(dataBase)))
+        return BX_DB_DelegateEditors::lupeSizeHint(option);
+    return QItemDelegate::sizeHint(option, index);
+}
+
 QWidget *BX_DB_DelegateTermine::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                              const QModelIndex &index) const
 {

@@ -15,3 +15,9 @@ void BX_DB_DelegateVideoClipExport::paint(QPainter *painter, const QStyleOptionV
 {
     BX_DB_DelegateVideoClips::paintClipCell(painter, option, index);
 }
+
+bool BX_DB_DelegateVideoClipExport::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                              const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    return BX_DB_DelegateVideoClips::clipHelpEvent(event, view, option, index);
+}

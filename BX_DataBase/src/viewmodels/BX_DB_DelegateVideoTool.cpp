@@ -39,6 +39,13 @@ void BX_DB_DelegateVideoTool::paint(QPainter *painter, const QStyleOptionViewIte
     painter->restore();
 }
 
+QSize BX_DB_DelegateVideoTool::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (index.column() == 0)
+        return BX_DB_DelegateEditors::lupeSizeHint(option);
+    return QItemDelegate::sizeHint(option, index);
+}
+
 QWidget *BX_DB_DelegateVideoTool::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                                const QModelIndex &index) const
 {

@@ -41,6 +41,13 @@ void BX_UI_DelegateSpiele::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->restore();
 }
 
+QSize BX_UI_DelegateSpiele::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (index.column() == BX_DB_ViewModelSpiele::eLupe)
+        return BX_DB_DelegateEditors::lupeSizeHint(option);
+    return QItemDelegate::sizeHint(option, index);
+}
+
 QWidget *BX_UI_DelegateSpiele::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                             const QModelIndex &index) const
 {
