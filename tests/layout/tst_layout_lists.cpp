@@ -326,6 +326,6 @@ private slots:
     }
 };
 
-BX_TEST_CLASS(TstLayoutLists)
+BX_TEST_CLASS_FACES(TstLayoutLists)
 
 #include "tst_layout_lists.moc"
