@@ -3477,6 +3477,10 @@ Möchten Sie das Video trotzdem entfernen?</translation>
         <source>Lesezeichen erfolgreich entfernt.</source>
         <translation>Lesezeichen erfolgreich entfernt.</translation>
     </message>
+    <message>
+        <source>Daten werden entfernt ...</source>
+        <translation>Daten werden entfernt ...</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_WizardPage_ImportDataBase</name>

@@ -3479,6 +3479,10 @@ Do you want to remove the video anyway?</translation>
         <source>Lesezeichen erfolgreich entfernt.</source>
         <translation>Bookmark removed.</translation>
     </message>
+    <message>
+        <source>Daten werden entfernt ...</source>
+        <translation>Removing data ...</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_WizardPage_ImportDataBase</name>

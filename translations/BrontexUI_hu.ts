@@ -3482,6 +3482,10 @@ Mégis eltávolítja a videót?</translation>
         <source>Lesezeichen erfolgreich entfernt.</source>
         <translation>A könyvjelző eltávolítva.</translation>
     </message>
+    <message>
+        <source>Daten werden entfernt ...</source>
+        <translation>Adatok eltávolítása ...</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_WizardPage_ImportDataBase</name>

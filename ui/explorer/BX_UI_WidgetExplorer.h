@@ -249,16 +249,20 @@ private:
     // A question box of the program with its own buttons (button 0 the
     // default, the last one the escape button); the index of the answer.
     int askRemoval(const QString &text, const QStringList &buttons);
-    // Runs the deletion steps as one transaction scope; false (and nothing
-    // changed in the file) when a step or the commit failed.
-    bool runRemoval(const std::function<bool()> &steps);
-    // one deletion step: the model's rows under the filter the setter gives
-    // are removed and submitted into the open scope
-    bool deleteRows(eEntityType type, const std::function<void(BX_DB_TableModel *)> &setFilter);
+    // Runs the deletion steps as one transaction scope, with a progress box
+    // when they last; false (and nothing changed in the file, every model
+    // reverted) when a step or the commit failed.
+    bool runRemoval(const QList<std::function<bool()>> &steps);
+    // One deletion step, one statement per 500 ids: every stored row of the
+    // kind whose column names one of the ids goes, whatever the model's
+    // filter, its cached entities parked; another party's pending edits in
+    // the model stay.
+    bool deleteRowsOf(eEntityType type, const QString &column, const QList<int> &ids);
+    // the same for the rows of the ids themselves
+    bool deleteRowsById(eEntityType type, const QList<int> &ids);
+    static QList<int> idsOf(const QList<BX_DB_Entity *> &entities);
     // the dependency lines of a removal question
     QString dependencyList(const QList<eEntityType> &kinds, BX_DB_Entity *entity, int threshold = 0);
-    // the "(team = t) AND (kind = e)" filter of a team's own row of an entity
-    static QString pairFilter(BX_DB_Entity *team, BX_DB_Entity *entity);
     // the opponent of a game or video seen from the team; null when none
     static BX_DB_Entity *otherSide(BX_DB_Entity *entity, BX_DB_Entity *team);
     void takeChildOf(BX_DB_Entity *team, BX_DB_Entity *entity);
@@ -283,6 +287,4 @@ private:
     bool rebuilding = false;
     bool connected = false;
     QList<QMetaObject::Connection> connections;
-    // the filters of the models the running removal touched, as they were
-    QList<QPair<BX_DB_TableModel *, QString>> removalFilters;
 };

@@ -7,6 +7,11 @@
 // that took part reads its stored rows again. The tree and the views are
 // changed only after the scope committed, so they never show less (or more)
 // than the file holds.
+//
+// Each step removes the rows of one table that name the removed rows through
+// one column, by statement (a few per 500 ids): a team with thousands of
+// appointments took minutes when every appointment's attendance was a
+// filter, a re-read and a pending removal of its own.
 #include "BX_UI_WidgetExplorer.h"
 #include "ui_BX_UI_WidgetExplorer.h"
 
@@ -20,10 +25,13 @@
 #include "BX_DataBase.h"
 #include "BX_UI_ExplorerItem.h"
 #include "BX_UI_ExplorerTreeWidget.h"
+#include "BX_UI_WorkProgress.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 
 #include <QMap>
+
+using G = BX_Util_Global;
 
 namespace {
 
@@ -154,37 +162,41 @@ int BX_UI_WidgetExplorer::askRemoval(const QString &text, const QStringList &but
     return answer < 0 || answer >= buttons.size() ? request.escapeIndex : answer;
 }
 
-bool BX_UI_WidgetExplorer::runRemoval(const std::function<bool()> &steps)
+bool BX_UI_WidgetExplorer::runRemoval(const QList<std::function<bool()>> &steps)
 {
-    removalFilters.clear();
+    BX_UI_WorkProgress progress(tr("Daten werden entfernt ..."), int(steps.size()), window());
     bool done = dataBase->beginTransaction();
-    if (done && !steps()) {
-        dataBase->rollbackTransaction();
-        done = false;
-    } else if (done) {
-        done = dataBase->commitTransaction();
+    for (int i = 0; done && i < steps.size(); ++i) {
+        done = steps.at(i)();
+        progress.step(i + 1);
     }
-    // every model the removal filtered shows its own rows again, the last
-    // one touched first
-    for (auto it = removalFilters.crbegin(); it != removalFilters.crend(); ++it)
-        it->first->setFilterIfChanged(it->second);
-    removalFilters.clear();
+    if (!done && dataBase->inTransaction())
+        dataBase->rollbackTransaction();
+    else if (done)
+        done = dataBase->commitTransaction();
     return done;
 }
 
-bool BX_UI_WidgetExplorer::deleteRows(eEntityType type, const std::function<void(BX_DB_TableModel *)> &setFilter)
+bool BX_UI_WidgetExplorer::deleteRowsOf(eEntityType type, const QString &column, const QList<int> &ids)
 {
     BX_DB_TableModel *model = dataBase->getTableModel(type);
-    if (!model)
-        return false;
-    bool kept = false;
-    for (const auto &entry : std::as_const(removalFilters))
-        kept = kept || entry.first == model;
-    if (!kept)
-        removalFilters.append(qMakePair(model, model->filter()));
-    setFilter(model);
-    model->removeAllEntites();
-    return model->submitModel();
+    return model && model->removeStoredRowsOf(column, ids, BX_DB_TableModel::PendingEdits::Carry);
+}
+
+bool BX_UI_WidgetExplorer::deleteRowsById(eEntityType type, const QList<int> &ids)
+{
+    BX_DB_TableModel *model = dataBase->getTableModel(type);
+    return model && model->removeStoredRows(ids, BX_DB_TableModel::PendingEdits::Carry);
+}
+
+QList<int> BX_UI_WidgetExplorer::idsOf(const QList<BX_DB_Entity *> &entities)
+{
+    QList<int> ids;
+    ids.reserve(entities.size());
+    for (const BX_DB_Entity *entity : entities)
+        if (entity)
+            ids << entity->id;
+    return ids;
 }
 
 QString BX_UI_WidgetExplorer::dependencyList(const QList<eEntityType> &kinds, BX_DB_Entity *entity, int threshold)
@@ -199,15 +211,6 @@ QString BX_UI_WidgetExplorer::dependencyList(const QList<eEntityType> &kinds, BX
             lines << model->tableUIName();
     }
     return lines.join(QLatin1Char('\n'));
-}
-
-QString BX_UI_WidgetExplorer::pairFilter(BX_DB_Entity *team, BX_DB_Entity *entity)
-{
-    return QStringLiteral("(%1 = %2) AND (%3 = %4)")
-        .arg(BX_Util_Global::tableName(team->entityType))
-        .arg(team->id)
-        .arg(BX_Util_Global::tableName(entity->entityType))
-        .arg(entity->id);
 }
 
 BX_DB_Entity *BX_UI_WidgetExplorer::otherSide(BX_DB_Entity *entity, BX_DB_Entity *team)
@@ -266,6 +269,8 @@ void BX_UI_WidgetExplorer::on_removeTeam()
     BX_DB_TableModel *spiele = dataBase->getTableModel(eEntitySpiel);
     BX_DB_TableModel *videos = dataBase->getTableModel(eEntityVideo);
     BX_DB_TableModel *termine = dataBase->getTableModel(eEntityTermin);
+    // the rows the steps reach, read with a statement per table (their
+    // objects are forgotten by the selection afterwards)
     BX_DB_TableModel *playbooks = dataBase->getTableModel(eEntityPlaybook);
     BX_DB_TableModel *clips = dataBase->getTableModel(eEntityClip);
     const QList<BX_DB_Entity *> teamTermine = termine ? termine->getEntitesWithEntity(team) : QList<BX_DB_Entity *>();
@@ -280,34 +285,23 @@ void BX_UI_WidgetExplorer::on_removeTeam()
             if (BX_DB_Entity *opponent = otherSide(entity, team); opponent && opponent != team)
                 opponentItems << qMakePair(opponent, entity);
 
-    const bool done = runRemoval([&] {
-        if (!deleteRows(eEntityTeamSpieler, [team](BX_DB_TableModel *m) { m->setEntityFilter(team); }))
-            return false;
-        for (BX_DB_Entity *termin : teamTermine)
-            if (!deleteRows(eEntityTerminSpieler, [termin](BX_DB_TableModel *m) { m->setEntityFilter(termin); }))
-                return false;
-        if (!deleteRows(eEntityTermin, [team](BX_DB_TableModel *m) { m->setEntityFilter(team); }))
-            return false;
-        for (BX_DB_Entity *spiel : teamSpiele)
-            if (!deleteRows(eEntitySpielSpieler, [spiel](BX_DB_TableModel *m) { m->setEntityFilter(spiel); }))
-                return false;
-        if (!deleteRows(eEntitySpiel, [team](BX_DB_TableModel *m) { m->setHeimGastFilter(team); }))
-            return false;
+    const QList<int> team1{team->id};
+    const bool done = runRemoval({
+        [&] { return deleteRowsOf(eEntityTeamSpieler, G::tableTeam(), team1); },
+        [&] { return deleteRowsOf(eEntityTerminSpieler, G::tableTermin(), idsOf(teamTermine)); },
+        [&] { return deleteRowsOf(eEntityTermin, G::tableTeam(), team1); },
+        [&] { return deleteRowsOf(eEntitySpielSpieler, G::tableSpielTermin(), idsOf(teamSpiele)); },
+        [&] { return deleteRowsOf(eEntitySpiel, G::columnHeim(), team1); },
+        [&] { return deleteRowsOf(eEntitySpiel, G::columnGast(), team1); },
         // clips of other teams' videos must not keep naming the gone playbook
-        // rows: cleared for all of them together (one statement per column,
-        // not a statement and a re-read of the clips per row)
-        if (!teamPlaybook.isEmpty() && (!clips || !clips->removeReference(teamPlaybook)))
-            return false;
-        if (!deleteRows(eEntityPlaybook, [team](BX_DB_TableModel *m) { m->setEntityFilter(team); }))
-            return false;
-        for (BX_DB_Entity *video : teamVideos)
-            if (!deleteRows(eEntityClip, [video](BX_DB_TableModel *m) { m->setEntityFilter(video); }))
-                return false;
-        if (!deleteRows(eEntityVideo, [team](BX_DB_TableModel *m) { m->setHeimGastFilter(team); }))
-            return false;
-        if (!deleteRows(eEntityWebBrowser, [team](BX_DB_TableModel *m) { m->setEntityFilter(team); }))
-            return false;
-        return deleteRows(eEntityTeam, [team](BX_DB_TableModel *m) { m->setEntityIdFilter(team->id); });
+        // rows: cleared for all of them together (one statement per column)
+        [&] { return teamPlaybook.isEmpty() || (clips && clips->removeReference(teamPlaybook)); },
+        [&] { return deleteRowsOf(eEntityPlaybook, G::tableTeam(), team1); },
+        [&] { return deleteRowsOf(eEntityClip, G::tableVideo(), idsOf(teamVideos)); },
+        [&] { return deleteRowsOf(eEntityVideo, G::columnHeim(), team1); },
+        [&] { return deleteRowsOf(eEntityVideo, G::columnGast(), team1); },
+        [&] { return deleteRowsOf(eEntityWebBrowser, G::tableTeam(), team1); },
+        [&] { return deleteRowsById(eEntityTeam, team1); },
     });
     if (!done)
         return;
@@ -361,10 +355,9 @@ void BX_UI_WidgetExplorer::on_removeSpieler()
     const int answer =
         askRemoval(text, {tr("Spieler aus Team entfernen"), tr("Spieler vollstaendig loeschen"), tr("Abbrechen")});
     if (answer == 0) {
-        if (!runRemoval([&] {
-                return deleteRows(eEntityTeamSpieler,
-                                  [&](BX_DB_TableModel *m) { m->setFilterIfChanged(pairFilter(team, spieler)); });
-            }))
+        BX_DB_TableModel *squads = dataBase->getTableModel(eEntityTeamSpieler);
+        const QList<int> rows = squads ? idsOf(squads->getEntitesWithBothEntities(team, spieler)) : QList<int>();
+        if (!runRemoval({[&] { return deleteRowsById(eEntityTeamSpieler, rows); }}))
             return;
         finishRemoval(spieler, team, true, tr("Spieler erfolgreich entfernt."));
         return;
@@ -378,17 +371,14 @@ void BX_UI_WidgetExplorer::on_removeSpieler()
     const QList<BX_DB_Entity *> squadRows = squads ? squads->getEntitesWithEntity(spieler) : QList<BX_DB_Entity *>();
     const QList<BX_DB_Entity *> playerGameRows =
         gameRows ? gameRows->getEntitesWithEntity(spieler) : QList<BX_DB_Entity *>();
-    const bool done = runRemoval([&] {
-        if (!deleteRows(eEntityTeamSpieler, [&](BX_DB_TableModel *m) { m->setEntityFilter(spieler); }))
-            return false;
-        if (!deleteRows(eEntityTerminSpieler, [&](BX_DB_TableModel *m) { m->setEntityFilter(spieler); }))
-            return false;
-        if (!deleteRows(eEntitySpielSpieler, [&](BX_DB_TableModel *m) { m->setEntityFilter(spieler); }))
-            return false;
+    const QList<int> spieler1{spieler->id};
+    const bool done = runRemoval({
+        [&] { return deleteRowsOf(eEntityTeamSpieler, G::tableSpieler(), spieler1); },
+        [&] { return deleteRowsOf(eEntityTerminSpieler, G::tableSpieler(), spieler1); },
+        [&] { return deleteRowsOf(eEntitySpielSpieler, G::tableSpieler(), spieler1); },
         // a clip names up to four players: each of those references is cleared, the clip stays
-        if (!clips || !clips->removeReference(spieler))
-            return false;
-        return deleteRows(eEntitySpieler, [&](BX_DB_TableModel *m) { m->setEntityIdFilter(spieler->id); });
+        [&] { return clips && clips->removeReference(spieler); },
+        [&] { return deleteRowsById(eEntitySpieler, spieler1); },
     });
     if (!done)
         return;
@@ -428,10 +418,9 @@ void BX_UI_WidgetExplorer::on_removeTermin()
                                               .arg(list);
     if (askRemoval(text, {tr("Ja"), tr("Nein")}) != 0)
         return;
-    if (!runRemoval([&] {
-            return deleteRows(eEntityTerminSpieler, [&](BX_DB_TableModel *m) { m->setEntityFilter(termin); })
-                   && deleteRows(eEntityTermin, [&](BX_DB_TableModel *m) { m->setEntityIdFilter(termin->id); });
-        }))
+    const QList<int> termin1{termin->id};
+    if (!runRemoval({[&] { return deleteRowsOf(eEntityTerminSpieler, G::tableTermin(), termin1); },
+                     [&] { return deleteRowsById(eEntityTermin, termin1); }}))
         return;
     finishRemoval(termin, team, true, tr("Termin erfolgreich entfernt."));
 }
@@ -450,10 +439,9 @@ void BX_UI_WidgetExplorer::on_removeSpiel()
     if (askRemoval(text, {tr("Ja"), tr("Nein")}) != 0)
         return;
     BX_DB_Entity *opponent = otherSide(spiel, team);
-    if (!runRemoval([&] {
-            return deleteRows(eEntitySpielSpieler, [&](BX_DB_TableModel *m) { m->setEntityFilter(spiel); })
-                   && deleteRows(eEntitySpiel, [&](BX_DB_TableModel *m) { m->setEntityIdFilter(spiel->id); });
-        }))
+    const QList<int> spiel1{spiel->id};
+    if (!runRemoval({[&] { return deleteRowsOf(eEntitySpielSpieler, G::tableSpielTermin(), spiel1); },
+                     [&] { return deleteRowsById(eEntitySpiel, spiel1); }}))
         return;
     // a game of a team against itself has no second item
     if (opponent && opponent != team)
@@ -484,14 +472,10 @@ void BX_UI_WidgetExplorer::on_removeALH()
         if (!team)
             return;
         const QList<BX_DB_Entity *> entries = playbooks->getEntitesWithBothEntities(team, alh);
-        if (!runRemoval([&] {
-                // clips that showed this playbook entry lose the reference, not
-                // themselves; for all the entries together
-                if (!clips->removeReference(entries))
-                    return false;
-                return deleteRows(eEntityPlaybook,
-                                  [&](BX_DB_TableModel *m) { m->setFilterIfChanged(pairFilter(team, alh)); });
-            }))
+        if (!runRemoval({// clips that showed this playbook entry lose the reference, not
+                         // themselves; for all the entries together
+                         [&] { return clips->removeReference(entries); },
+                         [&] { return deleteRowsById(eEntityPlaybook, idsOf(entries)); }}))
             return;
         // the set play itself stays: the views keep it
         finishRemoval(alh, team, false, tr("Ausloesehandlung erfolgreich entfernt."));
@@ -500,13 +484,11 @@ void BX_UI_WidgetExplorer::on_removeALH()
     if (answer != 1)
         return;
     const QList<BX_DB_Entity *> entries = playbooks->getEntitesWithEntity(alh);
-    if (!runRemoval([&] {
-            // the clips of all its playbook rows lose the reference together
-            if (!clips->removeReference(entries))
-                return false;
-            return deleteRows(eEntityPlaybook, [&](BX_DB_TableModel *m) { m->setEntityFilter(alh); })
-                   && deleteRows(eEntityALH, [&](BX_DB_TableModel *m) { m->setEntityIdFilter(alh->id); });
-        }))
+    const QList<int> alh1{alh->id};
+    if (!runRemoval({// the clips of all its playbook rows lose the reference together
+                     [&] { return clips->removeReference(entries); },
+                     [&] { return deleteRowsOf(eEntityPlaybook, G::tableAusloesehandlung(), alh1); },
+                     [&] { return deleteRowsById(eEntityALH, alh1); }}))
         return;
     for (BX_DB_Entity *entry : entries) {
         BX_DB_Entity *other = entry ? entry->getTeam() : nullptr;
@@ -534,10 +516,9 @@ void BX_UI_WidgetExplorer::on_removeVideo()
     if (BX_DB_PlayerEngine *player = dataBase->getPlayer(); player && player->isPlaying())
         player->on_stop();
     BX_DB_Entity *opponent = otherSide(video, team);
-    if (!runRemoval([&] {
-            return deleteRows(eEntityClip, [&](BX_DB_TableModel *m) { m->setEntityFilter(video); })
-                   && deleteRows(eEntityVideo, [&](BX_DB_TableModel *m) { m->setEntityIdFilter(video->id); });
-        }))
+    const QList<int> video1{video->id};
+    if (!runRemoval({[&] { return deleteRowsOf(eEntityClip, G::tableVideo(), video1); },
+                     [&] { return deleteRowsById(eEntityVideo, video1); }}))
         return;
     if (opponent && opponent != team)
         takeChildOf(opponent, video);
@@ -554,9 +535,7 @@ void BX_UI_WidgetExplorer::on_removeURL()
                    {tr("Ja"), tr("Nein")})
         != 0)
         return;
-    if (!runRemoval([&] {
-            return deleteRows(eEntityWebBrowser, [&](BX_DB_TableModel *m) { m->setEntityIdFilter(url->id); });
-        }))
+    if (!runRemoval({[&] { return deleteRowsById(eEntityWebBrowser, {url->id}); }}))
         return;
     finishRemoval(url, team, true, tr("Lesezeichen erfolgreich entfernt."));
 }

@@ -33,6 +33,10 @@ class BX_DB_TableModel : public QSqlTableModel
 {
     Q_OBJECT
 public:
+    // what a removal by statement does with pending edits the model holds
+    // (see removeStoredRowsOf)
+    enum class PendingEdits { Refuse, Carry };
+
     BX_DB_TableModel(BX_DataBase *dataBase, eEntityType type, const QList<QString> &labels,
                      QObject *parent = nullptr);
     ~BX_DB_TableModel() override;
@@ -307,6 +311,9 @@ private:
                             const DeferredColumn *deferred = nullptr);
     // the cached entities of the rows with pending inserts and edits
     QList<BX_DB_Entity *> pendingEntities() const;
+    // removeStoredRowsOf and removeStoredRows: the rows whose column (the
+    // id for byId) holds one of the values
+    bool removeStoredRowsWhere(const QString &column, const QList<int> &values, PendingEdits pending, bool byId);
 
 public:
     // ===== references, lookups and lists (BX_DB_TableModel_References.cpp) =====
@@ -401,7 +408,16 @@ public:
     // after that check. The model re-reads its rows afterwards, so it must
     // hold no pending edits: false then, and nothing is done. False when a
     // statement failed (reported once); nothing of it stays in the file.
-    bool removeStoredRowsOf(const QString &column, const QList<int> &parentIds);
+    // With PendingEdits::Carry a model that holds another party's pending
+    // edits works too: the edits are taken off before the statements and
+    // laid again on the rows the file still holds after them, so no edit
+    // is lost to the re-read; an edit of a removed row goes with it, and so
+    // does a pending insert naming a removed parent (its entity is parked
+    // as the removed rows' are).
+    bool removeStoredRowsOf(const QString &column, const QList<int> &parentIds,
+                            PendingEdits pending = PendingEdits::Refuse);
+    // the same for the rows of the ids themselves
+    bool removeStoredRows(const QList<int> &ids, PendingEdits pending = PendingEdits::Refuse);
 
     // ===== row filters (BX_DB_TableModel_Filters.cpp) =====
     // Every clause is built from integer ids and the program's column names

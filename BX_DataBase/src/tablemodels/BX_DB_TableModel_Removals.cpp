@@ -135,16 +135,27 @@ bool BX_DB_TableModel::storedAmong(const QList<int> &ids, QList<int> *stored, QS
     return true;
 }
 
-bool BX_DB_TableModel::removeStoredRowsOf(const QString &column, const QList<int> &parentIds)
+bool BX_DB_TableModel::removeStoredRowsOf(const QString &column, const QList<int> &parentIds, PendingEdits pending)
+{
+    // the id is no parent column: removeStoredRows is the way to name rows by it
+    return column != BX_Util_Global::columnId() && removeStoredRowsWhere(column, parentIds, pending, false);
+}
+
+bool BX_DB_TableModel::removeStoredRows(const QList<int> &ids, PendingEdits pending)
+{
+    return removeStoredRowsWhere(BX_Util_Global::columnId(), ids, pending, true);
+}
+
+bool BX_DB_TableModel::removeStoredRowsWhere(const QString &column, const QList<int> &values, PendingEdits pending,
+                                             bool byId)
 {
     using G = BX_Util_Global;
-    // the column is formatted into the statements: one of the stored table's
-    // own, never the id
-    if (isDirty() || column.isEmpty() || column == G::columnId()
+    // the column is formatted into the statements: one of the stored table's own
+    if ((isDirty() && pending == PendingEdits::Refuse) || column.isEmpty() || (column == G::columnId()) != byId
         || QSqlTableModel::database().record(QSqlTableModel::tableName()).indexOf(column) < 0)
         return false;
     QList<int> parents;
-    for (int id : parentIds)
+    for (int id : values)
         if (id != 0)
             parents << id;
     std::sort(parents.begin(), parents.end());
@@ -162,20 +173,31 @@ bool BX_DB_TableModel::removeStoredRowsOf(const QString &column, const QList<int
         reportDatabaseError(db.lastError().text());
         return false;
     }
+    // Another party's edits: off the model while the rows go (the re-read
+    // below would drop them), laid on again after.
+    const bool carrying = isDirty();
+    const CarriedEdits carried = carrying ? takePendingEdits() : CarriedEdits();
     QString error;
     QList<int> removed;
     for (int start = 0; error.isEmpty() && start < parents.size(); start += idChunk) {
         const QString list = idList(parents, start);
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
-                            .arg(G::columnId(), QSqlTableModel::tableName(), column, list))) {
-            error = query.lastError().text();
-            break;
+        if (!byId) {
+            if (!query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
+                                .arg(G::columnId(), QSqlTableModel::tableName(), column, list))) {
+                error = query.lastError().text();
+                break;
+            }
+            while (query.next())
+                removed.append(storedId(query.value(0)));
+            query.finish();
+        } else {
+            QList<int> stored;
+            if (!storedAmong(parents.mid(start, idChunk), &stored, &error))
+                break;
+            removed << stored;
         }
-        while (query.next())
-            removed.append(storedId(query.value(0)));
-        query.finish();
         // the same rows: nothing else writes inside this transaction
         if (!query.exec(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
                             .arg(QSqlTableModel::tableName(), column, list)))
@@ -189,9 +211,8 @@ bool BX_DB_TableModel::removeStoredRowsOf(const QString &column, const QList<int
         // the scope commits (after its check of the references) or rolls
         // back, and then this model reads its stored rows again
         dataBase->joinTransaction(this, error.isEmpty(), error);
-        if (!error.isEmpty())
-            return false;
-        scopeRemovedIds.unite(QSet<int>(removed.cbegin(), removed.cend()));
+        if (error.isEmpty())
+            scopeRemovedIds.unite(QSet<int>(removed.cbegin(), removed.cend()));
     } else {
         if (error.isEmpty() && !removed.isEmpty())
             removalsLeaveNoReference(removed, &error);
@@ -200,18 +221,43 @@ bool BX_DB_TableModel::removeStoredRowsOf(const QString &column, const QList<int
         if (!error.isEmpty()) {
             db.rollback();
             reportDatabaseError(error);
-            return false;
         }
+    }
+    if (!error.isEmpty()) {
+        // the file is as it was (or will be, when the scope rolls back)
+        if (carrying)
+            layPendingEdits(carried, {});
+        return false;
     }
     // the cached objects of the rows now gone, each still the one object of its id
     for (int id : std::as_const(removed))
         if (BX_DB_Entity *entity = entities.value(id, nullptr))
             parkEntity(entity);
-    if (!scoped)
-        retireParked();
     if (!removed.isEmpty()) {
         removalFollowUpsWritten();
         select();
     }
+    if (carrying) {
+        // a pending row that names a removed parent would name a missing row
+        // once written: it goes with its parent
+        const QSet<int> gone(parents.cbegin(), parents.cend());
+        const int parentColumn = byId ? -1 : fieldIndex(column);
+        CarriedEdits kept;
+        kept.removed = carried.removed;
+        for (const PendingRow &edit : carried.rows) {
+            bool orphan = false;
+            for (const auto &cell : edit.cells)
+                orphan = orphan || (cell.first == parentColumn && gone.contains(storedId(cell.second)));
+            if (edit.kind == PendingRow::Insert && orphan) {
+                if (BX_DB_Entity *entity = entities.value(edit.id, nullptr))
+                    parkEntity(entity);
+                continue;
+            }
+            kept.rows << edit;
+        }
+        layPendingEdits(kept, {});
+    }
+    if (!scoped)
+        retireParked();
     return true;
 }
