@@ -8,8 +8,10 @@
 #include "BX_DB_TableModelTeamSpieler.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Position.h"
+#include "BX_Util_String.h"
 
 #include <QCompleter>
+#include <QLineEdit>
 
 namespace {
 
@@ -120,6 +122,7 @@ void BX_UI_Dialog_AddSpieler::initForms()
     completer = new QCompleter(persons ? QStringList(persons->distinctNames()) : QStringList(), ui->comboBoxName);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     ui->comboBoxName->setCompleter(completer);
+    ui->comboBoxName->lineEdit()->setMaxLength(BX_Util_String::playerNameLength());
 
     BX_DB_EntitySpieler *person = entryPerson();
     if (isEditMode() && person) {
