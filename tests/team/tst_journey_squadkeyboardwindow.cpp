@@ -34,6 +34,17 @@ int addRowOf(QAbstractItemModel *model)
     return -1;
 }
 
+// the name's editor when it has the keyboard (the box, or its line edit)
+QComboBox *focusedNameBox()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return nullptr;
+    if (auto *box = qobject_cast<QComboBox *>(focus))
+        return box;
+    return qobject_cast<QComboBox *>(focus->parentWidget());
+}
+
 // the widget that has the keyboard, inside which window
 QString focusSaid()
 {
@@ -93,16 +104,16 @@ private slots:
         QTableView *table = t.body->squadTable();
         QAbstractItemModel *model = table->model();
         QVERIFY(model);
-        const QString player = QStringLiteral("Xaver Xylo");
+        const QString player = QStringLiteral("Aaron Aalto");
 
         // a double tap on the add row opens the name's editor, which has the keyboard
         const int typedRow = addRowOf(model);
         QVERIFY(typedRow >= 0);
         t.body->on_mouseDoubleClicked(QPointF(table->visualRect(model->index(typedRow, 0)).center()));
-        QTRY_VERIFY2(qobject_cast<QComboBox *>(QApplication::focusWidget()->parentWidget()), qPrintable(focusSaid()));
+        QTRY_VERIFY2(focusedNameBox(), qPrintable(focusSaid()));
         QVERIFY(table->isAncestorOf(QApplication::focusWidget()));
         QVERIFY(typeText(player));
-        QCOMPARE(qobject_cast<QLineEdit *>(QApplication::focusWidget())->text(), player);
+        QCOMPARE(focusedNameBox()->currentText(), player);
 
         // Enter: the list re-sorts, the keyboard stays on the table, on the
         // new player's row at his sorted place
@@ -139,7 +150,7 @@ private slots:
         QVERIFY(accept && accept->isEnabled());
         QTest::mouseClick(accept, Qt::LeftButton);
         QCOMPARE(t.file(QStringLiteral("SELECT ts.nummer FROM team_spieler ts JOIN spieler s ON s.id = ts.spieler "
-                                       "WHERE ts.team = %1 AND s.name = 'Xaver Xylo'")
+                                       "WHERE ts.team = %1 AND s.name = 'Aaron Aalto'")
                             .arg(t.journey.fixture().teamHerren)),
                  QStringList{QStringLiteral("42")});
         t.journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});

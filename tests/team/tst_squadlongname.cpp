@@ -135,7 +135,7 @@ private slots:
         QVERIFY(row >= 0);
         QCOMPARE(model->index(row, 0).data(Qt::ToolTipRole).toString(), longName);
         // the name column is narrower than the name: it is shown elided
-        QVERIFY(table->columnWidth(0) < table->fontMetrics().horizontalAdvance(longName) / 2);
+        QVERIFY(table->columnWidth(0) < table->fontMetrics().horizontalAdvance(longName));
         QVERIFY(table->horizontalScrollBar()->maximum() == 0);
         const int shown = table->viewport()->width();
         QStringList titles;

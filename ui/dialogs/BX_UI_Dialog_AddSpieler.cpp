@@ -33,6 +33,8 @@ BX_UI_Dialog_AddSpieler::BX_UI_Dialog_AddSpieler(BX_DataBase *dataBase, QWidget 
     : BX_UI_Dialog_AddBase(dataBase, parent), ui(std::make_unique<Ui::BX_UI_Dialog_AddSpieler>())
 {
     ui->setupUi(this);
+    // a name is bounded by what the name column declares
+    ui->comboBoxName->lineEdit()->setMaxLength(BX_Util_String::playerNameLength());
     applyFrameTexts();
     QCheckBox *boxes[7] = {ui->checkBoxTW, ui->checkBoxLA, ui->checkBoxRL, ui->checkBoxRM,
                            ui->checkBoxRR, ui->checkBoxRA, ui->checkBoxKR};
@@ -122,7 +124,6 @@ void BX_UI_Dialog_AddSpieler::initForms()
     completer = new QCompleter(persons ? QStringList(persons->distinctNames()) : QStringList(), ui->comboBoxName);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     ui->comboBoxName->setCompleter(completer);
-    ui->comboBoxName->lineEdit()->setMaxLength(BX_Util_String::playerNameLength());
 
     BX_DB_EntitySpieler *person = entryPerson();
     if (isEditMode() && person) {

@@ -533,8 +533,10 @@ void BX_UI_ViewWidget_TeamBody::fitSquadColumns()
     const int columns = int(squadContentWidths.size());
     if (!pTableViewKader->model() || pTableViewKader->model()->columnCount() != columns || columns == 0)
         return;
-    // the column that stretches keeps room for a few characters
-    const int reserve = squadStretchColumn >= 0 ? 8 * pTableViewKader->fontMetrics().averageCharWidth() : 0;
+    // the column that stretches keeps room for its header and a few characters
+    const int reserve = squadStretchColumn >= 0 ? qMax(8 * pTableViewKader->fontMetrics().averageCharWidth(),
+                                                       pHeaderKader->sectionSizeHint(squadStretchColumn))
+                                                : 0;
     const int available = pTableViewKader->viewport()->width() - reserve;
     QList<int> floors;
     int maxWidth = 0;
