@@ -1352,16 +1352,40 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
         <translation>Zeile %1 wurde nicht übernommen: Der Name enthält Steuerzeichen.</translation>
     </message>
     <message>
-        <source>Weitere %1 Zeilen wurden aus denselben Gruenden nicht uebernommen.</source>
-        <translation>Weitere %1 Zeilen wurden aus denselben Gründen nicht übernommen.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
         <source>Nummer</source>
         <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde nicht uebernommen: ein Anfuehrungszeichen wird nicht geschlossen.</source>
+        <translation>Zeile %1 wurde nicht übernommen: Ein Anführungszeichen wird nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde nicht uebernommen: sie hat weniger als %2 Felder.</source>
+        <translation>Zeile %1 wurde nicht übernommen: Sie hat weniger als %2 Felder.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde nicht uebernommen: das Namensfeld ist leer.</source>
+        <translation>Zeile %1 wurde nicht übernommen: Das Namensfeld ist leer.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde ohne Nummer uebernommen: &quot;%2&quot; ist keine Trikotnummer von 0 bis 99.</source>
+        <translation>Zeile %1 wurde ohne Nummer übernommen: „%2“ ist keine Trikotnummer von 0 bis 99.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde mit gekuerztem Namen uebernommen: ein Name hat hoechstens %2 Zeichen.</source>
+        <translation>Zeile %1 wurde mit gekürztem Namen übernommen: Ein Name hat höchstens %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>%1 weitere Zeilen wurden ausgelassen oder geaendert.</source>
+        <translation>%1 weitere Zeilen wurden ausgelassen oder geändert.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zeilen werden uebernommen.</source>
+        <translation>%1 von %2 Zeilen werden übernommen.</translation>
     </message>
 </context>
 <context>
@@ -2564,6 +2588,10 @@ Kreis verloren</translation>
     <message>
         <source>CSV (*.csv);;Alle Dateien(*.*)</source>
         <translation>CSV (*.csv);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zeilen der Datei wurden in den Kader uebernommen.</source>
+        <translation>%1 von %2 Zeilen der Datei wurden in den Kader übernommen.</translation>
     </message>
 </context>
 <context>

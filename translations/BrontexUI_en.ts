@@ -1352,16 +1352,40 @@ Please check that the video file exists and can be read.</translation>
         <translation>Line %1 was not taken: the name contains control characters.</translation>
     </message>
     <message>
-        <source>Weitere %1 Zeilen wurden aus denselben Gruenden nicht uebernommen.</source>
-        <translation>%1 more lines were not taken for the same reasons.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
         <source>Nummer</source>
         <translation>Number</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde nicht uebernommen: ein Anfuehrungszeichen wird nicht geschlossen.</source>
+        <translation>Line %1 was not taken: a quotation mark is not closed.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde nicht uebernommen: sie hat weniger als %2 Felder.</source>
+        <translation>Line %1 was not taken: it has fewer than %2 fields.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde nicht uebernommen: das Namensfeld ist leer.</source>
+        <translation>Line %1 was not taken: the name field is empty.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde ohne Nummer uebernommen: &quot;%2&quot; ist keine Trikotnummer von 0 bis 99.</source>
+        <translation>Line %1 was taken without a number: “%2” is no shirt number from 0 to 99.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde mit gekuerztem Namen uebernommen: ein Name hat hoechstens %2 Zeichen.</source>
+        <translation>Line %1 was taken with a shortened name: a name has at most %2 characters.</translation>
+    </message>
+    <message>
+        <source>%1 weitere Zeilen wurden ausgelassen oder geaendert.</source>
+        <translation>%1 more lines were left out or changed.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zeilen werden uebernommen.</source>
+        <translation>%1 of %2 lines will be taken.</translation>
     </message>
 </context>
 <context>
@@ -2566,6 +2590,10 @@ lost</translation>
     <message>
         <source>CSV (*.csv);;Alle Dateien(*.*)</source>
         <translation>CSV (*.csv);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zeilen der Datei wurden in den Kader uebernommen.</source>
+        <translation>%1 of %2 lines of the file were taken into the squad.</translation>
     </message>
 </context>
 <context>

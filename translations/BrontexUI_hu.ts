@@ -1352,16 +1352,40 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <translation>A(z) %1. sor nem lett átvéve: a név vezérlőkaraktereket tartalmaz.</translation>
     </message>
     <message>
-        <source>Weitere %1 Zeilen wurden aus denselben Gruenden nicht uebernommen.</source>
-        <translation>További %1 sor nem lett átvéve ugyanezen okokból.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Név</translation>
     </message>
     <message>
         <source>Nummer</source>
         <translation>Mezszám</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde nicht uebernommen: ein Anfuehrungszeichen wird nicht geschlossen.</source>
+        <translation>A(z) %1. sor nem lett átvéve: egy idézőjel nincs lezárva.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde nicht uebernommen: sie hat weniger als %2 Felder.</source>
+        <translation>A(z) %1. sor nem lett átvéve: kevesebb mint %2 mezőből áll.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde nicht uebernommen: das Namensfeld ist leer.</source>
+        <translation>A(z) %1. sor nem lett átvéve: a név mezője üres.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde ohne Nummer uebernommen: &quot;%2&quot; ist keine Trikotnummer von 0 bis 99.</source>
+        <translation>A(z) %1. sor mezszám nélkül lett átvéve: „%2” nem 0 és 99 közötti mezszám.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wurde mit gekuerztem Namen uebernommen: ein Name hat hoechstens %2 Zeichen.</source>
+        <translation>A(z) %1. sor rövidített névvel lett átvéve: egy név legfeljebb %2 karakter hosszú lehet.</translation>
+    </message>
+    <message>
+        <source>%1 weitere Zeilen wurden ausgelassen oder geaendert.</source>
+        <translation>További %1 sor kimaradt vagy módosult.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zeilen werden uebernommen.</source>
+        <translation>%2 sorból %1 lesz átvéve.</translation>
     </message>
 </context>
 <context>
@@ -2569,6 +2593,10 @@ védekezés vesztett</translation>
     <message>
         <source>CSV (*.csv);;Alle Dateien(*.*)</source>
         <translation>CSV (*.csv);;Minden fájl (*.*)</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zeilen der Datei wurden in den Kader uebernommen.</source>
+        <translation>A fájl %2 sorából %1 került be a keretbe.</translation>
     </message>
 </context>
 <context>

@@ -35,4 +35,10 @@ public:
     // CREATE TABLE statements of the database schema
     static BX_Util_String createTableModelString(eEntityType type);
     static BX_Util_String createGlobalsTableString();
+    // The length the schema declares for a text column (varchar(n)), so an
+    // editor or an import bounds what it takes by the same figure the table
+    // names; 0 for a column without a declared length or not in the table.
+    static int declaredLength(eEntityType type, const QString &column);
+    // The player's name as its column holds it
+    static int playerNameLength();
 };

@@ -5,6 +5,8 @@
 #include "BX_Util_Global.h"
 #include "BX_Util_String.h"
 
+#include <QRegularExpression>
+
 #include <initializer_list>
 
 namespace {
@@ -110,4 +112,20 @@ BX_Util_String BX_Util_String::createGlobalsTableString()
 {
     return fillTemplate(QString::fromLatin1(nameTable),
                 {BX_Util_Global::tableGlobals(), BX_Util_Global::columnId(), BX_Util_Global::columnValue()});
+}
+
+int BX_Util_String::declaredLength(eEntityType type, const QString &column)
+{
+    const QString statement = createTableModelString(type);
+    // "<column> varchar(<n>)" after "(" or ", ", so "name" never matches "filename"
+    const QRegularExpression declared(QStringLiteral("[(,]\\s*%1\\s+varchar\\((\\d+)\\)")
+                                          .arg(QRegularExpression::escape(column)),
+                                      QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = declared.match(statement);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+int BX_Util_String::playerNameLength()
+{
+    return declaredLength(eEntitySpieler, BX_Util_Global::columnName());
 }

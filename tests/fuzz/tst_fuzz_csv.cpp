@@ -145,24 +145,31 @@ private slots:
             const int numberColumn = fuzz.below(4);
             const Dialog::Reading reading = Dialog::readLines(source.lines, hasHeader, nameColumn, numberColumn,
                                                               fuzz.separator(), autoDetect, source.undecodable);
-            QVERIFY(reading.players.size() + reading.refused.size() <= source.lines.size());
+            // every line that holds something is a player or a line left out, never both
+            int skipped = 0;
+            for (const Dialog::Remark &remark : reading.remarks)
+                skipped += remark.skipped() ? 1 : 0;
+            QVERIFY(reading.players.size() + skipped <= reading.dataLines);
+            QVERIFY(reading.dataLines <= source.lines.size());
             for (const auto &player : reading.players) {
                 QVERIFY2(!player.first.trimmed().isEmpty(), qPrintable(QString::number(n)));
                 QVERIFY2(!hasControl(player.first), qPrintable(QString::number(n)));
             }
             int lastLine = 0;
-            for (const Dialog::Refusal &refusal : reading.refused) {
-                QVERIFY(refusal.line > lastLine && refusal.line <= source.lines.size());
-                lastLine = refusal.line;
-                if (refusal.reason == Dialog::eRefusalUndecodable)
-                    QVERIFY(source.undecodable.contains(refusal.line - 1));
+            for (const Dialog::Remark &remark : reading.remarks) {
+                // in the order of the lines (a line may have two remarks)
+                QVERIFY(remark.line >= lastLine && remark.line <= source.lines.size());
+                lastLine = remark.line;
+                if (remark.reason == Dialog::eRemarkUndecodable)
+                    QVERIFY(source.undecodable.contains(remark.line - 1));
             }
+            QVERIFY(reading.players.size() <= reading.dataLines);
             // a line of sound UTF-8 never carries a replacement character it did not have
             if (source.undecodable.isEmpty() && !bytes.contains("\xef\xbf\xbd"))
                 for (const auto &player : reading.players)
                     QVERIFY(!player.first.contains(QChar(0xFFFD)));
             const QStringList notes = Dialog::notes(source, reading);
-            QVERIFY(notes.size() <= 13);
+            QVERIFY(notes.size() <= 14);
             QVERIFY(!hasControl(Dialog::previewText(source.lines).remove(QLatin1Char('\n')).remove(QLatin1Char('\t'))));
 
             if (n % kDialogEvery == 0) {

@@ -53,8 +53,10 @@ private slots:
         QTest::newRow("capitals detect nothing") << "NAME,NUMMER\nAnna,5" << true << "," << true << 1 << 2 << "0/0 ";
         QTest::newRow("7a and 007 and too large")
             << "Name,Nummer\nA,7a\nB,007\nC,99999999999" << true << "," << true << 0 << 0 << "1/2 A=0|B=7|C=0";
-        QTest::newRow("quotes stay, the separator inside splits")
-            << "Name,Nummer\n\"Alt, Anna\",4" << true << "," << true << 0 << 0 << "1/2 \"Alt=0";
+        QTest::newRow("a quoted cell keeps its separator")
+            << "Name,Nummer\n\"Alt, Anna\",4" << true << "," << true << 0 << 0 << "1/2 Alt, Anna=4";
+        QTest::newRow("an open quote names nobody")
+            << "Name,Nummer\n\"Alt, Anna,4\nBea,5" << true << "," << true << 0 << 0 << "1/2 Bea=5";
         QTest::newRow("empty lines and names are skipped")
             << "Name,Nummer\n\nAnna,1\n,2\n  ,3" << true << "," << true << 0 << 0 << "1/2 Anna=1";
         QTest::newRow("no header: the first line is data") << "Anna,1\nBea,2" << false << "," << false << 1 << 2
@@ -62,7 +64,7 @@ private slots:
         QTest::newRow("no header, detection finds nothing") << "Anna,1" << false << "," << true << 1 << 2 << "0/0 ";
         QTest::newRow("long separator") << "Name::Nummer\nAnna::8" << true << "::" << true << 0 << 0 << "1/2 Anna=8";
         QTest::newRow("too few cells for the number") << "Name,Nummer\nAnna" << true << "," << true << 0 << 0
-                                                      << "1/2 Anna=0";
+                                                      << "1/2 ";
         QTest::newRow("empty separator keeps the line whole") << "Name\nAnna, 3" << true << "" << true << 0 << 0
                                                               << "1/0 Anna, 3=0";
     }

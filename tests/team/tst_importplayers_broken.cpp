@@ -45,51 +45,53 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("players");
         QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("count"); // lines taken "von" lines that hold something
 
         QTest::newRow("sound file") << QByteArray("Name,Nummer\nAnna Alt,7\nBea Berg,12\n") << "Anna Alt=7|Bea Berg=12"
-                                    << "";
+                                    << "" << QStringLiteral("2 von 2");
         QTest::newRow("NUL byte in a name") << QByteArray("Name,Nummer\nAn\0na,7\nBea,8\n", 26) << "Bea=8"
-                                            << "Zeile 2 wurde nicht \u00fcbernommen: Der Name enth\u00e4lt Steuerzeichen.";
+                                            << "Zeile 2 wurde nicht \u00fcbernommen: Der Name enth\u00e4lt Steuerzeichen." << QStringLiteral("1 von 2");
         QTest::newRow("escape and tab in names")
             << QByteArray("Name,Nummer\nAnna\x1b[31m,7\nBea\tBerg,8\nCarla,9\n") << "Carla=9"
             << "Zeile 2 wurde nicht \u00fcbernommen: Der Name enth\u00e4lt Steuerzeichen.\n"
-               "Zeile 3 wurde nicht \u00fcbernommen: Der Name enth\u00e4lt Steuerzeichen.";
+               "Zeile 3 wurde nicht \u00fcbernommen: Der Name enth\u00e4lt Steuerzeichen." << QStringLiteral("1 von 3");
         QTest::newRow("a lone \\xc3 line") << QByteArray("Name,Nummer\n\xc3\nBea,8\n") << "Bea=8"
-                                           << "Zeile 2 wurde nicht \u00fcbernommen: Sie ist kein UTF-8-Text.";
+                                           << "Zeile 2 wurde nicht \u00fcbernommen: Sie ist kein UTF-8-Text." << QStringLiteral("1 von 2");
         QTest::newRow("Latin-1 umlaut") << QByteArray("Name,Nummer\nM\xfcller,4\nM\xc3\xbcller,5\n") << "M\u00fcller=5"
-                                        << "Zeile 2 wurde nicht \u00fcbernommen: Sie ist kein UTF-8-Text.";
+                                        << "Zeile 2 wurde nicht \u00fcbernommen: Sie ist kein UTF-8-Text." << QStringLiteral("1 von 2");
         QTest::newRow("bad byte in the number cell only") << QByteArray("Name,Nummer\nAnna,7\xff\n") << ""
-                                                          << "Zeile 2 wurde nicht \u00fcbernommen: Sie ist kein UTF-8-Text.";
+                                                          << "Zeile 2 wurde nicht \u00fcbernommen: Sie ist kein UTF-8-Text." << QStringLiteral("0 von 1");
         QTest::newRow("byte order mark, CRLF and CR")
-            << QByteArray("\xEF\xBB\xBFName,Nummer\r\nAnna,1\rBea,2\r\n") << "Anna=1|Bea=2" << "";
+            << QByteArray("\xEF\xBB\xBFName,Nummer\r\nAnna,1\rBea,2\r\n") << "Anna=1|Bea=2" << "" << QStringLiteral("2 von 2");
         QTest::newRow("ampersand stays") << QByteArray("Name,Nummer\nM\xc3\xbcller & Sohn,4\n") << "M\u00fcller & Sohn=4"
-                                         << "";
+                                         << "" << QStringLiteral("1 von 1");
         QByteArray twelve("Name,Nummer\n");
         for (int i = 0; i < 12; ++i)
             twelve += "X\x01" + QByteArray::number(i) + ",1\n";
         QString twelveNote;
         for (int line = 2; line <= 11; ++line)
             twelveNote += QStringLiteral("Zeile %1 wurde nicht \u00fcbernommen: Der Name enth\u00e4lt Steuerzeichen.\n").arg(line);
-        twelveNote += QStringLiteral("Weitere 2 Zeilen wurden aus denselben Gr\u00fcnden nicht \u00fcbernommen.");
-        QTest::newRow("twelve refused, ten named") << twelve << "" << twelveNote;
+        twelveNote += QStringLiteral("2 weitere Zeilen wurden ausgelassen oder ge\u00e4ndert.");
+        QTest::newRow("twelve refused, ten named") << twelve << "" << twelveNote << QStringLiteral("0 von 12");
 
         // a line over the byte bound no longer takes the lines before it along,
         // and the cut is said
         const QByteArray huge = "Name,Nummer\nAnna,7\n" + QByteArray(3 * 1024 * 1024, 'x') + ",9\nBea,8\n";
         QTest::newRow("a line past the byte bound")
             << huge << "Anna=7"
-            << "Die Datei ist gr\u00f6\u00dfer als 1 MB: Nur die ersten 2 Zeilen wurden gelesen, der Rest der Datei nicht.";
+            << "Die Datei ist gr\u00f6\u00dfer als 1 MB: Nur die ersten 2 Zeilen wurden gelesen, der Rest der Datei nicht." << QStringLiteral("1 von 1");
         QByteArray longFile = manyLines(20000);
         QTest::newRow("more lines than the bound")
             << longFile << QStringLiteral("Spieler 4999=49")
-            << "Die Datei hat mehr als 5000 Zeilen: Die Zeilen ab Zeile 5001 wurden nicht gelesen.";
-        QTest::newRow("exactly the bound") << manyLines(5000) << QStringLiteral("Spieler 4999=49") << "";
+            << "Die Datei hat mehr als 5000 Zeilen: Die Zeilen ab Zeile 5001 wurden nicht gelesen." << QStringLiteral("4999 von 4999");
+        QTest::newRow("exactly the bound") << manyLines(5000) << QStringLiteral("Spieler 4999=49") << "" << QStringLiteral("4999 von 4999");
     }
     void brokenFiles()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, players);
         QFETCH(QString, note);
+        QFETCH(QString, count);
         BX_DataBase db(nullptr);
         QVERIFY(db.initDataBase(QStringLiteral(":memory:"), true));
         BX_UI_Dialog_ImportPlayers dialog(&db, nullptr);
@@ -102,8 +104,10 @@ private slots:
             QCOMPARE(describeBroken(got), players);
         auto *label = dialog.findChild<QLabel *>(QStringLiteral("labelNotes"));
         QVERIFY(label);
-        QCOMPARE(label->text(), note);
-        QCOMPARE(label->isHidden(), note.isEmpty());
+        // the count of the lines taken, then what became of the others
+        const QString said = count + QStringLiteral(" Zeilen werden \u00fcbernommen.");
+        QCOMPARE(label->text(), note.isEmpty() ? said : said + QLatin1Char('\n') + note);
+        QVERIFY(!label->isHidden());
         // no stored name carries a control character or a replacement character
         for (const auto &p : got) {
             QVERIFY(!p.first.contains(QChar(0xFFFD)));

@@ -53,27 +53,28 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("count");         // players added to the squad
         QTest::addColumn<QStringList>("stored"); // "name=number", all of them or a sample
-        QTest::addColumn<QString>("note");       // what the dialog says
+        QTest::addColumn<QString>("note");       // what the dialog says of the lines left out
+        QTest::addColumn<QString>("lines");      // lines taken "von" lines that hold something
 
         QTest::newRow("sound file") << QByteArray("Name,Nummer\nAnna Alt,7\nBea Berg,12\n") << 2
-                                    << QStringList{"Anna Alt=7", "Bea Berg=12"} << QString();
+                                    << QStringList{"Anna Alt=7", "Bea Berg=12"} << QString() << QStringLiteral("2 von 2");
         QTest::newRow("NUL byte in a name") << QByteArray("Name,Nummer\nAn\0na Alt,7\nBea Berg,8\n", 35) << 1
-                                            << QStringList{"Bea Berg=8"} << refused(refusedControl, 2);
+                                            << QStringList{"Bea Berg=8"} << refused(refusedControl, 2) << QStringLiteral("1 von 2");
         QTest::newRow("invalid UTF-8 (a Latin-1 umlaut)")
             << QByteArray("Name,Nummer\nKarl M\xfcller,4\nKarla M\xc3\xbcller,5\n") << 1
-            << QStringList{"Karla M\u00fcller=5"} << refused(refusedUtf8, 2);
+            << QStringList{"Karla M\u00fcller=5"} << refused(refusedUtf8, 2) << QStringLiteral("1 von 2");
         QTest::newRow("a lone \\xc3 line") << QByteArray("Name,Nummer\n\xc3\nBea Berg,8\n") << 1
-                                           << QStringList{"Bea Berg=8"} << refused(refusedUtf8, 2);
+                                           << QStringList{"Bea Berg=8"} << refused(refusedUtf8, 2) << QStringLiteral("1 von 2");
         // the lines after a line past the byte bound are not read, and the
         // cut is said; the line itself is no player
         QTest::newRow("a line past the 1 MB bound")
             << QByteArray("Name,Nummer\nAnna Alt,7\n" + QByteArray(3 * 1024 * 1024, 'x') + ",9\nBea Berg,8\n") << 1
             << QStringList{"Anna Alt=7"}
             << QStringLiteral("Die Datei ist gr\u00f6\u00dfer als 1 MB: Nur die ersten 2 Zeilen wurden gelesen, der Rest "
-                              "der Datei nicht.");
+                              "der Datei nicht.") << QStringLiteral("1 von 1");
         QTest::newRow("more than 5,000 lines")
             << pastTheLineBound() << 1 << QStringList{"Anna Alt=7"}
-            << QStringLiteral("Die Datei hat mehr als 5000 Zeilen: Die Zeilen ab Zeile 5001 wurden nicht gelesen.");
+            << QStringLiteral("Die Datei hat mehr als 5000 Zeilen: Die Zeilen ab Zeile 5001 wurden nicht gelesen.") << QStringLiteral("1 von 1");
     }
     void brokenFileStoresOnlySoundLines()
     {
@@ -81,6 +82,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QStringList, stored);
         QFETCH(QString, note);
+        QFETCH(QString, lines);
 
         TeamView t;
         QVERIFY(t.start());
@@ -113,15 +115,22 @@ private slots:
         QVERIFY(import && import->isVisible());
         QTest::mouseClick(import, Qt::LeftButton);
         QCOMPARE(dialogs, 1);
-        QCOMPARE(said, note);
-        QCOMPARE(noteShown, !note.isEmpty());
+        const QString taken = lines + QStringLiteral(" Zeilen werden \u00fcbernommen.");
+        QCOMPARE(said, note.isEmpty() ? taken : taken + QLatin1Char('\n') + note);
+        QVERIFY(noteShown);
+        // and once more after the import, in the one box it shows
+        QCOMPARE(t.journey.boxes().size(), boxesBefore + 1);
+        const QString reported = lines + QStringLiteral(" Zeilen der Datei wurden in den Kader \u00fcbernommen.");
+        QCOMPARE(t.journey.boxes().constLast().text,
+                 note.isEmpty() ? reported : reported + QStringLiteral("<br>") + QString(note).replace(
+                                                 QLatin1Char('\n'), QStringLiteral("<br>")));
 
         auto *accept = t.view->findChild<QPushButton *>(QStringLiteral("pushButtonAccept"));
         QVERIFY(accept && accept->isEnabled());
         QTest::mouseClick(accept, Qt::LeftButton);
         QVERIFY(!t.body->isDirty());
         // no error box on the way
-        QCOMPARE(t.journey.boxes().size(), boxesBefore);
+        QCOMPARE(t.journey.boxes().size(), boxesBefore + 1);
 
         // the squad in the file: the players before, and the sound lines
         QStringList added;

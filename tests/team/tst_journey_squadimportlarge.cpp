@@ -129,8 +129,11 @@ private slots:
 
         // what the coach was asked: only the similar name
         const QList<BX_Util_MessageBox::Request> &boxes = t.journey.boxes();
-        QCOMPARE(boxes.size(), boxesBefore + questions);
-        for (int b = boxesBefore; b < boxes.size(); ++b)
+        // (and the report of the lines taken last)
+        QCOMPARE(boxes.size(), boxesBefore + questions + 1);
+        QVERIFY2(boxes.constLast().text.contains(QStringLiteral("Zeilen der Datei wurden in den Kader")),
+                 qPrintable(boxes.constLast().text));
+        for (int b = boxesBefore; b < boxes.size() - 1; ++b)
             QVERIFY2(boxes.at(b).text.contains(QStringLiteral("(Vorname7 Nachname7)")), qPrintable(boxes.at(b).text));
 
         // the table shows every added player (and the add row) before the save
@@ -147,7 +150,7 @@ private slots:
         QVERIFY(button && button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!t.body->isDirty());
-        QCOMPARE(t.journey.boxes().size(), boxesBefore + questions); // no error box
+        QCOMPARE(t.journey.boxes().size(), boxesBefore + questions + 1); // no error box
 
         const QStringList after = t.file(squadSql);
         QStringList wanted = squadBefore;

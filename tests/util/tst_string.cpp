@@ -33,6 +33,8 @@ private slots:
     void normalizeString_data();
     void normalizeString();
     void normalizeStringKeepsEveryWord();
+    void declaredLength_data();
+    void declaredLength();
 };
 
 void TstUtilString::sharesData()
@@ -295,6 +297,32 @@ void TstUtilString::normalizeStringKeepsEveryWord()
                 QVERIFY(metrics.boundingRect(QLatin1Char(' ') + source.at(i)).width() > width);
         }
     }
+}
+
+
+// the length an editor or an import allows is the one the schema declares
+void TstUtilString::declaredLength_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("length");
+    QTest::newRow("player name") << int(eEntitySpieler) << "name" << 50;
+    QTest::newRow("club name") << int(eEntityVerein) << "name" << 50;
+    QTest::newRow("squad remark") << int(eEntityTeamSpieler) << "bemerkung" << 50;
+    QTest::newRow("video file, not its name") << int(eEntityVideo) << "filename" << 250;
+    QTest::newRow("bookmark address") << int(eEntityWebBrowser) << "url" << 500;
+    QTest::newRow("a number column") << int(eEntitySpieler) << "groesse" << 0;
+    QTest::newRow("no such column") << int(eEntitySpieler) << "nam" << 0;
+    QTest::newRow("a table without names") << int(eEntityTeam) << "name" << 0;
+}
+
+void TstUtilString::declaredLength()
+{
+    QFETCH(int, type);
+    QFETCH(QString, column);
+    QFETCH(int, length);
+    QCOMPARE(BX_Util_String::declaredLength(eEntityType(type), column), length);
+    QCOMPARE(BX_Util_String::playerNameLength(), 50);
 }
 
 BX_TEST_CLASS(TstUtilString)

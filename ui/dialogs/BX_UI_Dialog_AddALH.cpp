@@ -7,7 +7,9 @@
 #include "BX_DB_TableModelPlaybook.h"
 #include "BX_DB_TableModelSituation.h"
 #include "BX_DataBase.h"
+#include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_Util_String.h"
 
 #include <QCompleter>
 #include <QStringListModel>
@@ -16,6 +18,8 @@ BX_UI_Dialog_AddALH::BX_UI_Dialog_AddALH(BX_DataBase *dataBase, QWidget *parent)
     : BX_UI_Dialog_AddBase(dataBase, parent), ui(std::make_unique<Ui::BX_UI_Dialog_AddALH>())
 {
     ui->setupUi(this);
+    // a set play's name is bounded by what its column declares
+    ui->lineEditALH->setMaxLength(BX_Util_String::declaredLength(eEntityALH, BX_Util_Global::columnName()));
     applyFrameTexts();
     setButtons(ui->pushButtonAddALH, ui->pushButtonAccept, ui->pushButtonReject);
     connectSignals();

@@ -14,6 +14,7 @@
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
+#include "BX_Util_String.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -61,6 +62,11 @@ BX_UI_Dialog_AddEntity::BX_UI_Dialog_AddEntity(BX_DataBase *db, QString title, B
     pHeader = new BX_DB_ViewModel_Header(dataBase, false, pTableView);
     pHeader->setSectionsClickable(true);
     ui->groupBox->setTitle(title);
+    // a name is bounded by what its column declares
+    if (const int length = tableModel ? BX_Util_String::declaredLength(tableModel->getEntityType(),
+                                                                        BX_Util_Global::columnName())
+                                      : 0)
+        ui->lineEditName->setMaxLength(length);
     pTableView->setStyleSheet(BX_Util_StyleSheet::tableView(fontPx()));
     ui->pushButtonMerge->setVisible(isSituationTable(tableName));
     initTableModel();

@@ -5,11 +5,16 @@
 #include "BX_DB_EntityWebBrowser.h"
 #include "BX_DB_TableModelWebBrowser.h"
 #include "BX_DataBase.h"
+#include "BX_Util_Global.h"
+#include "BX_Util_String.h"
 
 BX_UI_Dialog_AddLesezeichen::BX_UI_Dialog_AddLesezeichen(BX_DataBase *dataBase, QWidget *parent)
     : BX_UI_Dialog_AddBase(dataBase, parent), ui(std::make_unique<Ui::BX_UI_Dialog_AddLesezeichen>())
 {
     ui->setupUi(this);
+    // the name and the address are bounded by what their columns declare
+    ui->lineEditName->setMaxLength(BX_Util_String::declaredLength(eEntityWebBrowser, BX_Util_Global::columnName()));
+    ui->lineEditURL->setMaxLength(BX_Util_String::declaredLength(eEntityWebBrowser, BX_Util_Global::columnUrl()));
     applyFrameTexts();
     setButtons(ui->pushButtonAddURL, ui->pushButtonAccept, ui->pushButtonReject);
     connectSignals();

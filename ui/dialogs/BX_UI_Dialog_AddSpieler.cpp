@@ -8,8 +8,10 @@
 #include "BX_DB_TableModelTeamSpieler.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Position.h"
+#include "BX_Util_String.h"
 
 #include <QCompleter>
+#include <QLineEdit>
 
 namespace {
 
@@ -31,6 +33,8 @@ BX_UI_Dialog_AddSpieler::BX_UI_Dialog_AddSpieler(BX_DataBase *dataBase, QWidget 
     : BX_UI_Dialog_AddBase(dataBase, parent), ui(std::make_unique<Ui::BX_UI_Dialog_AddSpieler>())
 {
     ui->setupUi(this);
+    // a name is bounded by what the name column declares
+    ui->comboBoxName->lineEdit()->setMaxLength(BX_Util_String::playerNameLength());
     applyFrameTexts();
     QCheckBox *boxes[7] = {ui->checkBoxTW, ui->checkBoxLA, ui->checkBoxRL, ui->checkBoxRM,
                            ui->checkBoxRR, ui->checkBoxRA, ui->checkBoxKR};

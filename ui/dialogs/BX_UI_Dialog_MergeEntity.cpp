@@ -2,6 +2,8 @@
 #include "ui_BX_UI_Dialog_MergeEntity.h"
 
 #include "BX_DB_Entity.h"
+#include "BX_Util_Global.h"
+#include "BX_Util_String.h"
 #include "BX_Util_StyleSheet.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,10 @@ BX_UI_Dialog_MergeEntity::BX_UI_Dialog_MergeEntity(QList<BX_DB_Entity *> const &
         names << (entity ? QString(entity->name()) : QString());
     ui->textBrowser->setPlainText(names.join(QLatin1Char('\n')));
     if (!entities.isEmpty() && entities.first()) {
+        // the merged name is bounded by what the name column declares
+        if (const int length
+            = BX_Util_String::declaredLength(entities.first()->entityType, BX_Util_Global::columnName()))
+            ui->lineEditName->setMaxLength(length);
         ui->lineEditName->setText(entities.first()->name());
         if (entities.first()->entityType == eEntitySituation)
             ui->groupBox->setTitle(tr("Situationen zusammenfassen"));

@@ -281,11 +281,16 @@ void BX_UI_PaintWidget::printWidget(QRect rect, QPainter *painter, const bool &p
     const int keptLineWidth = lineWidth;
     if (print)
         lineWidth = 10;
+    // The court runs out over the board (the dashed nine-metre arcs beyond
+    // the side lines); on screen the widget cuts it at its edge, on a page
+    // nothing would: their dashes lay over and beside the side lines.
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
     painter->translate(rect.topLeft());
     paintBackground(*painter);
     for (BX_UI_PaintObject *object : std::as_const(paintObjects))
         object->paintObject(*painter, print);
-    painter->translate(-rect.topLeft());
+    painter->restore();
     const int f = int(rect.width() * 0.08);
     painter->setPen(Qt::NoPen);
     painter->setBrush(Qt::white);

@@ -24,6 +24,7 @@
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
+#include "BX_Util_String.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,6 +43,7 @@ BX_UI_ViewWidget_PlaybookBody::BX_UI_ViewWidget_PlaybookBody(BX_DataBase *dataBa
     // style once instead of again when the sheet arrives
     setStyleSheet(bodyStyleSheet());
     ui->setupUi(this);
+    ui->lineEditName->setMaxLength(BX_Util_String::declaredLength(eEntityALH, BX_Util_Global::columnName()));
 
     BX_Util_Sizing *sizing = dataBase->getSizing();
     const int px = int(sizing->smallDimensionLength() * 0.015 *

@@ -148,6 +148,8 @@ void BX_UI_Dialog_ImportPlayers::initCSVFile(const QString &fileName)
 {
     header.clear();
     players.clear();
+    remarks.clear();
+    dataLines = 0;
     source = Source();
     // a pipe would hold the dialog until another program writes into it,
     // a device might never end: only a regular file is read
@@ -173,6 +175,8 @@ void BX_UI_Dialog_ImportPlayers::updatePlayers(bool const &autoDetect)
         = readLines(source.lines, hasHeader, nameColumn, numberColumn, separator, autoDetect, source.undecodable);
     header = reading.header;
     players = reading.players;
+    remarks = remarkNotes(source, reading);
+    dataLines = reading.dataLines;
     nameColumn = reading.nameColumn;
     numberColumn = reading.numberColumn;
 

@@ -26,13 +26,28 @@ class BX_UI_Dialog_ImportPlayers : public QDialog
 public:
     using Players = QList<std::pair<QString, int>>;
 
-    // why a line that names someone gives no player
-    enum eRefusal { eRefusalControlCharacters, eRefusalUndecodable };
-    struct Refusal
+    // What happened to a line that names someone and is not taken as it
+    // stands: the first kinds leave the line out, the last ones take the
+    // player with a change the coach is told of.
+    enum eRemark {
+        eRemarkControlCharacters, // left out: the name holds a control character
+        eRemarkUndecodable,       // left out: the bytes are no UTF-8 text
+        eRemarkOpenQuote,         // left out: a quote opened in the line is not closed
+        eRemarkTooFewFields,      // left out: the line ends before the name or number column
+        eRemarkNoName,            // left out: the name cell is empty
+        eRemarkNoNumber,          // taken without a number: the number cell holds no shirt number
+        eRemarkNameShortened      // taken with its name cut to the length its column declares
+    };
+    struct Remark
     {
         int line = 0; // 1-based, as an editor counts
-        eRefusal reason = eRefusalControlCharacters;
-        bool operator==(const Refusal &other) const { return line == other.line && reason == other.reason; }
+        eRemark reason = eRemarkControlCharacters;
+        QString cell; // the cell in question (the number cell that was no number)
+        bool skipped() const { return reason < eRemarkNoNumber; }
+        bool operator==(const Remark &other) const
+        {
+            return line == other.line && reason == other.reason && cell == other.cell;
+        }
     };
 
     // what reading the lines gives
@@ -41,14 +56,19 @@ public:
         QStringList header;
         int nameColumn = 0;   // 1-based, 0 for none
         int numberColumn = 0; // 1-based, 0 for none
+        int dataLines = 0;    // lines after the header that are not empty
         Players players;
-        QList<Refusal> refused; // in the order of the lines
+        QList<Remark> remarks; // in the order of the lines
     };
     // Reads the lines with these options; with autoDetect the columns come
-    // from the header cells ("Name"/"name", "Nummer"/"nummer"). Lines whose
-    // name is empty give no player. A name with a control character (a NUL
-    // byte, a tab, an escape) or a line whose bytes are no UTF-8 text (its
-    // index in undecodable) gives no player either: it is refused.
+    // from the header cells ("Name"/"name", "Nummer"/"nummer"). A cell may
+    // be quoted ("Alt, Anna"; "" for a quote inside). Lines whose name is
+    // empty give no player. A line is left out, with a remark, when its name
+    // holds a control character (a NUL byte, a tab, an escape), its bytes
+    // are no UTF-8 text (its index in undecodable), a quote stays open or it
+    // has fewer cells than the name and number columns ask for. A number
+    // cell that holds no shirt number (0 to 99) gives the player no number,
+    // and a name longer than its column declares is cut: both are remarked.
     static Reading readLines(const QStringList &lines, bool hasHeader, int nameColumn, int numberColumn,
                              const QString &separator, bool autoDetect, const QSet<int> &undecodable = {});
 
@@ -71,9 +91,12 @@ public:
     // cut runs through is left out. A UTF-8 byte order mark is skipped.
     // Linear in the bytes.
     static Source readBytes(const QByteArray &bytes, bool moreInFile);
-    // What the user is told about lines left out, one sentence a line;
-    // empty when every line was read and every name taken.
+    // What the user is told about the reading, one sentence a line: how
+    // many lines are taken, then the lines left out or changed, each with
+    // its line number and why (the first of them; the rest counted).
     static QStringList notes(const Source &source, const Reading &reading);
+    // The same remarks as one text each, without the count
+    static QStringList remarkNotes(const Source &source, const Reading &reading);
     // The text the preview shows: the lines, with control characters as
     // their visible symbols (the C1 controls as the replacement character).
     static QString previewText(const QStringList &lines);
@@ -82,6 +105,9 @@ public:
 
     void initCSVFile(const QString &fileName);
     Players getPlayers() const { return players; }
+    // the remarks of the last reading (lines left out or changed, cuts), one sentence each
+    QStringList getRemarks() const { return remarks; }
+    int getDataLines() const { return dataLines; }
     void readSettings();
     void writeSettings();
     void updatePlayers(bool const &autoDetect);
@@ -102,6 +128,8 @@ private:
     Source source;
     QStringList header;
     Players players;
+    QStringList remarks;
+    int dataLines = 0;
 
     QLineEdit *lineEditSeparator = nullptr;
     QPushButton *pushButtonHasHeader = nullptr;

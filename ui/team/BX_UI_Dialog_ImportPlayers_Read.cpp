@@ -4,16 +4,64 @@
 // second and the dialog never stops repainting for long.
 #include "BX_UI_Dialog_ImportPlayers.h"
 
+#include "BX_Util_String.h"
+
 #include <QStringDecoder>
 
 namespace {
 
-QStringList cellsOf(const QString &line, const QString &separator)
+struct LineCells
 {
+    QStringList cells;
+    bool openQuote = false;
+};
+
+// The cells of one line. A cell that starts with a quote runs to the
+// closing quote ("" stands for a quote inside it), so a separator inside
+// it does not cut; a quote that is never closed leaves the line unread.
+LineCells cellsOf(const QString &line, const QString &separator)
+{
+    LineCells read;
     // an empty separator would cut between every character
-    if (separator.isEmpty())
-        return {line};
-    return line.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    if (separator.isEmpty()) {
+        read.cells << line;
+        return read;
+    }
+    const qsizetype n = line.size();
+    const QChar quote(QLatin1Char('"'));
+    qsizetype pos = 0;
+    while (true) {
+        QString cell;
+        if (pos < n && line.at(pos) == quote) {
+            bool closed = false;
+            for (++pos; pos < n; ++pos) {
+                if (line.at(pos) != quote) {
+                    cell += line.at(pos);
+                } else if (pos + 1 < n && line.at(pos + 1) == quote) {
+                    cell += quote;
+                    ++pos;
+                } else {
+                    closed = true;
+                    ++pos;
+                    break;
+                }
+            }
+            if (!closed) {
+                read.openQuote = true;
+                return read;
+            }
+        }
+        // the rest of the cell up to the separator, as it stands
+        const qsizetype next = line.indexOf(separator, pos);
+        if (next < 0) {
+            cell += QStringView(line).mid(pos);
+            read.cells << cell;
+            return read;
+        }
+        cell += QStringView(line).mid(pos, next - pos);
+        read.cells << cell;
+        pos = next + separator.size();
+    }
 }
 
 bool hasControlCharacter(const QString &text)
@@ -24,10 +72,26 @@ bool hasControlCharacter(const QString &text)
     return false;
 }
 
+// the name cut to its column's declared length, never inside a surrogate pair
+QString cutName(const QString &name, int length)
+{
+    qsizetype end = length;
+    if (end > 0 && end < name.size() && name.at(end - 1).isHighSurrogate())
+        --end;
+    return name.left(end);
+}
+
+// a cell a remark quotes is shown only so far
+QString shownCell(const QString &cell)
+{
+    constexpr int shown = 20;
+    return cell.size() <= shown ? cell : cell.left(shown - 1) + QChar(0x2026);
+}
+
 constexpr int maxShirtNumber = 99;
 
-// refusals named one by one before the rest is counted
-constexpr int namedRefusals = 10;
+// remarks named one by one before the rest is counted
+constexpr int namedRemarks = 10;
 
 }
 
@@ -78,9 +142,10 @@ BX_UI_Dialog_ImportPlayers::Reading BX_UI_Dialog_ImportPlayers::readLines(const 
     Reading reading;
     reading.nameColumn = autoDetect ? 0 : nameColumn;
     reading.numberColumn = autoDetect ? 0 : numberColumn;
+    const int nameLength = BX_Util_String::playerNameLength();
     for (int i = 0; i < lines.size(); ++i) {
-        const QStringList cells = cellsOf(lines.at(i), separator);
         if (hasHeader && i == 0) {
+            const QStringList cells = cellsOf(lines.at(i), separator).cells;
             reading.header = cells;
             if (!autoDetect)
                 continue;
@@ -96,33 +161,60 @@ BX_UI_Dialog_ImportPlayers::Reading BX_UI_Dialog_ImportPlayers::readLines(const 
             }
             continue;
         }
-        if (reading.nameColumn <= 0 || cells.size() < reading.nameColumn)
+        // an empty line names nobody
+        if (lines.at(i).trimmed().isEmpty())
             continue;
-        const QString name = cells.at(reading.nameColumn - 1);
-        // an empty line or an empty name cell names nobody
-        if (name.trimmed().isEmpty())
-            continue;
+        ++reading.dataLines;
+        const int line = i + 1;
         // a name is never stored with bytes the file did not say
         if (undecodable.contains(i)) {
-            reading.refused.append({i + 1, eRefusalUndecodable});
+            reading.remarks.append({line, eRemarkUndecodable, QString()});
+            continue;
+        }
+        if (reading.nameColumn <= 0)
+            continue;
+        const LineCells read = cellsOf(lines.at(i), separator);
+        if (read.openQuote) {
+            reading.remarks.append({line, eRemarkOpenQuote, QString()});
+            continue;
+        }
+        const int needed = qMax(reading.nameColumn, reading.numberColumn);
+        if (read.cells.size() < needed) {
+            reading.remarks.append({line, eRemarkTooFewFields, QString::number(needed)});
+            continue;
+        }
+        QString name = read.cells.at(reading.nameColumn - 1);
+        if (name.trimmed().isEmpty()) {
+            reading.remarks.append({line, eRemarkNoName, QString()});
             continue;
         }
         if (hasControlCharacter(name)) {
-            reading.refused.append({i + 1, eRefusalControlCharacters});
+            reading.remarks.append({line, eRemarkControlCharacters, QString()});
             continue;
         }
         int number = 0;
-        if (reading.numberColumn > 0 && cells.size() >= reading.numberColumn)
-            number = cells.at(reading.numberColumn - 1).toInt(); // 0 when not a number
-        // no shirt carries another number, and the squad's editors hold no other
-        if (number < 0 || number > maxShirtNumber)
-            number = 0;
+        if (reading.numberColumn > 0) {
+            const QString cell = read.cells.at(reading.numberColumn - 1).trimmed();
+            bool isNumber = false;
+            number = cell.toInt(&isNumber);
+            // no shirt carries another number, and the squad's editors hold
+            // no other; an empty cell is a player without a number
+            if (!isNumber || number < 0 || number > maxShirtNumber) {
+                number = 0;
+                if (!cell.isEmpty())
+                    reading.remarks.append({line, eRemarkNoNumber, cell});
+            }
+        }
+        if (nameLength > 0 && name.size() > nameLength) {
+            name = cutName(name, nameLength);
+            reading.remarks.append({line, eRemarkNameShortened, QString::number(nameLength)});
+        }
         reading.players.append({name, number});
     }
     return reading;
 }
 
-QStringList BX_UI_Dialog_ImportPlayers::notes(const Source &source, const Reading &reading)
+QStringList BX_UI_Dialog_ImportPlayers::remarkNotes(const Source &source, const Reading &reading)
 {
     QStringList notes;
     if (!source.unread.isEmpty())
@@ -136,17 +228,58 @@ QStringList BX_UI_Dialog_ImportPlayers::notes(const Source &source, const Readin
         notes << tr("Die Datei hat mehr als %1 Zeilen: die Zeilen ab Zeile %2 wurden nicht gelesen.")
                      .arg(maxLines)
                      .arg(maxLines + 1);
-    for (int i = 0; i < reading.refused.size() && i < namedRefusals; ++i) {
-        const Refusal &refusal = reading.refused.at(i);
-        notes << (refusal.reason == eRefusalUndecodable
-                      ? tr("Zeile %1 wurde nicht uebernommen: sie ist kein UTF-8-Text.")
-                      : tr("Zeile %1 wurde nicht uebernommen: der Name enthaelt Steuerzeichen."))
-                     .arg(refusal.line);
+    QSet<int> namedLines;
+    for (int i = 0; i < reading.remarks.size() && i < namedRemarks; ++i) {
+        const Remark &remark = reading.remarks.at(i);
+        namedLines.insert(remark.line);
+        QString text;
+        switch (remark.reason) {
+        case eRemarkUndecodable:
+            text = tr("Zeile %1 wurde nicht uebernommen: sie ist kein UTF-8-Text.").arg(remark.line);
+            break;
+        case eRemarkControlCharacters:
+            text = tr("Zeile %1 wurde nicht uebernommen: der Name enthaelt Steuerzeichen.").arg(remark.line);
+            break;
+        case eRemarkOpenQuote:
+            text = tr("Zeile %1 wurde nicht uebernommen: ein Anfuehrungszeichen wird nicht geschlossen.")
+                       .arg(remark.line);
+            break;
+        case eRemarkTooFewFields:
+            text = tr("Zeile %1 wurde nicht uebernommen: sie hat weniger als %2 Felder.")
+                       .arg(remark.line)
+                       .arg(remark.cell);
+            break;
+        case eRemarkNoName:
+            text = tr("Zeile %1 wurde nicht uebernommen: das Namensfeld ist leer.").arg(remark.line);
+            break;
+        case eRemarkNoNumber:
+            text = tr("Zeile %1 wurde ohne Nummer uebernommen: \"%2\" ist keine Trikotnummer von 0 bis 99.")
+                       .arg(remark.line)
+                       .arg(shownCell(remark.cell));
+            break;
+        case eRemarkNameShortened:
+            text = tr("Zeile %1 wurde mit gekuerztem Namen uebernommen: ein Name hat hoechstens %2 Zeichen.")
+                       .arg(remark.line)
+                       .arg(remark.cell);
+            break;
+        }
+        notes << text;
     }
-    if (reading.refused.size() > namedRefusals)
-        notes << tr("Weitere %1 Zeilen wurden aus denselben Gruenden nicht uebernommen.")
-                     .arg(reading.refused.size() - namedRefusals);
+    QSet<int> otherLines;
+    for (qsizetype i = namedRemarks; i < reading.remarks.size(); ++i)
+        if (!namedLines.contains(reading.remarks.at(i).line))
+            otherLines.insert(reading.remarks.at(i).line);
+    if (!otherLines.isEmpty())
+        notes << tr("%1 weitere Zeilen wurden ausgelassen oder geaendert.").arg(otherLines.size());
     return notes;
+}
+
+QStringList BX_UI_Dialog_ImportPlayers::notes(const Source &source, const Reading &reading)
+{
+    QStringList notes;
+    if (source.unread.isEmpty())
+        notes << tr("%1 von %2 Zeilen werden uebernommen.").arg(reading.players.size()).arg(reading.dataLines);
+    return notes + remarkNotes(source, reading);
 }
 
 QString BX_UI_Dialog_ImportPlayers::previewText(const QStringList &lines)

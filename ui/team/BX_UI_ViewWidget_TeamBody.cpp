@@ -33,6 +33,7 @@
 #include "BX_Util_String.h"
 #include "BX_Util_StyleSheet.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -78,6 +79,8 @@ BX_UI_ViewWidget_TeamBody::BX_UI_ViewWidget_TeamBody(BX_DataBase *database, QWid
     // does too, so a number typed after Enter and Tab is not lost
     pTableViewKader->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     pTableViewKader->setStyleSheet(BX_Util_StyleSheet::tableView(fontPx()));
+    pTableViewKader->setTextElideMode(Qt::ElideRight);
+    pTableViewKader->viewport()->installEventFilter(this);
     ui->verticalLayoutTeam->addWidget(pTableViewKader);
     tableGestures(pTableViewKader, &BX_UI_ViewWidget_TeamBody::on_mouseClicked,
                   &BX_UI_ViewWidget_TeamBody::on_mouseDoubleClicked);
@@ -507,6 +510,11 @@ void BX_UI_ViewWidget_TeamBody::initTableViewKader()
     }
     if (stretch >= 0 && stretch < columns)
         pHeaderKader->setSectionResizeMode(stretch, QHeaderView::Stretch);
+    squadStretchColumn = stretch >= 0 && stretch < columns ? stretch : -1;
+    squadContentWidths.clear();
+    for (int c = 0; c < columns; ++c)
+        squadContentWidths << pHeaderKader->sectionSize(c);
+    fitSquadColumns();
 
     pTableViewKader->verticalHeader()->hide();
     if (!pTableViewKader->itemDelegate() || !qobject_cast<BX_UI_DelegateTeams *>(pTableViewKader->itemDelegate())) {
@@ -518,6 +526,57 @@ void BX_UI_ViewWidget_TeamBody::initTableViewKader()
         pTableViewKader->setItemDelegate(delegate);
     }
     sortKader();
+}
+
+void BX_UI_ViewWidget_TeamBody::fitSquadColumns()
+{
+    const int columns = int(squadContentWidths.size());
+    if (!pTableViewKader->model() || pTableViewKader->model()->columnCount() != columns || columns == 0)
+        return;
+    // the column that stretches keeps room for its header and a few characters
+    const int reserve = squadStretchColumn >= 0 ? qMax(8 * pTableViewKader->fontMetrics().averageCharWidth(),
+                                                       pHeaderKader->sectionSizeHint(squadStretchColumn))
+                                                : 0;
+    const int available = pTableViewKader->viewport()->width() - reserve;
+    QList<int> floors;
+    int maxWidth = 0;
+    for (int c = 0; c < columns; ++c) {
+        const int floor = c == squadStretchColumn ? 0 : qMin(squadContentWidths.at(c), pHeaderKader->sectionSizeHint(c));
+        floors << floor;
+        if (c != squadStretchColumn)
+            maxWidth = qMax(maxWidth, squadContentWidths.at(c));
+    }
+    const auto widthWith = [&](int cap) {
+        int sum = 0;
+        for (int c = 0; c < columns; ++c)
+            if (c != squadStretchColumn)
+                sum += qMax(floors.at(c), qMin(squadContentWidths.at(c), cap));
+        return sum;
+    };
+    // the largest cap under which the columns fit (or the floors, when even they do not)
+    int cap = maxWidth;
+    if (widthWith(cap) > available) {
+        int low = 0;
+        int high = maxWidth;
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (widthWith(middle) <= available)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        cap = low;
+    }
+    for (int c = 0; c < columns; ++c)
+        if (c != squadStretchColumn)
+            pHeaderKader->resizeSection(c, qMax(floors.at(c), qMin(squadContentWidths.at(c), cap)));
+}
+
+bool BX_UI_ViewWidget_TeamBody::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pTableViewKader->viewport() && event->type() == QEvent::Resize)
+        fitSquadColumns();
+    return BX_UI_ViewBody::eventFilter(watched, event);
 }
 
 void BX_UI_ViewWidget_TeamBody::sortKader()
@@ -570,6 +629,8 @@ void BX_UI_ViewWidget_TeamBody::on_squadEditCommitting()
     squadEditColumn = -1;
     squadEditHint = QAbstractItemDelegate::NoHint;
     squadCommitting = true;
+    QWidget *focus = QApplication::focusWidget();
+    squadEditHadFocus = focus && (focus == pTableViewKader || pTableViewKader->isAncestorOf(focus));
     const QModelIndex cell = pTableViewKader->currentIndex();
     if (!cell.isValid() || !pViewModelTeams || !pSortModelTeams || pTableViewKader->model() != pSortModelTeams)
         return;
@@ -595,14 +656,22 @@ void BX_UI_ViewWidget_TeamBody::rebuildAfterSquadEdit()
         entry = pViewModelTeams->lastInsertedEntry();
     const int editedColumn = squadEditColumn;
     const QAbstractItemDelegate::EndEditHint hint = squadEditHint;
+    const bool hadFocus = squadEditHadFocus;
     squadEditEntry = nullptr;
     squadEditAddRow = false;
     squadEditColumn = -1;
     squadEditHint = QAbstractItemDelegate::NoHint;
+    squadEditHadFocus = false;
 
     // an editor the table opened on the old rows goes with the rebuild
     initTableView();
     on_updateButtons();
+    // The write let go of the editor while it still had the keyboard, and
+    // hiding it passed the keyboard on along the focus chain, out of the
+    // table: the coach typing on (Tab, a number) would type into nowhere.
+    // The keyboard comes back to the table it was in.
+    if (hadFocus && pTableViewKader->isVisible())
+        pTableViewKader->setFocus(Qt::OtherFocusReason);
     if (!entry || editedColumn < 0 || !pViewModelTeams || !pSortModelTeams
         || pTableViewKader->model() != pSortModelTeams)
         return;
@@ -997,6 +1066,16 @@ void BX_UI_ViewWidget_TeamBody::importKader()
     BX_UI_ViewWidget_Team::storeExportDir(QFileInfo(fileName).absolutePath());
     BX_UI_Dialog_ImportPlayers dialog(database, this);
     dialog.initCSVFile(fileName);
-    if (BX_Util_Dialogs::execDialog(&dialog) == QDialog::Accepted)
-        pViewModelTeams->importPlayers(dialog.getPlayers());
+    if (BX_Util_Dialogs::execDialog(&dialog) != QDialog::Accepted)
+        return;
+    const int before = pViewModelTeams->squadRowCount();
+    pViewModelTeams->importPlayers(dialog.getPlayers());
+    // the coach learns what came of the file: how many lines joined the
+    // squad, and which lines were left out or changed and why
+    const int added = qMax(0, pViewModelTeams->squadRowCount() - before);
+    QStringList said{BX_Util_MessageBox::escape(
+        tr("%1 von %2 Zeilen der Datei wurden in den Kader uebernommen.").arg(added).arg(dialog.getDataLines()))};
+    for (const QString &remark : dialog.getRemarks())
+        said << BX_Util_MessageBox::escape(remark);
+    BX_Util_MessageBox::information(said.join(QStringLiteral("<br>")));
 }

@@ -135,6 +135,8 @@ private slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // the squad table's viewport resized: its columns fitted again
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fetchModels();
@@ -144,6 +146,10 @@ private:
     void initTableView();
     void initTableViewKader();
     void sortKader();
+    // A long text (a name of hundreds of characters) never pushes the other
+    // columns out of view: the widest columns give up width, down to their
+    // header's, until every column fits the table; their texts are elided.
+    void fitSquadColumns();
     // --- the attendance and statistics pages ---
     // builds the page (1 or 2) the first time it is needed; the squad page is always there
     void buildPage(int index);
@@ -207,9 +213,15 @@ private:
     int squadEditColumn = -1;
     QAbstractItemDelegate::EndEditHint squadEditHint = QAbstractItemDelegate::NoHint;
     bool squadRebuildPending = false;
+    // the keyboard was in the table (in its editor) when the edit was committed
+    bool squadEditHadFocus = false;
     // between an editor's commit and its closing
     bool squadCommitting = false;
     BX_DB_ViewModel_Header *pHeaderKader = nullptr;
+    // the squad columns' widths as their contents ask, and the column that
+    // takes the rest of the width
+    QList<int> squadContentWidths;
+    int squadStretchColumn = -1;
     BX_UI_ViewWidget_TeamBodyImageFrame *pImageFrame = nullptr;
     BX_DB_FreezeTableView *pFreezeTableViewTermine = nullptr;
     BX_DB_FreezeTableView *pFreezeTableViewSpiele = nullptr;

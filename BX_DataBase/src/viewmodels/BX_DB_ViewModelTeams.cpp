@@ -367,11 +367,18 @@ QVariant BX_DB_ViewModelTeams::data(const QModelIndex &index, int role) const
         font.setWeight(QFont::Bold);
         return font;
     }
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return QVariant();
     const BX_DB_ViewModelSelection selection = BX_DB_ViewModelSelection::read(dataBase);
     if (!selection.current)
         return QVariant();
+    if (role == Qt::ToolTipRole) {
+        // the whole name, for a name the table shows elided
+        BX_DB_EntityTeamSpieler *entry = entryAt(index.row());
+        if (!entry || layout(selection).squadColumn(index.column()) != eName)
+            return QVariant();
+        return squadValue(entry, eName);
+    }
     if (index.row() == squadRowCount())
         return addRowValue(selection, index.column());
     BX_DB_EntityTeamSpieler *entry = entryAt(index.row());

@@ -9,6 +9,7 @@
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Position.h"
+#include "BX_Util_String.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -58,6 +59,7 @@ QWidget *BX_UI_DelegateTeams::createEditor(QWidget *parent, const QStyleOptionVi
     case Teams::eName: {
         auto *box = new QComboBox(parent);
         box->setEditable(true);
+        box->lineEdit()->setMaxLength(BX_Util_String::playerNameLength());
         if (BX_DB_TableModel *players = dataBase ? dataBase->getTableModel(eEntitySpieler) : nullptr) {
             auto *completer = new QCompleter(players->distinctNames(), box);
             completer->setCaseSensitivity(Qt::CaseInsensitive);
@@ -332,14 +334,10 @@ void BX_UI_DelegateTeams::paint(QPainter *painter, const QStyleOptionViewItem &o
 
     QString text = index.data(Qt::DisplayRole).toString();
     QPen pen = painter->pen();
-    if (k >= Teams::eBemerkung && k <= Teams::eGebDatum) {
-        pen.setColor(Qt::lightGray);
-        if (k == Teams::eBemerkung)
-            text = QFontMetrics(font).elidedText(text, Qt::ElideRight,
-                                                 option.rect.right() - option.rect.left() + 1);
-    } else {
-        pen.setColor(Qt::white);
-    }
+    pen.setColor(k >= Teams::eBemerkung && k <= Teams::eGebDatum ? Qt::lightGray : Qt::white);
+    // a text wider than its column (a name of hundreds of characters) is
+    // elided; the whole name is the cell's tooltip
+    text = QFontMetrics(font).elidedText(text, Qt::ElideRight, option.rect.width());
 
     BX_UI_DelegateEntity::fillSelectionBackground(painter, option);
     painter->setPen(pen);
