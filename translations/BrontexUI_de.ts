@@ -42,6 +42,10 @@
         <source>Spielsituation</source>
         <translation>Spielsituation</translation>
     </message>
+    <message>
+        <source>Image Url</source>
+        <translation>Bild-URL</translation>
+    </message>
 </context>
 <context>
     <name>BX_DB_OpenCVPlayer</name>
@@ -499,6 +503,42 @@ Die bisherige Datenbank bleibt geöffnet.</translation>
         <source>Datei wird gelesen ...</source>
         <translation>Datei wird gelesen ...</translation>
     </message>
+    <message>
+        <source>Version %1:</source>
+        <translation>Version %1:</translation>
+    </message>
+    <message>
+        <source>Hauptfenster</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Die sechs Ansichten stehen in einem gemeinsamen Rahmen mit Titelzeile, Export- und Übernehmen-Schaltflächen; die Kopfleiste wechselt zwischen ihnen, und die zuletzt gewählte Ansicht wird beim nächsten Start wieder geöffnet.</source>
+        <translation>Die sechs Ansichten stehen in einem gemeinsamen Rahmen mit Titelzeile, Export- und Übernehmen-Schaltflächen; die Kopfleiste wechselt zwischen ihnen, und die zuletzt gewählte Ansicht wird beim nächsten Start wieder geöffnet.</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Deutsch, Englisch, Ungarisch</source>
+        <translation>Deutsch, Englisch, Ungarisch</translation>
+    </message>
+    <message>
+        <source>Die Sprache kann im Menü während der Arbeit gewechselt werden; auch die Datei- und Druckdialoge folgen ihr.</source>
+        <translation>Die Sprache kann im Menü während der Arbeit gewechselt werden; auch die Datei- und Druckdialoge folgen ihr.</translation>
+    </message>
+    <message>
+        <source>Datenbank:</source>
+        <translation>Datenbank:</translation>
+    </message>
+    <message>
+        <source>Dateien</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</source>
+        <translation>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_DelegateSpieleAufzeichnung</name>
@@ -758,11 +798,11 @@ Bitte korrigieren Sie die Eingabe oder verwerfen Sie sie mit Esc.</translation>
     </message>
     <message>
         <source>Heim-Mannschaft</source>
-        <translation>Heimmannschaft</translation>
+        <translation>Heimteam</translation>
     </message>
     <message>
         <source>Gast-Mannschaft</source>
-        <translation>Gastmannschaft</translation>
+        <translation>Gastteam</translation>
     </message>
     <message>
         <source>&lt;Team auswaehlen&gt;</source>
@@ -1367,10 +1407,6 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
 <context>
     <name>BX_UI_Dialog_ImportVideoTracker</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Video Tracker Datei (*.xml)</source>
         <translation>Video-Tracker-Datei (*.xml)</translation>
     </message>
@@ -1404,15 +1440,15 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
     </message>
     <message>
         <source>Heim-Mannschaft</source>
-        <translation>Heimmannschaft</translation>
+        <translation>Heimteam</translation>
     </message>
     <message>
         <source>Gast-Mannschaft</source>
-        <translation>Gastmannschaft</translation>
+        <translation>Gastteam</translation>
     </message>
     <message>
         <source>&lt;Mannschaft auswaehlen&gt;</source>
-        <translation>&lt;Mannschaft auswählen&gt;</translation>
+        <translation>&lt;Team auswählen&gt;</translation>
     </message>
     <message>
         <source>Video Tracker Clips Importieren</source>
@@ -1432,11 +1468,11 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
     </message>
     <message>
         <source>Einige Videos konnten nicht importiert werden, weil keine Mannschaft zugeordnet war.</source>
-        <translation>Einige Videos konnten nicht importiert werden, weil keine Mannschaft zugeordnet war.</translation>
+        <translation>Einige Videos konnten nicht importiert werden, weil kein Team zugeordnet war.</translation>
     </message>
     <message>
         <source>Die Videos konnten nicht importiert werden, weil keine Mannschaften zugeordnet waren.</source>
-        <translation>Die Videos konnten nicht importiert werden, weil keine Mannschaften zugeordnet waren.</translation>
+        <translation>Die Videos konnten nicht importiert werden, weil keine Teams zugeordnet waren.</translation>
     </message>
     <message>
         <source>Datei wird gelesen ...</source>
@@ -1445,10 +1481,6 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
 </context>
 <context>
     <name>BX_UI_Dialog_MergeEntity</name>
-    <message>
-        <source>GroupBox</source>
-        <translation>Gruppe</translation>
-    </message>
     <message>
         <source>Neuer Name</source>
         <translation>Neuer Name</translation>
@@ -1809,10 +1841,6 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
         <translation>Leiter</translation>
     </message>
     <message>
-        <source>My Menu</source>
-        <translation>Importieren</translation>
-    </message>
-    <message>
         <source>&lt;&lt;NoEntity&gt;&gt;</source>
         <translation>&lt;&lt;kein Eintrag&gt;&gt;</translation>
     </message>
@@ -1823,6 +1851,10 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
     <message>
         <source>Situationen</source>
         <translation>Situationen</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Importieren</translation>
     </message>
 </context>
 <context>
@@ -1882,10 +1914,6 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
 <context>
     <name>BX_UI_ViewWidget_SpielBody</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Aufzeichnung</source>
         <translation>Aufzeichnung</translation>
     </message>
@@ -1909,20 +1937,12 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAction</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>-</source>
         <translation>-</translation>
     </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAufzeichnung</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>Aufzeichnung starten</source>
         <translation>Aufzeichnung starten</translation>
@@ -1987,10 +2007,6 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAufzeichnungStatus</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Aktiv</source>
         <translation>Aktiv</translation>
     </message>
@@ -2009,10 +2025,6 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAufzeichnungen</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>zurück</source>
         <translation>Zurück</translation>
@@ -2091,11 +2103,13 @@ foul</translation>
     </message>
     <message>
         <source>Schritte</source>
-        <translation>Schritte</translation>
+        <translation>Schritt-
+fehler</translation>
     </message>
     <message>
         <source>Doppel</source>
-        <translation>Doppel</translation>
+        <translation>Doppel-
+dribbling</translation>
     </message>
     <message>
         <source>Passives
@@ -2105,7 +2119,8 @@ Spiel</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation>Kreis</translation>
+        <translation>Kreis-
+übertritt</translation>
     </message>
     <message>
         <source>Parade
@@ -2171,10 +2186,6 @@ Kreis verloren</translation>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAufzeichnungen2</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Team</source>
         <translation>Team</translation>
     </message>
@@ -2189,10 +2200,6 @@ Kreis verloren</translation>
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAuswertungen</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Name</translation>
@@ -2312,10 +2319,6 @@ Kreis verloren</translation>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyHalbzeiten</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -2377,15 +2380,15 @@ Kreis verloren</translation>
     </message>
     <message>
         <source>Schritte</source>
-        <translation>Schritte</translation>
+        <translation>Schrittfehler</translation>
     </message>
     <message>
         <source>Doppel</source>
-        <translation>Doppel</translation>
+        <translation>Doppeldribbling</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation>Kreis</translation>
+        <translation>Kreisübertritt</translation>
     </message>
     <message>
         <source>Passives Spiel</source>
@@ -3940,7 +3943,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Freundschaftsspiel</source>
-        <translation>Freundschaftsspiel</translation>
+        <translation>Testspiel</translation>
     </message>
     <message>
         <source>Turnier</source>
@@ -4032,11 +4035,11 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Schritte</source>
-        <translation>Schritte</translation>
+        <translation>Schrittfehler</translation>
     </message>
     <message>
         <source>Doppel</source>
-        <translation>Doppel</translation>
+        <translation>Doppeldribbling</translation>
     </message>
     <message>
         <source>Offensivfoul</source>
@@ -4044,7 +4047,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation>Kreis</translation>
+        <translation>Kreisübertritt</translation>
     </message>
     <message>
         <source>%1  (%2 von %3)</source>
@@ -4396,7 +4399,7 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source> T</source>
-        <translation> T</translation>
+        <translation> TF</translation>
     </message>
     <message>
         <source>Technischer Fehler</source>
@@ -4412,7 +4415,7 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>Kreis betreten</source>
-        <translation>Kreis betreten</translation>
+        <translation>Kreisübertritt</translation>
     </message>
     <message>
         <source> TS</source>
@@ -4428,7 +4431,7 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>Dribblingfehler</source>
-        <translation>Dribblingfehler</translation>
+        <translation>Doppeldribbling</translation>
     </message>
     <message>
         <source> TP</source>
@@ -4440,11 +4443,11 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source> AF</source>
-        <translation> AF</translation>
+        <translation> FF</translation>
     </message>
     <message>
         <source> AP</source>
-        <translation> AP</translation>
+        <translation> PF</translation>
     </message>
     <message>
         <source> Gegneraktion</source>
@@ -4628,7 +4631,7 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>Kein ALH ausgewaehlt</source>
-        <translation>Keine ALH ausgewählt</translation>
+        <translation>Keine Auslösehandlung ausgewählt</translation>
     </message>
     <message>
         <source>Kein Video ausgewaehlt</source>
@@ -4821,6 +4824,11 @@ Möchten Sie den Export fortsetzen?</translation>
     <message>
         <source>Die Datei %1 enthaelt NUL-Bytes: sie ist in UTF-16 oder UTF-32 geschrieben oder beschaedigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</source>
         <translation>Die Datei %1 enthält NUL-Bytes: Sie ist in UTF-16 oder UTF-32 geschrieben oder beschädigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</translation>
+    </message>
+    <message>
+        <source>Tor</source>
+        <comment>goalkeeper position</comment>
+        <translation>TW</translation>
     </message>
 </context>
 </TS>
