@@ -4444,7 +4444,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> Nr</source>
-        <translation> No</translation>
+        <translation> No.</translation>
     </message>
     <message>
         <source> Position</source>

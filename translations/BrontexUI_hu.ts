@@ -4058,7 +4058,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>RM</source>
-        <translation>I</translation>
+        <translation>IR</translation>
     </message>
     <message>
         <source>RR</source>
@@ -4074,7 +4074,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>(LA|RL|RM|RR|RA|KR|TW)(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?</source>
-        <translation>(BSZ|BÁ|I|JÁ|JSZ|B|K)(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?</translation>
+        <translation>(BSZ|BÁ|IR|JÁ|JSZ|B|K)(,|, | )?(BSZ|BÁ|IR|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|IR|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|IR|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|IR|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|IR|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|IR|JÁ|JSZ|B|K)?</translation>
     </message>
     <message>
         <source>-</source>
@@ -4446,7 +4446,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> Nr</source>
-        <translation> Sz</translation>
+        <translation> Sz.</translation>
     </message>
     <message>
         <source> Position</source>
