@@ -4399,7 +4399,7 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source> T</source>
-        <translation> TF</translation>
+        <translation> T</translation>
     </message>
     <message>
         <source>Technischer Fehler</source>
@@ -4443,11 +4443,11 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source> AF</source>
-        <translation> FF</translation>
+        <translation> AF</translation>
     </message>
     <message>
         <source> AP</source>
-        <translation> PF</translation>
+        <translation> AP</translation>
     </message>
     <message>
         <source> Gegneraktion</source>
@@ -4551,11 +4551,11 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation>AF</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>TF</source>
-        <translation>TF</translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Abw.</source>

@@ -4532,11 +4532,11 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation>BE</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>TF</source>
-        <translation>TF</translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Abw.</source>
@@ -4580,7 +4580,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>A</source>
-        <translation>A</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source> X</source>
@@ -4604,7 +4604,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> T</source>
-        <translation> TF</translation>
+        <translation> T</translation>
     </message>
     <message>
         <source>Technischer Fehler</source>
@@ -4612,11 +4612,11 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> TO</source>
-        <translation> OF</translation>
+        <translation> TO</translation>
     </message>
     <message>
         <source> TK</source>
-        <translation> GA</translation>
+        <translation> TG</translation>
     </message>
     <message>
         <source>Kreis betreten</source>
@@ -4624,7 +4624,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> TS</source>
-        <translation> TR</translation>
+        <translation> TT</translation>
     </message>
     <message>
         <source>Schrittfehler</source>
@@ -4632,7 +4632,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> TD</source>
-        <translation> DD</translation>
+        <translation> TD</translation>
     </message>
     <message>
         <source>Dribblingfehler</source>
@@ -4640,7 +4640,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> TP</source>
-        <translation> PP</translation>
+        <translation> TP</translation>
     </message>
     <message>
         <source>Passives Spiel</source>
@@ -4648,11 +4648,11 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> AF</source>
-        <translation> CE</translation>
+        <translation> BC</translation>
     </message>
     <message>
         <source> AP</source>
-        <translation> PE</translation>
+        <translation> BP</translation>
     </message>
     <message>
         <source> Gegneraktion</source>

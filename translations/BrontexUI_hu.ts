@@ -4534,11 +4534,11 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation>LKH</translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>TF</source>
-        <translation>TH</translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Abw.</source>
@@ -4582,7 +4582,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>A</source>
-        <translation>A</translation>
+        <translation>L</translation>
     </message>
     <message>
         <source> X</source>
@@ -4606,7 +4606,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> T</source>
-        <translation> TH</translation>
+        <translation> T</translation>
     </message>
     <message>
         <source>Technischer Fehler</source>
@@ -4614,11 +4614,11 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> TO</source>
-        <translation> TSZ</translation>
+        <translation> TS</translation>
     </message>
     <message>
         <source> TK</source>
-        <translation> KL</translation>
+        <translation> TK</translation>
     </message>
     <message>
         <source>Kreis betreten</source>
@@ -4626,7 +4626,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> TS</source>
-        <translation> LPH</translation>
+        <translation> TL</translation>
     </message>
     <message>
         <source>Schrittfehler</source>
@@ -4634,7 +4634,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> TD</source>
-        <translation> KI</translation>
+        <translation> TI</translation>
     </message>
     <message>
         <source>Dribblingfehler</source>
@@ -4642,7 +4642,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> TP</source>
-        <translation> PJ</translation>
+        <translation> TP</translation>
     </message>
     <message>
         <source>Passives Spiel</source>
@@ -4650,11 +4650,11 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> AF</source>
-        <translation> LÁH</translation>
+        <translation> LÁV</translation>
     </message>
     <message>
         <source> AP</source>
-        <translation> ÁH</translation>
+        <translation> LÁD</translation>
     </message>
     <message>
         <source> Gegneraktion</source>

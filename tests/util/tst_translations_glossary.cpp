@@ -177,8 +177,11 @@ QStringList variantFaults(const QString &language, const QList<Message> &message
 }
 
 // What each short code stands for. Sources with the same meaning may share a
-// rendering (the legend's " T" and the header's "TF" are both the technical
-// fault); sources with different meanings may not.
+// rendering (the legend's " T", the template's "T" and the evaluation's "TF"
+// are all the technical fault); sources with different meanings may not. The
+// sheets group the faults in families: T for the technical faults, with the
+// legend's codes for each kind after it, and one letter for the ball-handling
+// errors (passing and catching), again with a code for each.
 struct Abbreviation
 {
     const char *source;
@@ -200,7 +203,9 @@ const QList<Abbreviation> &abbreviations()
         {" 7m", "7-metre throw"},
         {"7m", "7-metre throw"},
         {" T", "technical fault"},
+        {"T", "technical fault"},
         {"TF", "technical fault"},
+        {"A", "ball-handling error"},
         {" TO", "offensive foul"},
         {" TK", "goal-area violation"},
         {" TS", "travelling"},
