@@ -4278,7 +4278,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Video Tool</source>
-        <translation>Videóelemző</translation>
+        <translation>Videó</translation>
     </message>
     <message>
         <source>Browser</source>
