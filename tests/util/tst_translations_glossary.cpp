@@ -342,8 +342,9 @@ private slots:
         for (const Abbreviation &a : abbreviations())
             if (!listed.contains(QString::fromUtf8(a.source) + QChar(0x1f) + QString::fromUtf8(a.comment)))
                 absent << QString::fromUtf8(a.source);
-        QVERIFY2(absent.isEmpty(), qPrintable(QStringLiteral("codes not in the file: ") + absent.join(QStringLiteral(", "))));
-        const QStringList faults = abbreviationFaults(language, messages);
+        QStringList faults = abbreviationFaults(language, messages);
+        if (!absent.isEmpty())
+            faults << QStringLiteral("codes not in the file: ") + absent.join(QStringLiteral(", "));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
