@@ -42,6 +42,10 @@
         <source>Spielsituation</source>
         <translation>Spielsituation</translation>
     </message>
+    <message>
+        <source>Image Url</source>
+        <translation>Bild-URL</translation>
+    </message>
 </context>
 <context>
     <name>BX_DB_OpenCVPlayer</name>
@@ -499,6 +503,42 @@ Die bisherige Datenbank bleibt geöffnet.</translation>
         <source>Datei wird gelesen ...</source>
         <translation>Datei wird gelesen ...</translation>
     </message>
+    <message>
+        <source>Version %1:</source>
+        <translation>Version %1:</translation>
+    </message>
+    <message>
+        <source>Hauptfenster</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Die sechs Ansichten stehen in einem gemeinsamen Rahmen mit Titelzeile, Export- und Übernehmen-Schaltflächen; die Kopfleiste wechselt zwischen ihnen, und die zuletzt gewählte Ansicht wird beim nächsten Start wieder geöffnet.</source>
+        <translation>Die sechs Ansichten stehen in einem gemeinsamen Rahmen mit Titelzeile, Export- und Übernehmen-Schaltflächen; die Kopfleiste wechselt zwischen ihnen, und die zuletzt gewählte Ansicht wird beim nächsten Start wieder geöffnet.</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Deutsch, Englisch, Ungarisch</source>
+        <translation>Deutsch, Englisch, Ungarisch</translation>
+    </message>
+    <message>
+        <source>Die Sprache kann im Menü während der Arbeit gewechselt werden; auch die Datei- und Druckdialoge folgen ihr.</source>
+        <translation>Die Sprache kann im Menü während der Arbeit gewechselt werden; auch die Datei- und Druckdialoge folgen ihr.</translation>
+    </message>
+    <message>
+        <source>Datenbank:</source>
+        <translation>Datenbank:</translation>
+    </message>
+    <message>
+        <source>Dateien</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</source>
+        <translation>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_DelegateSpieleAufzeichnung</name>
@@ -758,11 +798,11 @@ Bitte korrigieren Sie die Eingabe oder verwerfen Sie sie mit Esc.</translation>
     </message>
     <message>
         <source>Heim-Mannschaft</source>
-        <translation>Heimmannschaft</translation>
+        <translation>Heimteam</translation>
     </message>
     <message>
         <source>Gast-Mannschaft</source>
-        <translation>Gastmannschaft</translation>
+        <translation>Gastteam</translation>
     </message>
     <message>
         <source>&lt;Team auswaehlen&gt;</source>
@@ -1391,10 +1431,6 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
 <context>
     <name>BX_UI_Dialog_ImportVideoTracker</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Video Tracker Datei (*.xml)</source>
         <translation>Video-Tracker-Datei (*.xml)</translation>
     </message>
@@ -1428,15 +1464,15 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
     </message>
     <message>
         <source>Heim-Mannschaft</source>
-        <translation>Heimmannschaft</translation>
+        <translation>Heimteam</translation>
     </message>
     <message>
         <source>Gast-Mannschaft</source>
-        <translation>Gastmannschaft</translation>
+        <translation>Gastteam</translation>
     </message>
     <message>
         <source>&lt;Mannschaft auswaehlen&gt;</source>
-        <translation>&lt;Mannschaft auswählen&gt;</translation>
+        <translation>&lt;Team auswählen&gt;</translation>
     </message>
     <message>
         <source>Video Tracker Clips Importieren</source>
@@ -1456,11 +1492,11 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
     </message>
     <message>
         <source>Einige Videos konnten nicht importiert werden, weil keine Mannschaft zugeordnet war.</source>
-        <translation>Einige Videos konnten nicht importiert werden, weil keine Mannschaft zugeordnet war.</translation>
+        <translation>Einige Videos konnten nicht importiert werden, weil kein Team zugeordnet war.</translation>
     </message>
     <message>
         <source>Die Videos konnten nicht importiert werden, weil keine Mannschaften zugeordnet waren.</source>
-        <translation>Die Videos konnten nicht importiert werden, weil keine Mannschaften zugeordnet waren.</translation>
+        <translation>Die Videos konnten nicht importiert werden, weil keine Teams zugeordnet waren.</translation>
     </message>
     <message>
         <source>Datei wird gelesen ...</source>
@@ -1469,10 +1505,6 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
 </context>
 <context>
     <name>BX_UI_Dialog_MergeEntity</name>
-    <message>
-        <source>GroupBox</source>
-        <translation>Gruppe</translation>
-    </message>
     <message>
         <source>Neuer Name</source>
         <translation>Neuer Name</translation>
@@ -1833,10 +1865,6 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
         <translation>Leiter</translation>
     </message>
     <message>
-        <source>My Menu</source>
-        <translation>Importieren</translation>
-    </message>
-    <message>
         <source>&lt;&lt;NoEntity&gt;&gt;</source>
         <translation>&lt;&lt;kein Eintrag&gt;&gt;</translation>
     </message>
@@ -1847,6 +1875,10 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
     <message>
         <source>Situationen</source>
         <translation>Situationen</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Importieren</translation>
     </message>
 </context>
 <context>
@@ -1906,10 +1938,6 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
 <context>
     <name>BX_UI_ViewWidget_SpielBody</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Aufzeichnung</source>
         <translation>Aufzeichnung</translation>
     </message>
@@ -1933,20 +1961,12 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAction</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>-</source>
         <translation>-</translation>
     </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAufzeichnung</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>Aufzeichnung starten</source>
         <translation>Aufzeichnung starten</translation>
@@ -2011,10 +2031,6 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAufzeichnungStatus</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Aktiv</source>
         <translation>Aktiv</translation>
     </message>
@@ -2033,10 +2049,6 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAufzeichnungen</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>zurück</source>
         <translation>Zurück</translation>
@@ -2115,11 +2127,13 @@ foul</translation>
     </message>
     <message>
         <source>Schritte</source>
-        <translation>Schritte</translation>
+        <translation>Schritt-
+fehler</translation>
     </message>
     <message>
         <source>Doppel</source>
-        <translation>Doppel</translation>
+        <translation>Doppel-
+dribbling</translation>
     </message>
     <message>
         <source>Passives
@@ -2129,7 +2143,8 @@ Spiel</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation>Kreis</translation>
+        <translation>Kreis-
+übertritt</translation>
     </message>
     <message>
         <source>Parade
@@ -2195,10 +2210,6 @@ Kreis verloren</translation>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAufzeichnungen2</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Team</source>
         <translation>Team</translation>
     </message>
@@ -2213,10 +2224,6 @@ Kreis verloren</translation>
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAuswertungen</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Name</translation>
@@ -2336,10 +2343,6 @@ Kreis verloren</translation>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyHalbzeiten</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -2401,15 +2404,15 @@ Kreis verloren</translation>
     </message>
     <message>
         <source>Schritte</source>
-        <translation>Schritte</translation>
+        <translation>Schrittfehler</translation>
     </message>
     <message>
         <source>Doppel</source>
-        <translation>Doppel</translation>
+        <translation>Doppeldribbling</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation>Kreis</translation>
+        <translation>Kreisübertritt</translation>
     </message>
     <message>
         <source>Passives Spiel</source>
@@ -3972,7 +3975,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Freundschaftsspiel</source>
-        <translation>Freundschaftsspiel</translation>
+        <translation>Testspiel</translation>
     </message>
     <message>
         <source>Turnier</source>
@@ -4064,11 +4067,11 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Schritte</source>
-        <translation>Schritte</translation>
+        <translation>Schrittfehler</translation>
     </message>
     <message>
         <source>Doppel</source>
-        <translation>Doppel</translation>
+        <translation>Doppeldribbling</translation>
     </message>
     <message>
         <source>Offensivfoul</source>
@@ -4076,7 +4079,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation>Kreis</translation>
+        <translation>Kreisübertritt</translation>
     </message>
     <message>
         <source>%1  (%2 von %3)</source>
@@ -4444,7 +4447,7 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>Kreis betreten</source>
-        <translation>Kreis betreten</translation>
+        <translation>Kreisübertritt</translation>
     </message>
     <message>
         <source> TS</source>
@@ -4460,7 +4463,7 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>Dribblingfehler</source>
-        <translation>Dribblingfehler</translation>
+        <translation>Doppeldribbling</translation>
     </message>
     <message>
         <source> TP</source>
@@ -4580,11 +4583,11 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation>AF</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>TF</source>
-        <translation>TF</translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Abw.</source>
@@ -4660,7 +4663,7 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>Kein ALH ausgewaehlt</source>
-        <translation>Keine ALH ausgewählt</translation>
+        <translation>Keine Auslösehandlung ausgewählt</translation>
     </message>
     <message>
         <source>Kein Video ausgewaehlt</source>
@@ -4853,6 +4856,11 @@ Möchten Sie den Export fortsetzen?</translation>
     <message>
         <source>Die Datei %1 enthaelt NUL-Bytes: sie ist in UTF-16 oder UTF-32 geschrieben oder beschaedigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</source>
         <translation>Die Datei %1 enthält NUL-Bytes: Sie ist in UTF-16 oder UTF-32 geschrieben oder beschädigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</translation>
+    </message>
+    <message>
+        <source>Tor</source>
+        <comment>goalkeeper position</comment>
+        <translation>TW</translation>
     </message>
 </context>
 </TS>

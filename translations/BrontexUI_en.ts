@@ -42,6 +42,10 @@
         <source>Spielsituation</source>
         <translation>Game situation</translation>
     </message>
+    <message>
+        <source>Image Url</source>
+        <translation>Picture URL</translation>
+    </message>
 </context>
 <context>
     <name>BX_DB_OpenCVPlayer</name>
@@ -90,7 +94,7 @@
     </message>
     <message>
         <source>- Mannschaften</source>
-        <translation>- Team classes</translation>
+        <translation>- Team categories</translation>
     </message>
     <message>
         <source>- Positionen</source>
@@ -173,7 +177,7 @@ Nothing was removed.</translation>
     </message>
     <message>
         <source>Gast</source>
-        <translation>Guest</translation>
+        <translation>Away</translation>
     </message>
     <message>
         <source>Art</source>
@@ -254,7 +258,7 @@ Nothing was removed.</translation>
     </message>
     <message>
         <source>Mannschaft</source>
-        <translation>Team</translation>
+        <translation>Team category</translation>
     </message>
     <message>
         <source>Liga</source>
@@ -481,7 +485,7 @@ The previous database stays open.</translation>
     </message>
     <message>
         <source>Mannschaften</source>
-        <translation>Team classes</translation>
+        <translation>Team categories</translation>
     </message>
     <message>
         <source>Ligen</source>
@@ -493,18 +497,54 @@ The previous database stays open.</translation>
     </message>
     <message>
         <source>Situationen</source>
-        <translation>Situations</translation>
+        <translation>Game situations</translation>
     </message>
     <message>
         <source>Datei wird gelesen ...</source>
         <translation>Reading the file ...</translation>
+    </message>
+    <message>
+        <source>Version %1:</source>
+        <translation>Version %1:</translation>
+    </message>
+    <message>
+        <source>Hauptfenster</source>
+        <translation>Main window</translation>
+    </message>
+    <message>
+        <source>Die sechs Ansichten stehen in einem gemeinsamen Rahmen mit Titelzeile, Export- und Übernehmen-Schaltflächen; die Kopfleiste wechselt zwischen ihnen, und die zuletzt gewählte Ansicht wird beim nächsten Start wieder geöffnet.</source>
+        <translation>The six views share one frame with a title bar and Export and Apply buttons; the header bar switches between them, and the view chosen last opens again at the next start.</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Deutsch, Englisch, Ungarisch</source>
+        <translation>German, English, Hungarian</translation>
+    </message>
+    <message>
+        <source>Die Sprache kann im Menü während der Arbeit gewechselt werden; auch die Datei- und Druckdialoge folgen ihr.</source>
+        <translation>The language can be switched in the menu while working; the file and print dialogs follow it too.</translation>
+    </message>
+    <message>
+        <source>Datenbank:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Dateien</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</source>
+        <translation>New databases can be created and existing ones opened in the menu; a file that cannot be opened leaves the previous database untouched.</translation>
     </message>
 </context>
 <context>
     <name>BX_UI_DelegateSpieleAufzeichnung</name>
     <message>
         <source>Feld</source>
-        <translation>Field</translation>
+        <translation>Court</translation>
     </message>
 </context>
 <context>
@@ -726,7 +766,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>Gast</source>
-        <translation>Guest</translation>
+        <translation>Away</translation>
     </message>
     <message>
         <source>Team Hinzufügen</source>
@@ -762,7 +802,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>Gast-Mannschaft</source>
-        <translation>Guest team</translation>
+        <translation>Away team</translation>
     </message>
     <message>
         <source>&lt;Team auswaehlen&gt;</source>
@@ -852,7 +892,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>Mannschaft</source>
-        <translation>Team class</translation>
+        <translation>Team category</translation>
     </message>
     <message>
         <source>Liga</source>
@@ -1034,7 +1074,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>Gast</source>
-        <translation>Guest</translation>
+        <translation>Away</translation>
     </message>
     <message>
         <source>Team Hinzufügen</source>
@@ -1151,7 +1191,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Mp4 Datei (*.mp4)</source>
-        <translation>Mp4 file (*.mp4)</translation>
+        <translation>MP4 file (*.mp4)</translation>
     </message>
     <message>
         <source>Video Sammlung exportieren</source>
@@ -1159,7 +1199,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Mp4 Datei (*.mp4);;Zip Datei (*.zip)</source>
-        <translation>Mp4 file (*.mp4);;Zip file (*.zip)</translation>
+        <translation>MP4 file (*.mp4);;ZIP file (*.zip)</translation>
     </message>
     <message>
         <source>Die Sammlung ist noch nicht vollstaendig exportiert. Moechten Sie den Export abbrechen?</source>
@@ -1230,7 +1270,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Mannschaft</source>
-        <translation>Team class</translation>
+        <translation>Team category</translation>
     </message>
     <message>
         <source>Liga</source>
@@ -1250,7 +1290,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Art</source>
-        <translation>Kind</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Heim-Team</source>
@@ -1258,7 +1298,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Gast-Team</source>
-        <translation>Guest team</translation>
+        <translation>Away team</translation>
     </message>
     <message>
         <source>Ausloesehandlungen</source>
@@ -1270,7 +1310,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Situation</source>
-        <translation>Situation</translation>
+        <translation>Game situation</translation>
     </message>
     <message>
         <source>URL</source>
@@ -1391,10 +1431,6 @@ Please check that the video file exists and can be read.</translation>
 <context>
     <name>BX_UI_Dialog_ImportVideoTracker</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Video Tracker Datei (*.xml)</source>
         <translation>Video tracker file (*.xml)</translation>
     </message>
@@ -1432,7 +1468,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Gast-Mannschaft</source>
-        <translation>Guest team</translation>
+        <translation>Away team</translation>
     </message>
     <message>
         <source>&lt;Mannschaft auswaehlen&gt;</source>
@@ -1470,10 +1506,6 @@ Please check that the video file exists and can be read.</translation>
 <context>
     <name>BX_UI_Dialog_MergeEntity</name>
     <message>
-        <source>GroupBox</source>
-        <translation>GroupBox</translation>
-    </message>
-    <message>
         <source>Neuer Name</source>
         <translation>New name</translation>
     </message>
@@ -1487,7 +1519,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Situationen zusammenfassen</source>
-        <translation>Merge situations</translation>
+        <translation>Merge game situations</translation>
     </message>
 </context>
 <context>
@@ -1833,10 +1865,6 @@ Please check that the video file exists and can be read.</translation>
         <translation>Ladder</translation>
     </message>
     <message>
-        <source>My Menu</source>
-        <translation>My Menu</translation>
-    </message>
-    <message>
         <source>&lt;&lt;NoEntity&gt;&gt;</source>
         <translation>&lt;&lt;no entry&gt;&gt;</translation>
     </message>
@@ -1846,7 +1874,11 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Situationen</source>
-        <translation>Situations</translation>
+        <translation>Game situations</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
     </message>
 </context>
 <context>
@@ -1906,10 +1938,6 @@ Please check that the video file exists and can be read.</translation>
 <context>
     <name>BX_UI_ViewWidget_SpielBody</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Aufzeichnung</source>
         <translation>Recording</translation>
     </message>
@@ -1933,20 +1961,12 @@ Please check that the video file exists and can be read.</translation>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAction</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>-</source>
         <translation>-</translation>
     </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAufzeichnung</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>Aufzeichnung starten</source>
         <translation>Start recording</translation>
@@ -2011,10 +2031,6 @@ Please check that the video file exists and can be read.</translation>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAufzeichnungStatus</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
@@ -2033,10 +2049,6 @@ Please check that the video file exists and can be read.</translation>
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAufzeichnungen</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>zurück</source>
         <translation>Back</translation>
@@ -2088,7 +2100,8 @@ setzen</source>
     </message>
     <message>
         <source>Fehlwurf</source>
-        <translation>Miss</translation>
+        <translation>Missed
+shot</translation>
     </message>
     <message>
         <source>7m</source>
@@ -2116,7 +2129,7 @@ foul</translation>
     </message>
     <message>
         <source>Schritte</source>
-        <translation>Steps</translation>
+        <translation>Travelling</translation>
     </message>
     <message>
         <source>Doppel</source>
@@ -2131,12 +2144,13 @@ play</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation>Area</translation>
+        <translation>Goal-area
+violation</translation>
     </message>
     <message>
         <source>Parade
 Block</source>
-        <translation>Save
+        <translation>Save/
 block</translation>
     </message>
     <message>
@@ -2187,7 +2201,7 @@ lost</translation>
     </message>
     <message>
         <source>Wurfposition erfassen</source>
-        <translation>Throw position</translation>
+        <translation>Shot position</translation>
     </message>
     <message>
         <source>(%1) Angriff %2:  </source>
@@ -2196,10 +2210,6 @@ lost</translation>
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAufzeichnungen2</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>Team</source>
         <translation>Team</translation>
@@ -2215,10 +2225,6 @@ lost</translation>
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAuswertungen</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Name</translation>
@@ -2273,11 +2279,11 @@ lost</translation>
     </message>
     <message>
         <source>Technische Fehler</source>
-        <translation>Technical errors</translation>
+        <translation>Technical faults</translation>
     </message>
     <message>
         <source>Abspielfehler</source>
-        <translation>Passing errors</translation>
+        <translation>Ball-handling errors</translation>
     </message>
     <message>
         <source>Angriffe ohne Abschluss (%)</source>
@@ -2337,10 +2343,6 @@ lost</translation>
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyHalbzeiten</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>Status</source>
         <translation>Status</translation>
@@ -2403,7 +2405,7 @@ lost</translation>
     </message>
     <message>
         <source>Schritte</source>
-        <translation>Steps</translation>
+        <translation>Travelling</translation>
     </message>
     <message>
         <source>Doppel</source>
@@ -2411,7 +2413,7 @@ lost</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation>Area</translation>
+        <translation>Goal-area violation</translation>
     </message>
     <message>
         <source>Passives Spiel</source>
@@ -2455,7 +2457,7 @@ lost</translation>
     </message>
     <message>
         <source>7m Fehlwurf</source>
-        <translation>7m miss</translation>
+        <translation>Missed 7m throw</translation>
     </message>
 </context>
 <context>
@@ -2726,7 +2728,7 @@ lost</translation>
     </message>
     <message>
         <source>Schnelle Mitte</source>
-        <translation>Quick throw-off</translation>
+        <translation>Fast throw-off</translation>
     </message>
     <message>
         <source>AE - Gegner</source>
@@ -2789,15 +2791,15 @@ lost</translation>
     </message>
     <message>
         <source>7m Fehlwürfe</source>
-        <translation>7m misses</translation>
+        <translation>Missed 7m throws</translation>
     </message>
     <message>
         <source>Abspielfehler</source>
-        <translation>Passing errors</translation>
+        <translation>Ball-handling errors</translation>
     </message>
     <message>
         <source>Technische Fehler</source>
-        <translation>Technical errors</translation>
+        <translation>Technical faults</translation>
     </message>
     <message>
         <source>Abwehr</source>
@@ -2817,15 +2819,15 @@ lost</translation>
     </message>
     <message>
         <source>Gegner 7m Fehlwürfe</source>
-        <translation>Opponent 7m misses</translation>
+        <translation>Opponent missed 7m throws</translation>
     </message>
     <message>
         <source>Gegner Abspielfehler</source>
-        <translation>Opponent passing errors</translation>
+        <translation>Opponent ball-handling errors</translation>
     </message>
     <message>
         <source>Gegner Technische Fehler</source>
-        <translation>Opponent technical errors</translation>
+        <translation>Opponent technical faults</translation>
     </message>
     <message>
         <source>Name,Nummer,Position,Steckbrief,Größe,Gewicht,Geb. Datum,Bemerkung</source>
@@ -2956,7 +2958,7 @@ lost</translation>
     </message>
     <message>
         <source>Situation</source>
-        <translation>Situation</translation>
+        <translation>Game situation</translation>
     </message>
     <message>
         <source>Ansicht auf/zu klappen</source>
@@ -3622,7 +3624,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Die Mannschaft wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The team class was not found under the current filter. Changes were not applied.</translation>
+        <translation>The team category was not found under the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Die Position wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
@@ -3634,11 +3636,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Die Situation wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The situation was not found under the current filter. Changes were not applied.</translation>
+        <translation>The game situation was not found under the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Die TerminArt wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The appointment kind was not found under the current filter. Changes were not applied.</translation>
+        <translation>The appointment type was not found under the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Die TerminStatus wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
@@ -3662,7 +3664,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Situation</source>
-        <translation>Situation</translation>
+        <translation>Game situation</translation>
     </message>
     <message>
         <source>Heim</source>
@@ -3670,7 +3672,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Gast</source>
-        <translation>Guest</translation>
+        <translation>Away</translation>
     </message>
     <message>
         <source>Dateiname</source>
@@ -3922,11 +3924,11 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>7m Fehlwuerfe</source>
-        <translation>7m misses</translation>
+        <translation>Missed 7m throws</translation>
     </message>
     <message>
         <source>Abspielfehler</source>
-        <translation>Passing errors</translation>
+        <translation>Ball-handling errors</translation>
     </message>
     <message>
         <source>Technische Fehler</source>
@@ -4038,7 +4040,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Freundschaftsspiel</source>
-        <translation>Friendly game</translation>
+        <translation>Friendly</translation>
     </message>
     <message>
         <source>Turnier</source>
@@ -4118,7 +4120,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>7m Fehlwurf</source>
-        <translation>7m miss</translation>
+        <translation>Missed 7m throw</translation>
     </message>
     <message>
         <source>Fangfehler</source>
@@ -4130,7 +4132,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Schritte</source>
-        <translation>Steps</translation>
+        <translation>Travelling</translation>
     </message>
     <message>
         <source>Doppel</source>
@@ -4142,7 +4144,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation>Area</translation>
+        <translation>Goal-area violation</translation>
     </message>
     <message>
         <source>Teams</source>
@@ -4214,7 +4216,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Mannschaften&lt;br&gt;</source>
-        <translation>Team classes&lt;br&gt;</translation>
+        <translation>Team categories&lt;br&gt;</translation>
     </message>
     <message>
         <source>Saisons&lt;br&gt;</source>
@@ -4222,7 +4224,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Situationen&lt;br&gt;</source>
-        <translation>Situations&lt;br&gt;</translation>
+        <translation>Game situations&lt;br&gt;</translation>
     </message>
     <message>
         <source>Spiele&lt;br&gt;</source>
@@ -4346,7 +4348,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Mannschaften</source>
-        <translation>Team classes</translation>
+        <translation>Team categories</translation>
     </message>
     <message>
         <source>Ligen</source>
@@ -4474,7 +4476,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> Nr</source>
-        <translation> No</translation>
+        <translation> No.</translation>
     </message>
     <message>
         <source> Position</source>
@@ -4562,11 +4564,11 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation>PF</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>TF</source>
-        <translation>TF</translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Abw.</source>
@@ -4582,7 +4584,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>FQ (%)</source>
-        <translation>FR (%)</translation>
+        <translation>ER (%)</translation>
     </message>
     <message>
         <source>Fehler beim exportieren der Datei %1</source>
@@ -4610,7 +4612,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>A</source>
-        <translation>A</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source> X</source>
@@ -4646,19 +4648,19 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> TK</source>
-        <translation> TK</translation>
+        <translation> TG</translation>
     </message>
     <message>
         <source>Kreis betreten</source>
-        <translation>Goal area entered</translation>
+        <translation>Goal-area violation</translation>
     </message>
     <message>
         <source> TS</source>
-        <translation> TS</translation>
+        <translation> TT</translation>
     </message>
     <message>
         <source>Schrittfehler</source>
-        <translation>Steps</translation>
+        <translation>Travelling</translation>
     </message>
     <message>
         <source> TD</source>
@@ -4678,11 +4680,11 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> AF</source>
-        <translation> AF</translation>
+        <translation> BC</translation>
     </message>
     <message>
         <source> AP</source>
-        <translation> AP</translation>
+        <translation> BP</translation>
     </message>
     <message>
         <source> Gegneraktion</source>
@@ -4718,7 +4720,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> Torwuerfe</source>
-        <translation> Shots on goal</translation>
+        <translation> Shots</translation>
     </message>
     <message>
         <source> Feldtore</source>
@@ -4726,7 +4728,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> Fehlwuerfe</source>
-        <translation> Missed throws</translation>
+        <translation> Missed shots</translation>
     </message>
     <message>
         <source> 7m Tore</source>
@@ -4734,7 +4736,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> 7m Fehlwuerfe</source>
-        <translation> 7m misses</translation>
+        <translation> Missed 7m throws</translation>
     </message>
     <message>
         <source> Technische Fehler</source>
@@ -4742,7 +4744,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> Abspielfehler</source>
-        <translation> Passing errors</translation>
+        <translation> Ball-handling errors</translation>
     </message>
     <message>
         <source> Fehlerquote (%)</source>
@@ -4758,15 +4760,15 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> AE = Angriffseffektivitaet = (Tore + Assist) / (Abschluesse + Fehler)</source>
-        <translation> AE = attack efficiency = (goals + assists) / (finishes + errors)</translation>
+        <translation> AE = attack efficiency = (goals + assists) / (shots + errors)</translation>
     </message>
     <message>
         <source> WE = Wurfeffektivitaet = Tore / Abschluesse</source>
-        <translation> SE = shooting efficiency = goals / finishes</translation>
+        <translation> SE = shooting efficiency = goals / shots</translation>
     </message>
     <message>
         <source> FQ = Fehlerquote = Fehler / (Abschluesse + Fehler)</source>
-        <translation> ER = error rate = errors / (finishes + errors)</translation>
+        <translation> ER = error rate = errors / (shots + errors)</translation>
     </message>
     <message>
         <source> %1. Halbzeit</source>
@@ -4778,7 +4780,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Fehl.</source>
-        <translation>Miss</translation>
+        <translation>MS</translation>
     </message>
     <message>
         <source>Bl</source>
@@ -4855,6 +4857,11 @@ Do you want to continue the export?</translation>
     <message>
         <source>Die Datei %1 enthaelt NUL-Bytes: sie ist in UTF-16 oder UTF-32 geschrieben oder beschaedigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</source>
         <translation>The file %1 contains NUL bytes: it is written in UTF-16 or UTF-32, or it is damaged. Files in UTF-8 or an 8-bit character set are read.</translation>
+    </message>
+    <message>
+        <source>Tor</source>
+        <comment>goalkeeper position</comment>
+        <translation>GK</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,10 @@
         <source>Spielsituation</source>
         <translation>Játékhelyzet</translation>
     </message>
+    <message>
+        <source>Image Url</source>
+        <translation>Kép URL-je</translation>
+    </message>
 </context>
 <context>
     <name>BX_DB_OpenCVPlayer</name>
@@ -98,7 +102,7 @@
     </message>
     <message>
         <source>- Saisons</source>
-        <translation>- Szezonok</translation>
+        <translation>- Idények</translation>
     </message>
     <message>
         <source>- Spiel-Situationen</source>
@@ -165,7 +169,7 @@ Semmi sem lett eltávolítva.</translation>
     <name>BX_DB_ViewModelSpiele</name>
     <message>
         <source>Uhrzeit</source>
-        <translation>Időpont</translation>
+        <translation>Kezdési idő</translation>
     </message>
     <message>
         <source>Heim</source>
@@ -254,7 +258,7 @@ Semmi sem lett eltávolítva.</translation>
     </message>
     <message>
         <source>Mannschaft</source>
-        <translation>Csapat</translation>
+        <translation>Csapatkategória</translation>
     </message>
     <message>
         <source>Liga</source>
@@ -485,19 +489,55 @@ Az eddigi adatbázis nyitva marad.</translation>
     </message>
     <message>
         <source>Ligen</source>
-        <translation>Ligák</translation>
+        <translation>Bajnokságok</translation>
     </message>
     <message>
         <source>Saisons</source>
-        <translation>Szezonok</translation>
+        <translation>Idények</translation>
     </message>
     <message>
         <source>Situationen</source>
-        <translation>Helyzetek</translation>
+        <translation>Játékhelyzetek</translation>
     </message>
     <message>
         <source>Datei wird gelesen ...</source>
         <translation>A fájl beolvasása ...</translation>
+    </message>
+    <message>
+        <source>Version %1:</source>
+        <translation>%1. verzió:</translation>
+    </message>
+    <message>
+        <source>Hauptfenster</source>
+        <translation>Főablak</translation>
+    </message>
+    <message>
+        <source>Die sechs Ansichten stehen in einem gemeinsamen Rahmen mit Titelzeile, Export- und Übernehmen-Schaltflächen; die Kopfleiste wechselt zwischen ihnen, und die zuletzt gewählte Ansicht wird beim nächsten Start wieder geöffnet.</source>
+        <translation>A hat nézet közös keretben áll, címsorral, Exportálás és Alkalmaz gombokkal; a fejléc vált közöttük, és a legutóbb választott nézet a következő indításkor újra megnyílik.</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Nyelv:</translation>
+    </message>
+    <message>
+        <source>Deutsch, Englisch, Ungarisch</source>
+        <translation>Német, angol, magyar</translation>
+    </message>
+    <message>
+        <source>Die Sprache kann im Menü während der Arbeit gewechselt werden; auch die Datei- und Druckdialoge folgen ihr.</source>
+        <translation>A nyelv munka közben a menüben váltható; a fájl- és nyomtatási párbeszédablakok is követik.</translation>
+    </message>
+    <message>
+        <source>Datenbank:</source>
+        <translation>Adatbázis:</translation>
+    </message>
+    <message>
+        <source>Dateien</source>
+        <translation>Fájlok</translation>
+    </message>
+    <message>
+        <source>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</source>
+        <translation>A menüben új adatbázis hozható létre és meglévő nyitható meg; a meg nem nyitható fájl érintetlenül hagyja az eddigi adatbázist.</translation>
     </message>
 </context>
 <context>
@@ -542,7 +582,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation>Átvétel</translation>
+        <translation>Alkalmaz</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -554,7 +594,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Die Ausloesehandlung existiert bereits in diesem Playbook und kann nicht nochmal hinzugefuegt werden</source>
-        <translation>A figura már szerepel ebben a playbookban, nem adható hozzá még egyszer</translation>
+        <translation>A figura már szerepel ebben a figuratárban, nem adható hozzá még egyszer</translation>
     </message>
     <message>
         <source>Ausloesehandlung erfolgreich hinzugefuegt.</source>
@@ -562,14 +602,14 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Die Daten fuer die Ausloesehandlung %1 wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
-        <translation>A(z) %1 figura adatai megváltoztak. Menti a változásokat?</translation>
+        <translation>A(z) %1 figura adatai megváltoztak. Menti a módosításokat?</translation>
     </message>
 </context>
 <context>
     <name>BX_UI_Dialog_AddBase</name>
     <message>
         <source>Aenderungen uebenommen.</source>
-        <translation>Változtatások átvéve.</translation>
+        <translation>Módosítások alkalmazva.</translation>
     </message>
     <message>
         <source>Bron Tex</source>
@@ -648,7 +688,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Datenbank wurde geaendert. Moechten sie die Arnderungen speichern?</source>
-        <translation>Az adatbázis megváltozott. Menti a változásokat?</translation>
+        <translation>Az adatbázis megváltozott. Menti a módosításokat?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -683,7 +723,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation>Átvétel</translation>
+        <translation>Alkalmaz</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -699,11 +739,11 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Das Lesezeichen %1 wurde geaendert. Moechten Sie die Aenderungen speichern?</source>
-        <translation>A(z) %1 könyvjelző megváltozott. Menti a változásokat?</translation>
+        <translation>A(z) %1 könyvjelző megváltozott. Menti a módosításokat?</translation>
     </message>
     <message>
         <source>Aenderungen uebernommen.</source>
-        <translation>Változások mentve.</translation>
+        <translation>Módosítások mentve.</translation>
     </message>
 </context>
 <context>
@@ -718,7 +758,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation>Időpont</translation>
+        <translation>Kezdési idő</translation>
     </message>
     <message>
         <source>Heim</source>
@@ -746,7 +786,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation>Átvétel</translation>
+        <translation>Alkalmaz</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -778,7 +818,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Die Daten fuer das Spiel wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
-        <translation>A mérkőzés adatai megváltoztak. Menti a változtatásokat?</translation>
+        <translation>A mérkőzés adatai megváltoztak. Menti a módosításokat?</translation>
     </message>
 </context>
 <context>
@@ -821,7 +861,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation>Átvétel</translation>
+        <translation>Alkalmaz</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -837,7 +877,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Die Daten fuer den Spieler %1 wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
-        <translation>%1 játékos adatai megváltoztak. Menti a változtatásokat?</translation>
+        <translation>%1 játékos adatai megváltoztak. Menti a módosításokat?</translation>
     </message>
 </context>
 <context>
@@ -868,7 +908,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation>Átvétel</translation>
+        <translation>Alkalmaz</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -896,11 +936,11 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Das Team existiert bereits. Aenderungen koennen nicht uebernommen werden</source>
-        <translation>A csapat már létezik. A változtatások nem vehetők át</translation>
+        <translation>A csapat már létezik. A módosítások nem alkalmazhatók</translation>
     </message>
     <message>
         <source>Die Daten fuer das Team %1 wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
-        <translation>A(z) %1 csapat adatai megváltoztak. Menti a változtatásokat?</translation>
+        <translation>A(z) %1 csapat adatai megváltoztak. Menti a módosításokat?</translation>
     </message>
 </context>
 <context>
@@ -931,7 +971,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation>Időpont</translation>
+        <translation>Kezdési idő</translation>
     </message>
     <message>
         <source>Termin-Art</source>
@@ -951,7 +991,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation>Átvétel</translation>
+        <translation>Alkalmaz</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -1015,7 +1055,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Die Daten fuer den Termin wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
-        <translation>Az időpont adatai megváltoztak. Menti a változtatásokat?</translation>
+        <translation>Az időpont adatai megváltoztak. Menti a módosításokat?</translation>
     </message>
 </context>
 <context>
@@ -1062,7 +1102,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation>Átvétel</translation>
+        <translation>Alkalmaz</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -1088,7 +1128,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Die Daten fuer das Video wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
-        <translation>A videó adatai megváltoztak. Menti a változásokat?</translation>
+        <translation>A videó adatai megváltoztak. Menti a módosításokat?</translation>
     </message>
     <message>
         <source>Speicherort aendern</source>
@@ -1151,7 +1191,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Mp4 Datei (*.mp4)</source>
-        <translation>Mp4 fájl (*.mp4)</translation>
+        <translation>MP4 fájl (*.mp4)</translation>
     </message>
     <message>
         <source>Video Sammlung exportieren</source>
@@ -1159,7 +1199,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Mp4 Datei (*.mp4);;Zip Datei (*.zip)</source>
-        <translation>Mp4 fájl (*.mp4);;Zip fájl (*.zip)</translation>
+        <translation>MP4 fájl (*.mp4);;ZIP fájl (*.zip)</translation>
     </message>
     <message>
         <source>Die Sammlung ist noch nicht vollstaendig exportiert. Moechten Sie den Export abbrechen?</source>
@@ -1230,7 +1270,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Mannschaft</source>
-        <translation>Korosztály</translation>
+        <translation>Csapatkategória</translation>
     </message>
     <message>
         <source>Liga</source>
@@ -1250,7 +1290,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Art</source>
-        <translation>Fajta</translation>
+        <translation>Típus</translation>
     </message>
     <message>
         <source>Heim-Team</source>
@@ -1270,7 +1310,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Situation</source>
-        <translation>Helyzet</translation>
+        <translation>Játékhelyzet</translation>
     </message>
     <message>
         <source>URL</source>
@@ -1391,10 +1431,6 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
 <context>
     <name>BX_UI_Dialog_ImportVideoTracker</name>
     <message>
-        <source>Dialog</source>
-        <translation>Párbeszéd</translation>
-    </message>
-    <message>
         <source>Video Tracker Datei (*.xml)</source>
         <translation>Videókövető fájl (*.xml)</translation>
     </message>
@@ -1470,10 +1506,6 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
 <context>
     <name>BX_UI_Dialog_MergeEntity</name>
     <message>
-        <source>GroupBox</source>
-        <translation>GroupBox</translation>
-    </message>
-    <message>
         <source>Neuer Name</source>
         <translation>Új név</translation>
     </message>
@@ -1487,7 +1519,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Situationen zusammenfassen</source>
-        <translation>Helyzetek összevonása</translation>
+        <translation>Játékhelyzetek összevonása</translation>
     </message>
 </context>
 <context>
@@ -1502,11 +1534,11 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Saison:</source>
-        <translation>Szezon:</translation>
+        <translation>Idény:</translation>
     </message>
     <message>
         <source>Gesamt</source>
-        <translation>Teljes szezon</translation>
+        <translation>Teljes idény</translation>
     </message>
     <message>
         <source>Zeitraum</source>
@@ -1534,7 +1566,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation>Esemény</translation>
+        <translation>Rendezvény</translation>
     </message>
     <message>
         <source>Datum</source>
@@ -1550,7 +1582,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation>Időpont</translation>
+        <translation>Kezdési idő</translation>
     </message>
     <message>
         <source>Zusammenfassung</source>
@@ -1574,7 +1606,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>&lt;Saison auswaehlen&gt;</source>
-        <translation>&lt;Szezon kiválasztása&gt;</translation>
+        <translation>&lt;Idény kiválasztása&gt;</translation>
     </message>
     <message>
         <source>&lt;Team auswaehlen&gt;</source>
@@ -1798,7 +1830,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Passweg</source>
-        <translation>Passz</translation>
+        <translation>Átadás</translation>
     </message>
     <message>
         <source>Abschluss</source>
@@ -1833,20 +1865,20 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <translation>Létra</translation>
     </message>
     <message>
-        <source>My Menu</source>
-        <translation>Saját menü</translation>
-    </message>
-    <message>
         <source>&lt;&lt;NoEntity&gt;&gt;</source>
         <translation>&lt;&lt;nincs bejegyzés&gt;&gt;</translation>
     </message>
     <message>
         <source>Ausloesehandlung wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>A figura megváltozott. Menti a változásokat?</translation>
+        <translation>A figura megváltozott. Menti a módosításokat?</translation>
     </message>
     <message>
         <source>Situationen</source>
-        <translation>Szituációk</translation>
+        <translation>Játékhelyzetek</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Importálás</translation>
     </message>
 </context>
 <context>
@@ -1876,7 +1908,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     <name>BX_UI_ViewWidget_Spiel</name>
     <message>
         <source>Beim aktuellen Spiel wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie ein neues Spiel erstellen.</source>
-        <translation>Az aktuális mérkőzés megváltozott. Kérjük, először mentse a változtatásokat, mielőtt új mérkőzést hoz létre.</translation>
+        <translation>Az aktuális mérkőzés megváltozott. Kérjük, először mentse a módosításokat, mielőtt új mérkőzést hoz létre.</translation>
     </message>
     <message>
         <source>Vorlage exportieren</source>
@@ -1906,10 +1938,6 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
 <context>
     <name>BX_UI_ViewWidget_SpielBody</name>
     <message>
-        <source>Form</source>
-        <translation>Űrlap</translation>
-    </message>
-    <message>
         <source>Aufzeichnung</source>
         <translation>Rögzítés</translation>
     </message>
@@ -1927,15 +1955,11 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Spiel Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>A mérkőzés-adatbázis megváltozott. Menti a változtatásokat?</translation>
+        <translation>A mérkőzés-adatbázis megváltozott. Menti a módosításokat?</translation>
     </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAction</name>
-    <message>
-        <source>Form</source>
-        <translation>Űrlap</translation>
-    </message>
     <message>
         <source>-</source>
         <translation>-</translation>
@@ -1943,10 +1967,6 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAufzeichnung</name>
-    <message>
-        <source>Form</source>
-        <translation>Űrlap</translation>
-    </message>
     <message>
         <source>Aufzeichnung starten</source>
         <translation>Rögzítés indítása</translation>
@@ -1969,7 +1989,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Anwurf:</source>
-        <translation>Kezdés:</translation>
+        <translation>Kezdődobás:</translation>
     </message>
     <message>
         <source>Team</source>
@@ -2011,10 +2031,6 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAufzeichnungStatus</name>
     <message>
-        <source>Dialog</source>
-        <translation>Párbeszéd</translation>
-    </message>
-    <message>
         <source>Aktiv</source>
         <translation>Aktív</translation>
     </message>
@@ -2033,10 +2049,6 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAufzeichnungen</name>
-    <message>
-        <source>Form</source>
-        <translation>Űrlap</translation>
-    </message>
     <message>
         <source>zurück</source>
         <translation>Vissza</translation>
@@ -2075,7 +2087,7 @@ támadás</translation>
         <source>Schnelle
 Mitte</source>
         <translation>Gyors
-kezdés</translation>
+középkezdés</translation>
     </message>
     <message>
         <source>zurück
@@ -2102,7 +2114,7 @@ lövés</translation>
     </message>
     <message>
         <source>Passfehler</source>
-        <translation>Passz-
+        <translation>Átadási
 hiba</translation>
     </message>
     <message>
@@ -2113,8 +2125,8 @@ hiba</translation>
     <message>
         <source>Offensiv
 Foul</source>
-        <translation>Támadó-
-fault</translation>
+        <translation>Támadó szabály-
+talanság</translation>
     </message>
     <message>
         <source>Schritte</source>
@@ -2134,12 +2146,13 @@ játék</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation>Terület</translation>
+        <translation>Kapuelőtérbe
+lépés</translation>
     </message>
     <message>
         <source>Parade
 Block</source>
-        <translation>Védés
+        <translation>Védés/
 blokk</translation>
     </message>
     <message>
@@ -2190,7 +2203,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Wurfposition erfassen</source>
-        <translation>Lövéshely</translation>
+        <translation>Lövés helye</translation>
     </message>
     <message>
         <source>(%1) Angriff %2:  </source>
@@ -2199,10 +2212,6 @@ védekezés vesztett</translation>
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAufzeichnungen2</name>
-    <message>
-        <source>Form</source>
-        <translation>Űrlap</translation>
-    </message>
     <message>
         <source>Team</source>
         <translation>Csapat</translation>
@@ -2219,10 +2228,6 @@ védekezés vesztett</translation>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyAuswertungen</name>
     <message>
-        <source>Form</source>
-        <translation>Űrlap</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Név</translation>
     </message>
@@ -2232,11 +2237,11 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>AE</source>
-        <translation>TH</translation>
+        <translation>TáH</translation>
     </message>
     <message>
         <source>WE</source>
-        <translation>DH</translation>
+        <translation>LH</translation>
     </message>
     <message>
         <source>FQ</source>
@@ -2280,7 +2285,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Abspielfehler</source>
-        <translation>Átadási hibák</translation>
+        <translation>Labdakezelési hibák</translation>
     </message>
     <message>
         <source>Angriffe ohne Abschluss (%)</source>
@@ -2288,11 +2293,11 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Wurfeffektivität (%)</source>
-        <translation>Dobási hatékonyság (%)</translation>
+        <translation>Lövéshatékonyság (%)</translation>
     </message>
     <message>
         <source>Angriffseffektivität</source>
-        <translation>Támadási hatékonyság</translation>
+        <translation>Támadáshatékonyság</translation>
     </message>
     <message>
         <source>Positionsangriff</source>
@@ -2340,10 +2345,6 @@ védekezés vesztett</translation>
 </context>
 <context>
     <name>BX_UI_ViewWidget_SpielBodyHalbzeiten</name>
-    <message>
-        <source>Form</source>
-        <translation>Űrlap</translation>
-    </message>
     <message>
         <source>Status</source>
         <translation>Állapot</translation>
@@ -2394,7 +2395,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Fangfehler</source>
-        <translation>Labdaelvétel-hiba</translation>
+        <translation>Labdaátvételi hiba</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -2402,7 +2403,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Offensiv Foul</source>
-        <translation>Támadóhiba</translation>
+        <translation>Támadó szabálytalanság</translation>
     </message>
     <message>
         <source>Schritte</source>
@@ -2414,7 +2415,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation>Területre lépés</translation>
+        <translation>Kapuelőtérbe lépés</translation>
     </message>
     <message>
         <source>Passives Spiel</source>
@@ -2458,7 +2459,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>7m Fehlwurf</source>
-        <translation>Kihagyott 7m</translation>
+        <translation>Kihagyott 7m-es</translation>
     </message>
 </context>
 <context>
@@ -2580,7 +2581,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Team Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>A csapat adatbázisa megváltozott. Szeretné menteni a változásokat?</translation>
+        <translation>A csapat adatbázisa megváltozott. Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>Kaderdatei oeffnen</source>
@@ -2627,7 +2628,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Testspiel</source>
-        <translation>Felkészülési</translation>
+        <translation>Edzőmérkőzés</translation>
     </message>
     <message>
         <source>Turnier</source>
@@ -2635,7 +2636,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation>Esemény</translation>
+        <translation>Rendezvény</translation>
     </message>
     <message>
         <source>Anwesend</source>
@@ -2701,7 +2702,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Testspiel</source>
-        <translation>Felkészülési</translation>
+        <translation>Edzőmérkőzés</translation>
     </message>
     <message>
         <source>Turnier</source>
@@ -2713,11 +2714,11 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Angriffseffektivität</source>
-        <translation>Támadási hatékonyság</translation>
+        <translation>Támadáshatékonyság</translation>
     </message>
     <message>
         <source>Wurfeffektivität</source>
-        <translation>Lövési hatékonyság</translation>
+        <translation>Lövéshatékonyság</translation>
     </message>
     <message>
         <source>Fehlerquote</source>
@@ -2733,7 +2734,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>AE - Gegner</source>
-        <translation>TH - ellenfél</translation>
+        <translation>TáH - ellenfél</translation>
     </message>
     <message>
         <source>WE - Gegner</source>
@@ -2768,7 +2769,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation>Esemény</translation>
+        <translation>Rendezvény</translation>
     </message>
     <message>
         <source>Angriffe</source>
@@ -2796,7 +2797,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Abspielfehler</source>
-        <translation>Átadási hibák</translation>
+        <translation>Labdakezelési hibák</translation>
     </message>
     <message>
         <source>Technische Fehler</source>
@@ -2824,7 +2825,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Gegner Abspielfehler</source>
-        <translation>Ellenfél átadási hibái</translation>
+        <translation>Ellenfél labdakezelési hibái</translation>
     </message>
     <message>
         <source>Gegner Technische Fehler</source>
@@ -2848,14 +2849,14 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Name, Spiele, Angriffseffektivität, Wurfeffektivität, Fehlerquote, Angriffseffektivität Gegner, Wurfeffektivität Gegner, Fehlerquote Gegner</source>
-        <translation>Név, Mérkőzések, Támadási hatékonyság, Lövési hatékonyság, Hibaarány, Ellenfél támadási hatékonysága, Ellenfél lövési hatékonysága, Ellenfél hibaaránya</translation>
+        <translation>Név, Mérkőzések, Támadáshatékonyság, Lövéshatékonyság, Hibaarány, Ellenfél támadási hatékonysága, Ellenfél lövési hatékonysága, Ellenfél hibaaránya</translation>
     </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_Termin</name>
     <message>
         <source>Beim aktuellen Termin wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie einen neuen Termin erstellen.</source>
-        <translation>Az aktuális időpont megváltozott. Kérjük, először mentse a változásokat, mielőtt új időpontot hoz létre.</translation>
+        <translation>Az aktuális időpont megváltozott. Kérjük, először mentse a módosításokat, mielőtt új időpontot hoz létre.</translation>
     </message>
     <message>
         <source>Trainingsplan exportieren</source>
@@ -2886,7 +2887,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation>Időpont</translation>
+        <translation>Kezdési idő</translation>
     </message>
     <message>
         <source>Ort</source>
@@ -2894,18 +2895,18 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Termin Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>Az időpont-adatbázis megváltozott. Szeretné menteni a változásokat?</translation>
+        <translation>Az időpont-adatbázis megváltozott. Szeretné menteni a módosításokat?</translation>
     </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_VideoTool</name>
     <message>
         <source>Video Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>A videó adatbázis megváltozott. Menti a változtatásokat?</translation>
+        <translation>A videó adatbázis megváltozott. Menti a módosításokat?</translation>
     </message>
     <message>
         <source>Beim aktuellen Video wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie ein neues Video erstellen.</source>
-        <translation>Az aktuális videó megváltozott. Kérjük, előbb mentse a változtatásokat, mielőtt új videót hoz létre.</translation>
+        <translation>Az aktuális videó megváltozott. Kérjük, előbb mentse a módosításokat, mielőtt új videót hoz létre.</translation>
     </message>
 </context>
 <context>
@@ -2959,7 +2960,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Situation</source>
-        <translation>Szituáció</translation>
+        <translation>Játékhelyzet</translation>
     </message>
     <message>
         <source>Ansicht auf/zu klappen</source>
@@ -3302,7 +3303,7 @@ Előbb válasszon ki egy gyűjteményt, mielőtt hozzáadja a klipet.</translati
     </message>
     <message>
         <source>Nach Liga</source>
-        <translation>Liga szerint</translation>
+        <translation>Bajnokság szerint</translation>
     </message>
     <message>
         <source>Nach Verein</source>
@@ -3326,19 +3327,19 @@ Előbb válasszon ki egy gyűjteményt, mielőtt hozzáadja a klipet.</translati
     </message>
     <message>
         <source>Bitte wechseln Sie in das Playbook Modul um eine Ausloesehandlung zu entfernen.</source>
-        <translation>Figura eltávolításához váltson a playbook modulra.</translation>
+        <translation>Figura eltávolításához váltson a Figuratár modulra.</translation>
     </message>
     <message>
         <source>Bitte wechseln Sie in das Spiel Modul um eine Spielstatistik zu entfernen.</source>
-        <translation>Mérkőzésstatisztika eltávolításához váltson a mérkőzés modulra.</translation>
+        <translation>Mérkőzésstatisztika eltávolításához váltson a Mérkőzések modulra.</translation>
     </message>
     <message>
         <source>Bitte wechseln Sie in das Team Modul um einen Spieler zu entfernen.</source>
-        <translation>Játékos eltávolításához váltson a csapat modulra.</translation>
+        <translation>Játékos eltávolításához váltson a Csapatok modulra.</translation>
     </message>
     <message>
         <source>Bitte wechseln Sie in das Termin Modul um einen Termin zu entfernen.</source>
-        <translation>Időpont eltávolításához váltson az időpont modulra.</translation>
+        <translation>Időpont eltávolításához váltson az Időpontok modulra.</translation>
     </message>
     <message>
         <source>Bitte setzen Sie ihren Clip Filter auf Videos, um ein Video zu entfernen.</source>
@@ -3346,7 +3347,7 @@ Előbb válasszon ki egy gyűjteményt, mielőtt hozzáadja a klipet.</translati
     </message>
     <message>
         <source>Bitte wechseln Sie in das Web-Browser Modul um ein Lesezeichen zu entfernen.</source>
-        <translation>Könyvjelző eltávolításához váltson a webböngésző modulra.</translation>
+        <translation>Könyvjelző eltávolításához váltson a Böngésző modulra.</translation>
     </message>
     <message>
         <source>Dieser Eintrag kann nicht entfernt werden entfernen.</source>
@@ -3470,7 +3471,7 @@ Mégis eltávolítja a figurát?</translation>
     </message>
     <message>
         <source>Ausloesehandlung aus Playbook entfernen</source>
-        <translation>Figura eltávolítása a playbookból</translation>
+        <translation>Figura eltávolítása a figuratárból</translation>
     </message>
     <message>
         <source>Ausloesehandlung vollstaendig loeschen</source>
@@ -3929,7 +3930,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Abspielfehler</source>
-        <translation>Átadási hibák</translation>
+        <translation>Labdakezelési hibák</translation>
     </message>
     <message>
         <source>Technische Fehler</source>
@@ -3953,15 +3954,15 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>AE - Gegner (%)</source>
-        <translation>TH - Ellenfél (%)</translation>
+        <translation>TáH - ellenfél (%)</translation>
     </message>
     <message>
         <source>WE - Gegner (%)</source>
-        <translation>LH - Ellenfél (%)</translation>
+        <translation>LH - ellenfél (%)</translation>
     </message>
     <message>
         <source>FQ - Gegner (%)</source>
-        <translation>HA - Ellenfél (%)</translation>
+        <translation>HA - ellenfél (%)</translation>
     </message>
     <message>
         <source>Mannschaft</source>
@@ -4041,7 +4042,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Freundschaftsspiel</source>
-        <translation>Barátságos mérkőzés</translation>
+        <translation>Edzőmérkőzés</translation>
     </message>
     <message>
         <source>Turnier</source>
@@ -4089,7 +4090,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>RM</source>
-        <translation>I</translation>
+        <translation>IR</translation>
     </message>
     <message>
         <source>RR</source>
@@ -4105,7 +4106,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>(LA|RL|RM|RR|RA|KR|TW)(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?(,|, | )?(LA|RL|RM|RR|RA|KR|TW)?</source>
-        <translation>(BSZ|BÁ|I|JÁ|JSZ|B|K)(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|I|JÁ|JSZ|B|K)?</translation>
+        <translation>(BSZ|BÁ|IR|JÁ|JSZ|B|K)(,|, | )?(BSZ|BÁ|IR|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|IR|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|IR|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|IR|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|IR|JÁ|JSZ|B|K)?(,|, | )?(BSZ|BÁ|IR|JÁ|JSZ|B|K)?</translation>
     </message>
     <message>
         <source>-</source>
@@ -4137,7 +4138,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Doppel</source>
-        <translation>Kettős indulás</translation>
+        <translation>Kétszer indulás</translation>
     </message>
     <message>
         <source>Offensivfoul</source>
@@ -4145,7 +4146,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation>Területre lépés</translation>
+        <translation>Kapuelőtérbe lépés</translation>
     </message>
     <message>
         <source>Teams</source>
@@ -4217,7 +4218,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Mannschaften&lt;br&gt;</source>
-        <translation>Korosztályok&lt;br&gt;</translation>
+        <translation>Csapatkategóriák&lt;br&gt;</translation>
     </message>
     <message>
         <source>Saisons&lt;br&gt;</source>
@@ -4273,7 +4274,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Uebernehmen</source>
-        <translation>Átvétel</translation>
+        <translation>Alkalmaz</translation>
     </message>
     <message>
         <source>Zuruecksetzen</source>
@@ -4349,7 +4350,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Mannschaften</source>
-        <translation>Korosztályok</translation>
+        <translation>Csapatkategóriák</translation>
     </message>
     <message>
         <source>Ligen</source>
@@ -4477,7 +4478,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> Nr</source>
-        <translation> Sz</translation>
+        <translation> Sz.</translation>
     </message>
     <message>
         <source> Position</source>
@@ -4533,7 +4534,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> Testspiel</source>
-        <translation> Felkészülési</translation>
+        <translation> Edzőmérkőzés</translation>
     </message>
     <message>
         <source> Turnier</source>
@@ -4541,7 +4542,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> Event</source>
-        <translation> Esemény</translation>
+        <translation> Rendezvény</translation>
     </message>
     <message>
         <source> Gesamt</source>
@@ -4565,11 +4566,11 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation>AH</translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>TF</source>
-        <translation>TH</translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Abw.</source>
@@ -4577,7 +4578,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>AE (%)</source>
-        <translation>TH (%)</translation>
+        <translation>TáH (%)</translation>
     </message>
     <message>
         <source>WE (%)</source>
@@ -4593,7 +4594,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> Uhrzeit</source>
-        <translation> Időpont</translation>
+        <translation> Kezdési idő</translation>
     </message>
     <message>
         <source> Art</source>
@@ -4613,7 +4614,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>A</source>
-        <translation>A</translation>
+        <translation>L</translation>
     </message>
     <message>
         <source> X</source>
@@ -4633,7 +4634,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>7m Tor</source>
-        <translation>7m gól</translation>
+        <translation>7m-es gól</translation>
     </message>
     <message>
         <source> T</source>
@@ -4645,7 +4646,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> TO</source>
-        <translation> TO</translation>
+        <translation> TS</translation>
     </message>
     <message>
         <source> TK</source>
@@ -4657,7 +4658,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> TS</source>
-        <translation> TS</translation>
+        <translation> TL</translation>
     </message>
     <message>
         <source>Schrittfehler</source>
@@ -4665,11 +4666,11 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> TD</source>
-        <translation> TD</translation>
+        <translation> TI</translation>
     </message>
     <message>
         <source>Dribblingfehler</source>
-        <translation>Kettős indulás</translation>
+        <translation>Kétszer indulás</translation>
     </message>
     <message>
         <source> TP</source>
@@ -4681,11 +4682,11 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> AF</source>
-        <translation> AF</translation>
+        <translation> LÁV</translation>
     </message>
     <message>
         <source> AP</source>
-        <translation> AP</translation>
+        <translation> LÁD</translation>
     </message>
     <message>
         <source> Gegneraktion</source>
@@ -4701,11 +4702,11 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>AE</source>
-        <translation>TH</translation>
+        <translation>TáH</translation>
     </message>
     <message>
         <source>WE</source>
-        <translation>DH</translation>
+        <translation>LH</translation>
     </message>
     <message>
         <source>FQ</source>
@@ -4733,11 +4734,11 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> 7m Tore</source>
-        <translation> 7m gólok</translation>
+        <translation> 7m-es gólok</translation>
     </message>
     <message>
         <source> 7m Fehlwuerfe</source>
-        <translation> Kihagyott 7m-ek</translation>
+        <translation> Kihagyott 7m-esek</translation>
     </message>
     <message>
         <source> Technische Fehler</source>
@@ -4745,7 +4746,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> Abspielfehler</source>
-        <translation> Passzhibák</translation>
+        <translation> Labdakezelési hibák</translation>
     </message>
     <message>
         <source> Fehlerquote (%)</source>
@@ -4753,7 +4754,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> Wurfeffektivitaet (%)</source>
-        <translation> Dobáshatékonyság (%)</translation>
+        <translation> Lövéshatékonyság (%)</translation>
     </message>
     <message>
         <source> Angriffseffektivitaet (%)</source>
@@ -4761,15 +4762,15 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> AE = Angriffseffektivitaet = (Tore + Assist) / (Abschluesse + Fehler)</source>
-        <translation> TH = támadáshatékonyság = (gólok + gólpasszok) / (befejezések + hibák)</translation>
+        <translation> TáH = támadáshatékonyság = (gólok + gólpasszok) / (lövések + hibák)</translation>
     </message>
     <message>
         <source> WE = Wurfeffektivitaet = Tore / Abschluesse</source>
-        <translation> DH = dobáshatékonyság = gólok / befejezések</translation>
+        <translation> LH = lövéshatékonyság = gólok / lövések</translation>
     </message>
     <message>
         <source> FQ = Fehlerquote = Fehler / (Abschluesse + Fehler)</source>
-        <translation> HA = hibaarány = hibák / (befejezések + hibák)</translation>
+        <translation> HA = hibaarány = hibák / (lövések + hibák)</translation>
     </message>
     <message>
         <source> %1. Halbzeit</source>
@@ -4789,11 +4790,11 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>BA</source>
-        <translation>Le</translation>
+        <translation>LSZ</translation>
     </message>
     <message>
         <source>Zw</source>
-        <translation>Pp</translation>
+        <translation>Ph</translation>
     </message>
     <message>
         <source>Kr</source>
@@ -4805,7 +4806,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>ZO</source>
-        <translation>ÁH</translation>
+        <translation>HH</translation>
     </message>
     <message>
         <source>Aus dieser Datei wurde nichts uebernommen.</source>
@@ -4829,7 +4830,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>%1: die Zeitangabe %2 ist keine gueltige Uhrzeit.</source>
-        <translation>%1: a(z) %2 időadat nem érvényes időpont.</translation>
+        <translation>%1: a(z) %2 időadat nem érvényes idő.</translation>
     </message>
     <message>
         <source>%1: das Ende liegt vor dem Anfang.</source>
@@ -4858,6 +4859,11 @@ Folytatja az exportálást?</translation>
     <message>
         <source>Die Datei %1 enthaelt NUL-Bytes: sie ist in UTF-16 oder UTF-32 geschrieben oder beschaedigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</source>
         <translation>A(z) %1 fájl NUL bájtokat tartalmaz: UTF-16 vagy UTF-32 kódolású, vagy sérült. Csak UTF-8 vagy 8 bites karakterkészletű fájlok olvashatók be.</translation>
+    </message>
+    <message>
+        <source>Tor</source>
+        <comment>goalkeeper position</comment>
+        <translation>K</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,7 @@ public:
     static BX_Util_String trGegneraktion();
     static BX_Util_String trNummer();
     static BX_Util_String trAssist();
+    // the goalkeeper's position (a scored goal is trActionTor)
     static BX_Util_String trTor();
     static BX_Util_String trTeamMannschaft();
     static BX_Util_String trNr();

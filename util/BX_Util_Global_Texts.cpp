@@ -64,7 +64,7 @@ BX_Util_String BX_Util_Global::trGegner() { return QObject::tr("Gegner"); }
 BX_Util_String BX_Util_Global::trGegneraktion() { return QObject::tr("Gegneraktion"); }
 BX_Util_String BX_Util_Global::trNummer() { return QObject::tr("Nummer"); }
 BX_Util_String BX_Util_Global::trAssist() { return QObject::tr("Assist"); }
-BX_Util_String BX_Util_Global::trTor() { return QObject::tr("Tor"); }
+BX_Util_String BX_Util_Global::trTor() { return QObject::tr("Tor", "goalkeeper position"); }
 BX_Util_String BX_Util_Global::trTeamMannschaft() { return QObject::tr("TeamMannschaft"); }
 BX_Util_String BX_Util_Global::trNr() { return QObject::tr("Nr"); }
 BX_Util_String BX_Util_Global::trParadenBlocks() { return QObject::tr("Paraden/Blocks"); }

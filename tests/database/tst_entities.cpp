@@ -538,8 +538,8 @@ void TstEntityKindNames::namesFollowTheLanguage_data()
     QTest::addColumn<QString>("hungarian");
     QTest::newRow("training") << int(eEntityTerminArt) << "Training" << "Training" << "Edzés";
     QTest::newRow("punktspiel") << int(eEntityTerminArt) << "Punktspiel" << "League game" << "Bajnoki mérkőzés";
-    QTest::newRow("freundschaftsspiel") << int(eEntityTerminArt) << "Freundschaftsspiel" << "Friendly game"
-                                        << "Barátságos mérkőzés";
+    QTest::newRow("freundschaftsspiel") << int(eEntityTerminArt) << "Freundschaftsspiel" << "Friendly"
+                                        << "Edzőmérkőzés";
     QTest::newRow("anwesend") << int(eEntityTerminStatus) << "Anwesend" << "Present" << "Jelen";
     QTest::newRow("verletzt") << int(eEntityTerminStatus) << "Verletzt" << "Injured" << "Sérült";
     QTest::newRow("lower case kept") << int(eEntityTerminArt) << "training" << "training" << "training";

@@ -259,7 +259,7 @@ void TstFillers::spielArt()
     QCOMPARE(ids(box), expectedIds);
     QCOMPARE(box.itemText(0), QStringLiteral("Art"));
     if (expectedIds.size() == 5)
-        QCOMPARE(texts(box).mid(1), (QStringList{"Punktspiel", "Pokalspiel", "Freundschaftsspiel", "Turnier"}));
+        QCOMPARE(texts(box).mid(1), (QStringList{"Punktspiel", "Pokalspiel", "Testspiel", "Turnier"}));
     QCOMPARE(box.currentIndex(), current);
 }
 

@@ -53,13 +53,13 @@ private slots:
         QCOMPARE(w<QLabel>("labelHeader")->text(), QStringLiteral("2025/26"));
         QCOMPARE(w<QDateEdit>("dateEdit")->date(), QDate::currentDate());
         QCOMPARE(w<QTimeEdit>("timeEdit")->time().toString("hh:mm"), QStringLiteral("18:15"));
-        QCOMPARE(w<QComboBox>("comboBoxAnwurf")->currentText(), QStringLiteral("Heimmannschaft"));
+        QCOMPARE(w<QComboBox>("comboBoxAnwurf")->currentText(), QStringLiteral("Heimteam"));
         // the teams of the season only, none preselected
         QCOMPARE(items(w<QComboBox>("comboBoxHeim")),
                  (QStringList{"<Team auswählen>", "HC Nord - Herren 1", "TV Sued - Damen", "TV Sued - Herren 1"}));
         QCOMPARE(w<QComboBox>("comboBoxHeim")->currentIndex(), 0);
         QCOMPARE(items(w<QComboBox>("comboBoxArt")),
-                 (QStringList{"<Spielart>", "Punktspiel", "Pokalspiel", "Freundschaftsspiel", "Turnier"}));
+                 (QStringList{"<Spielart>", "Punktspiel", "Pokalspiel", "Testspiel", "Turnier"}));
         QVERIFY(isOrange(w<QLabel>("labelHeim")) && isOrange(w<QLabel>("labelGast")) && isOrange(w<QLabel>("labelArt")));
         QVERIFY(!w<QPushButton>("pushButtonAddSpiel")->isEnabled());
         choose("comboBoxHeim", 2);

@@ -205,8 +205,8 @@ private slots:
 
         const QStringList texts = device.textList();
         for (const QString &label : {"Name", "Nr.", "Geb.-Datum", "X", "+", "I", "T", "A", "Tor", "Assist", "Fehlwurf",
-                                     "7m-Tor", "7m-Fehlwurf", "Technischer Fehler", "Offensivfoul", "Kreis betreten",
-                                     "Schrittfehler", "Dribblingfehler", "Passives Spiel", "Fangfehler", "Passfehler",
+                                     "7m-Tor", "7m-Fehlwurf", "Technischer Fehler", "Offensivfoul", "Kreisübertritt",
+                                     "Schrittfehler", "Doppeldribbling", "Passives Spiel", "Fangfehler", "Passfehler",
                                      "Gegneraktion", "Spieler-Nr.", "Assist-Nr.", "Anna Berg", "Bea Kim", "Cara Lind"})
             QVERIFY2(texts.contains(label), qPrintable(label));
         QCOMPARE(texts.count(QStringLiteral("=")), 13);
@@ -642,7 +642,7 @@ private slots:
         QTest::addColumn<QStringList>("absent");
         const QStringList legend = {"Geb.-Datum", "X = Tor", "+ = Assist", "I = Fehlwurf", "7m = 7m-Tor",
                                     "7m = 7m-Fehlwurf", "T = Technischer Fehler", "TO = Offensivfoul",
-                                    "TK = Kreis betreten", "TS = Schrittfehler", "TD = Dribblingfehler",
+                                    "TK = Kreisübertritt", "TS = Schrittfehler", "TD = Doppeldribbling",
                                     "TP = Passives Spiel", "AF = Fangfehler", "AP = Passfehler", "Gegneraktion",
                                     "Spieler-Nr.", "Assist-Nr."};
         // the evaluation table lists the goalkeepers first, then the players by
@@ -831,7 +831,7 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("orientation");
         QTest::addColumn<QString>("label");
-        QTest::newRow("template") << 1 << int(QPageLayout::Landscape) << "Kreis betreten";
+        QTest::newRow("template") << 1 << int(QPageLayout::Landscape) << "Kreisübertritt";
         QTest::newRow("evaluation") << 2 << int(QPageLayout::Portrait) << "Wurfeffektivität (%)";
     }
     void printGoesThroughThePreview()

@@ -47,7 +47,7 @@ private slots:
                            "WE = Wurfeffektivität = Tore / Abschlüsse", "Bea Kim", "Cara Lind"}
             << QStringList{"Torwuerfe", "Fehlwuerfe", "effektivitaet", "Abschluesse", "Shots"};
         QTest::newRow("English") << int(eLanguageEN) << "PDF file (*.pdf);;All files (*.*)"
-                                 << QStringList{"Shots on goal", "Shooting efficiency (%)", "Bea Kim"}
+                                 << QStringList{"Shots", "Missed shots", "Shooting efficiency (%)", "Bea Kim"}
                                  << QStringList{"Torwuerfe", "Torwürfe", "Wurfeffektiv"};
     }
     void evaluationSheetInTheProgramsLanguage()

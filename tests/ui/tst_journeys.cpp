@@ -35,7 +35,7 @@ private slots:
 
         // the coach visits each view in turn; the header and the stack follow
         const QStringList titles{"Kein Team ausgewählt", "Kein Termin ausgewählt", "Kein Spiel ausgewählt",
-                                 "Keine ALH ausgewählt",  "Kein Video ausgewählt",  "Kein Lesezeichen ausgewählt"};
+                                 "Keine Auslösehandlung ausgewählt",  "Kein Video ausgewählt",  "Kein Lesezeichen ausgewählt"};
         for (const int mode : {1, 2, 3, 4, 5, 0}) {
             journey.clickHeader(mode);
             QCOMPARE(journey.dataBase()->getCurrent()->currentViewMode, mode);

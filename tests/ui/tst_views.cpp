@@ -269,7 +269,7 @@ private slots:
         QTest::newRow("video under a player, no team: -")
             << int(eEntityVideo) << 1 << int(eEntitySpieler) << 5 << none << 0 << 4 << "-";
         QTest::newRow("other kind: by the view mode")
-            << int(eEntityMannschaft) << 1 << none << 0 << none << 0 << 3 << "Keine ALH ausgewählt";
+            << int(eEntityMannschaft) << 1 << none << 0 << none << 0 << 3 << "Keine Auslösehandlung ausgewählt";
     }
 
     void titles()
@@ -594,7 +594,7 @@ private slots:
             << QStringList{"Csapatok", "Időpontok", "Mérkőzések", "Figuratár", "Videó", "Böngésző"}
             << QStringList{"Új adatbázis létrehozása", "Adatbázis megnyitása", "Nyelv", "Online súgó",
                            "Frissítések", "Névjegy", "A Qt névjegye"}
-            << "Nincs kiválasztott csapat" << "Átvétel" << "Mentés";
+            << "Nincs kiválasztott csapat" << "Alkalmaz" << "Mentés";
     }
 
     void languageSwitchRetranslatesEveryText()

@@ -468,7 +468,7 @@ private slots:
     void passiveActionSharesAttendanceText()
     {
         QCOMPARE(BX_Util_Global::actionString(eActionPassivesSpiel), QString(BX_Util_Global::trPassiv()));
-        QCOMPARE(BX_Util_Global::actionString(eActionTor), QString(BX_Util_Global::trTor()));
+        QCOMPARE(BX_Util_Global::actionString(eActionTor), QString(BX_Util_Global::trActionTor()));
     }
 
     void angriffString_data()

@@ -214,7 +214,7 @@ void BX_UI_ViewWidget_PlaybookBody::updateLanguage()
 {
     ui->retranslateUi(this);
     if (menuImport)
-        menuImport->setTitle(tr("My Menu"));
+        menuImport->setTitle(tr("Importieren"));
     updateTooltips(true);
     frameRoot->updateLanguage();
 }

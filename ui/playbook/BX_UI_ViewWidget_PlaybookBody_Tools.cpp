@@ -155,7 +155,7 @@ void BX_UI_ViewWidget_PlaybookBody::initImportButtonCodes()
     // asked for, not with every set play shown. The button has its menu from
     // here on, so it looks the same either way.
     if (!menuImport) {
-        menuImport = new QMenu(tr("My Menu"));
+        menuImport = new QMenu(tr("Importieren"));
         menuImport->setObjectName(QStringLiteral("menuImport"));
         // listed on the press, before the button (connected to it by setMenu,
         // so after this) places the menu by its size; aboutToShow covers the

@@ -25,20 +25,22 @@ void BX_UI_Application::on_showHelpPage(QString page)
 
 QString BX_UI_Application::releaseNotesHtml()
 {
-    // newest first; not translated, as a change log is kept in one language
+    // newest first, in the coach's language like every other text
     const QString heading = QStringLiteral("<font color = #35a8e0><b>%1</b></font><br>");
-    return heading.arg(QStringLiteral("Version 5.0.0:"))
-        + QStringLiteral("<i>Hauptfenster : </i><br>Die sechs Ansichten stehen in einem gemeinsamen Rahmen mit "
-                         "Titelzeile, Export- und &Uuml;bernehmen-Schaltfl&auml;chen; die Kopfleiste wechselt "
-                         "zwischen ihnen, und die zuletzt gew&auml;hlte Ansicht wird beim n&auml;chsten Start "
-                         "wieder ge&ouml;ffnet.<br><br>")
-        + heading.arg(QStringLiteral("Sprache:"))
-        + QStringLiteral("<i>Deutsch, Englisch, Ungarisch : </i><br>Die Sprache kann im Men&uuml; w&auml;hrend "
-                         "der Arbeit gewechselt werden; auch die Datei- und Druckdialoge folgen ihr.<br><br>")
-        + heading.arg(QStringLiteral("Datenbank:"))
-        + QStringLiteral("<i>Dateien : </i><br>Neue Datenbanken k&ouml;nnen im Men&uuml; angelegt und "
-                         "vorhandene ge&ouml;ffnet werden; eine Datei, die sich nicht &ouml;ffnen l&auml;sst, "
-                         "l&auml;sst die bisherige Datenbank unber&uuml;hrt.<br><br>");
+    const QString entry = QStringLiteral("<i>%1 : </i><br>%2<br><br>");
+    return heading.arg(tr("Version %1:").arg(QStringLiteral("5.0.0")))
+        + entry.arg(tr("Hauptfenster"),
+                    tr("Die sechs Ansichten stehen in einem gemeinsamen Rahmen mit Titelzeile, Export- und "
+                       "Übernehmen-Schaltflächen; die Kopfleiste wechselt zwischen ihnen, und die zuletzt gewählte "
+                       "Ansicht wird beim nächsten Start wieder geöffnet."))
+        + heading.arg(tr("Sprache:"))
+        + entry.arg(tr("Deutsch, Englisch, Ungarisch"),
+                    tr("Die Sprache kann im Menü während der Arbeit gewechselt werden; auch die Datei- und "
+                       "Druckdialoge folgen ihr."))
+        + heading.arg(tr("Datenbank:"))
+        + entry.arg(tr("Dateien"),
+                    tr("Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die "
+                       "sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt."));
 }
 
 void BX_UI_Application::on_updateHistory()

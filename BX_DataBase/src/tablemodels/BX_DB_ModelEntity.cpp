@@ -68,7 +68,7 @@ const char *const columnTitles[] = {
     QT_TRANSLATE_NOOP("BX_DB_ModelEntity", "Name"),       QT_TRANSLATE_NOOP("BX_DB_ModelEntity", "Groesse"),
     QT_TRANSLATE_NOOP("BX_DB_ModelEntity", "Gewicht"),    QT_TRANSLATE_NOOP("BX_DB_ModelEntity", "Geb. Datum"),
     QT_TRANSLATE_NOOP("BX_DB_ModelEntity", "Bemerkung"),  QT_TRANSLATE_NOOP("BX_DB_ModelEntity", "Code"),
-    QT_TRANSLATE_NOOP("BX_DB_ModelEntity", "Spielsituation"),
+    QT_TRANSLATE_NOOP("BX_DB_ModelEntity", "Spielsituation"), QT_TRANSLATE_NOOP("BX_DB_ModelEntity", "Image Url"),
 };
 
 }

@@ -1,0 +1,443 @@
+// A coach reads one word for one thing: translations/GLOSSARY.md names the
+// term of every concept in German, English and Hungarian, and the three
+// translation files follow it. Two checks hold them to it: a table of the
+// variants the glossary rules out (each with the term to use instead), and
+// the short codes of the printed sheets and statistics, of which no two
+// different things may share one rendering within a language.
+#include "BX_TestRegistry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace glossaryCheck {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString comment;
+    QString translation; // numerus forms joined by a line break
+};
+
+QList<Message> readMessages(const QString &path, QString *error)
+{
+    QList<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    QString type;
+    bool inMessage = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == QLatin1String("name") && !inMessage) {
+                context = xml.readElementText();
+            } else if (name == QLatin1String("message")) {
+                inMessage = true;
+                message = Message{context, {}, {}, {}};
+                type.clear();
+            } else if (inMessage && name == QLatin1String("source")) {
+                message.source = xml.readElementText();
+            } else if (inMessage && name == QLatin1String("comment")) {
+                message.comment = xml.readElementText();
+            } else if (inMessage && name == QLatin1String("translation")) {
+                type = xml.attributes().value(QLatin1String("type")).toString();
+                QStringList forms;
+                QString text;
+                while (!(xml.isEndElement() && xml.name() == QLatin1String("translation")) && !xml.atEnd()) {
+                    xml.readNext();
+                    if (xml.isCharacters())
+                        text += xml.text();
+                    else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                        forms << xml.readElementText();
+                }
+                message.translation = forms.isEmpty() ? text : forms.join(QLatin1Char('\n'));
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            inMessage = false;
+            if (type != QLatin1String("vanished") && type != QLatin1String("obsolete"))
+                messages.append(message);
+        }
+    }
+    if (xml.hasError())
+        *error = QStringLiteral("%1: %2 (line %3)").arg(path, xml.errorString()).arg(xml.lineNumber());
+    return messages;
+}
+
+QString tsFile(const QString &language)
+{
+    return QDir(QStringLiteral(BX_SOURCE_DIR "/translations")).filePath(QStringLiteral("BrontexUI_%1.ts").arg(language));
+}
+
+// A rendering the glossary rules out. The pattern is searched in the
+// rendering without regard to case; a variant bound to a source (and a
+// disambiguation) counts only there, for words that are right elsewhere.
+struct Variant
+{
+    const char *language;
+    const char *pattern;
+    const char *preferred;
+    const char *source = nullptr;  // whole source text, or any
+    const char *comment = nullptr; // disambiguation, or any
+};
+
+const QList<Variant> &variants()
+{
+    static const QList<Variant> list = {
+        // form designer placeholders never reach a coach
+        {"de", "^(Form|Dialog|GroupBox|Gruppe)$", "a real title"},
+        {"en", "^(Form|Dialog|GroupBox)$", "a real title"},
+        {"hu", "^(Form|Dialog|GroupBox|Űrlap|Párbeszéd)$", "a real title"},
+        {"en", "^My Menu$", "Import", "Importieren"},
+
+        {"de", "Freundschaftsspiel", "Testspiel"},
+        {"de", "Heimmannschaft", "Heimteam"},
+        {"de", "Gastmannschaft", "Gastteam"},
+        {"de", "Dribblingfehler", "Doppeldribbling"},
+        {"de", "^Doppel$", "Doppeldribbling"},
+        {"de", "^Schritte$", "Schrittfehler"},
+        {"de", "Kreis betreten", "Kreisübertritt"},
+        {"de", "^Kreis$", "Kreisübertritt", "Kreis"},
+        {"de", "\\bALH\\b", "Auslösehandlung"},
+        {"de", "^Tor$", "TW", "Tor", "goalkeeper position"},
+
+        {"en", "\\btechnical errors?\\b", "technical fault"},
+        {"en", "\\bmissed throws?\\b", "missed shot"},
+        {"en", "\\bmiss(es)?\\b", "missed shot"},
+        {"en", "\\bguest\\b", "away"},
+        {"en", "\\bteam class(es)?\\b", "team category"},
+        {"en", "\\bsteps\\b", "travelling"},
+        {"en", "^area$|goal area entered", "goal-area violation"},
+        {"en", "\\bquick throw-off\\b", "fast throw-off"},
+        {"en", "\\bshots on goal\\b", "shots"},
+        {"en", "\\bfinishes\\b", "shots"},
+        {"en", "\\bthrow position\\b", "shot position"},
+        {"en", "^Goal$", "GK", "Tor", "goalkeeper position"},
+        {"en", "^Field$", "Court", "Feld"},
+
+        {"hu", "szezon", "idény"},
+        {"hu", "\\blig[aá]", "bajnokság"},
+        {"hu", "felkészülési", "edzőmérkőzés"},
+        {"hu", "barátságos", "edzőmérkőzés"},
+        {"hu", "korosztály", "csapatkategória"},
+        {"hu", "változtatás|változás", "módosítás"},
+        {"hu", "szituáció", "játékhelyzet"},
+        {"hu", "(?<!játék)helyzet", "játékhelyzet"},
+        {"hu", "^Átvétel$", "Alkalmaz"},
+        {"hu", "fault", "szabálytalanság"},
+        {"hu", "támadóhiba", "támadó szabálytalanság"},
+        {"hu", "playbook", "figuratár"},
+        {"hu", "labdaelvétel", "labdaátvételi hiba"},
+        {"hu", "terület", "kapuelőtérbe lépés"},
+        {"hu", "dobási|dobáshat", "lövés"},
+        {"hu", "kettős indulás", "kétszer indulás"},
+        {"hu", "(?<!gól)passz(?!ív)", "átadás"},
+        {"hu", "^Időpont$", "Kezdési idő", "Uhrzeit"},
+        {"hu", "^Időpont$", "Kezdési idő", " Uhrzeit"},
+        {"hu", "^Esemény$", "Rendezvény", "Event"},
+        {"hu", "^Gól$", "K", "Tor", "goalkeeper position"},
+    };
+    return list;
+}
+
+// the variants one language's messages still use, one line each
+QStringList variantFaults(const QString &language, const QList<Message> &messages)
+{
+    QStringList faults;
+    for (const Variant &v : variants()) {
+        if (language != QLatin1String(v.language))
+            continue;
+        const QRegularExpression pattern(QString::fromUtf8(v.pattern), QRegularExpression::CaseInsensitiveOption
+                                                                       | QRegularExpression::UseUnicodePropertiesOption);
+        for (const Message &m : messages) {
+            if (v.source && m.source != QString::fromUtf8(v.source))
+                continue;
+            if (v.comment && m.comment != QString::fromUtf8(v.comment))
+                continue;
+            if (pattern.match(m.translation).hasMatch())
+                faults << QStringLiteral("%1 [%2] \"%3\" -> \"%4\": use \"%5\"")
+                              .arg(language, m.context, m.source, m.translation, QString::fromUtf8(v.preferred));
+        }
+    }
+    return faults;
+}
+
+// What each short code stands for. Sources with the same meaning may share a
+// rendering (the legend's " T", the template's "T" and the evaluation's "TF"
+// are all the technical fault); sources with different meanings may not. The
+// sheets group the faults in families: T for the technical faults, with the
+// legend's codes for each kind after it, and one letter for the ball-handling
+// errors (passing and catching), again with a code for each.
+struct Abbreviation
+{
+    const char *source;
+    const char *meaning;
+    const char *comment = "";
+};
+
+const QList<Abbreviation> &abbreviations()
+{
+    static const QList<Abbreviation> list = {
+        // the game sheet's legend and the columns of the printed sheets
+        {" X", "goal"},
+        {"X", "goal"},
+        {" +", "assist"},
+        {"+", "assist"},
+        {" I", "missed shot"},
+        {"I", "missed shot"},
+        {"Fehl.", "missed shot"},
+        {" 7m", "7-metre throw"},
+        {"7m", "7-metre throw"},
+        {" T", "technical fault"},
+        {"T", "technical fault"},
+        {"TF", "technical fault"},
+        {"A", "ball-handling error"},
+        {" TO", "offensive foul"},
+        {" TK", "goal-area violation"},
+        {" TS", "travelling"},
+        {" TD", "double dribble"},
+        {" TP", "passive play"},
+        {" AF", "catching error"},
+        {" AP", "passing error"},
+        {"AF", "ball-handling error"},
+        {"Ang.", "attacks"},
+        {"Abw.", "defence"},
+        {"Ass.", "assists"},
+        {"Bl", "save or block"},
+        {"BA", "interception"},
+        {"Zw", "duel"},
+        {"Kr", "defence against the pivot"},
+        {"Wu", "shot allowed"},
+        {"ZO", "marking error"},
+        // the statistics
+        {"AE", "attack efficiency"},
+        {"AE (%)", "attack efficiency"},
+        {"WE", "shooting efficiency"},
+        {"WE (%)", "shooting efficiency"},
+        {"FQ", "error rate"},
+        {"FQ (%)", "error rate"},
+        // playing positions
+        {"TW", "goalkeeper"},
+        {"Tor", "goalkeeper", "goalkeeper position"},
+        {"LA", "left wing"},
+        {"RL", "left back"},
+        {"RM", "centre back"},
+        {"RR", "right back"},
+        {"RA", "right wing"},
+        {"KR", "pivot"},
+        // the recording table's headers
+        {"Pos", "position"},
+        {"Stat", "status"},
+        {"Ang", "attack"},
+        {"Abw", "defence"},
+        {"Nr", "number"},
+        {" Nr", "number"},
+    };
+    return list;
+}
+
+// a short rendering as it is compared: without the spaces around it and
+// without the percent sign some columns add
+QString shortForm(const QString &text)
+{
+    QString t = text.trimmed();
+    if (t.endsWith(QLatin1String(" (%)")))
+        t.chop(4);
+    return t;
+}
+
+// renderings of one language that stand for more than one thing
+QStringList abbreviationFaults(const QString &language, const QList<Message> &messages)
+{
+    QHash<QString, QString> meaningOf; // source + '\x1f' + comment -> meaning
+    for (const Abbreviation &a : abbreviations())
+        meaningOf.insert(QString::fromUtf8(a.source) + QChar(0x1f) + QString::fromUtf8(a.comment),
+                         QString::fromUtf8(a.meaning));
+    // the short renderings of the listed codes...
+    QMap<QString, QMap<QString, QStringList>> uses; // rendering -> meaning -> sources
+    for (const Message &m : messages) {
+        const QString meaning = meaningOf.value(m.source + QChar(0x1f) + m.comment);
+        if (!meaning.isEmpty() && !shortForm(m.translation).isEmpty())
+            uses[shortForm(m.translation)][meaning] << m.source;
+    }
+    // ...and any other text rendered the same way: it stands for its own source
+    for (const Message &m : messages) {
+        if (meaningOf.contains(m.source + QChar(0x1f) + m.comment))
+            continue;
+        const QString rendering = shortForm(m.translation);
+        if (uses.contains(rendering))
+            uses[rendering][QStringLiteral("\"%1\"").arg(m.source.trimmed())] << m.source;
+    }
+    QStringList faults;
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it) {
+        if (it.value().size() < 2)
+            continue;
+        QStringList parts;
+        for (auto m = it.value().cbegin(); m != it.value().cend(); ++m) {
+            QStringList sources = m.value();
+            sources.removeDuplicates();
+            parts << QStringLiteral("%1 (from \"%2\")").arg(m.key(), sources.join(QStringLiteral("\", \"")));
+        }
+        faults << QStringLiteral("%1: \"%2\" stands for %3").arg(language, it.key(), parts.join(QStringLiteral(" and ")));
+    }
+    return faults;
+}
+
+}
+
+using namespace glossaryCheck;
+
+class TstTranslationsGlossary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void noVariantTheGlossaryRulesOut_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("de") << QStringLiteral("de");
+        QTest::newRow("en") << QStringLiteral("en");
+        QTest::newRow("hu") << QStringLiteral("hu");
+    }
+    void noVariantTheGlossaryRulesOut()
+    {
+        QFETCH(QString, language);
+        QString error;
+        const QList<Message> messages = readMessages(tsFile(language), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(messages.size() > 500);
+        const QStringList faults = variantFaults(language, messages);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 rendering(s) against translations/GLOSSARY.md:\n")
+                                                  .arg(faults.size())
+                                              + faults.join(QLatin1Char('\n'))));
+    }
+
+    void everyAbbreviationStandsForOneThing_data() { noVariantTheGlossaryRulesOut_data(); }
+    void everyAbbreviationStandsForOneThing()
+    {
+        QFETCH(QString, language);
+        QString error;
+        const QList<Message> messages = readMessages(tsFile(language), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        // every listed code is in the file: a code renamed in the code
+        // would otherwise drop out of the check unnoticed
+        QSet<QString> listed;
+        for (const Message &m : messages)
+            listed.insert(m.source + QChar(0x1f) + m.comment);
+        QStringList absent;
+        for (const Abbreviation &a : abbreviations())
+            if (!listed.contains(QString::fromUtf8(a.source) + QChar(0x1f) + QString::fromUtf8(a.comment)))
+                absent << QString::fromUtf8(a.source);
+        QStringList faults = abbreviationFaults(language, messages);
+        if (!absent.isEmpty())
+            faults << QStringLiteral("codes not in the file: ") + absent.join(QStringLiteral(", "));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // the checks find what they must find and let the glossary's terms pass
+    void checksTellVariantsFromTerms_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("rendering");
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("hu season variant") << "hu" << "Saisons" << "" << "Szezonok" << true;
+        QTest::newRow("hu season") << "hu" << "Saisons" << "" << "Idények" << false;
+        QTest::newRow("hu situation inside a sentence") << "hu" << "x" << "" << "A helyzet nem található" << true;
+        QTest::newRow("hu game situation") << "hu" << "x" << "" << "A játékhelyzet nem található" << false;
+        QTest::newRow("hu assist is no pass") << "hu" << "Assist" << "" << "Gólpassz" << false;
+        QTest::newRow("hu pass") << "hu" << "Passweg" << "" << "Passz" << true;
+        QTest::newRow("hu throw-off") << "hu" << "Anwurf" << "" << "Kezdődobás" << false;
+        QTest::newRow("hu apply") << "hu" << "Übernehmen" << "" << "Átvétel" << true;
+        QTest::newRow("hu time of day") << "hu" << "Uhrzeit" << "" << "Időpont" << true;
+        QTest::newRow("hu appointment") << "hu" << "Termin" << "" << "Időpont" << false;
+        QTest::newRow("hu goalkeeper") << "hu" << "Tor" << "goalkeeper position" << "Gól" << true;
+        QTest::newRow("hu goal") << "hu" << "Tor" << "" << "Gól" << false;
+        QTest::newRow("en guest") << "en" << "Gast" << "" << "Guest" << true;
+        QTest::newRow("en miss") << "en" << "Fehlwurf" << "" << "Miss" << true;
+        QTest::newRow("en missed shot") << "en" << "Fehlwurf" << "" << "Missed shot" << false;
+        QTest::newRow("en technical error") << "en" << "x" << "" << "Opponent technical errors" << true;
+        QTest::newRow("en court player") << "en" << "Feld" << "" << "Field" << true;
+        QTest::newRow("en field goals") << "en" << "Feldtore" << "" << "Field goals" << false;
+        QTest::newRow("de friendly") << "de" << "Freundschaftsspiel" << "" << "Freundschaftsspiel" << true;
+        QTest::newRow("de goal-area violation") << "de" << "Kreis" << "" << "Kreis" << true;
+        QTest::newRow("de pivot") << "de" << "Abwehr gegen\nKreis gewonnen" << "" << "Abwehr gegen\nKreis gewonnen" << false;
+        QTest::newRow("de placeholder") << "de" << "Form" << "" << "Form" << true;
+    }
+    void checksTellVariantsFromTerms()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, source);
+        QFETCH(QString, comment);
+        QFETCH(QString, rendering);
+        QFETCH(bool, fault);
+        const QStringList faults = variantFaults(language, {Message{QStringLiteral("X"), source, comment, rendering}});
+        QVERIFY2(faults.isEmpty() != fault, qPrintable(rendering + QStringLiteral(": ") + faults.join(' ')));
+    }
+
+    void checkFindsOneCodeForTwoThings_data()
+    {
+        QTest::addColumn<QStringList>("sources");
+        QTest::addColumn<QStringList>("renderings");
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("catching error and ball-handling error")
+            << QStringList{" AF", "AF"} << QStringList{" AF", "AF"} << true;
+        QTest::newRow("told apart") << QStringList{" AF", "AF"} << QStringList{" FF", "AF"} << false;
+        QTest::newRow("one thing, two sources") << QStringList{" T", "TF"} << QStringList{" TF", "TF"} << false;
+        QTest::newRow("technical fault and attack efficiency")
+            << QStringList{"TF", "AE (%)"} << QStringList{"TH", "TH (%)"} << true;
+        QTest::newRow("a code and a word") << QStringList{"Fehl.", "Fehlwurf"} << QStringList{"Miss", "Miss"} << true;
+    }
+    void checkFindsOneCodeForTwoThings()
+    {
+        QFETCH(QStringList, sources);
+        QFETCH(QStringList, renderings);
+        QFETCH(bool, fault);
+        QList<Message> messages;
+        for (int i = 0; i < sources.size(); ++i)
+            messages << Message{QStringLiteral("QObject"), sources.at(i), QString(), renderings.at(i)};
+        const QStringList faults = abbreviationFaults(QStringLiteral("xx"), messages);
+        QVERIFY2(faults.isEmpty() != fault, qPrintable(faults.join(' ')));
+    }
+
+    // the goalkeeper's position and a scored goal are two entries, and the
+    // compiled files the language switch loads render them apart
+    void goalkeeperPositionIsNoGoal_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("goalkeeper");
+        QTest::addColumn<QString>("goal");
+        QTest::newRow("de") << "de" << "TW" << "Tor";
+        QTest::newRow("en") << "en" << "GK" << "Goal";
+        QTest::newRow("hu") << "hu" << "K" << "Gól";
+    }
+    void goalkeeperPositionIsNoGoal()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, goalkeeper);
+        QFETCH(QString, goal);
+        QTranslator translator;
+        const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/res/BrontexUI_%1.qm").arg(language);
+        QVERIFY2(translator.load(file), qPrintable(file));
+        QCOMPARE(translator.translate("QObject", "Tor", "goalkeeper position"), goalkeeper);
+        QCOMPARE(translator.translate("QObject", "Tor"), goal);
+    }
+};
+
+BX_TEST_CLASS(TstTranslationsGlossary)
+#include "tst_translations_glossary.moc"
