@@ -289,21 +289,28 @@ private slots:
 
     void longRemarkIsCutAfterAboutTwoLines()
     {
-        const QFontMetrics metrics(QFont(QStringLiteral("Sans"), 10));
+        const QFont font(QStringLiteral("Sans"), 10);
+        const QFontMetrics metrics(font);
         const int width = 120;
         const QString shortText = QStringLiteral("Kurz\nund gut");
-        QCOMPARE(BX_DB_DelegateVideoClips::cellText(metrics, shortText, width), QStringLiteral("Kurz  und gut"));
+        QCOMPARE(BX_DB_DelegateVideoClips::cellText(font, shortText, width), QStringLiteral("Kurz  und gut"));
 
         QString longText;
         for (int i = 0; i < 20; ++i)
             longText += QStringLiteral("Wort%1\n").arg(i);
-        const QString shown = BX_DB_DelegateVideoClips::cellText(metrics, longText, width);
-        QVERIFY(!shown.contains(QLatin1Char('\n')));
+        const QString shown = BX_DB_DelegateVideoClips::cellText(font, longText, width);
+        // two lines, each within the cell, broken at spaces only, the rest elided
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.first().startsWith(QStringLiteral("Wort0 Wort1")));
         QVERIFY(shown.endsWith(QChar(0x2026)));
-        QVERIFY(shown.startsWith(QStringLiteral("Wort0  Wort1")));
-        QVERIFY(metrics.horizontalAdvance(shown) <= static_cast<int>(width * 1.98));
-        // more than one line's worth is kept
-        QVERIFY(metrics.horizontalAdvance(shown) > width);
+        for (const QString &line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
+        // every word but the elided end stands whole
+        QStringList words = shown.split(QRegularExpression(QStringLiteral("[ \\n]")), Qt::SkipEmptyParts);
+        words.removeLast();
+        for (const QString &word : words)
+            QVERIFY2(QRegularExpression(QStringLiteral("^Wort\\d+$")).match(word).hasMatch(), qPrintable(word));
     }
 
     void paintsSelectionAndCutRemark()
