@@ -158,8 +158,9 @@ bool BX_DB_TableModel::removeStoredRowsOf(const QString &column, const QList<int
         dataBase->joinTransaction(this, false, QString());
         return false;
     }
-    if (!scoped && !db.transaction()) {
-        reportDatabaseError(db.lastError().text());
+    QSqlError refusal;
+    if (!scoped && !(dataBase ? dataBase->beginWrite(&refusal) : db.transaction())) {
+        reportDatabaseError(dataBase ? refusal : db.lastError());
         return false;
     }
     QString error;
