@@ -489,7 +489,15 @@ bool BX_DataBase::beginWrite(QSqlError *error)
         if (gui)
             QGuiApplication::restoreOverrideCursor();
     }
-    const QSqlError refusal = query.lastError();
+    QSqlError refusal = query.lastError();
+    if (!begun && (BX_DB_Refusal::sqliteCode(refusal) & 0xff) != 5 /* busy */
+        && (BX_DB_Refusal::sqliteCode(refusal) & 0xff) != 6 /* locked */) {
+        // A file that takes no write at all (a read-only mount) still reads
+        // in a transaction: what would be written is refused where it is.
+        begun = query.exec(QStringLiteral("BEGIN"));
+        if (!begun)
+            refusal = query.lastError();
+    }
     query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyWait));
     if (!begun) {
         qWarning() << Q_FUNC_INFO << refusal.nativeErrorCode() << refusal.text();

@@ -1069,6 +1069,12 @@ int BX_DB_TableModel::insertRowNow(const QList<QVariant> &values, int id, const 
     query.bindValue(markers.at(0), id);
     for (int i = 1; i < count; ++i)
         query.bindValue(markers.at(i), values.at(i - 1));
+    if (dataBase && dataBase->inTransaction() && dataBase->transactionFailed()) {
+        // the action is refused already (its file may not even be in a
+        // transaction): nothing more of it is written
+        dataBase->joinTransaction(this, false, QString());
+        return 0;
+    }
     const bool written = query.exec();
     if (dataBase && dataBase->inTransaction()) {
         // the row belongs to the user action: a rollback must make the model
