@@ -165,7 +165,7 @@ private slots:
                     QSKIP("this file system has no immutable folders");
                 QVERIFY(!BX_DB_Refusal::folderTakesFiles(path));
             } else if (kind == QLatin1String("limit")) {
-                limit = std::make_unique<BX_Test::FileSizeLimit>(QFileInfo(path).size());
+                limit = std::make_unique<BX_Test::FileSizeLimit>(1024); // not even the journal's first page fits
                 QVERIFY(limit->isActive());
             } else if (kind == QLatin1String("full")) {
                 QVERIFY(fillUp(folder + QStringLiteral("/filler")));
