@@ -67,6 +67,41 @@
     </message>
 </context>
 <context>
+    <name>BX_DB_Refusal</name>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; wird gerade von einem anderen Programm benutzt (zum Beispiel einer Sicherung oder einem zweiten Bron Tex). Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte versuchen Sie es in einem Moment erneut.</source>
+        <translation>Die Datenbank &quot;%1&quot; wird gerade von einem anderen Programm benutzt (zum Beispiel einer Sicherung oder einem zweiten Bron Tex). Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte versuchen Sie es in einem Moment erneut.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; oder ihr Ordner ist schreibgeschützt. Ihre Änderungen sind nicht gespeichert: Bitte heben Sie den Schreibschutz auf oder öffnen Sie eine Kopie an einem beschreibbaren Ort.</source>
+        <translation>Die Datenbank &quot;%1&quot; oder ihr Ordner ist schreibgeschützt. Ihre Änderungen sind nicht gespeichert: Bitte heben Sie den Schreibschutz auf oder öffnen Sie eine Kopie an einem beschreibbaren Ort.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger der Datenbank &quot;%1&quot; ist kein Platz mehr. Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte schaffen Sie Platz und versuchen Sie es erneut.</source>
+        <translation>Auf dem Datenträger der Datenbank &quot;%1&quot; ist kein Platz mehr. Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte schaffen Sie Platz und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; konnte nicht geschrieben werden; der Datenträger ist voll oder nicht erreichbar. Ihre Änderungen bleiben erhalten: Bitte prüfen Sie den Datenträger und versuchen Sie es erneut.</source>
+        <translation>Die Datenbank &quot;%1&quot; konnte nicht geschrieben werden; der Datenträger ist voll oder nicht erreichbar. Ihre Änderungen bleiben erhalten: Bitte prüfen Sie den Datenträger und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; wurde umbenannt, verschoben oder gelöscht, während sie geöffnet war. Bitte bringen Sie die Datei an ihren Ort zurück oder öffnen Sie sie unter ihrem neuen Namen.</source>
+        <translation>Die Datenbank &quot;%1&quot; wurde umbenannt, verschoben oder gelöscht, während sie geöffnet war. Bitte bringen Sie die Datei an ihren Ort zurück oder öffnen Sie sie unter ihrem neuen Namen.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; kann nicht geöffnet werden. Bitte prüfen Sie, ob der Datenträger oder der Netzwerkordner erreichbar ist, und versuchen Sie es erneut.</source>
+        <translation>Die Datenbank &quot;%1&quot; kann nicht geöffnet werden. Bitte prüfen Sie, ob der Datenträger oder der Netzwerkordner erreichbar ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; ist beschädigt. Bitte öffnen Sie eine Sicherungskopie der Datenbank.</source>
+        <translation>Die Datenbank &quot;%1&quot; ist beschädigt. Bitte öffnen Sie eine Sicherungskopie der Datenbank.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; hat die Änderung abgelehnt. Bitte prüfen Sie Ihre Eingaben und versuchen Sie es erneut.</source>
+        <translation>Die Datenbank &quot;%1&quot; hat die Änderung abgelehnt. Bitte prüfen Sie Ihre Eingaben und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>BX_DB_TableModel</name>
     <message>
         <source>Datenbankfehler: %1</source>
@@ -319,10 +354,6 @@ Es wurde nichts entfernt.</translation>
         <translation>Die Datei &quot;%1&quot; ist keine Bron-Tex-Datenbank. Sie wurde nicht verändert.</translation>
     </message>
     <message>
-        <source>Die Datenbank &quot;%1&quot; kann nicht geoeffnet werden: %2</source>
-        <translation>Die Datenbank &quot;%1&quot; kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
         <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank: %2</source>
         <translation>Die Datei &quot;%1&quot; ist keine Bron-Tex-Datenbank: %2</translation>
     </message>
@@ -377,6 +408,22 @@ Sie wurde nicht verändert.</translation>
     <message>
         <source>Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Eintraege bereinigt.</source>
         <translation>Die Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Einträge bereinigt.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer &quot;%2&quot; seit %3.</source>
+        <translation>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer &quot;%2&quot; seit %3.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer &quot;%2&quot;.</source>
+        <translation>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet.</source>
+        <translation>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet.</translation>
+    </message>
+    <message>
+        <source>Zwei Fenster dürfen nicht in dieselbe Datei schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.</source>
+        <translation>Zwei Fenster dürfen nicht in dieselbe Datei schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.</translation>
     </message>
 </context>
 <context>
@@ -538,6 +585,12 @@ Die bisherige Datenbank bleibt geöffnet.</translation>
     <message>
         <source>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</source>
         <translation>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</translation>
+        <source>Andere Datenbank wählen</source>
+        <translation>Andere Datenbank wählen</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>

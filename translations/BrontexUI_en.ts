@@ -67,6 +67,41 @@
     </message>
 </context>
 <context>
+    <name>BX_DB_Refusal</name>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; wird gerade von einem anderen Programm benutzt (zum Beispiel einer Sicherung oder einem zweiten Bron Tex). Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte versuchen Sie es in einem Moment erneut.</source>
+        <translation>The database &quot;%1&quot; is in use by another program right now (a backup, for example, or a second Bron Tex). Your changes have not been saved but are kept: please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; oder ihr Ordner ist schreibgeschützt. Ihre Änderungen sind nicht gespeichert: Bitte heben Sie den Schreibschutz auf oder öffnen Sie eine Kopie an einem beschreibbaren Ort.</source>
+        <translation>The database &quot;%1&quot; or its folder is read-only. Your changes have not been saved: please remove the write protection or open a copy in a writable place.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger der Datenbank &quot;%1&quot; ist kein Platz mehr. Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte schaffen Sie Platz und versuchen Sie es erneut.</source>
+        <translation>The disk of the database &quot;%1&quot; is full. Your changes have not been saved but are kept: please free some space and try again.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; konnte nicht geschrieben werden; der Datenträger ist voll oder nicht erreichbar. Ihre Änderungen bleiben erhalten: Bitte prüfen Sie den Datenträger und versuchen Sie es erneut.</source>
+        <translation>The database &quot;%1&quot; could not be written; the disk is full or cannot be reached. Your changes are kept: please check the disk and try again.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; wurde umbenannt, verschoben oder gelöscht, während sie geöffnet war. Bitte bringen Sie die Datei an ihren Ort zurück oder öffnen Sie sie unter ihrem neuen Namen.</source>
+        <translation>The database &quot;%1&quot; was renamed, moved or deleted while it was open. Please put the file back in its place or open it under its new name.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; kann nicht geöffnet werden. Bitte prüfen Sie, ob der Datenträger oder der Netzwerkordner erreichbar ist, und versuchen Sie es erneut.</source>
+        <translation>The database &quot;%1&quot; cannot be opened. Please check that the disk or the network folder can be reached and try again.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; ist beschädigt. Bitte öffnen Sie eine Sicherungskopie der Datenbank.</source>
+        <translation>The database &quot;%1&quot; is damaged. Please open a backup copy of the database.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; hat die Änderung abgelehnt. Bitte prüfen Sie Ihre Eingaben und versuchen Sie es erneut.</source>
+        <translation>The database &quot;%1&quot; refused the change. Please check your entries and try again.</translation>
+    </message>
+</context>
+<context>
     <name>BX_DB_TableModel</name>
     <message>
         <source>Datenbankfehler: %1</source>
@@ -307,10 +342,6 @@ Nothing was removed.</translation>
         <translation>The database &quot;%1&quot; cannot be opened.</translation>
     </message>
     <message>
-        <source>Die Datenbank &quot;%1&quot; kann nicht geoeffnet werden: %2</source>
-        <translation>The database &quot;%1&quot; cannot be opened: %2</translation>
-    </message>
-    <message>
         <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank: %2</source>
         <translation>The file &quot;%1&quot; is not a Bron Tex database: %2</translation>
     </message>
@@ -377,6 +408,22 @@ Please use a backup copy of the database.</translation>
 Sie wurde nicht veraendert.</source>
         <translation>The database &quot;%1&quot; cannot be set up: %2
 It was not changed.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer &quot;%2&quot; seit %3.</source>
+        <translation>The database &quot;%1&quot; is already open in another Bron Tex, on the computer &quot;%2&quot; since %3.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer &quot;%2&quot;.</source>
+        <translation>The database &quot;%1&quot; is already open in another Bron Tex, on the computer &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet.</source>
+        <translation>The database &quot;%1&quot; is already open in another Bron Tex.</translation>
+    </message>
+    <message>
+        <source>Zwei Fenster dürfen nicht in dieselbe Datei schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.</source>
+        <translation>Two windows must not write into the same file: please close Bron Tex there or choose another database.</translation>
     </message>
 </context>
 <context>
@@ -538,6 +585,12 @@ The previous database stays open.</translation>
     <message>
         <source>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</source>
         <translation>New databases can be created and existing ones opened in the menu; a file that cannot be opened leaves the previous database untouched.</translation>
+        <source>Andere Datenbank wählen</source>
+        <translation>Choose another database</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>

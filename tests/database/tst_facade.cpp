@@ -247,16 +247,17 @@ void TstFacade::signalHub()
     QCOMPARE(explorer.first().first().value<eSignalToExplorer>(), eExplorerRemoveSpieler);
     QCOMPARE(body.count(), 1);
     QCOMPARE(body.first().first().value<eSignalToBodyWidget>(), eBodyPrintTrainingsplan);
-    // thirty signals, in their order
+    // thirty-one signals, in their order (the last: a write waits for a held file)
     const QMetaObject *meta = db.metaObject();
     QStringList signalNames;
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
         if (meta->method(i).methodType() == QMetaMethod::Signal)
             signalNames << QString::fromLatin1(meta->method(i).name());
-    QCOMPARE(signalNames.size(), 30);
+    QCOMPARE(signalNames.size(), 31);
+    QCOMPARE(signalNames.last(), QStringLiteral("waitingForFile"));
     QCOMPARE(signalNames.first(), QStringLiteral("signalToExplorer"));
     QCOMPARE(signalNames.at(10), QStringLiteral("showToast"));
-    QCOMPARE(signalNames.last(), QStringLiteral("killAllMenus"));
+    QCOMPARE(signalNames.at(29), QStringLiteral("killAllMenus"));
 }
 
 void TstFacade::currentForgetsRemovedTeam()
@@ -363,7 +364,7 @@ void TstFacade::cleanupRemovesOrphans()
     if (refused) {
         // the database error is the only message: nothing claims the file is up to date
         QCOMPARE(messages.kinds.first(), BX_Util_MessageBox::eKindWarning);
-        QVERIFY2(messages.texts.first().startsWith(QStringLiteral("Datenbankfehler: ")),
+        QVERIFY2(messages.texts.first().startsWith(QStringLiteral("Die Datenbank \"")),
                  qPrintable(messages.texts.first()));
     } else {
         QCOMPARE(messages.kinds.first(), BX_Util_MessageBox::eKindInformation);
@@ -465,7 +466,7 @@ void TstFacade::scopeFailureRevertsBoth()
     QVERIFY(!db.commitTransaction());
 
     QCOMPARE(messages.texts.size(), 1);
-    QVERIFY(messages.texts.first().startsWith(QStringLiteral("Datenbankfehler: ")));
+    QVERIFY(messages.texts.first().startsWith(QStringLiteral("Die Datenbank \"")));
     QCOMPARE(names(db.getSqlDatabase(), QStringLiteral("liga")), QStringList{});
     QCOMPARE(names(db.getSqlDatabase(), QStringLiteral("verein")), (QStringList{"HSG", "fremd"}));
     // both models show the file again, the edited entity its stored name

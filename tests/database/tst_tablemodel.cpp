@@ -57,7 +57,7 @@ private slots:
     void setOutsideFilter();
     void failingSubmitKeepsEdits();
     void failingSubmitReverted();
-    void failingCommitRevertsModel();
+    void failingCommitKeepsEdits();
     void submitChangesReportsResult_data();
     void submitChangesReportsResult();
     void removedEntityStaysParked_data();
@@ -326,7 +326,7 @@ void TstTableModel::failingSubmitKeepsEdits()
     QVERIFY(!verein->submitModel());
     QCOMPARE(messages.texts.size(), 1);
     QCOMPARE(messages.kinds.first(), BX_Util_MessageBox::eKindWarning);
-    QVERIFY(messages.texts.first().startsWith(QStringLiteral("Datenbankfehler: ")));
+    QVERIFY(messages.texts.first().startsWith(QStringLiteral("Die Datenbank \"")));
     QVERIFY(messages.texts.first().contains(QStringLiteral("UNIQUE")));
     // nothing of the failed submit was written, the edits are still pending
     QCOMPARE(storedNames(*db, QStringLiteral("verein")), (QStringList{"TV", "fremd"}));
@@ -422,7 +422,7 @@ void TstTableModel::submitChangesReportsResult()
     QVERIFY(!verein->submitChanges(nullptr));
 }
 
-void TstTableModel::failingCommitRevertsModel()
+void TstTableModel::failingCommitKeepsEdits()
 {
     auto db = openWith({QStringLiteral("INSERT INTO liga (id, name) VALUES (1, 'A')")});
     QVERIFY(db);
@@ -448,23 +448,19 @@ void TstTableModel::failingCommitRevertsModel()
 
         QVERIFY(!liga->submitModel());
         QCOMPARE(messages.texts.size(), 1);
-        QVERIFY(messages.texts.first().startsWith(QStringLiteral("Datenbankfehler: ")));
+        QVERIFY(messages.texts.first().startsWith(QStringLiteral("Die Datenbank \"")));
         read.finish();
         QVERIFY(begin.exec(QStringLiteral("ROLLBACK")));
         reader.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("reader"));
-    // the model shows what the file holds: nothing of the failed write
+    // nothing of the failed write is in the file; the edits wait for a retry
     QCOMPARE(storedNames(*db, QStringLiteral("liga")), QStringList{"A"});
-    QVERIFY(!liga->isDirty());
-    QCOMPARE(liga->rowCount(), 1);
+    QVERIFY(liga->isDirty());
     QVERIFY(liga->getEntity(1) == a);
-    QCOMPARE(QString(a->name()), QStringLiteral("A"));
-    QVERIFY(liga->getEntity(2) == nullptr);
-    // with the file free again, the same edit lands
-    QVERIFY(liga->setLiga(a, QStringLiteral("A2")));
+    // with the file free again, the same edits land, each once
     QVERIFY(liga->submitModel());
-    QCOMPARE(storedNames(*db, QStringLiteral("liga")), QStringList{"A2"});
+    QCOMPARE(storedNames(*db, QStringLiteral("liga")), (QStringList{"A2", "B"}));
 }
 
 void TstTableModel::removedEntityStaysParked_data()

@@ -210,6 +210,9 @@ protected:
 
 private:
     bool initBrontex(QSplashScreen *splash);
+    // the file is open in another window of the program: says so and asks
+    // for another file (true) or to stop (false)
+    bool chooseAnotherFile(const QString &reason);
     void changeDataBase(bool isNew);
     bool isOpenOn(const QString &path) const;
     void switchView(int mode);

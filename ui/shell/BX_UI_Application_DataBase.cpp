@@ -51,6 +51,11 @@ bool BX_UI_Application::initBrontex(QSplashScreen *splash)
             path = stored;
             isNew = false;
             opened = true;
+        } else if (dataBase->lastOpenWasLocked()) {
+            if (splash)
+                splash->hide();
+            if (!chooseAnotherFile(dataBase->lastOpenError()))
+                return false;
         } else {
             // A stored file that cannot be opened must not lock the user out
             // on every start: say why and let the start dialog choose again.
@@ -83,6 +88,9 @@ bool BX_UI_Application::initBrontex(QSplashScreen *splash)
                 opened = true;
                 // stored only now that it opened
                 settings.setValue(QLatin1String(keyDatabase), chosen);
+            } else if (dataBase->lastOpenWasLocked()) {
+                if (!chooseAnotherFile(dataBase->lastOpenError()))
+                    return false;
             } else {
                 BX_Util_MessageBox::warning(tr("Die Datenbank\n%1\nkann nicht geoeffnet werden:\n%2")
                                                 .arg(QDir::toNativeSeparators(chosen), dataBase->lastOpenError()));
@@ -112,6 +120,26 @@ bool BX_UI_Application::initBrontex(QSplashScreen *splash)
     setWindowTitle(tr("BRONTEX (%1)").arg(QFileInfo(path).fileName()));
     setWindowIcon(QIcon(QStringLiteral(":/images/title.png")));
     return true;
+}
+
+bool BX_UI_Application::chooseAnotherFile(const QString &reason)
+{
+    BX_Util_MessageBox::Request request;
+    request.kind = BX_Util_MessageBox::eKindWarning;
+    request.title = windowTitle();
+    request.text = reason;
+    request.textFormat = Qt::PlainText;
+    BX_Util_MessageBox::Button other;
+    other.text = tr("Andere Datenbank wählen");
+    other.role = QMessageBox::AcceptRole;
+    BX_Util_MessageBox::Button stop;
+    stop.text = tr("Beenden");
+    stop.role = QMessageBox::RejectRole;
+    request.buttons = {other, stop};
+    request.defaultIndex = 0;
+    request.escapeIndex = 1;
+    const int chosen = BX_Util_MessageBox::exec(request);
+    return chosen == 0;
 }
 
 void BX_UI_Application::on_databaseNew()

@@ -2,6 +2,7 @@
 
 #include "BX_DB_CleanClose.h"
 #include "BX_DB_Current.h"
+#include "BX_DB_Refusal.h"
 #include "BX_DB_Entity.h"
 #include "BX_DB_PlayerEngine.h"
 #include "BX_DB_SortTableModel.h"
@@ -22,12 +23,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTimer>
+#include <QSqlDriver>
 #include <QUuid>
+
+#include <sqlite3.h>
 
 namespace {
 const char *const checkConnectionName = "BrontexDbCheck";
@@ -205,8 +211,7 @@ bool BX_DataBase::checkCandidate(const QString &fileName, bool isNew)
         db.setConnectOptions(exists && !hotJournal ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
         db.setDatabaseName(fileName);
         if (!db.open()) {
-            openError = tr("Die Datenbank \"%1\" kann nicht geoeffnet werden: %2")
-                            .arg(shownName, db.lastError().text());
+            openError = BX_DB_Refusal::message(db.lastError(), fileName, true);
         } else {
             QSqlQuery query(db);
             if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
@@ -276,20 +281,92 @@ bool BX_DataBase::checkCandidate(const QString &fileName, bool isNew)
 void BX_DataBase::reportDatabaseError(const QString &errorText)
 {
     qWarning() << "Database error:" << errorText;
+    showDatabaseError(tr("Datenbankfehler: %1").arg(errorText));
+}
+
+void BX_DataBase::reportDatabaseError(const QSqlError &error)
+{
+    if (BX_DB_Refusal::sqliteCode(error) < 0) {
+        reportDatabaseError(error.text());
+        return;
+    }
+    qWarning() << "Database error:" << error.nativeErrorCode() << error.text();
+    showDatabaseError(BX_DB_Refusal::message(error, sqlDatabase.databaseName()));
+}
+
+void BX_DataBase::showDatabaseError(const QString &text)
+{
     // a file that met an error is checked whole at its next open
     BX_DB_CleanClose::sessionFailed(this);
     if (databaseErrorShown)
         return;
     databaseErrorShown = true;
-    BX_Util_MessageBox::warning(tr("Datenbankfehler: %1").arg(errorText), QMessageBox::Ok);
+    // the box is answered with the normal cursor, also after a wait
+    const bool waiting = QGuiApplication::overrideCursor() != nullptr;
+    if (waiting)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    BX_Util_MessageBox::warning(text, QMessageBox::Ok);
+    if (waiting)
+        QGuiApplication::restoreOverrideCursor();
     // Queued after the box was answered, so it runs only once the action
     // that met the error is over and control is back in the event loop.
     QTimer::singleShot(0, this, [this]() { databaseErrorShown = false; });
 }
 
+std::unique_ptr<QLockFile> BX_DataBase::lockFile(const QString &fileName, bool *refused)
+{
+    *refused = false;
+    auto lock = std::make_unique<QLockFile>(fileName + QStringLiteral(".lock"));
+    // Only a holder that is gone frees the lock (a program killed or a
+    // machine that went down), never its age: a window may stay open for
+    // days.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0))
+        return lock;
+    if (lock->error() != QLockFile::LockFailedError)
+        return nullptr;
+    *refused = true;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    lock->getLockInfo(&pid, &host, &application);
+    const QDateTime since = QFileInfo(fileName + QStringLiteral(".lock")).lastModified();
+    const QString file = QDir::toNativeSeparators(fileName);
+    const QString when = since.isValid() ? QLocale().toString(since, QLocale::ShortFormat) : QString();
+    QString who;
+    if (!host.isEmpty() && !when.isEmpty())
+        who = tr("Die Datenbank \"%1\" ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer \"%2\" "
+                 "seit %3.")
+                  .arg(file, host, when);
+    else if (!host.isEmpty())
+        who = tr("Die Datenbank \"%1\" ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer \"%2\".")
+                  .arg(file, host);
+    else
+        who = tr("Die Datenbank \"%1\" ist bereits in einem anderen Bron Tex geöffnet.").arg(file);
+    openError = who + QLatin1Char(' ')
+        + tr("Zwei Fenster dürfen nicht in dieselbe Datei schreiben: Bitte schließen Sie Bron Tex dort "
+             "oder wählen Sie eine andere Datenbank.");
+    return nullptr;
+}
+
 bool BX_DataBase::initDataBase(QString fileName, bool isNew)
 {
     openError.clear();
+    openLocked = false;
+    // Another window of the program on this file (a second start, a
+    // colleague's over a shared folder) is met before anything opens it:
+    // two windows writing one file overwrite each other's rows.
+    const bool onDisk = fileName != QLatin1String(":memory:") && !fileName.isEmpty();
+    std::unique_ptr<QLockFile> lock;
+    const QString absolute = onDisk ? QFileInfo(fileName).absoluteFilePath() : QString();
+    if (onDisk && !(fileLock && lockedPath == absolute)) {
+        lock = lockFile(fileName, &openLocked);
+        if (openLocked) {
+            qWarning() << " BX_DataBase::initDataBase() -> locked:" << openError;
+            emit showToast(BX_Util_MessageBox::escape(openError)); // toasts are rich text
+            return false;
+        }
+    }
     // What the check and the set-up make of a name that was not there: a
     // database that could not be set up (a full disk) is not left behind as
     // an empty or cut-off file for the open dialog to offer later.
@@ -317,7 +394,8 @@ bool BX_DataBase::initDataBase(QString fileName, bool isNew)
             sqlDatabase.rollback();
         transactionDepth = 0;
         transactionHasFailed = false;
-        transactionError.clear();
+        transactionError = QSqlError();
+        transactionRefused = false;
         transactionModels.clear();
     }
 
@@ -332,8 +410,7 @@ bool BX_DataBase::initDataBase(QString fileName, bool isNew)
         QSqlDatabase::removeDatabase(connectionName());
 
     if (!initDatabase(QStringLiteral("QSQLITE"), connectionName(), fileName)) {
-        openError = tr("Die Datenbank \"%1\" kann nicht geoeffnet werden: %2")
-                        .arg(fileName, sqlDatabase.lastError().text());
+        openError = BX_DB_Refusal::message(sqlDatabase.lastError(), fileName, true);
         qWarning() << " BX_DataBase::newDataBase() -> initDatabase error";
         emit showToast(BX_Util_MessageBox::escape(openError)); // toasts are rich text
         return false;
@@ -347,7 +424,87 @@ bool BX_DataBase::initDataBase(QString fileName, bool isNew)
         return false;
     }
     resetMaxIds();
+    // the lock of the file open now; the one of the file before goes
+    if (onDisk) {
+        if (lock) {
+            fileLock = std::move(lock);
+            lockedPath = absolute;
+        }
+    } else {
+        fileLock.reset();
+        lockedPath.clear();
+    }
     return true;
+}
+
+QSqlError BX_DataBase::connectionError(const QSqlError &error)
+{
+    // Qt's commit and begin carry no SQLite code; the connection still
+    // knows it until its next statement
+    if (BX_DB_Refusal::sqliteCode(error) >= 0 || !sqlDatabase.isOpen())
+        return error;
+    const QVariant handle = sqlDatabase.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return error;
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    const int code = connection ? sqlite3_extended_errcode(connection) : SQLITE_OK;
+    if (code == SQLITE_OK)
+        return error;
+    return QSqlError(error.driverText(), error.databaseText().isEmpty() ? QString::fromUtf8(sqlite3_errmsg(connection))
+                                                                        : error.databaseText(),
+                     error.type() == QSqlError::NoError ? QSqlError::TransactionError : error.type(),
+                     QString::number(code));
+}
+
+void BX_DataBase::setBusyWait(int milliseconds)
+{
+    busyWait = qMax(0, milliseconds);
+    if (sqlDatabase.isOpen()) {
+        QSqlQuery pragma(sqlDatabase);
+        pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyWait));
+    }
+}
+
+bool BX_DataBase::beginWrite(QSqlError *error)
+{
+    if (!sqlDatabase.isOpen()) {
+        if (error)
+            *error = sqlDatabase.lastError();
+        return false;
+    }
+    // IMMEDIATE: the write lock is taken here, not at the first write, so a
+    // held file refuses before any row was touched. The first try does not
+    // wait; only a held file makes the window wait, and shows it.
+    QSqlQuery query(sqlDatabase);
+    query.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    bool begun = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!begun && (BX_DB_Refusal::sqliteCode(query.lastError()) & 0xff) == 5 /* busy */) {
+        const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+        if (gui)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        emit waitingForFile(true);
+        query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyWait));
+        begun = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        emit waitingForFile(false);
+        if (gui)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    QSqlError refusal = query.lastError();
+    if (!begun && (BX_DB_Refusal::sqliteCode(refusal) & 0xff) != 5 /* busy */
+        && (BX_DB_Refusal::sqliteCode(refusal) & 0xff) != 6 /* locked */) {
+        // A file that takes no write at all (a read-only mount) still reads
+        // in a transaction: what would be written is refused where it is.
+        begun = query.exec(QStringLiteral("BEGIN"));
+        if (!begun)
+            refusal = query.lastError();
+    }
+    query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyWait));
+    if (!begun) {
+        qWarning() << Q_FUNC_INFO << refusal.nativeErrorCode() << refusal.text();
+        if (error)
+            *error = refusal;
+    }
+    return begun;
 }
 
 bool BX_DataBase::initDatabase(QString driver, QString connection, QString fileName)
@@ -356,6 +513,10 @@ bool BX_DataBase::initDatabase(QString driver, QString connection, QString fileN
     sqlDatabase.setConnectOptions();
     sqlDatabase.setDatabaseName(fileName);
     const bool ok = sqlDatabase.open();
+    if (ok) {
+        QSqlQuery pragma(sqlDatabase);
+        pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyWait));
+    }
     if (ok)
         BX_DB_CleanClose::sessionOpened(this);
     if (ok)
@@ -715,13 +876,21 @@ bool BX_DataBase::cleanupDataBase()
 bool BX_DataBase::beginTransaction()
 {
     if (transactionDepth == 0) {
-        if (!sqlDatabase.isOpen() || !sqlDatabase.transaction()) {
-            qWarning() << Q_FUNC_INFO << sqlDatabase.lastError().text();
-            return false;
-        }
         transactionHasFailed = false;
-        transactionError.clear();
+        transactionError = QSqlError();
         transactionModels.clear();
+        QSqlError refusal;
+        if (!beginWrite(&refusal)) {
+            // The scope opens refused: every submit in it is refused at
+            // once, without waiting again or touching a model, and its end
+            // says so once. The edits stay pending for a retry.
+            transactionRefused = true;
+            transactionHasFailed = true;
+            transactionError = refusal;
+            ++transactionDepth;
+            return true;
+        }
+        transactionRefused = false;
         // The edits pending now are the user's: a refused action hands them
         // back for a retry, while what the action itself changed goes.
         for (BX_DB_TableModel *model : std::as_const(tableModels))
@@ -734,7 +903,12 @@ bool BX_DataBase::beginTransaction()
 
 void BX_DataBase::joinTransaction(BX_DB_TableModel *model, bool submitted, const QString &error)
 {
-    if (transactionDepth == 0 || !model)
+    joinTransaction(model, submitted, error.isEmpty() ? QSqlError() : QSqlError(QString(), error, QSqlError::UnknownError));
+}
+
+void BX_DataBase::joinTransaction(BX_DB_TableModel *model, bool submitted, const QSqlError &error)
+{
+    if (transactionDepth == 0 || !model || transactionRefused)
         return;
     bool known = false;
     for (const auto &m : std::as_const(transactionModels))
@@ -743,7 +917,7 @@ void BX_DataBase::joinTransaction(BX_DB_TableModel *model, bool submitted, const
     if (!known)
         transactionModels.append(QPointer<BX_DB_TableModel>(model));
     if (!submitted) {
-        if (!transactionHasFailed && !error.isEmpty())
+        if (!transactionHasFailed && error.isValid())
             transactionError = error;
         transactionHasFailed = true;
     }
@@ -782,11 +956,19 @@ void BX_DataBase::endTransactionScope(bool commit)
 {
     const QList<QPointer<BX_DB_TableModel>> models = transactionModels;
     transactionModels.clear();
+    if (transactionRefused) {
+        // nothing was begun, written or read: the models are as they were
+        transactionRefused = false;
+        forgetScopeEdits();
+        reportDatabaseError(transactionError);
+        transactionError = QSqlError();
+        return;
+    }
     // no removal of the action may leave a row that names a gone one
     for (int i = 0; commit && i < models.size(); ++i) {
         QString refusal;
         if (models.at(i) && !models.at(i)->scopeRemovalsLeaveNoReference(&refusal)) {
-            transactionError = refusal;
+            transactionError = QSqlError(QString(), refusal, QSqlError::UnknownError);
             transactionHasFailed = true;
             commit = false;
         }
@@ -800,7 +982,7 @@ void BX_DataBase::endTransactionScope(bool commit)
             transactionHasFailed = false;
             return;
         }
-        transactionError = sqlDatabase.lastError().text();
+        transactionError = connectionError(sqlDatabase.lastError());
         transactionHasFailed = true;
     }
     sqlDatabase.rollback();
@@ -810,7 +992,7 @@ void BX_DataBase::endTransactionScope(bool commit)
     forgetScopeEdits();
     // one message for the whole action; a scope given up by its caller
     // without a database error needs none
-    if (!transactionError.isEmpty())
+    if (transactionError.isValid())
         reportDatabaseError(transactionError);
-    transactionError.clear();
+    transactionError = QSqlError();
 }

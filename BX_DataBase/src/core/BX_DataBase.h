@@ -11,8 +11,12 @@
 #include <QPair>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
+#include <memory>
+
+class QLockFile;
 class QComboBox;
 class QMainWindow;
 class BX_DB_Current;
@@ -44,11 +48,31 @@ public:
     bool resetMaxIds();
     bool cleanupDataBase();
     QString lastOpenError() const { return openError; }
+    // the last open was refused because another program window has the file
+    bool lastOpenWasLocked() const { return openLocked; }
 
     // Shows "Datenbankfehler: %1" once per user action: further errors until
     // control is back in the event loop are only logged, so a damaged file
     // cannot flood the user with one box per row or per game.
     void reportDatabaseError(const QString &errorText);
+    // A refusal of SQLite: the coach reads the sentence of its cause, naming
+    // the open file and what to do, with SQLite's text as a detail line.
+    // An error without SQLite's code is shown as the text above.
+    void reportDatabaseError(const QSqlError &error);
+
+    // How long a write waits for a file another program holds before it is
+    // refused (milliseconds).
+    int getBusyWait() const { return busyWait; }
+    void setBusyWait(int milliseconds);
+    // Starts the write transaction of one submit or scope. It takes the
+    // file's write lock at once, so a file another program holds refuses
+    // before anything is written or read again: the models and the view
+    // stay as they were. When the file is held, the window shows the wait
+    // cursor for at most getBusyWait().
+    bool beginWrite(QSqlError *error);
+    // the error with SQLite's code of the connection's last failure where
+    // the driver left it out (Qt's commit and rollback do)
+    QSqlError connectionError(const QSqlError &error);
 
     // --- schema work of an opening ---
     bool initDatabaseName();
@@ -72,6 +96,7 @@ public:
     bool transactionFailed() const { return transactionHasFailed; }
     // called by a table model that submits inside the open scope
     void joinTransaction(BX_DB_TableModel *model, bool submitted, const QString &error);
+    void joinTransaction(BX_DB_TableModel *model, bool submitted, const QSqlError &error);
 
     // --- accessors ---
     QSqlDatabase &getSqlDatabase() { return sqlDatabase; }
@@ -157,6 +182,8 @@ signals:
     void updateEditIcons();
     void killAllToasts();
     void killAllMenus();
+    // a write waits for a file another program holds (true), or is done waiting
+    void waitingForFile(bool waiting);
 
 private:
     // the ids of a kind's rows under filterText, in the order of its sorting
@@ -188,6 +215,12 @@ private:
     void deleteTableModels();
     void deleteViewModels();
     void endTransactionScope(bool commit);
+    // shows a text once per user action
+    void showDatabaseError(const QString &text);
+    // Takes the lock beside the file another instance of the program would
+    // meet; nullptr and openError set when another one holds it. A folder
+    // that takes no lock file (read-only) gets none: nothing can write there.
+    std::unique_ptr<QLockFile> lockFile(const QString &fileName, bool *refused);
     void forgetScopeEdits();
 
     QSqlDatabase sqlDatabase;
@@ -208,6 +241,13 @@ private:
 
     int transactionDepth = 0;
     bool transactionHasFailed = false;
-    QString transactionError;
+    QSqlError transactionError;
+    // the scope's write transaction could not begin: nothing in it touches
+    // the file, and its end has nothing to roll back
+    bool transactionRefused = false;
+    int busyWait = 3000;
+    std::unique_ptr<QLockFile> fileLock;
+    QString lockedPath;
+    bool openLocked = false;
     QList<QPointer<BX_DB_TableModel>> transactionModels;
 };

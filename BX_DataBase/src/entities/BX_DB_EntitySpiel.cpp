@@ -550,43 +550,47 @@ bool BX_DB_EntitySpiel::writeCodesNow(const QList<QPair<BX_DB_EntitySpielSpieler
 {
     BX_DB_TableModel *rowsModel = model(eEntitySpielSpieler);
     QSqlDatabase sql = rowsModel->database();
-    QString error;
-    if (!sql.transaction()) {
-        error = sql.lastError().text();
+    QSqlError error;
+    const auto failed = [&error]() { return error.type() != QSqlError::NoError; };
+    if (!(dataBase ? dataBase->beginWrite(&error) : sql.transaction())) {
+        if (!failed())
+            error = sql.lastError();
     } else {
         QSqlQuery update(sql);
         const QString statement = QStringLiteral("UPDATE %1 SET %2 = :code WHERE %3 = :id")
                                       .arg(BX_Util_Global::tableSpielSpieler(), BX_Util_Global::columnCode(),
                                            BX_Util_Global::columnId());
         if (!update.prepare(statement))
-            error = update.lastError().text();
+            error = update.lastError();
         for (const auto &entry : codes) {
-            if (!error.isEmpty())
+            if (failed())
                 break;
             update.bindValue(QStringLiteral(":code"), entry.second);
             update.bindValue(QStringLiteral(":id"), entry.first->id);
             if (!update.exec())
-                error = update.lastError().text();
+                error = update.lastError();
             else if (update.numRowsAffected() != 1)
                 // a row the recording was loaded from is no longer stored
-                error = QStringLiteral("%1 %2: %3 rows updated")
-                            .arg(BX_Util_Global::tableSpielSpieler())
-                            .arg(entry.first->id)
-                            .arg(update.numRowsAffected());
+                error = QSqlError(QString(),
+                                  QStringLiteral("%1 %2: %3 rows updated")
+                                      .arg(BX_Util_Global::tableSpielSpieler())
+                                      .arg(entry.first->id)
+                                      .arg(update.numRowsAffected()),
+                                  QSqlError::UnknownError);
         }
         update.finish();
-        if (error.isEmpty() && !sql.commit())
-            error = sql.lastError().text();
-        if (!error.isEmpty())
+        if (!failed() && !sql.commit())
+            error = dataBase ? dataBase->connectionError(sql.lastError()) : sql.lastError();
+        if (failed())
             sql.rollback();
     }
-    if (!error.isEmpty()) {
-        qWarning() << Q_FUNC_INFO << error;
+    if (failed()) {
+        qWarning() << Q_FUNC_INFO << error.nativeErrorCode() << error.text();
         // once per user action: statistics write back one game after another
         if (dataBase)
             dataBase->reportDatabaseError(error);
         else
-            BX_Util_MessageBox::warning(QObject::tr("Datenbankfehler: %1").arg(error), QMessageBox::Ok);
+            BX_Util_MessageBox::warning(QObject::tr("Datenbankfehler: %1").arg(error.text()), QMessageBox::Ok);
         return false; // the recording stays changed for another try
     }
     // the rows now hold what the file holds

@@ -641,6 +641,15 @@ void BX_DB_TableModel::reportDatabaseError(const QString &errorText)
         BX_Util_MessageBox::warning(tr("Datenbankfehler: %1").arg(errorText), QMessageBox::Ok);
 }
 
+void BX_DB_TableModel::reportDatabaseError(const QSqlError &error)
+{
+    qWarning() << Q_FUNC_INFO << QSqlTableModel::tableName() << error.nativeErrorCode() << error.text();
+    if (dataBase)
+        dataBase->reportDatabaseError(error); // once per user action
+    else
+        BX_Util_MessageBox::warning(tr("Datenbankfehler: %1").arg(error.text()), QMessageBox::Ok);
+}
+
 bool BX_DB_TableModel::writeRemovalFollowUps(const QList<int> &, QString *)
 {
     return true;
@@ -658,17 +667,21 @@ bool BX_DB_TableModel::submitModel()
         }
         // the rows of the removals that the file holds, read before they go
         QList<int> storedRemovals;
-        QString error;
-        bool ok = removedIds.isEmpty() || storedAmong(removedIds, &storedRemovals, &error);
+        QString text;
+        bool ok = removedIds.isEmpty() || storedAmong(removedIds, &storedRemovals, &text);
+        QSqlError error = text.isEmpty() ? QSqlError() : QSqlError(QString(), text, QSqlError::UnknownError);
         // the submit turns pending inserts into stored rows unannounced
         const bool submitted = !ok || submitAll();
         forgetRowCount();
         if (ok && !submitted) {
             ok = false;
-            error = lastError().text();
+            error = lastError();
         }
-        if (ok && !removedIds.isEmpty())
-            ok = writeRemovalFollowUps(removedIds, &error);
+        if (ok && !removedIds.isEmpty()) {
+            ok = writeRemovalFollowUps(removedIds, &text);
+            if (!ok)
+                error = QSqlError(QString(), text, QSqlError::UnknownError);
+        }
         if (ok)
             scopeRemovedIds.unite(QSet<int>(storedRemovals.cbegin(), storedRemovals.cend()));
         dataBase->joinTransaction(this, ok, error);
@@ -678,19 +691,21 @@ bool BX_DB_TableModel::submitModel()
     }
 
     QSqlDatabase db = QSqlTableModel::database();
-    if (!db.transaction()) {
-        reportDatabaseError(db.lastError().text());
+    // A file that another program holds is refused here, before a row is
+    // written: the model, its view and the pending edits stay as they are.
+    QSqlError refusal;
+    if (!(dataBase ? dataBase->beginWrite(&refusal) : db.transaction())) {
+        reportDatabaseError(dataBase ? refusal : db.lastError());
         return false;
     }
     const QList<PendingRow> pending = pendingRows();
-    QString error;
+    QString text;
     QList<int> storedRemovals;
-    const bool submitted = (removedIds.isEmpty() || storedAmong(removedIds, &storedRemovals, &error)) && submitAll();
+    const bool submitted = (removedIds.isEmpty() || storedAmong(removedIds, &storedRemovals, &text)) && submitAll();
     forgetRowCount(); // the submit turns pending inserts into stored rows unannounced
-    if (!submitted || (!removedIds.isEmpty() && !writeRemovalFollowUps(removedIds, &error))
-        || (!storedRemovals.isEmpty() && !removalsLeaveNoReference(storedRemovals, &error))) {
-        if (error.isEmpty())
-            error = lastError().text();
+    if (!submitted || (!removedIds.isEmpty() && !writeRemovalFollowUps(removedIds, &text))
+        || (!storedRemovals.isEmpty() && !removalsLeaveNoReference(storedRemovals, &text))) {
+        const QSqlError error = text.isEmpty() ? lastError() : QSqlError(QString(), text, QSqlError::UnknownError);
         db.rollback();
         // the pending edits stay for another try or a revert, all of them
         restorePendingRows(pending);
@@ -698,11 +713,11 @@ bool BX_DB_TableModel::submitModel()
         return false;
     }
     if (!db.commit()) {
-        const QString error = db.lastError().text();
+        const QSqlError error = dataBase ? dataBase->connectionError(db.lastError()) : db.lastError();
         db.rollback();
-        // the model already took the written rows as stored; read what the
+        // the pending edits stay for another try, all of them, on what the
         // file really holds
-        revertRows();
+        restorePendingRows(pending);
         reportDatabaseError(error);
         return false;
     }
@@ -1054,6 +1069,12 @@ int BX_DB_TableModel::insertRowNow(const QList<QVariant> &values, int id, const 
     query.bindValue(markers.at(0), id);
     for (int i = 1; i < count; ++i)
         query.bindValue(markers.at(i), values.at(i - 1));
+    if (dataBase && dataBase->inTransaction() && dataBase->transactionFailed()) {
+        // the action is refused already (its file may not even be in a
+        // transaction): nothing more of it is written
+        dataBase->joinTransaction(this, false, QString());
+        return 0;
+    }
     const bool written = query.exec();
     if (dataBase && dataBase->inTransaction()) {
         // the row belongs to the user action: a rollback must make the model

@@ -279,6 +279,7 @@ private:
     void revertRows();
     void retire(BX_DB_Entity *entity);
     void reportDatabaseError(const QString &errorText);
+    void reportDatabaseError(const QSqlError &error);
 
     // entities whose rows are gone; freed with the model (a set: a bulk
     // removal retires thousands at once, each asked whether it is in already)

@@ -169,8 +169,9 @@ bool BX_DB_TableModel::removeStoredRowsWhere(const QString &column, const QList<
         dataBase->joinTransaction(this, false, QString());
         return false;
     }
-    if (!scoped && !db.transaction()) {
-        reportDatabaseError(db.lastError().text());
+    QSqlError refusal;
+    if (!scoped && !(dataBase ? dataBase->beginWrite(&refusal) : db.transaction())) {
+        reportDatabaseError(dataBase ? refusal : db.lastError());
         return false;
     }
     // Another party's edits: off the model while the rows go (the re-read

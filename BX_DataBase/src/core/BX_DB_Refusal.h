@@ -1,0 +1,41 @@
+#pragma once
+// What the coach reads when the file refuses a write or a read: one sentence
+// in his language that names the file and what he can do, chosen by the
+// cause SQLite reports; the driver's own text follows as a detail line.
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QString>
+
+class BX_DB_Refusal
+{
+    Q_DECLARE_TR_FUNCTIONS(BX_DB_Refusal)
+public:
+    enum eCause {
+        eCauseNone,      // no refusal of SQLite (a check of the program's own)
+        eCauseBusy,      // another program or window holds the file
+        eCauseReadOnly,  // the file or its folder may not be written
+        eCauseFull,      // no room left on the disk
+        eCauseWrite,     // the disk did not take what was written
+        eCauseMoved,     // renamed, moved or deleted while open
+        eCauseCannotOpen,
+        eCauseDamaged,
+        eCauseOther,     // any other refusal of SQLite (a constraint, ...)
+    };
+
+    // SQLite's result code of the error (extended where the driver gives
+    // it), -1 when the error carries none
+    static int sqliteCode(const QSqlError &error);
+    // The cause of a refusal on the file `fileName`; the file and its
+    // folder are looked at where SQLite's code alone does not tell (a
+    // journal that cannot be made in a folder that takes no new file).
+    static eCause causeOf(const QSqlError &error, const QString &fileName);
+    static QString sentence(eCause cause, const QString &fileName);
+    // the sentence and, on a line of its own, the driver's text
+    // (atOpen: the file is being opened, so one that is not there yet was
+    // never moved away)
+    static QString message(const QSqlError &error, const QString &fileName, bool atOpen = false);
+    // the driver's text without Qt's own words around it
+    static QString detail(const QSqlError &error);
+    // true when a new file can be made in the folder of fileName
+    static bool folderTakesFiles(const QString &fileName);
+};
