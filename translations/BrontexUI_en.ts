@@ -2842,10 +2842,6 @@ lost</translation>
         <translation>Date</translation>
     </message>
     <message>
-        <source>dd.MM.yyyy</source>
-        <translation>MM/dd/yyyy</translation>
-    </message>
-    <message>
         <source>Art</source>
         <translation>Type</translation>
     </message>
@@ -4581,76 +4577,28 @@ Do you want to continue the export?</translation>
         <translation>A</translation>
     </message>
     <message>
-        <source> X</source>
-        <translation> X</translation>
-    </message>
-    <message>
-        <source> +</source>
-        <translation> +</translation>
-    </message>
-    <message>
-        <source> I</source>
-        <translation> I</translation>
-    </message>
-    <message>
-        <source> 7m</source>
-        <translation> 7m</translation>
-    </message>
-    <message>
         <source>7m Tor</source>
         <translation>7m goal</translation>
-    </message>
-    <message>
-        <source> T</source>
-        <translation> T</translation>
     </message>
     <message>
         <source>Technischer Fehler</source>
         <translation>Technical fault</translation>
     </message>
     <message>
-        <source> TO</source>
-        <translation> TO</translation>
-    </message>
-    <message>
-        <source> TK</source>
-        <translation> TK</translation>
-    </message>
-    <message>
         <source>Kreis betreten</source>
         <translation>Goal area entered</translation>
-    </message>
-    <message>
-        <source> TS</source>
-        <translation> TS</translation>
     </message>
     <message>
         <source>Schrittfehler</source>
         <translation>Steps</translation>
     </message>
     <message>
-        <source> TD</source>
-        <translation> TD</translation>
-    </message>
-    <message>
         <source>Dribblingfehler</source>
         <translation>Double dribble</translation>
     </message>
     <message>
-        <source> TP</source>
-        <translation> TP</translation>
-    </message>
-    <message>
         <source>Passives Spiel</source>
         <translation>Passive play</translation>
-    </message>
-    <message>
-        <source> AF</source>
-        <translation> AF</translation>
-    </message>
-    <message>
-        <source> AP</source>
-        <translation> AP</translation>
     </message>
     <message>
         <source> Gegneraktion</source>
@@ -4823,6 +4771,30 @@ Do you want to continue the export?</translation>
     <message>
         <source>Die Datei %1 enthaelt NUL-Bytes: sie ist in UTF-16 oder UTF-32 geschrieben oder beschaedigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</source>
         <translation>The file %1 contains NUL bytes: it is written in UTF-16 or UTF-32, or it is damaged. Files in UTF-8 or an 8-bit character set are read.</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>TO</translation>
+    </message>
+    <message>
+        <source>TK</source>
+        <translation>TK</translation>
+    </message>
+    <message>
+        <source>TS</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>TD</source>
+        <translation>TD</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>AP</source>
+        <translation>AP</translation>
     </message>
 </context>
 </TS>

@@ -2845,10 +2845,6 @@ védekezés vesztett</translation>
         <translation>Dátum</translation>
     </message>
     <message>
-        <source>dd.MM.yyyy</source>
-        <translation>yyyy.MM.dd.</translation>
-    </message>
-    <message>
         <source>Art</source>
         <translation>Típus</translation>
     </message>
@@ -4584,76 +4580,28 @@ Folytatja az exportálást?</translation>
         <translation>A</translation>
     </message>
     <message>
-        <source> X</source>
-        <translation> X</translation>
-    </message>
-    <message>
-        <source> +</source>
-        <translation> +</translation>
-    </message>
-    <message>
-        <source> I</source>
-        <translation> I</translation>
-    </message>
-    <message>
-        <source> 7m</source>
-        <translation> 7m</translation>
-    </message>
-    <message>
         <source>7m Tor</source>
         <translation>7m gól</translation>
-    </message>
-    <message>
-        <source> T</source>
-        <translation> T</translation>
     </message>
     <message>
         <source>Technischer Fehler</source>
         <translation>Technikai hiba</translation>
     </message>
     <message>
-        <source> TO</source>
-        <translation> TO</translation>
-    </message>
-    <message>
-        <source> TK</source>
-        <translation> TK</translation>
-    </message>
-    <message>
         <source>Kreis betreten</source>
         <translation>Kapuelőtérbe lépés</translation>
-    </message>
-    <message>
-        <source> TS</source>
-        <translation> TS</translation>
     </message>
     <message>
         <source>Schrittfehler</source>
         <translation>Lépéshiba</translation>
     </message>
     <message>
-        <source> TD</source>
-        <translation> TD</translation>
-    </message>
-    <message>
         <source>Dribblingfehler</source>
         <translation>Kettős indulás</translation>
     </message>
     <message>
-        <source> TP</source>
-        <translation> TP</translation>
-    </message>
-    <message>
         <source>Passives Spiel</source>
         <translation>Passzív játék</translation>
-    </message>
-    <message>
-        <source> AF</source>
-        <translation> AF</translation>
-    </message>
-    <message>
-        <source> AP</source>
-        <translation> AP</translation>
     </message>
     <message>
         <source> Gegneraktion</source>
@@ -4826,6 +4774,30 @@ Folytatja az exportálást?</translation>
     <message>
         <source>Die Datei %1 enthaelt NUL-Bytes: sie ist in UTF-16 oder UTF-32 geschrieben oder beschaedigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</source>
         <translation>A(z) %1 fájl NUL bájtokat tartalmaz: UTF-16 vagy UTF-32 kódolású, vagy sérült. Csak UTF-8 vagy 8 bites karakterkészletű fájlok olvashatók be.</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>TO</translation>
+    </message>
+    <message>
+        <source>TK</source>
+        <translation>TK</translation>
+    </message>
+    <message>
+        <source>TS</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>TD</source>
+        <translation>TD</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>AP</source>
+        <translation>AP</translation>
     </message>
 </context>
 </TS>
