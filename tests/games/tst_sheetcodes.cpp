@@ -93,7 +93,6 @@ private slots:
             printedSheet(view, "pushButtonPrint1", dir.filePath(QStringLiteral("vorlage-%1.pdf").arg(language)));
         const QString auswertung =
             printedSheet(view, "pushButtonPrint2", dir.filePath(QStringLiteral("auswertung-%1.pdf").arg(language)));
-        fixture.db->getTranslator()->setLanguage(eLanguageDE);
         QVERIFY(!vorlage.isEmpty());
         QVERIFY(!auswertung.isEmpty());
 
@@ -116,6 +115,7 @@ private slots:
                                    {"T", "Technischer Fehler"}};
         for (const auto &entry : shared)
             QCOMPARE(legendCode(vorlage, inQObject(entry[1])), inQObject(entry[0]));
+        fixture.db->getTranslator()->setLanguage(eLanguageDE);
     }
 };
 
