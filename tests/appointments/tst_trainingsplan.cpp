@@ -336,7 +336,8 @@ private slots:
 
         // the first page: headers at T + r/2, then one Datum cell per appointment
         QCOMPARE(device.firstText(QStringLiteral("Datum"), 0).kind, RecordedOp::eText);
-        static const QRegularExpression dateCell(QStringLiteral("^\\w{3}\\.\\d\\d\\.\\d\\d\\.\\d{4}$"));
+        // the German weekday form of the program started in German ("Di. 01.12.2026")
+        static const QRegularExpression dateCell(QStringLiteral("^\\S+ \\d\\d\\.\\d\\d\\.\\d{4}$"));
         int datumCells = 0;
         for (const QString &text : device.textList(0))
             datumCells += dateCell.match(text).hasMatch() ? 1 : 0;
