@@ -583,14 +583,16 @@ Die bisherige Datenbank bleibt geöffnet.</translation>
         <translation>Dateien</translation>
     </message>
     <message>
-        <source>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</source>
-        <translation>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</translation>
         <source>Andere Datenbank wählen</source>
         <translation>Andere Datenbank wählen</translation>
     </message>
     <message>
         <source>Beenden</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</source>
+        <translation>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</translation>
     </message>
 </context>
 <context>
@@ -2924,10 +2926,6 @@ Kreis verloren</translation>
         <translation>Datum</translation>
     </message>
     <message>
-        <source>dd.MM.yyyy</source>
-        <translation>dd.MM.yyyy</translation>
-    </message>
-    <message>
         <source>Art</source>
         <translation>Art</translation>
     </message>
@@ -4463,76 +4461,28 @@ Möchten Sie den Export fortsetzen?</translation>
         <translation> Geb.-Datum</translation>
     </message>
     <message>
-        <source> X</source>
-        <translation> X</translation>
-    </message>
-    <message>
-        <source> +</source>
-        <translation> +</translation>
-    </message>
-    <message>
-        <source> I</source>
-        <translation> I</translation>
-    </message>
-    <message>
-        <source> 7m</source>
-        <translation> 7m</translation>
-    </message>
-    <message>
         <source>7m Tor</source>
         <translation>7m-Tor</translation>
-    </message>
-    <message>
-        <source> T</source>
-        <translation> T</translation>
     </message>
     <message>
         <source>Technischer Fehler</source>
         <translation>Technischer Fehler</translation>
     </message>
     <message>
-        <source> TO</source>
-        <translation> TO</translation>
-    </message>
-    <message>
-        <source> TK</source>
-        <translation> TK</translation>
-    </message>
-    <message>
         <source>Kreis betreten</source>
         <translation>Kreisübertritt</translation>
-    </message>
-    <message>
-        <source> TS</source>
-        <translation> TS</translation>
     </message>
     <message>
         <source>Schrittfehler</source>
         <translation>Schrittfehler</translation>
     </message>
     <message>
-        <source> TD</source>
-        <translation> TD</translation>
-    </message>
-    <message>
         <source>Dribblingfehler</source>
         <translation>Doppeldribbling</translation>
     </message>
     <message>
-        <source> TP</source>
-        <translation> TP</translation>
-    </message>
-    <message>
         <source>Passives Spiel</source>
         <translation>Passives Spiel</translation>
-    </message>
-    <message>
-        <source> AF</source>
-        <translation> AF</translation>
-    </message>
-    <message>
-        <source> AP</source>
-        <translation> AP</translation>
     </message>
     <message>
         <source> Gegneraktion</source>
@@ -4911,9 +4861,38 @@ Möchten Sie den Export fortsetzen?</translation>
         <translation>Die Datei %1 enthält NUL-Bytes: Sie ist in UTF-16 oder UTF-32 geschrieben oder beschädigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</translation>
     </message>
     <message>
+        <source>TK</source>
+        <translation>TK</translation>
+    </message>
+    <message>
+        <source>TS</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>TD</source>
+        <translation>TD</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>AP</source>
+        <translation>AP</translation>
+    </message>
+    <message>
         <source>Tor</source>
         <comment>goalkeeper position</comment>
         <translation>TW</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>TO</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <comment>catching error</comment>
+        <translation>AF</translation>
     </message>
 </context>
 </TS>

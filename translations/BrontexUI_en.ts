@@ -583,14 +583,16 @@ The previous database stays open.</translation>
         <translation>Files</translation>
     </message>
     <message>
-        <source>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</source>
-        <translation>New databases can be created and existing ones opened in the menu; a file that cannot be opened leaves the previous database untouched.</translation>
         <source>Andere Datenbank wählen</source>
         <translation>Choose another database</translation>
     </message>
     <message>
         <source>Beenden</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</source>
+        <translation>New databases can be created and existing ones opened in the menu; a file that cannot be opened leaves the previous database untouched.</translation>
     </message>
 </context>
 <context>
@@ -2925,10 +2927,6 @@ lost</translation>
         <translation>Date</translation>
     </message>
     <message>
-        <source>dd.MM.yyyy</source>
-        <translation>MM/dd/yyyy</translation>
-    </message>
-    <message>
         <source>Art</source>
         <translation>Type</translation>
     </message>
@@ -4668,76 +4666,28 @@ Do you want to continue the export?</translation>
         <translation>B</translation>
     </message>
     <message>
-        <source> X</source>
-        <translation> X</translation>
-    </message>
-    <message>
-        <source> +</source>
-        <translation> +</translation>
-    </message>
-    <message>
-        <source> I</source>
-        <translation> I</translation>
-    </message>
-    <message>
-        <source> 7m</source>
-        <translation> 7m</translation>
-    </message>
-    <message>
         <source>7m Tor</source>
         <translation>7m goal</translation>
-    </message>
-    <message>
-        <source> T</source>
-        <translation> T</translation>
     </message>
     <message>
         <source>Technischer Fehler</source>
         <translation>Technical fault</translation>
     </message>
     <message>
-        <source> TO</source>
-        <translation> TO</translation>
-    </message>
-    <message>
-        <source> TK</source>
-        <translation> TG</translation>
-    </message>
-    <message>
         <source>Kreis betreten</source>
         <translation>Goal-area violation</translation>
-    </message>
-    <message>
-        <source> TS</source>
-        <translation> TT</translation>
     </message>
     <message>
         <source>Schrittfehler</source>
         <translation>Travelling</translation>
     </message>
     <message>
-        <source> TD</source>
-        <translation> TD</translation>
-    </message>
-    <message>
         <source>Dribblingfehler</source>
         <translation>Double dribble</translation>
     </message>
     <message>
-        <source> TP</source>
-        <translation> TP</translation>
-    </message>
-    <message>
         <source>Passives Spiel</source>
         <translation>Passive play</translation>
-    </message>
-    <message>
-        <source> AF</source>
-        <translation> BC</translation>
-    </message>
-    <message>
-        <source> AP</source>
-        <translation> BP</translation>
     </message>
     <message>
         <source> Gegneraktion</source>
@@ -4912,9 +4862,38 @@ Do you want to continue the export?</translation>
         <translation>The file %1 contains NUL bytes: it is written in UTF-16 or UTF-32, or it is damaged. Files in UTF-8 or an 8-bit character set are read.</translation>
     </message>
     <message>
+        <source>TK</source>
+        <translation>TG</translation>
+    </message>
+    <message>
+        <source>TS</source>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>TD</source>
+        <translation>TD</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>AP</source>
+        <translation>BP</translation>
+    </message>
+    <message>
         <source>Tor</source>
         <comment>goalkeeper position</comment>
         <translation>GK</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>TO</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <comment>catching error</comment>
+        <translation>BC</translation>
     </message>
 </context>
 </TS>

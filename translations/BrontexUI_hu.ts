@@ -583,14 +583,16 @@ Az eddigi adatbázis nyitva marad.</translation>
         <translation>Fájlok</translation>
     </message>
     <message>
-        <source>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</source>
-        <translation>A menüben új adatbázis hozható létre és meglévő nyitható meg; a meg nem nyitható fájl érintetlenül hagyja az eddigi adatbázist.</translation>
         <source>Andere Datenbank wählen</source>
         <translation>Másik adatbázis választása</translation>
     </message>
     <message>
         <source>Beenden</source>
         <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</source>
+        <translation>A menüben új adatbázis hozható létre és meglévő nyitható meg; a meg nem nyitható fájl érintetlenül hagyja az eddigi adatbázist.</translation>
     </message>
 </context>
 <context>
@@ -2927,10 +2929,6 @@ védekezés vesztett</translation>
         <translation>Dátum</translation>
     </message>
     <message>
-        <source>dd.MM.yyyy</source>
-        <translation>yyyy.MM.dd.</translation>
-    </message>
-    <message>
         <source>Art</source>
         <translation>Típus</translation>
     </message>
@@ -4670,76 +4668,28 @@ Folytatja az exportálást?</translation>
         <translation>L</translation>
     </message>
     <message>
-        <source> X</source>
-        <translation> X</translation>
-    </message>
-    <message>
-        <source> +</source>
-        <translation> +</translation>
-    </message>
-    <message>
-        <source> I</source>
-        <translation> I</translation>
-    </message>
-    <message>
-        <source> 7m</source>
-        <translation> 7m</translation>
-    </message>
-    <message>
         <source>7m Tor</source>
         <translation>7m-es gól</translation>
-    </message>
-    <message>
-        <source> T</source>
-        <translation> T</translation>
     </message>
     <message>
         <source>Technischer Fehler</source>
         <translation>Technikai hiba</translation>
     </message>
     <message>
-        <source> TO</source>
-        <translation> TS</translation>
-    </message>
-    <message>
-        <source> TK</source>
-        <translation> TK</translation>
-    </message>
-    <message>
         <source>Kreis betreten</source>
         <translation>Kapuelőtérbe lépés</translation>
-    </message>
-    <message>
-        <source> TS</source>
-        <translation> TL</translation>
     </message>
     <message>
         <source>Schrittfehler</source>
         <translation>Lépéshiba</translation>
     </message>
     <message>
-        <source> TD</source>
-        <translation> TI</translation>
-    </message>
-    <message>
         <source>Dribblingfehler</source>
         <translation>Kétszer indulás</translation>
     </message>
     <message>
-        <source> TP</source>
-        <translation> TP</translation>
-    </message>
-    <message>
         <source>Passives Spiel</source>
         <translation>Passzív játék</translation>
-    </message>
-    <message>
-        <source> AF</source>
-        <translation> LÁV</translation>
-    </message>
-    <message>
-        <source> AP</source>
-        <translation> LÁD</translation>
     </message>
     <message>
         <source> Gegneraktion</source>
@@ -4914,9 +4864,38 @@ Folytatja az exportálást?</translation>
         <translation>A(z) %1 fájl NUL bájtokat tartalmaz: UTF-16 vagy UTF-32 kódolású, vagy sérült. Csak UTF-8 vagy 8 bites karakterkészletű fájlok olvashatók be.</translation>
     </message>
     <message>
+        <source>TK</source>
+        <translation>TK</translation>
+    </message>
+    <message>
+        <source>TS</source>
+        <translation>TL</translation>
+    </message>
+    <message>
+        <source>TD</source>
+        <translation>TI</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>AP</source>
+        <translation>LÁD</translation>
+    </message>
+    <message>
         <source>Tor</source>
         <comment>goalkeeper position</comment>
         <translation>K</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <comment>catching error</comment>
+        <translation>LÁV</translation>
     </message>
 </context>
 </TS>

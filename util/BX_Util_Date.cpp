@@ -44,6 +44,72 @@ QDate parseLegacy(const QString &text)
     return date;
 }
 
+// The locale's short date form with the year written in full and day and
+// month with two digits each, so that every date of a list lines up and no
+// century is lost ("M/d/yy" becomes "MM/dd/yyyy").
+QString dateWithFullDigits(const QString &shortFormat)
+{
+    QString out;
+    for (int i = 0; i < shortFormat.size();) {
+        const QChar c = shortFormat.at(i);
+        int run = 1;
+        while (i + run < shortFormat.size() && shortFormat.at(i + run) == c)
+            ++run;
+        if (c == QLatin1Char('\'')) {
+            // quoted text is copied up to its closing quote
+            const int close = shortFormat.indexOf(QLatin1Char('\''), i + 1);
+            const int end = close < 0 ? shortFormat.size() : close + 1;
+            out += shortFormat.mid(i, end - i);
+            i = end;
+            continue;
+        }
+        if (c == QLatin1Char('y'))
+            out += QStringLiteral("yyyy");
+        else if ((c == QLatin1Char('M') || c == QLatin1Char('d')) && run <= 2)
+            out += QString(2, c);
+        else
+            out += shortFormat.mid(i, run);
+        i += run;
+    }
+    return out;
+}
+
+struct DateForms
+{
+    QLocale locale;
+    QString date;
+    QString weekday;
+};
+
+DateForms makeDateForms(QLocale::Language language)
+{
+    DateForms forms;
+    forms.locale = QLocale(language, QLocale::AnyScript, QLocale::AnyTerritory);
+    forms.date = dateWithFullDigits(forms.locale.dateFormat(QLocale::ShortFormat));
+    // the weekday stands where the language's long form puts it: first
+    // (German, English) or after the date (Hungarian "2026. december 1., kedd")
+    const QString longFormat = forms.locale.dateFormat(QLocale::LongFormat);
+    if (longFormat.startsWith(QLatin1String("dddd")) || !longFormat.endsWith(QLatin1String("dddd")))
+        forms.weekday = QStringLiteral("ddd ") + forms.date;
+    else
+        forms.weekday = forms.date + QStringLiteral(", ddd");
+    return forms;
+}
+
+const DateForms &dateFormsOf(eLanguageType const &language)
+{
+    static const DateForms german = makeDateForms(QLocale::German);
+    static const DateForms english = makeDateForms(QLocale::English);
+    static const DateForms hungarian = makeDateForms(QLocale::Hungarian);
+    // an unknown language (from the settings) is a defined int value, since
+    // eLanguageType has a fixed type; it takes the English form
+    switch (static_cast<int>(language)) {
+    case eLanguageDE: return german;
+    case eLanguageHU: return hungarian;
+    default: return english;
+    }
+}
+
 }
 
 BX_Util_Date::BX_Util_Date(const QDate &date)
@@ -93,7 +159,8 @@ QDate BX_Util_Date::parse(const QString &text)
     if (date.isValid())
         return date;
 
-    // The weekday forms written by weekdayString and Qt's German text form.
+    // The weekday forms written by weekdayString, Qt's German text form and
+    // the Hungarian weekday form written before the language's own order.
     static const struct {
         const char *locale;
         const char *format;
@@ -107,6 +174,16 @@ QDate BX_Util_Date::parse(const QString &text)
         const QDate parsed = QLocale(QLatin1String(form.locale)).toDate(text, QLatin1String(form.format));
         if (parsed.isValid())
             return QDate(parsed.year(), parsed.month(), parsed.day());
+    }
+    // the languages' own forms, with and without the weekday (tables that
+    // show them are sorted by the date they read back)
+    for (const eLanguageType language : {eLanguageEN, eLanguageHU}) {
+        const DateForms &own = dateFormsOf(language);
+        for (const QString &format : {own.weekday, own.date}) {
+            const QDate parsed = own.locale.toDate(text, format);
+            if (parsed.isValid())
+                return QDate(parsed.year(), parsed.month(), parsed.day());
+        }
     }
 
     return parseLegacy(text);
@@ -126,18 +203,37 @@ QString BX_Util_Date::csvString() const
     return QLocale(QStringLiteral("en_EN")).toString(date, QStringLiteral("MM/dd/yyyy"));
 }
 
+QString BX_Util_Date::localString(eLanguageType const &language) const
+{
+    if (!date.isValid())
+        return QString();
+    const DateForms &forms = dateFormsOf(language);
+    return forms.locale.toString(date, forms.date);
+}
+
 QString BX_Util_Date::weekdayString(eLanguageType const &language) const
 {
     if (!date.isValid())
         return QString();
-    // an unknown language (from the settings) is a defined int value, since
-    // eLanguageType has a fixed type; it takes the English form
-    switch (static_cast<int>(language)) {
-    case eLanguageDE:
-        return QLocale(QStringLiteral("de_DE")).toString(date, QStringLiteral("ddd dd.MM.yyyy"));
-    case eLanguageHU:
-        return QLocale(QStringLiteral("hu_HU")).toString(date, QStringLiteral("ddd dd.MM.yyyy"));
-    default:
-        return QLocale(QStringLiteral("en_EN")).toString(date, QStringLiteral("ddd MM/dd/yyyy"));
+    const DateForms &forms = dateFormsOf(language);
+    return forms.locale.toString(date, forms.weekday);
+}
+
+QString BX_Util_Date::localFormat(eLanguageType const &language)
+{
+    return dateFormsOf(language).date;
+}
+
+QLocale BX_Util_Date::locale(eLanguageType const &language)
+{
+    return dateFormsOf(language).locale;
+}
+
+eLanguageType BX_Util_Date::defaultLanguage()
+{
+    switch (QLocale().language()) {
+    case QLocale::English: return eLanguageEN;
+    case QLocale::Hungarian: return eLanguageHU;
+    default: return eLanguageDE;
     }
 }

@@ -6,6 +6,7 @@
 #include "BX_Util_Types.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 class BX_Util_Date
@@ -19,9 +20,22 @@ public:
     QString standardString() const;
     // "MM/dd/yyyy" in the English locale, e.g. 01/05/2015 (training-plan CSV)
     QString csvString() const;
-    // the date with its short weekday name in the given language:
-    // German "ddd dd.MM.yyyy", Hungarian "ddd dd.MM.yyyy", else English "ddd MM/dd/yyyy"
+    // Every date a coach reads is written in the form of the language he
+    // chose, by that language's QLocale: its short date form with all four
+    // digits of the year and two of day and month (German "dd.MM.yyyy",
+    // English "MM/dd/yyyy", Hungarian "yyyy. MM. dd."), the short weekday
+    // name where the language puts it ("Di. 01.12.2026", "Tue 12/01/2026",
+    // "2026. 12. 01., K"). An unknown language value takes the English form.
+    // Files that other programs read keep their own forms (standardString,
+    // csvString, the calendar and exchange files).
+    QString localString(eLanguageType const &language) const;
     QString weekdayString(eLanguageType const &language) const;
+    // the display format of a date field beside such texts
+    static QString localFormat(eLanguageType const &language);
+    static QLocale locale(eLanguageType const &language);
+    // the language whose locale is the default one: the language switch sets
+    // it; German, the program's own language, while no switch has set one
+    static eLanguageType defaultLanguage();
 
     bool isValid() const { return date.isValid(); }
 

@@ -1,5 +1,6 @@
 #include "BX_Util_Form_DateEdit.h"
 
+#include "BX_Util_Date.h"
 #include "BX_Util_Sizing.h"
 
 #include <QKeyEvent>
@@ -23,6 +24,24 @@ BX_Util_Form_DateEdit::BX_Util_Form_DateEdit(QWidget *parent)
 {
     setWrapping(true);
     lineEdit()->installEventFilter(this);
+    showLanguageForm();
+}
+
+void BX_Util_Form_DateEdit::showLanguageForm()
+{
+    const QString format = BX_Util_Date::localFormat(BX_Util_Date::defaultLanguage());
+    if (format == displayFormat())
+        return;
+    setDisplayFormat(format);
+    updateGeometry();
+}
+
+void BX_Util_Form_DateEdit::changeEvent(QEvent *event)
+{
+    // the language switch sets the default locale before the change arrives
+    if (event->type() == QEvent::LanguageChange)
+        showLanguageForm();
+    QDateEdit::changeEvent(event);
 }
 
 void BX_Util_Form_DateEdit::stepBy(int steps)

@@ -4,7 +4,8 @@
 // date typed as a coach types it: a click into a part selects that part, a
 // typed "24.12.2025" (or "5.6.2026") lands day, month and year in turn, also
 // over a fully selected text, and a day typed before its month is kept when
-// the month allows it.
+// the month allows it. It shows the date in the form of the chosen language,
+// the form of every date text beside it, and follows a language switch.
 #include <QDateEdit>
 
 class BX_Util_Form_DateEdit : public QDateEdit
@@ -20,12 +21,14 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void showLanguageForm();
     void keepTypedDay(Section selectAfter);
 
     // the last digit filled its part and moved on by itself: the separator

@@ -336,7 +336,8 @@ private slots:
 
         // the first page: headers at T + r/2, then one Datum cell per appointment
         QCOMPARE(device.firstText(QStringLiteral("Datum"), 0).kind, RecordedOp::eText);
-        static const QRegularExpression dateCell(QStringLiteral("^\\w{3}\\.\\d\\d\\.\\d\\d\\.\\d{4}$"));
+        // the German weekday form of the program started in German ("Di. 01.12.2026")
+        static const QRegularExpression dateCell(QStringLiteral("^\\S+ \\d\\d\\.\\d\\d\\.\\d{4}$"));
         int datumCells = 0;
         for (const QString &text : device.textList(0))
             datumCells += dateCell.match(text).hasMatch() ? 1 : 0;
@@ -373,8 +374,8 @@ private slots:
         // the first page: the headers, the appointment before, and 46 lines
         // of the long one
         const QStringList first = device.textList(0);
-        QCOMPARE(first.mid(0, 15), (QStringList{"Datum", "Uhrzeit", "Art", "Ort", "Zusammenfassung", "Thu.09.10.2025",
-                                                "18:00 - 19:30", "Training", "Halle", "vorher", "Fri.10.10.2025",
+        QCOMPARE(first.mid(0, 15), (QStringList{"Datum", "Uhrzeit", "Art", "Ort", "Zusammenfassung", "Do. 09.10.2025",
+                                                "18:00 - 19:30", "Training", "Halle", "vorher", "Fr. 10.10.2025",
                                                 "18:00 - 19:30", "Training", "Halle", "Zeile 0"}));
         QCOMPARE(first.last(), QStringLiteral("Zeile 45"));
         QCOMPARE(first.size(), 14 + 46);
@@ -388,9 +389,9 @@ private slots:
         // the next page: the headers at headerTop, the rest of the remark in
         // the same appointment's cells, then the next appointment
         const QStringList second = device.textList(1);
-        QCOMPARE(second.mid(0, 10), (QStringList{"Datum", "Uhrzeit", "Art", "Ort", "Zusammenfassung", "Fri.10.10.2025",
+        QCOMPARE(second.mid(0, 10), (QStringList{"Datum", "Uhrzeit", "Art", "Ort", "Zusammenfassung", "Fr. 10.10.2025",
                                                  "18:00 - 19:30", "Training", "Halle", "Zeile 46"}));
-        QCOMPARE(second.mid(9 + 13), (QStringList{"Zeile 59", "Sat.11.10.2025", "10:00 - 12:00", "Event", "Platz", "kurz"}));
+        QCOMPARE(second.mid(9 + 13), (QStringList{"Zeile 59", "Sa. 11.10.2025", "10:00 - 12:00", "Event", "Platz", "kurz"}));
         QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Datum"), 1)).top(), 77);
         QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Zeile 46"), 1)),
                  QRect(50 + 91 + 91 + 119 + 119, 97, 280, 14 * 20));
@@ -410,7 +411,7 @@ private slots:
         RecordingDevice device;
         printDamen(p, device);
         QCOMPARE(device.pageCount(), 3);
-        QVERIFY(!device.textList(0).contains(QStringLiteral("Mon.01.12.2025")));
+        QVERIFY(!device.textList(0).contains(QStringLiteral("Mo. 01.12.2025")));
         for (const RecordedOp &op : device.rects(0))
             QVERIFY2(op.rect.height() > 0 && op.rect.bottom() <= 1099, qPrintable(QStringLiteral("%1").arg(op.rect.bottom())));
         QCOMPARE(device.cellOf(device.firstText(QStringLiteral("Zeile 0"), 1)),
@@ -433,7 +434,7 @@ private slots:
         printer.printTrainingsplan(&device, area, &painter, 100, true);
         painter.end();
         QCOMPARE(device.textList(0), (QStringList{"Datum", "Uhrzeit", "Art", "Ort", "Zusammenfassung",
-                                                  "Tue.07.10.2025", "18:15 - 20:00", "Punktspiel", "Halle Nord",
+                                                  "Di. 07.10.2025", "18:15 - 20:00", "Punktspiel", "Halle Nord",
                                                   "Heimspiel"}));
         const QRect header = device.cellOf(device.firstText(QStringLiteral("Art")));
         for (const RecordedOp &rect : device.rects(0))
@@ -736,7 +737,7 @@ private slots:
         QVERIFY(text.waitForFinished(60000));
         const QString content = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(content.contains(QStringLiteral("Trainingsplan: TV Brontal - Herren I - 2025/26")), qPrintable(content));
-        QVERIFY2(content.contains(QStringLiteral("Tue.02.09.2025")), qPrintable(content));
+        QVERIFY2(content.contains(QStringLiteral("Di. 02.09.2025")), qPrintable(content));
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.first().first().toString(), QStringLiteral("Trainingsplan erfolgreich exportiert."));
         QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(path)});

@@ -144,10 +144,10 @@ private slots:
         QVERIFY(db);
         Dialog dialog(db.get());
         QCOMPARE(texts(dialog, "layoutSpielDatum"),
-                 (QStringList{"Sat May 20 1995", "Wed Mar 15 2023", "Tue Jan 2 2024", "Thu Feb 1 2024"}));
+                 (QStringList{"Sa. 20.05.1995", "Mi. 15.03.2023", "Di. 02.01.2024", "Do. 01.02.2024"}));
         child<QPushButton>(dialog, "pushButtonSpielDatum")->click();
         QCOMPARE(texts(dialog, "layoutSpielDatum"),
-                 (QStringList{"Thu Feb 1 2024", "Tue Jan 2 2024", "Wed Mar 15 2023", "Sat May 20 1995"}));
+                 (QStringList{"Do. 01.02.2024", "Di. 02.01.2024", "Mi. 15.03.2023", "Sa. 20.05.1995"}));
     }
 
     void ticksSurviveResortAndFilter()

@@ -115,13 +115,13 @@ private slots:
 
         QTest::newRow("team") << "Team" << 2 << QStringList{"HSG Sued & Co", "Damen", "Oberliga", "2023/24"};
         QTest::newRow("appointment")
-            << "Termin" << 1 << QStringList{"Wed Apr 3 2024", "TV Nord - Herren", "Training", "2024/25"};
+            << "Termin" << 1 << QStringList{"Mi. 03.04.2024", "TV Nord - Herren", "Training", "2024/25"};
         QTest::newRow("appointment without kind")
-            << "Termin" << 2 << QStringList{"Fri Apr 5 2024", "TV Nord - Herren", "", "2024/25"};
+            << "Termin" << 2 << QStringList{"Fr. 05.04.2024", "TV Nord - Herren", "", "2024/25"};
         QTest::newRow("game") << "Spiel" << 1
-                              << QStringList{"Sat May 20 1995", "TV Nord - Herren", "HSG Sued & Co - Damen", "2023/24"};
+                              << QStringList{"Sa. 20.05.1995", "TV Nord - Herren", "HSG Sued & Co - Damen", "2023/24"};
         QTest::newRow("video") << "Video" << 1
-                               << QStringList{"Sat Jun 1 2024", "TV Nord - Herren", "TV Nord - Herren", "2024/25"};
+                               << QStringList{"Sa. 01.06.2024", "TV Nord - Herren", "TV Nord - Herren", "2024/25"};
         QTest::newRow("set play") << "ALH" << 2 << QStringList{"Sperre", "7m"};
         QTest::newRow("bookmark of a team") << "Lesezeichen" << 1 << QStringList{"Verband", "https://x.example/?a=1&b=2"};
     }

@@ -78,7 +78,7 @@ class TstExplorerTermineShown : public QObject
                 if (language == eLanguageDE)
                     day = QLocale(QStringLiteral("de_DE")).toString(date, QStringLiteral("ddd dd.MM.yyyy"));
                 else if (language == eLanguageHU)
-                    day = QLocale(QStringLiteral("hu_HU")).toString(date, QStringLiteral("ddd dd.MM.yyyy"));
+                    day = QLocale(QStringLiteral("hu_HU")).toString(date, QStringLiteral("yyyy. MM. dd., ddd"));
                 else
                     day = QLocale(QStringLiteral("en_EN")).toString(date, QStringLiteral("ddd MM/dd/yyyy"));
             }

@@ -114,7 +114,7 @@ private slots:
         const QList<Step> steps = {
             {"pushButtonLanguageEN", "Appointments", "Shots", "Sat 09/20/2025"},
             {"pushButtonLanguageHU", "Időpontok", "Kapura lövések",
-             QLocale(QStringLiteral("hu_HU")).toString(day, QStringLiteral("ddd dd.MM.yyyy"))},
+             QLocale(QStringLiteral("hu_HU")).toString(day, QStringLiteral("yyyy. MM. dd., ddd"))},
             {"pushButtonLanguageDE", "Termine", "Torwürfe", "Sa. 20.09.2025"},
         };
         for (const Step &step : steps) {

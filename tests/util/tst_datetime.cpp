@@ -144,22 +144,28 @@ void TstUtilDateTime::weekdayRoundTrip()
         eLanguageType language;
         const char *locale;
         const char *numeric;
+        bool weekdayFirst;
     };
     const Form forms[] = {
-        {eLanguageDE, "de_DE", "dd.MM.yyyy"},
-        {eLanguageEN, "en_US", "MM/dd/yyyy"},
-        {eLanguageHU, "hu_HU", "dd.MM.yyyy"},
-        {static_cast<eLanguageType>(7), "en_US", "MM/dd/yyyy"},
-        {static_cast<eLanguageType>(-1), "en_US", "MM/dd/yyyy"},
+        {eLanguageDE, "de_DE", "dd.MM.yyyy", true},
+        {eLanguageEN, "en_US", "MM/dd/yyyy", true},
+        {eLanguageHU, "hu_HU", "yyyy. MM. dd.", false},
+        {static_cast<eLanguageType>(7), "en_US", "MM/dd/yyyy", true},
+        {static_cast<eLanguageType>(-1), "en_US", "MM/dd/yyyy", true},
     };
     for (int day = 0; day < 7; ++day) {
         const QDate date = QDate(2024, 12, 30).addDays(day);   // Monday to Sunday across a year end
         for (const Form &form : forms) {
-            const QString text = BX_Util_Date(date).weekdayString(form.language);
+            const BX_Util_Date value(date);
+            const QString text = value.weekdayString(form.language);
             const QString weekday = weekdayOf(form.locale, date);
-            QVERIFY2(text.startsWith(weekday + QLatin1Char(' ')), qPrintable(text));
-            QCOMPARE(text.mid(weekday.size() + 1), date.toString(QLatin1String(form.numeric)));
+            const QString numeric = date.toString(QLatin1String(form.numeric));
+            QCOMPARE(text, form.weekdayFirst ? weekday + QLatin1Char(' ') + numeric
+                                             : numeric + QStringLiteral(", ") + weekday);
             QCOMPARE(BX_Util_Date(text).date, date);
+            QCOMPARE(value.localString(form.language), numeric);
+            QCOMPARE(BX_Util_Date(numeric).date, date);
+            QCOMPARE(BX_Util_Date::localFormat(form.language), QLatin1String(form.numeric));
         }
     }
     if (translator)
@@ -172,7 +178,11 @@ void TstUtilDateTime::weekdayLanguages()
     const BX_Util_Date monday(QStringLiteral("05.01.2015"));
     QCOMPARE(monday.weekdayString(eLanguageDE), QStringLiteral("Mo. 05.01.2015"));
     QCOMPARE(monday.weekdayString(eLanguageEN), QStringLiteral("Mon 01/05/2015"));
-    QCOMPARE(monday.weekdayString(eLanguageHU), QStringLiteral("H 05.01.2015"));
+    QCOMPARE(monday.weekdayString(eLanguageHU), QStringLiteral("2015. 01. 05., H"));
+    QCOMPARE(monday.localString(eLanguageDE), QStringLiteral("05.01.2015"));
+    QCOMPARE(monday.localString(eLanguageEN), QStringLiteral("01/05/2015"));
+    QCOMPARE(monday.localString(eLanguageHU), QStringLiteral("2015. 01. 05."));
+    QCOMPARE(BX_Util_Date().localString(eLanguageHU), QString());
     QVERIFY(monday.weekdayString(eLanguageDE).startsWith(weekdayOf("de_DE", monday.date)));
 }
 

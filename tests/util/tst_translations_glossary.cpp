@@ -177,8 +177,8 @@ QStringList variantFaults(const QString &language, const QList<Message> &message
 }
 
 // What each short code stands for. Sources with the same meaning may share a
-// rendering (the legend's " T", the template's "T" and the evaluation's "TF"
-// are all the technical fault); sources with different meanings may not. The
+// rendering (the template's "T" and the statistics' "TF" are both the
+// technical fault); sources with different meanings may not. The
 // sheets group the faults in families: T for the technical faults, with the
 // legend's codes for each kind after it, and one letter for the ball-handling
 // errors (passing and catching), again with a code for each.
@@ -193,26 +193,21 @@ const QList<Abbreviation> &abbreviations()
 {
     static const QList<Abbreviation> list = {
         // the game sheet's legend and the columns of the printed sheets
-        {" X", "goal"},
         {"X", "goal"},
-        {" +", "assist"},
         {"+", "assist"},
-        {" I", "missed shot"},
         {"I", "missed shot"},
         {"Fehl.", "missed shot"},
-        {" 7m", "7-metre throw"},
         {"7m", "7-metre throw"},
-        {" T", "technical fault"},
         {"T", "technical fault"},
         {"TF", "technical fault"},
         {"A", "ball-handling error"},
-        {" TO", "offensive foul"},
-        {" TK", "goal-area violation"},
-        {" TS", "travelling"},
-        {" TD", "double dribble"},
-        {" TP", "passive play"},
-        {" AF", "catching error"},
-        {" AP", "passing error"},
+        {"TO", "offensive foul"},
+        {"TK", "goal-area violation"},
+        {"TS", "travelling"},
+        {"TD", "double dribble"},
+        {"TP", "passive play"},
+        {"AF", "catching error", "catching error"},
+        {"AP", "passing error"},
         {"AF", "ball-handling error"},
         {"Ang.", "attacks"},
         {"Abw.", "defence"},

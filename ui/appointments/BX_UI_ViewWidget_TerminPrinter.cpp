@@ -3,13 +3,13 @@
 #include "BX_DB_Entity.h"
 #include "BX_DB_EntityTermin.h"
 #include "BX_DB_TableModel.h"
+#include "BX_DB_Translator.h"
 #include "BX_DataBase.h"
 #include "BX_UI_PrintOutput.h"
 #include "BX_UI_ViewWidget_TeamPrinter.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_String.h"
 
-#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QSet>
@@ -225,7 +225,8 @@ void BX_UI_ViewWidget_TerminPrinter::printTrainingsplan(QPagedPaintDevice *devic
         setWeight(painter, QFont::Normal);
     };
 
-    const QLocale english(QLocale::English);
+    BX_DB_Translator *translator = dataBase ? dataBase->getTranslator() : nullptr;
+    const eLanguageType language = translator ? translator->getLanguageType() : eLanguageDE;
     for (BX_DB_EntityTermin *termin : termineOfTeam(dataBase, team)) {
         painter->setBrush(Qt::NoBrush);
         setWeight(painter, QFont::Normal);
@@ -246,7 +247,7 @@ void BX_UI_ViewWidget_TerminPrinter::printTrainingsplan(QPagedPaintDevice *devic
 
         const QStringList summaryLines = summary.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         const QString texts[4] = {
-            QStringLiteral(" %1").arg(english.toString(termin->datum().date, QStringLiteral("ddd.dd.MM.yyyy"))),
+            QStringLiteral(" %1").arg(termin->datum().weekdayString(language)),
             QStringLiteral(" %1 - %2").arg(termin->von().time.toString(QStringLiteral("hh:mm")),
                                            termin->bis().time.toString(QStringLiteral("hh:mm"))),
             QStringLiteral(" %1").arg(kindName(termin)), QStringLiteral(" %1").arg(QString(termin->ort()))};

@@ -5,6 +5,8 @@
 #include "BX_DB_EntitySpiel.h"
 #include "BX_DB_EntitySpielSpieler.h"
 #include "BX_DB_SortTableModel.h"
+#include "BX_DB_Translator.h"
+#include "BX_DataBase.h"
 #include "BX_Util_Date.h"
 
 #include <QFontMetricsF>
@@ -19,6 +21,26 @@ const QColor BX_UI_ViewWidget_SpielPrinter::lightPeach(239, 230, 225);
 const QColor BX_UI_ViewWidget_SpielPrinter::lightRose(239, 225, 234);
 const QColor BX_UI_ViewWidget_SpielPrinter::blue(181, 214, 237);
 const QColor BX_UI_ViewWidget_SpielPrinter::green(132, 225, 171);
+
+// "AF" alone is also the statistics' column of all ball-handling errors: the
+// legend's catching error is told apart by its comment
+const BX_UI_ViewWidget_SpielPrinter::MarkCodeText BX_UI_ViewWidget_SpielPrinter::markCodes[eCodeCount] = {
+    QT_TRANSLATE_NOOP3("QObject", "X", ""),  QT_TRANSLATE_NOOP3("QObject", "+", ""),
+    QT_TRANSLATE_NOOP3("QObject", "I", ""),  QT_TRANSLATE_NOOP3("QObject", "7m", ""),
+    QT_TRANSLATE_NOOP3("QObject", "T", ""),  QT_TRANSLATE_NOOP3("QObject", "TO", ""),
+    QT_TRANSLATE_NOOP3("QObject", "TK", ""), QT_TRANSLATE_NOOP3("QObject", "TS", ""),
+    QT_TRANSLATE_NOOP3("QObject", "TD", ""), QT_TRANSLATE_NOOP3("QObject", "TP", ""),
+    QT_TRANSLATE_NOOP3("QObject", "AF", "catching error"), QT_TRANSLATE_NOOP3("QObject", "AP", ""),
+    QT_TRANSLATE_NOOP3("QObject", "A", ""),
+};
+
+QString BX_UI_ViewWidget_SpielPrinter::markCode(eMarkCode code)
+{
+    if (code < 0 || code >= eCodeCount)
+        return QString();
+    const MarkCodeText &text = markCodes[code];
+    return QObject::tr(text.source, *text.comment ? text.comment : nullptr);
+}
 
 namespace {
 // a sheet keeps at least this many rows for players, filled or blank
@@ -178,8 +200,8 @@ void BX_UI_ViewWidget_SpielPrinter::printVorlageSumme(int top, int left, int nam
     const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
     // the seven marks a coach tallies, two columns each
-    const QString marks[7] = {QObject::tr("X"), QObject::tr("+"), QObject::tr("I"), QObject::tr("7m"),
-                              QObject::tr("7m"), QObject::tr("T"), QObject::tr("A")};
+    const QString marks[7] = {markCode(eCodeGoal), markCode(eCodeAssist), markCode(eCodeMiss), markCode(eCode7m),
+                              markCode(eCode7m),   markCode(eCodeTechnical), markCode(eCodePassing)};
     const int struckMark = 4;
 
     setFill(painter, cream);
@@ -198,6 +220,8 @@ void BX_UI_ViewWidget_SpielPrinter::printVorlageSumme(int top, int left, int nam
         }
     }
 
+    BX_DB_Translator *translator = spiel && spiel->dataBase ? spiel->dataBase->getTranslator() : nullptr;
+    const eLanguageType language = translator ? translator->getLanguageType() : eLanguageDE;
     setWeight(painter, QFont::Normal);
     for (int r = 1; r <= nPlayers + nBlankRows; ++r) {
         BX_DB_EntitySpielSpieler *row = r <= nPlayers ? player(r) : nullptr;
@@ -206,7 +230,7 @@ void BX_UI_ViewWidget_SpielPrinter::printVorlageSumme(int top, int left, int nam
             const BX_DB_Entity *person = row->getSpieler();
             name = QStringLiteral(" %1").arg(playerName(row));
             number = QStringLiteral(" %1").arg(row->nummer());
-            born = QStringLiteral(" %1").arg(person ? person->datum().standardString() : QString());
+            born = QStringLiteral(" %1").arg(person ? person->datum().localString(language) : QString());
         }
         drawCell(painter, cell(left, top, 0, r, nameColumns), name, leftAligned);
         drawCell(painter, cell(left, top, numberAt, r, numberColumns), number, leftAligned);
@@ -223,23 +247,23 @@ void BX_UI_ViewWidget_SpielPrinter::printVorlageLegende(int top, int left, int w
 {
     struct Entry
     {
-        QString key;
+        eMarkCode code;
         QString description;
     };
     const Entry entries[13] = {
-        {QObject::tr(" X"), QObject::tr("Tor")},
-        {QObject::tr(" +"), QObject::tr("Assist")},
-        {QObject::tr(" I"), QObject::tr("Fehlwurf")},
-        {QObject::tr(" 7m"), QObject::tr("7m Tor")},
-        {QObject::tr(" 7m"), QObject::tr("7m Fehlwurf")},
-        {QObject::tr(" T"), QObject::tr("Technischer Fehler")},
-        {QObject::tr(" TO"), QObject::tr("Offensivfoul")},
-        {QObject::tr(" TK"), QObject::tr("Kreis betreten")},
-        {QObject::tr(" TS"), QObject::tr("Schrittfehler")},
-        {QObject::tr(" TD"), QObject::tr("Dribblingfehler")},
-        {QObject::tr(" TP"), QObject::tr("Passives Spiel")},
-        {QObject::tr(" AF"), QObject::tr("Fangfehler")},
-        {QObject::tr(" AP"), QObject::tr("Passfehler")},
+        {eCodeGoal, QObject::tr("Tor")},
+        {eCodeAssist, QObject::tr("Assist")},
+        {eCodeMiss, QObject::tr("Fehlwurf")},
+        {eCode7m, QObject::tr("7m Tor")},
+        {eCode7m, QObject::tr("7m Fehlwurf")},
+        {eCodeTechnical, QObject::tr("Technischer Fehler")},
+        {eCodeOffensiveFoul, QObject::tr("Offensivfoul")},
+        {eCodeArea, QObject::tr("Kreis betreten")},
+        {eCodeSteps, QObject::tr("Schrittfehler")},
+        {eCodeDribble, QObject::tr("Dribblingfehler")},
+        {eCodePassive, QObject::tr("Passives Spiel")},
+        {eCodeCatching, QObject::tr("Fangfehler")},
+        {eCodePass, QObject::tr("Passfehler")},
     };
     const int struckEntry = 4;
     const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
@@ -256,7 +280,8 @@ void BX_UI_ViewWidget_SpielPrinter::printVorlageLegende(int top, int left, int w
             font.setStrikeOut(true);
             painter->setFont(font);
         }
-        drawFitted(painter, QRect(frame.left(), frame.top(), keyWidth, frame.height()), entries[k].key, leftAligned);
+        drawFitted(painter, QRect(frame.left(), frame.top(), keyWidth, frame.height()),
+                   QStringLiteral(" ") + markCode(entries[k].code), leftAligned);
         if (k == struckEntry) {
             font.setStrikeOut(false);
             painter->setFont(font);

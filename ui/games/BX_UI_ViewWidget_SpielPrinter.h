@@ -28,6 +28,35 @@ class QPaintDevice;
 class BX_UI_ViewWidget_SpielPrinter
 {
 public:
+    // The codes of the marks a coach writes, each one source text: the
+    // template's tally header and its legend and the evaluation sheet's
+    // column titles all read them from here, so a translation can never show
+    // one code in a header and another in the legend that explains it.
+    enum eMarkCode {
+        eCodeGoal,            // "X"
+        eCodeAssist,          // "+"
+        eCodeMiss,            // "I"
+        eCode7m,              // "7m" (struck out: a missed penalty)
+        eCodeTechnical,       // "T", the tally of technical faults (a column of the template and the evaluation)
+        eCodeOffensiveFoul,   // "TO"
+        eCodeArea,            // "TK"
+        eCodeSteps,           // "TS"
+        eCodeDribble,         // "TD"
+        eCodePassive,         // "TP"
+        eCodeCatching,        // "AF"
+        eCodePass,            // "AP"
+        eCodePassing,         // "A", the tally of catching and passing faults (a column of the template and the evaluation)
+        eCodeCount
+    };
+    struct MarkCodeText
+    {
+        const char *source;
+        const char *comment;
+    };
+    static const MarkCodeText markCodes[eCodeCount];
+    // the code in the language of the program
+    static QString markCode(eMarkCode code);
+
     // the fills of the cells
     static const QColor cream;
     static const QColor lightBlue;

@@ -1,5 +1,7 @@
 #include "BX_UI_Version.h"
 
+#include "BX_Util_Date.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -7,5 +9,6 @@
 QString BX_UI_Version::releaseDate()
 {
     const QFileInfo executable(QCoreApplication::applicationFilePath());
-    return executable.fileTime(QFileDevice::FileModificationTime).toString(QStringLiteral("dd.MM.yyyy"));
+    const QDate built = executable.fileTime(QFileDevice::FileModificationTime).date();
+    return BX_Util_Date(built).localString(BX_Util_Date::defaultLanguage());
 }

@@ -3,6 +3,7 @@
 #include "BX_DB_Current.h"
 #include "BX_DB_Entity.h"
 #include "BX_DB_EntityTeam.h"
+#include "BX_DB_Translator.h"
 #include "BX_DataBase.h"
 #include "BX_UI_ExplorerItem.h"
 #include "BX_Util_Sizing.h"
@@ -227,6 +228,17 @@ QString clubOf(const BX_DB_Entity *team)
 
 }
 
+namespace {
+
+// the language the coach chose, from the facade the entity belongs to
+eLanguageType shownLanguage(const BX_DB_Entity *entity)
+{
+    BX_DB_Translator *translator = entity && entity->dataBase ? entity->dataBase->getTranslator() : nullptr;
+    return translator ? translator->getLanguageType() : eLanguageDE;
+}
+
+}
+
 QString BX_UI_ViewWidget::headerText(BX_DB_Entity *entity, BX_DB_Entity *parent, BX_DB_Entity *extra, int viewMode)
 {
     if (!entity)
@@ -247,7 +259,8 @@ QString BX_UI_ViewWidget::headerText(BX_DB_Entity *entity, BX_DB_Entity *parent,
     case eEntitySpiel:
         if (!parentTeam)
             return QObject::tr("-");
-        return QString(parentTeam->headerPreString()) + entity->datum().standardString() + QStringLiteral(": ")
+        return QString(parentTeam->headerPreString()) + entity->datum().localString(shownLanguage(entity))
+            + QStringLiteral(": ")
             + clubOf(entity->getHeim()) + QStringLiteral(" - ") + clubOf(entity->getGast());
     case eEntitySpieler:
         return parentTeam ? QString(parentTeam->headerPreString()) + QString(entity->name()) : QObject::tr("-");

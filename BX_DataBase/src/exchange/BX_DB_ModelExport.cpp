@@ -3,6 +3,8 @@
 #include "BX_DB_Entity.h"
 #include "BX_DB_EntityTeam.h"
 #include "BX_DB_TableModel.h"
+#include "BX_DB_Translator.h"
+#include "BX_DataBase.h"
 #include "BX_Util_Global.h"
 
 namespace {
@@ -70,13 +72,13 @@ QString BX_DB_ModelExport::teamName(BX_DB_Entity *team)
     return static_cast<BX_DB_EntityTeam *>(team)->vereinMannschaftName();
 }
 
-QString BX_DB_ModelExport::dateText(BX_DB_Entity *entity)
+QString BX_DB_ModelExport::dateText(BX_DB_Entity *entity) const
 {
-    const QDate date = entity->datum().date;
-    return date.isValid() ? date.toString(Qt::TextDate) : QString();
+    BX_DB_Translator *translator = dataBase ? dataBase->getTranslator() : nullptr;
+    return entity->datum().weekdayString(translator ? translator->getLanguageType() : eLanguageDE);
 }
 
-QString BX_DB_ModelExport::matchText(BX_DB_Entity *entity, int column)
+QString BX_DB_ModelExport::matchText(BX_DB_Entity *entity, int column) const
 {
     switch (column) {
     case 1:

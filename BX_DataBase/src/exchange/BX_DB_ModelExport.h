@@ -43,10 +43,10 @@ protected:
 
     // the display name of a team ("club - team class"), empty without a team
     static QString teamName(BX_DB_Entity *team);
-    // the date in Qt's text form (e.g. "Sat May 20 1995"), empty when invalid
-    static QString dateText(BX_DB_Entity *entity);
+    // the date with its weekday in the form of the coach's language, empty when invalid
+    QString dateText(BX_DB_Entity *entity) const;
     // games and videos: date, home team, guest team, season
-    static QString matchText(BX_DB_Entity *entity, int column);
+    QString matchText(BX_DB_Entity *entity, int column) const;
 
     BX_DataBase *dataBase = nullptr;
 

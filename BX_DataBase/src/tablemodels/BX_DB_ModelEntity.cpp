@@ -2,6 +2,8 @@
 
 #include "BX_DB_Entity.h"
 #include "BX_DB_TableModel.h"
+#include "BX_DB_Translator.h"
+#include "BX_DataBase.h"
 #include "BX_Util_Date.h"
 
 #include <QCoreApplication>
@@ -108,7 +110,11 @@ QVariant BX_DB_ModelEntity::data(const QModelIndex &index, int role) const
     const QVariant value = tableModel->index(index.row(), index.column() + 1).data(Qt::DisplayRole);
     if (isSpielerTable() && index.column() == eColumnDatum) {
         const QDate date = parseStoredDate(value.toString());
-        return date.isValid() ? QVariant(storedDate(date)) : QVariant();
+        // shown in the form of the coach's language; the editor reads it back
+        BX_DB_Translator *translator = dataBase ? dataBase->getTranslator() : nullptr;
+        const BX_Util_Date shown(date);
+        return date.isValid() ? QVariant(shown.localString(translator ? translator->getLanguageType() : eLanguageDE))
+                              : QVariant();
     }
     return value;
 }

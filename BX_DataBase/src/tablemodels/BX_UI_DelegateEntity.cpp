@@ -1,6 +1,7 @@
 #include "BX_UI_DelegateEntity.h"
 
 #include "BX_DB_ModelEntity.h"
+#include "BX_Util_Date.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -65,7 +66,7 @@ QWidget *BX_UI_DelegateEntity::createEditor(QWidget *parent, const QStyleOptionV
     }
     case eEditorDate: {
         auto *edit = new QDateEdit(parent);
-        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        edit->setDisplayFormat(BX_Util_Date::localFormat(BX_Util_Date::defaultLanguage()));
         return edit;
     }
     default:

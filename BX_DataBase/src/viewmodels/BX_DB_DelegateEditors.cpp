@@ -59,7 +59,6 @@ void BX_DB_DelegateEditors::paintLupeCell(QPainter *painter, const QStyleOptionV
 QDateEdit *BX_DB_DelegateEditors::createDateEdit(QWidget *parent)
 {
     auto *editor = new BX_Util_Form_DateEdit(parent);
-    editor->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     markStart(editor, false);
     return editor;
 }

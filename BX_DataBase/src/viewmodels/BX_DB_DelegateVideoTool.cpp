@@ -3,16 +3,11 @@
 #include "BX_DB_DelegateEditors.h"
 #include "BX_DB_ViewModelVideoTool.h"
 #include "BX_UI_DelegateEntity.h"
+#include "BX_Util_Date.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPainter>
-
-namespace {
-
-const QString dateFormat = QStringLiteral("dd.MM.yyyy");
-
-}
 
 BX_DB_DelegateVideoTool::BX_DB_DelegateVideoTool(BX_DataBase *dataBase, BX_DB_ViewModelVideoTool *viewModel,
                                                  QObject *parent)
@@ -56,7 +51,7 @@ QWidget *BX_DB_DelegateVideoTool::createEditor(QWidget *parent, const QStyleOpti
         return nullptr;
     case 1: {
         auto *edit = new QDateEdit(parent);
-        edit->setDisplayFormat(dateFormat);
+        edit->setDisplayFormat(BX_Util_Date::localFormat(BX_Util_Date::defaultLanguage()));
         return edit;
     }
     case 4:
@@ -72,7 +67,7 @@ void BX_DB_DelegateVideoTool::setEditorData(QWidget *editor, const QModelIndex &
     switch (index.column()) {
     case 1:
         if (auto *edit = qobject_cast<QDateEdit *>(editor)) {
-            const QDate date = QDate::fromString(text, dateFormat);
+            const QDate date = BX_Util_Date(text).date;
             if (date.isValid())
                 edit->setDate(date);
         }

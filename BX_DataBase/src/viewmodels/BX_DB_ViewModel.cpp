@@ -4,6 +4,7 @@
 #include "BX_DB_Entity.h"
 #include "BX_DB_SortTableModel.h"
 #include "BX_DB_TableModel.h"
+#include "BX_DB_Translator.h"
 #include "BX_DataBase.h"
 
 BX_DB_ViewModel::BX_DB_ViewModel(BX_DataBase *dataBase, eViewMode mode, QObject *parent)
@@ -74,4 +75,10 @@ bool BX_DB_ViewModel::submitInOneScope(const QList<BX_DB_TableModel *> &models, 
         return dataBase->commitTransaction();
     dataBase->rollbackTransaction();
     return false;
+}
+
+eLanguageType BX_DB_ViewModel::shownLanguage() const
+{
+    BX_DB_Translator *translator = dataBase ? dataBase->getTranslator() : nullptr;
+    return translator ? translator->getLanguageType() : eLanguageDE;
 }

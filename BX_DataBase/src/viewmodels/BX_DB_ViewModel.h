@@ -66,6 +66,8 @@ protected:
                           const std::function<bool()> &more = std::function<bool()>());
 
     BX_DB_ViewModel(BX_DataBase *dataBase, eViewMode mode, QObject *parent);
+    // the language the coach chose (German without a facade): the dates shown take its form
+    eLanguageType shownLanguage() const;
 
     eViewMode viewMode;
     BX_DataBase *dataBase;

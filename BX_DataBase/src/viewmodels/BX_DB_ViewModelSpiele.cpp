@@ -266,7 +266,7 @@ QVariant BX_DB_ViewModelSpiele::data(const QModelIndex &index, int role) const
         return QVariant();
     switch (column) {
     case eDatum:
-        return spiel->datum().standardString();
+        return spiel->datum().localString(shownLanguage());
     case eUhrzeit:
         return spiel->uhrzeit().hhmmString();
     case eHeim:

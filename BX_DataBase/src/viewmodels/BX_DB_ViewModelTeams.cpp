@@ -340,7 +340,7 @@ QVariant BX_DB_ViewModelTeams::squadValue(BX_DB_EntityTeamSpieler *entry, int sq
     case eGewicht:
         return player ? QVariant(player->gewicht()) : QVariant();
     case eGebDatum:
-        return player ? QVariant(player->datum().standardString()) : QVariant();
+        return player ? QVariant(player->datum().localString(shownLanguage())) : QVariant();
     default:
         return QVariant();
     }

@@ -386,9 +386,7 @@ QVariant BX_DB_ViewModelTermine::terminValue(BX_DB_EntityTermin *termin, int ter
 {
     switch (terminColumn) {
     case eDatum: {
-        BX_DB_Translator *translator = dataBase ? dataBase->getTranslator() : nullptr;
-        const eLanguageType language = translator ? translator->getLanguageType() : eLanguageDE;
-        return termin->datum().weekdayString(language);
+        return termin->datum().weekdayString(shownLanguage());
     }
     case eVon:
         return termin->von().hhmmString();

@@ -233,7 +233,7 @@ QVariant BX_DB_ViewModelVideoTool::data(const QModelIndex &index, int role) cons
         return QVariant();
     switch (index.column()) {
     case videoDatum:
-        return video->datum().standardString();
+        return video->datum().localString(shownLanguage());
     case videoHeim:
         return clubName(video->getHeim());
     case videoGast:

@@ -4,6 +4,7 @@
 #include "BX_DB_ViewModelSpiele.h"
 #include "BX_UI_DelegateEntity.h"
 #include "BX_DataBase.h"
+#include "BX_Util_Date.h"
 #include "BX_Util_Global.h"
 
 #include <QComboBox>
@@ -61,7 +62,7 @@ QWidget *BX_UI_DelegateSpiele::createEditor(QWidget *parent, const QStyleOptionV
         return nullptr;
     case BX_DB_ViewModelSpiele::eDatum: {
         auto *edit = new QDateEdit(parent);
-        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        edit->setDisplayFormat(BX_Util_Date::localFormat(BX_Util_Date::defaultLanguage()));
         return edit;
     }
     case BX_DB_ViewModelSpiele::eUhrzeit:
@@ -89,7 +90,7 @@ void BX_UI_DelegateSpiele::setEditorData(QWidget *editor, const QModelIndex &ind
     switch (index.column()) {
     case BX_DB_ViewModelSpiele::eDatum:
         if (auto *edit = qobject_cast<QDateEdit *>(editor))
-            edit->setDate(QDate::fromString(text, QStringLiteral("dd.MM.yyyy")));
+            edit->setDate(BX_Util_Date(text).date);
         break;
     case BX_DB_ViewModelSpiele::eUhrzeit:
         if (auto *edit = qobject_cast<QTimeEdit *>(editor))

@@ -6,6 +6,7 @@
 #include "BX_DB_ViewModelTeams.h"
 #include "BX_UI_DelegateEntity.h"
 #include "BX_DataBase.h"
+#include "BX_Util_Date.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Position.h"
@@ -134,7 +135,7 @@ void BX_UI_DelegateTeams::setEditorData(QWidget *editor, const QModelIndex &inde
         break;
     case Teams::eGebDatum:
         BX_DB_DelegateEditors::setDate(qobject_cast<QDateEdit *>(editor),
-                                       QDate::fromString(value.toString(), QStringLiteral("dd.MM.yyyy")));
+                                       BX_Util_Date(value.toString()).date);
         break;
     default:
         break;
