@@ -54,6 +54,8 @@ public:
     // clipped mid-word. The layout test checks every window against it.
     static constexpr int minimumFontPx = 9;
     static constexpr int minimumTouchFontPx = 11;
+    // an icon smaller than this cannot be made out: it is left away instead
+    static constexpr int minimumIconPx = 12;
     static int legiblePx(int px, bool touch = false);
     // the largest pixel size from px down to the floor at which the widest
     // line of text takes at most room pixels in that font (the floor when

@@ -3,6 +3,7 @@
 #include "BX_Util_Sizing.h"
 
 #include <algorithm>
+#include <QFontMetrics>
 #include <QStringList>
 #include <QWidget>
 
@@ -277,11 +278,24 @@ QString BX_Util_StyleSheet::menu(int fontPx)
 QFont BX_Util_StyleSheet::menuFont(int fontPx)
 {
     // the font of menu()'s entries, with the same floor as the sheet
+    return font(fontPx);
+}
+
+QFont BX_Util_StyleSheet::font(int fontPx)
+{
     QFont font(QStringLiteral("Helvetica"));
     font.setStyle(QFont::StyleNormal);
     font.setBold(true);
     font.setPixelSize(std::max(1, BX_Util_Sizing::legiblePx(fontPx)));
     return font;
+}
+
+int BX_Util_StyleSheet::pushButtonHeight(int fontPx, int iconPx)
+{
+    // the 6 px padding and the 1 px border of pushButtonRules("6px 12px"),
+    // above and below
+    const int text = QFontMetrics(font(fontPx)).height();
+    return std::max(text, iconPx) + 2 * (6 + 1);
 }
 
 QString BX_Util_StyleSheet::scrollArea(int fontPx)

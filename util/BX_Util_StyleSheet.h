@@ -51,6 +51,14 @@ public:
     static QString dimLabel(int fontPx);
     static QString smallPushButton(int fontPx);
 
+    // The font the sheets above give a text at fontPx (the floor kept), and
+    // the outer height a push button of pushButton(fontPx) needs for one
+    // line of that text beside an icon of iconPx: taken from the face
+    // "Helvetica" resolves to here, whose line height differs from machine
+    // to machine by a pixel or two at the same size.
+    static QFont font(int fontPx);
+    static int pushButtonHeight(int fontPx, int iconPx = 0);
+
     static QString application(int fontPx);
     static QString dialog(int fontPx);
 

@@ -28,6 +28,10 @@
 #include "BX_Util_Sizing.h"
 
 #include <QAbstractAnimation>
+#include <QAbstractButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QCoreApplication>
 #include <QHash>
 #include <QSettings>
@@ -36,6 +40,46 @@
 #include <QtTest>
 
 namespace BX_TestLayout {
+
+// The live recording's action panel as a coach taps it during a game: every
+// button shown lies whole inside the panel's room without any scrolling, and
+// a button that shows its icon shows it at a size that can be made out.
+inline QStringList recordingPanelFaults(QWidget *window)
+{
+    QStringList faults;
+    auto *area = window->findChild<QScrollArea *>(QStringLiteral("scrollAreaAngriff"));
+    if (!area || !area->isVisible())
+        return {QStringLiteral("the action panel is not shown")};
+    if (area->verticalScrollBar()->maximum() > 0)
+        faults << QStringLiteral("the panel scrolls by %1 px").arg(area->verticalScrollBar()->maximum());
+    QWidget *viewport = area->viewport();
+    for (QAbstractButton *button : area->widget()->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible())
+            continue;
+        // the button's rectangle in the viewport, against what the viewport
+        // and each of its ancestors (the panel, the recording area) leave of it
+        const QRect inViewport(button->mapTo(viewport, QPoint(0, 0)), button->size());
+        QRect shown = inViewport & viewport->rect();
+        for (QWidget *w = viewport; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+            const QRect parentRect = w->parentWidget()->rect();
+            const QPoint offset = viewport->mapTo(w->parentWidget(), QPoint(0, 0));
+            shown &= parentRect.translated(-offset);
+        }
+        if (shown != inViewport)
+            faults << QStringLiteral("%1 \"%2\" shows %3x%4 of %5x%6 px")
+                          .arg(button->objectName(), button->text().replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                          .arg(shown.width())
+                          .arg(shown.height())
+                          .arg(inViewport.width())
+                          .arg(inViewport.height());
+        if (auto *tool = qobject_cast<QToolButton *>(button)) {
+            const int icon = std::min(tool->iconSize().width(), tool->iconSize().height());
+            if (!tool->icon().isNull() && icon > 0 && icon < BX_Util_Sizing::minimumIconPx)
+                faults << QStringLiteral("%1: icon of %2 px").arg(tool->objectName()).arg(icon);
+        }
+    }
+    return faults;
+}
 
 inline void addScreensAndLanguages()
 {
@@ -67,14 +111,19 @@ public:
     {
         BX_Test::clearSettings();
         QSettings().setValue(QStringLiteral("BX_Language"), language);
-        BX_Util_Sizing::setScreenOverride(QRect(QPoint(0, 0), screen), 96);
-        if (!journey.start(screen.width(), screen.height()))
+        BX_Util_Sizing::setScreenOverride(available.isValid() ? available : QRect(QPoint(0, 0), screen), 96);
+        const QSize size = windowSize.isValid() ? windowSize : screen;
+        if (!journey.start(size.width(), size.height()))
             return false;
         settle();
         return true;
     }
 
     QSize screen;
+    // a desktop's room for windows and the window's size in it, when they
+    // are not the whole screen
+    QRect available;
+    QSize windowSize;
     int language = 0;
     BX_Test::Journey journey;
 

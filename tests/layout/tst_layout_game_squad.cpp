@@ -71,6 +71,8 @@ private slots:
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonAufzeichnung")));
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonAufzeichnungStarten")));
         walk.check(QStringLiteral("own game recording started"));
+        for (const QString &fault : BX_TestLayout::recordingPanelFaults(walk.window()))
+            walk.findings << QStringLiteral("own game recording started: ") + fault;
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonAufzeichnungStarten")));
         walk.settle();
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonHz1")));

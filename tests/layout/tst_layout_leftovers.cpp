@@ -126,11 +126,15 @@ private slots:
     void evaluationListsShowTheyScroll_data()
     {
         QTest::addColumn<int>("language");
-        QTest::newRow("de") << 0;
-        QTest::newRow("hu") << 2;
+        BX_TestFaces::addColumn();
+        for (int face : BX_TestFaces::all()) {
+            QTest::newRow(qPrintable("de" + BX_TestFaces::suffix(face))) << 0 << face;
+            QTest::newRow(qPrintable("hu" + BX_TestFaces::suffix(face))) << 2 << face;
+        }
     }
     void evaluationListsShowTheyScroll()
     {
+        BX_TEST_FACE_ROW();
         QFETCH(int, language);
         BX_TestLayout::Walk walk(QSize(1366, 768), language);
         QVERIFY(walk.start());
@@ -173,12 +177,16 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("de") << int(eLanguageDE) << QStringLiteral("Foto hierher ziehen");
-        QTest::newRow("en") << int(eLanguageEN) << QStringLiteral("Drop a photo here");
-        QTest::newRow("hu") << int(eLanguageHU) << QStringLiteral("Húzza ide a fényképet");
+        BX_TestFaces::addColumn();
+        for (int face : BX_TestFaces::all()) {
+            QTest::newRow(qPrintable("de" + BX_TestFaces::suffix(face))) << int(eLanguageDE) << QStringLiteral("Foto hierher ziehen") << face;
+            QTest::newRow(qPrintable("en" + BX_TestFaces::suffix(face))) << int(eLanguageEN) << QStringLiteral("Drop a photo here") << face;
+            QTest::newRow(qPrintable("hu" + BX_TestFaces::suffix(face))) << int(eLanguageHU) << QStringLiteral("Húzza ide a fényképet") << face;
+        }
     }
     void photoPlaceholderSpeaksTheLanguage()
     {
+        BX_TEST_FACE_ROW();
         QFETCH(int, language);
         QFETCH(QString, caption);
         BX_DataBase db(nullptr);

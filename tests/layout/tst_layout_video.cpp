@@ -260,12 +260,16 @@ private slots:
     void narrowWindow_data()
     {
         QTest::addColumn<int>("language");
-        QTest::newRow("1040x768 de") << 0;
-        QTest::newRow("1040x768 en") << 1;
-        QTest::newRow("1040x768 hu") << 2;
+        BX_TestFaces::addColumn();
+        const char *names[] = {"de", "en", "hu"};
+        for (int language = 0; language < 3; ++language)
+            for (int face : BX_TestFaces::all())
+                QTest::newRow(qPrintable(QStringLiteral("1040x768 %1").arg(QLatin1String(names[language])) + BX_TestFaces::suffix(face)))
+                    << language << face;
     }
     void narrowWindow()
     {
+        BX_TEST_FACE_ROW();
         QFETCH(int, language);
         BX_TestLayout::Walk walk(QSize(1366, 768), language);
         QVERIFY(walk.start());

@@ -147,6 +147,8 @@ private slots:
         walk.check(QStringLiteral("game recording page"));
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonAufzeichnungStarten")));
         walk.check(QStringLiteral("game recording started"));
+        for (const QString &fault : BX_TestLayout::recordingPanelFaults(walk.window()))
+            walk.findings << QStringLiteral("game recording started: ") + fault;
         // the other pages are open while no recording runs
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonAufzeichnungStarten")));
         walk.settle();

@@ -289,7 +289,12 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnung::stripHeight(int total) const
         const int bar = scroll->horizontalScrollBar() ? scroll->horizontalScrollBar()->sizeHint().height() : 0;
         needed = std::max(needed, scroll->contentWidget->sizeHint().height() + 2 * scroll->frameWidth() + bar);
     }
-    return std::min(int(0.6 * total), needed);
+    // The coach taps the action panel's buttons during the game: the area
+    // below keeps the panel's least height and the strip gives way, down to
+    // a third of what it asks for (its tiles are then reached by scrolling).
+    // A face with a taller line (Nimbus Sans) asks more of both.
+    const int upper = std::min(int(0.6 * total), needed);
+    return std::min(upper, std::max(total - panel->leastHeight(), needed / 3));
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateSplitter()

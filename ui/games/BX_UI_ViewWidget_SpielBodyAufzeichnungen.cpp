@@ -267,9 +267,11 @@ QSize BX_UI_ViewWidget_SpielBodyAufzeichnungen::buttonSize(const double &scale) 
 
 QSize BX_UI_ViewWidget_SpielBodyAufzeichnungen::leastButtonSize(double scale) const
 {
-    // the text with the button's border and padding and a little air
+    // the text with the button's border and padding (3 px above and below)
+    // and a pixel of air on each side: lines in the face in use, so a face
+    // with a taller line gets a taller button rather than a cut text
     const QSize text = toolTextSize(scale);
-    return QSize(text.width() + 14, text.height() + 12);
+    return QSize(text.width() + 14, text.height() + 8);
 }
 
 QList<QList<QToolButton *>> BX_UI_ViewWidget_SpielBodyAufzeichnungen::gridRows() const
@@ -373,6 +375,19 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnungen::leastWidth() const
     return width;
 }
 
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::leastHeight() const
+{
+    // the sheets decide the switches' and the label's font
+    ensurePolished();
+    const QSize least = leastButtonSize(0.0);
+    Grid grid;
+    grid.w = QList<int>(5, least.width());
+    grid.h = least.height();
+    grid.d = 3;
+    grid.dv = 3;
+    return ui->frameAktion->sizeHint().height() + 12 + gridHeight(grid);
+}
+
 int BX_UI_ViewWidget_SpielBodyAufzeichnungen::availableHeight() const
 {
     const QWidget *area = parentWidget();
@@ -443,7 +458,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateButtonGeometry()
     // the icon takes what the legible text leaves of the button's height;
     // one too small to be made out is left away
     int icon = std::max(0, std::min(int(sizingPx(0.04) * scaleFactor), h - toolTextSize(scaleFactor).height() - 12));
-    if (icon < 8)
+    if (icon < BX_Util_Sizing::minimumIconPx)
         icon = 0;
     QList<int> x(5, d);
     for (int k = 1; k < 5; ++k)

@@ -39,6 +39,9 @@ public:
     int widgetWidth() const;
     // the narrowest the panel may be: its buttons' texts whole at the floor
     int leastWidth() const;
+    // the lowest the panel may be: every button whole at the text floor with
+    // narrow gaps, without scrolling
+    int leastHeight() const;
     void updateButtonStyles(const bool &recompute);
     void updateStylesheets(const bool &recompute);
     void updateLanguage();

@@ -230,8 +230,14 @@ void BX_UI_ViewWidget_SpielBodyAuswertungen::keepHeadingsWide()
     // large sizing step the layout squeezed "AE" or "Gegner" into the next
     // column when the panel was at its narrowest: the form's width is the
     // least, the text's the floor.
-    for (auto it = formMinimumWidths.cbegin(); it != formMinimumWidths.cend(); ++it)
+    // A label's size hint takes its minimum width in: the width a text of
+    // the language before set stays unless the form's is put back before the
+    // new text is measured (a page made in German, then switched, kept the
+    // German heading's width where its text is shorter in the new language).
+    for (auto it = formMinimumWidths.cbegin(); it != formMinimumWidths.cend(); ++it) {
+        it.key()->setMinimumWidth(it.value());
         it.key()->setMinimumWidth(std::max(it.value(), it.key()->minimumSizeHint().width()));
+    }
 }
 
 void BX_UI_ViewWidget_SpielBodyAuswertungen::updateButtonStyles() {}

@@ -244,18 +244,26 @@ void BX_UI_ViewWidget_SpielBodyHalbzeiten::updateButtons(QList<QModelIndex> &cel
 void BX_UI_ViewWidget_SpielBodyHalbzeiten::updateButtonStyles()
 {
     BX_Util_Sizing *sizing = dataBase->getSizing();
-    const int px = int(BX_Util_Sizing::sizeFactor(sizing->getSpielSizeIndex()) * sizing->smallDimensionLength() * 0.02);
+    const double zoom = BX_Util_Sizing::sizeFactor(sizing->getSpielSizeIndex());
+    const int px = int(zoom * sizing->smallDimensionLength() * 0.02);
+    // the text's line in the face in use decides the height as much as the icon
+    const int height = BX_Util_StyleSheet::pushButtonHeight(textPx(), px);
     for (const auto &b : buttons()) {
         b.first->setIconSize(QSize(px, px));
-        b.first->setMinimumHeight(px + 12);
-        b.first->setMaximumHeight(px + 12);
+        b.first->setMinimumHeight(height);
+        b.first->setMaximumHeight(height);
     }
+}
+
+int BX_UI_ViewWidget_SpielBodyHalbzeiten::textPx() const
+{
+    BX_Util_Sizing *sizing = dataBase->getSizing();
+    return int(BX_Util_Sizing::sizeFactor(sizing->getSpielSizeIndex()) * sizing->smallDimensionLength() * 0.015);
 }
 
 void BX_UI_ViewWidget_SpielBodyHalbzeiten::updateStylesheets()
 {
-    BX_Util_Sizing *sizing = dataBase->getSizing();
-    const int px = int(BX_Util_Sizing::sizeFactor(sizing->getSpielSizeIndex()) * sizing->smallDimensionLength() * 0.015);
+    const int px = textPx();
     setStyleSheet(BX_Util_StyleSheet::label(px) + BX_Util_StyleSheet::pushButton(px));
 }
 

@@ -78,6 +78,8 @@ private slots:
     void on_pushButtonClearAbwehr_clicked();
 
 private:
+    // the buttons' text size at the games view's zoom step
+    int textPx() const;
     void initButtons();
     void fetchModels();
     QList<QPushButton *> statusButtons() const;
