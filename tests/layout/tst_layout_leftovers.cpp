@@ -98,8 +98,15 @@ private slots:
 
     // a drop-down narrower than its entry shortens it with "…" and names it
     // whole as its tooltip; one wide enough shows the entry as it is
+    void narrowDropDownElidesWithTooltip_data()
+    {
+        BX_TestFaces::addColumn();
+        for (int face : BX_TestFaces::all())
+            QTest::newRow(qPrintable(BX_TestFaces::name(face))) << face;
+    }
     void narrowDropDownElidesWithTooltip()
     {
+        BX_TEST_FACE_ROW();
         QComboBox box;
         box.setStyleSheet(BX_Util_StyleSheet::comboBox(13));
         const QString name = QStringLiteral("(5) Felix Wagner-Oberndorfer");
@@ -212,6 +219,6 @@ private slots:
     }
 };
 
-BX_TEST_CLASS(TstLayoutLeftovers)
+BX_TEST_CLASS_FACES(TstLayoutLeftovers)
 
 #include "tst_layout_leftovers.moc"

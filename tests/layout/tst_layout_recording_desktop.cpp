@@ -52,6 +52,6 @@ private slots:
     }
 };
 
-BX_TEST_CLASS(TstLayoutRecordingDesktop)
+BX_TEST_CLASS_FACES(TstLayoutRecordingDesktop)
 
 #include "tst_layout_recording_desktop.moc"

@@ -287,6 +287,6 @@ private slots:
     }
 };
 
-BX_TEST_CLASS(TstLayoutVideo)
+BX_TEST_CLASS_FACES(TstLayoutVideo)
 
 #include "tst_layout_video.moc"
