@@ -35,8 +35,49 @@
 
 #include <sqlite3.h>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 namespace {
 const char *const checkConnectionName = "BrontexDbCheck";
+
+// The lock of a file under the file's one name, however it was reached (a
+// link to it or to its folder, a relative name): another window that reached
+// it another way meets the same lock.
+QString lockNameOf(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    QString name = info.canonicalFilePath();
+    if (name.isEmpty()) {
+        // a new file: its folder's one name
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        name = folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+    }
+    return name + QStringLiteral(".lock");
+}
+
+// A lock file that names no holder (a power cut right after it was made
+// leaves it empty or cut off) is left over when no process holds it; a
+// window that has just made its lock holds it before it writes its name.
+bool lockIsLeftOver(const QString &lockName)
+{
+    if (!QFileInfo(lockName).isFile())
+        return false;
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(lockName).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return !held;
+#else
+    // the holder's open lock file cannot be removed there
+    return true;
+#endif
+}
 
 // the database file and SQLite's files beside it that are not there now (a
 // dangling link counts as there: it is the user's)
@@ -316,7 +357,8 @@ void BX_DataBase::showDatabaseError(const QString &text)
 std::unique_ptr<QLockFile> BX_DataBase::lockFile(const QString &fileName, bool *refused)
 {
     *refused = false;
-    auto lock = std::make_unique<QLockFile>(fileName + QStringLiteral(".lock"));
+    const QString lockName = lockNameOf(fileName);
+    auto lock = std::make_unique<QLockFile>(lockName);
     // Only a holder that is gone frees the lock (a program killed or a
     // machine that went down), never its age: a window may stay open for
     // days.
@@ -325,12 +367,18 @@ std::unique_ptr<QLockFile> BX_DataBase::lockFile(const QString &fileName, bool *
         return lock;
     if (lock->error() != QLockFile::LockFailedError)
         return nullptr;
-    *refused = true;
     qint64 pid = 0;
     QString host;
     QString application;
-    lock->getLockInfo(&pid, &host, &application);
-    const QDateTime since = QFileInfo(fileName + QStringLiteral(".lock")).lastModified();
+    if (!lock->getLockInfo(&pid, &host, &application) && lockIsLeftOver(lockName) && lock->removeStaleLockFile()) {
+        if (lock->tryLock(0))
+            return lock;
+        if (lock->error() != QLockFile::LockFailedError)
+            return nullptr;
+        lock->getLockInfo(&pid, &host, &application);
+    }
+    *refused = true;
+    const QDateTime since = QFileInfo(lockName).lastModified();
     const QString file = QDir::toNativeSeparators(fileName);
     const QString when = since.isValid() ? QLocale().toString(since, QLocale::ShortFormat) : QString();
     QString who;
@@ -358,7 +406,7 @@ bool BX_DataBase::initDataBase(QString fileName, bool isNew)
     // two windows writing one file overwrite each other's rows.
     const bool onDisk = fileName != QLatin1String(":memory:") && !fileName.isEmpty();
     std::unique_ptr<QLockFile> lock;
-    const QString absolute = onDisk ? QFileInfo(fileName).absoluteFilePath() : QString();
+    const QString absolute = onDisk ? lockNameOf(fileName) : QString();
     if (onDisk && !(fileLock && lockedPath == absolute)) {
         lock = lockFile(fileName, &openLocked);
         if (openLocked) {

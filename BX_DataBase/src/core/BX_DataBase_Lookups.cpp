@@ -274,7 +274,7 @@ bool BX_DataBase::isReferenced(const QList<QStringList> &tableColumns, int id)
         if (!query.exec(sql)) {
             // an unanswered question is no "unused": a removal asks the user
             // rather than skip its question, and the user learns why
-            reportDatabaseError(query.lastError().text());
+            reportDatabaseError(connectionError(query.lastError()));
             return true;
         }
         if (query.next())

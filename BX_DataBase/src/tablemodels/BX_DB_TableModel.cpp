@@ -1079,7 +1079,7 @@ int BX_DB_TableModel::insertRowNow(const QList<QVariant> &values, int id, const 
     if (dataBase && dataBase->inTransaction()) {
         // the row belongs to the user action: a rollback must make the model
         // forget it again
-        dataBase->joinTransaction(this, written, written ? QString() : query.lastError().text());
+        dataBase->joinTransaction(this, written, written ? QSqlError() : query.lastError());
     }
     if (!written) {
         qDebug() << Q_FUNC_INFO << query.lastError().text();

@@ -179,6 +179,9 @@ bool BX_DB_TableModel::removeStoredRowsWhere(const QString &column, const QList<
     const bool carrying = isDirty();
     const CarriedEdits carried = carrying ? takePendingEdits() : CarriedEdits();
     QString error;
+    // SQLite's own refusal, when it was SQLite that refused: the coach reads
+    // the sentence of its cause
+    QSqlError failure;
     QList<int> removed;
     for (int start = 0; error.isEmpty() && start < parents.size(); start += idChunk) {
         const QString list = idList(parents, start);
@@ -187,7 +190,8 @@ bool BX_DB_TableModel::removeStoredRowsWhere(const QString &column, const QList<
         if (!byId) {
             if (!query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
                                 .arg(G::columnId(), QSqlTableModel::tableName(), column, list))) {
-                error = query.lastError().text();
+                failure = query.lastError();
+                error = failure.text();
                 break;
             }
             while (query.next())
@@ -201,8 +205,10 @@ bool BX_DB_TableModel::removeStoredRowsWhere(const QString &column, const QList<
         }
         // the same rows: nothing else writes inside this transaction
         if (!query.exec(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
-                            .arg(QSqlTableModel::tableName(), column, list)))
-            error = query.lastError().text();
+                            .arg(QSqlTableModel::tableName(), column, list))) {
+            failure = query.lastError();
+            error = failure.text();
+        }
     }
     removed.removeAll(0);
     if (error.isEmpty() && !removed.isEmpty())
@@ -211,17 +217,25 @@ bool BX_DB_TableModel::removeStoredRowsWhere(const QString &column, const QList<
     if (scoped) {
         // the scope commits (after its check of the references) or rolls
         // back, and then this model reads its stored rows again
-        dataBase->joinTransaction(this, error.isEmpty(), error);
+        if (failure.isValid())
+            dataBase->joinTransaction(this, false, failure);
+        else
+            dataBase->joinTransaction(this, error.isEmpty(), error);
         if (error.isEmpty())
             scopeRemovedIds.unite(QSet<int>(removed.cbegin(), removed.cend()));
     } else {
         if (error.isEmpty() && !removed.isEmpty())
             removalsLeaveNoReference(removed, &error);
-        if (error.isEmpty() && !db.commit())
-            error = db.lastError().text();
+        if (error.isEmpty() && !db.commit()) {
+            failure = dataBase ? dataBase->connectionError(db.lastError()) : db.lastError();
+            error = failure.text();
+        }
         if (!error.isEmpty()) {
             db.rollback();
-            reportDatabaseError(error);
+            if (failure.isValid())
+                reportDatabaseError(failure);
+            else
+                reportDatabaseError(error);
         }
     }
     if (!error.isEmpty()) {
