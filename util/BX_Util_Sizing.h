@@ -12,6 +12,7 @@
 #include <QString>
 
 class QAbstractSpinBox;
+class QComboBox;
 class QTableView;
 class QWidget;
 
@@ -78,6 +79,14 @@ public:
     // sizing then forgets the titles); a column that stretches keeps at
     // least its title's width, the table scrolls sideways instead.
     static void fitColumns(QTableView *table);
+    // A drop-down's list opens at least as wide as its widest entry (inside
+    // the screen), also when the box itself is narrower: the plain list Qt
+    // opens below the box is only as wide as the box and cuts longer
+    // entries. The width follows the entries and the font whenever the box
+    // is opened by mouse or keyboard; calling it again changes nothing.
+    static void openDropDownsWhole(QComboBox *box);
+    // the same for every drop-down inside the widget
+    static void openDropDownsWhole(QWidget *root);
     // the width a spin box (date, time, number) needs to show text whole
     static int spinBoxMinimumWidth(const QAbstractSpinBox *box, const QString &text);
 

@@ -3,12 +3,15 @@
 #include "BX_Util_Sizing.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QStyleOptionSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -619,6 +622,71 @@ void BX_Util_Sizing::fitColumns(QTableView *table)
     }
     if (widestTitle > header->minimumSectionSize())
         header->setMinimumSectionSize(widestTitle);
+}
+
+namespace {
+
+// Sets the list's least width from its entries just before the box opens
+// it: the mouse press and the keys that open a box reach the box first.
+class DropDownWidth : public QObject
+{
+public:
+    explicit DropDownWidth(QComboBox *box)
+        : QObject(box)
+        , box(box)
+    {
+        setObjectName(QStringLiteral("bxDropDownWidth"));
+        box->installEventFilter(this);
+    }
+
+    void fit()
+    {
+        QAbstractItemView *view = box->view();
+        if (!view || !box->model())
+            return;
+        view->ensurePolished();
+        int widest = 0;
+        for (int row = 0; row < box->count(); ++row)
+            widest = std::max(widest, view->sizeHintForIndex(
+                                          box->model()->index(row, box->modelColumn(), box->rootModelIndex()))
+                                          .width());
+        int needed = widest + 2 * view->frameWidth();
+        if (box->count() > box->maxVisibleItems())
+            needed += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        // never less than the box, which Qt gives the list anyway
+        view->setMinimumWidth(needed);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == box && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress))
+            fit();
+        return false;
+    }
+
+private:
+    QComboBox *box;
+};
+
+}
+
+void BX_Util_Sizing::openDropDownsWhole(QComboBox *box)
+{
+    if (!box)
+        return;
+    auto *width = box->findChild<DropDownWidth *>(QStringLiteral("bxDropDownWidth"), Qt::FindDirectChildrenOnly);
+    if (!width)
+        width = new DropDownWidth(box);
+    width->fit();
+}
+
+void BX_Util_Sizing::openDropDownsWhole(QWidget *root)
+{
+    if (!root)
+        return;
+    for (QComboBox *box : root->findChildren<QComboBox *>())
+        openDropDownsWhole(box);
 }
 
 int BX_Util_Sizing::spinBoxMinimumWidth(const QAbstractSpinBox *box, const QString &text)

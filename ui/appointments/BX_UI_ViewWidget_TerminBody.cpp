@@ -140,6 +140,8 @@ void BX_UI_ViewWidget_TerminBody::updateStylesheets()
     setStyleSheet(BX_Util_StyleSheet::label(px) + BX_Util_StyleSheet::dateEdit(px) + BX_Util_StyleSheet::timeEdit(px)
                   + BX_Util_StyleSheet::comboBox(px) + BX_Util_StyleSheet::lineEdit(px)
                   + BX_Util_StyleSheet::textEdit(px) + BX_Util_StyleSheet::tableView(px));
+    // the plain lists of the sheet's boxes: entries whole, wider than the box
+    BX_Util_Sizing::openDropDownsWhole(this);
 }
 
 void BX_UI_ViewWidget_TerminBody::on_updateStyle()

@@ -40,6 +40,8 @@ void BX_UI_WidgetClips::updateStylesheets()
     setStyleSheet(S::label(p10) + S::groupBox(p10) + S::radioButton(p10) + S::checkBox(p10) + S::timeEdit(p10)
                   + S::dateEdit(p10) + S::spinBox(p10) + S::doubleSpinBox(p10) + S::lineEdit(p10) + S::textEdit(p10)
                   + S::textBrowser(p10) + S::comboBox(p10));
+    // the plain list of the collection box: a long name whole, wider than the box
+    BX_Util_Sizing::openDropDownsWhole(this);
     ui->pushButtonExplorerClips->setStyleSheet(S::pushButton(p15));
     ui->pushButtonSammlungClips->setStyleSheet(S::pushButton(p15));
     ui->pushButtonExportSammlung->setStyleSheet(S::pushButton(p10));

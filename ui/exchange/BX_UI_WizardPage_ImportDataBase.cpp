@@ -92,12 +92,7 @@ void BX_UI_WizardPage_ImportDataBase::initTeamWidget()
                                    new BX_UI_WizardPage_ImportDataBase_LinkDelegate(view));
     // the link box is a box a click opens, as the coach knows it
     view->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    QComboBox probe;
-    probe.setFont(view->font());
-    view->verticalHeader()->setDefaultSectionSize(
-        std::max(view->verticalHeader()->defaultSectionSize(), probe.sizeHint().height() + 2));
-    view->horizontalHeader()->resizeSection(BX_UI_WizardPage_ImportDataBase_Model::linkColumn,
-                                            std::max(probe.sizeHint().width(), probe.fontMetrics().averageCharWidth() * 24));
+    fitListing();
 }
 
 void BX_UI_WizardPage_ImportDataBase::showListing(BX_UI_WizardPage_ImportDataBase_Model *listingModel)
@@ -112,9 +107,7 @@ void BX_UI_WizardPage_ImportDataBase::showListing(BX_UI_WizardPage_ImportDataBas
     view->setWordWrap(false);
     view->setTextElideMode(Qt::ElideRight);
     view->verticalHeader()->hide();
-    // every row as high as the text: nothing is measured per row
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     QHeaderView *header = view->horizontalHeader();
     QFont bold = header->font();
     bold.setBold(true);
@@ -123,10 +116,9 @@ void BX_UI_WizardPage_ImportDataBase::showListing(BX_UI_WizardPage_ImportDataBas
     header->setHighlightSections(false);
     // the widths follow the first rows (the header measures a sample, not all of them)
     header->setResizeContentsPrecision(200);
-    for (int column = 0; column < model->columnCount() - 1; ++column)
-        view->resizeColumnToContents(column);
     // the last column takes the width left: a longer text ends in "..." and shows whole as a tooltip
     header->setSectionResizeMode(model->columnCount() - 1, QHeaderView::Stretch);
+    fitListing();
     ui->gridLayout->addWidget(view, 0, 0);
     // the view scrolls itself; the area around it never does
     ui->scrollArea->setFrameShape(QFrame::NoFrame);
@@ -135,8 +127,39 @@ void BX_UI_WizardPage_ImportDataBase::showListing(BX_UI_WizardPage_ImportDataBas
     ui->gridLayout->setContentsMargins(0, 0, 0, 0);
 }
 
+void BX_UI_WizardPage_ImportDataBase::fitListing()
+{
+    if (!view || !model)
+        return;
+    // the wizard's style sheet sets the text size after the pages were made
+    view->ensurePolished();
+    view->horizontalHeader()->ensurePolished();
+    // every row as high as the text: nothing is measured per row
+    int rowHeight = view->fontMetrics().height() + 6;
+    QHeaderView *header = view->horizontalHeader();
+    // a name of a file written elsewhere may be thousands of characters
+    // long: its column ends in "..." (whole as the tooltip) and leaves the
+    // columns beside it in sight
+    const int widest = view->fontMetrics().averageCharWidth() * 40;
+    for (int column = 0; column < model->columnCount() - 1; ++column) {
+        view->resizeColumnToContents(column);
+        if (header->sectionSize(column) > widest)
+            header->resizeSection(column, widest);
+    }
+    if (view->itemDelegateForColumn(BX_UI_WizardPage_ImportDataBase_Model::linkColumn)) {
+        // the link box a click opens fits its row
+        QComboBox probe;
+        probe.setFont(view->font());
+        rowHeight = std::max(rowHeight, probe.sizeHint().height() + 2);
+        header->resizeSection(BX_UI_WizardPage_ImportDataBase_Model::linkColumn,
+                              std::max(probe.sizeHint().width(), probe.fontMetrics().averageCharWidth() * 24));
+    }
+    view->verticalHeader()->setDefaultSectionSize(rowHeight);
+}
+
 void BX_UI_WizardPage_ImportDataBase::initializePage()
 {
+    fitListing();
     QWizard *owner = wizard();
     if (!owner)
         return;

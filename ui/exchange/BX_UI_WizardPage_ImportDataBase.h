@@ -64,6 +64,8 @@ private:
     void initTeamWidget();
     // shows the model in a view filling the page
     void showListing(BX_UI_WizardPage_ImportDataBase_Model *listingModel);
+    // rows and columns of the listing measured with the font it shows
+    void fitListing();
 
     std::unique_ptr<Ui::BX_UI_WizardPage_ImportDataBase> ui;
     BX_DataBase *dataBase = nullptr;

@@ -299,6 +299,8 @@ void BX_UI_ViewWidget_PlaybookBody::updateStylesheets()
     const QString sheet = bodyStyleSheet();
     if (styleSheet() != sheet)
         setStyleSheet(sheet);
+    // the plain lists of the sheet's boxes: entries whole, wider than the box
+    BX_Util_Sizing::openDropDownsWhole(this);
     frameRoot->setZoomLevel(sizing->getPlaybookSizeIndex());
     buttonNumber->setFontSize(p15);
     buttonText->setFontSize(p15);

@@ -151,6 +151,8 @@ void BX_UI_ViewWidget_VideoToolBodyClip::updateStylesheets()
     setStyleSheet(BX_Util_StyleSheet::panelFrame(p1) + BX_Util_StyleSheet::pushButton(p1) +
                   BX_Util_StyleSheet::label(p1) + BX_Util_StyleSheet::textEdit(p1) + BX_Util_StyleSheet::timeEdit(p1) +
                   BX_Util_StyleSheet::comboBox(p2));
+    // the plain lists of the sheet's boxes: a player's long name whole, wider than the box
+    BX_Util_Sizing::openDropDownsWhole(this);
     const int comboHeight = int(0.02 * base);
     for (QComboBox *box : {ui->comboBoxSpieler1Heim, ui->comboBoxSpieler2Heim, ui->comboBoxSpieler1Gast,
                            ui->comboBoxSpieler2Gast, ui->comboBoxALHHeim, ui->comboBoxALHGast,
