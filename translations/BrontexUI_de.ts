@@ -1223,7 +1223,7 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
     </message>
     <message>
         <source>Bitte zuerst mit &quot;%1&quot; eine Datei mit der Endung .mp4 oder .zip waehlen.</source>
-        <translation>Bitte zuerst mit „%1“ eine Datei mit der Endung .mp4 oder .zip wählen.</translation>
+        <translation>Bitte wählen Sie zuerst mit „%1“ eine Datei mit der Endung .mp4 oder .zip.</translation>
     </message>
 </context>
 <context>
@@ -2786,11 +2786,11 @@ Kreis verloren</translation>
     </message>
     <message>
         <source>7m Tore</source>
-        <translation>7m Tore</translation>
+        <translation>7m-Tore</translation>
     </message>
     <message>
         <source>7m Fehlwürfe</source>
-        <translation>7m Fehlwürfe</translation>
+        <translation>7m-Fehlwürfe</translation>
     </message>
     <message>
         <source>Abspielfehler</source>
@@ -2814,11 +2814,11 @@ Kreis verloren</translation>
     </message>
     <message>
         <source>Gegner 7m Tore</source>
-        <translation>Gegner 7m Tore</translation>
+        <translation>Gegner 7m-Tore</translation>
     </message>
     <message>
         <source>Gegner 7m Fehlwürfe</source>
-        <translation>Gegner 7m Fehlwürfe</translation>
+        <translation>Gegner 7m-Fehlwürfe</translation>
     </message>
     <message>
         <source>Gegner Abspielfehler</source>
@@ -2826,7 +2826,7 @@ Kreis verloren</translation>
     </message>
     <message>
         <source>Gegner Technische Fehler</source>
-        <translation>Gegner Technische Fehler</translation>
+        <translation>Gegner technische Fehler</translation>
     </message>
     <message>
         <source>Name,Nummer,Position,Steckbrief,Größe,Gewicht,Geb. Datum,Bemerkung</source>
@@ -4811,11 +4811,11 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>%1: die Zeitangabe %2 ist keine gueltige Uhrzeit.</source>
-        <translation>%1: die Zeitangabe %2 ist keine gültige Uhrzeit.</translation>
+        <translation>%1: Die Zeitangabe %2 ist keine gültige Uhrzeit.</translation>
     </message>
     <message>
         <source>%1: das Ende liegt vor dem Anfang.</source>
-        <translation>%1: das Ende liegt vor dem Anfang.</translation>
+        <translation>%1: Das Ende liegt vor dem Anfang.</translation>
     </message>
     <message>
         <source>... und %1 weitere.</source>
@@ -4827,7 +4827,7 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>Die Id ist keine Zahl im gueltigen Bereich.</source>
-        <translation>Die Id ist keine Zahl im gültigen Bereich.</translation>
+        <translation>Die ID ist keine Zahl im gültigen Bereich.</translation>
     </message>
     <message>
         <source>Der Verweis %1 ist keine Zahl im gueltigen Bereich.</source>
@@ -4835,7 +4835,7 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>Die Id kommt mehrfach vor.</source>
-        <translation>Die Id kommt mehrfach vor.</translation>
+        <translation>Die ID kommt mehrfach vor.</translation>
     </message>
     <message>
         <source>Datenbank exportieren</source>

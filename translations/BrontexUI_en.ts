@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Url could not be opened: %1</source>
-        <translation>Url could not be opened: %1</translation>
+        <translation>URL could not be opened: %1</translation>
     </message>
     <message>
         <source>File not found: %1</source>
@@ -316,7 +316,7 @@ Nothing was removed.</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation>Id</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Team</source>
@@ -383,7 +383,7 @@ It was not changed.</translation>
     <name>BX_UI_Application</name>
     <message>
         <source>Bron Tex DataBase (*.bxdb);;Alle Dateien(*.*)</source>
-        <translation>Bron Tex DataBase (*.bxdb);;All files(*.*)</translation>
+        <translation>Bron Tex database (*.bxdb);;All files (*.*)</translation>
     </message>
     <message>
         <source>Do you really want to close Bron Tex?</source>
@@ -636,7 +636,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>hinzufügen</source>
-        <translation>add</translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Entfernen</source>
@@ -743,7 +743,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>Aenderungen uebernommen.</source>
-        <translation>Changes saved.</translation>
+        <translation>Changes applied.</translation>
     </message>
 </context>
 <context>
@@ -1094,7 +1094,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>Auto complete</source>
-        <translation>Auto complete</translation>
+        <translation>Autocomplete</translation>
     </message>
     <message>
         <source>Video hinzufügen</source>
@@ -1187,7 +1187,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation>Quit</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Mp4 Datei (*.mp4)</source>
@@ -1338,7 +1338,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Fehler beim exportieren der Datei %1</source>
-        <translation>Error while exporting the file %1</translation>
+        <translation>Error exporting the file %1</translation>
     </message>
     <message>
         <source>Datenbank erfolgreich exportiert.</source>
@@ -1472,7 +1472,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>&lt;Mannschaft auswaehlen&gt;</source>
-        <translation>&lt;Choose team&gt;</translation>
+        <translation>&lt;Select team&gt;</translation>
     </message>
     <message>
         <source>Video Tracker Clips Importieren</source>
@@ -1480,7 +1480,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Video Tracker File (*.xml);;Alle Dateien(*.*)</source>
-        <translation>Video tracker file (*.xml);;All files(*.*)</translation>
+        <translation>Video tracker file (*.xml);;All files (*.*)</translation>
     </message>
     <message>
         <source>%1 Video(s) konnten nicht in die Datenbank geschrieben werden.</source>
@@ -1606,11 +1606,11 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>&lt;Saison auswaehlen&gt;</source>
-        <translation>&lt;Choose season&gt;</translation>
+        <translation>&lt;Select season&gt;</translation>
     </message>
     <message>
         <source>&lt;Team auswaehlen&gt;</source>
-        <translation>&lt;Choose team&gt;</translation>
+        <translation>&lt;Select team&gt;</translation>
     </message>
     <message>
         <source>Trainingsplan exportieren</source>
@@ -1665,7 +1665,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Bron Tex DataBase (*.bxdb);;Alle Dateien(*.*)</source>
-        <translation>Bron Tex DataBase (*.bxdb);;All files(*.*)</translation>
+        <translation>Bron Tex database (*.bxdb);;All files (*.*)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</source>
@@ -1814,7 +1814,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Lauf und Ballweg: Gerade</source>
-        <translation>Run and ball path: straight</translation>
+        <translation>Run with ball: straight</translation>
     </message>
     <message>
         <source>Laufweg: Bogen</source>
@@ -1822,11 +1822,11 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Lauf und Ballweg: Bogen</source>
-        <translation>Run and ball path: curve</translation>
+        <translation>Run with ball: curve</translation>
     </message>
     <message>
         <source>Laufweg und Ballweg: Bogen</source>
-        <translation>Run and ball path: curve</translation>
+        <translation>Run with ball: curve</translation>
     </message>
     <message>
         <source>Passweg</source>
@@ -2059,7 +2059,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Angriff:</source>
@@ -2216,11 +2216,11 @@ lost</translation>
     </message>
     <message>
         <source>Der Spieler %1 hat bereits Spieldaten. Wollen Sie den Spieler trotzdem entfernen</source>
-        <translation>The player %1 already has game data. Do you still want to remove the player</translation>
+        <translation>The player %1 already has game data. Do you still want to remove the player?</translation>
     </message>
     <message>
         <source>Die Spieler %1 haben bereits Spieldaten. Wollen Sie die Spieler trotzdem entfernen</source>
-        <translation>The players %1 already have game data. Do you still want to remove the players</translation>
+        <translation>The players %1 already have game data. Do you still want to remove the players?</translation>
     </message>
 </context>
 <context>
@@ -2606,7 +2606,7 @@ lost</translation>
     </message>
     <message>
         <source>Gesamt</source>
-        <translation>Total</translation>
+        <translation>Whole season</translation>
     </message>
     <message>
         <source>Zeitraum</source>
@@ -2676,7 +2676,7 @@ lost</translation>
     </message>
     <message>
         <source>Gesamt</source>
-        <translation>Total</translation>
+        <translation>Whole season</translation>
     </message>
     <message>
         <source>Positionsangriff</source>
@@ -2873,7 +2873,7 @@ lost</translation>
     </message>
     <message>
         <source>dd.MM.yyyy</source>
-        <translation>MM/dd/yyyy</translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Art</source>
@@ -2962,7 +2962,7 @@ lost</translation>
     </message>
     <message>
         <source>Ansicht auf/zu klappen</source>
-        <translation>Fold view open/closed</translation>
+        <translation>Expand/collapse view</translation>
     </message>
     <message>
         <source>Fenster entkoppeln</source>
@@ -3017,7 +3017,7 @@ Repeat the scene</translation>
     </message>
     <message>
         <source>Ansicht auf/zu klappen</source>
-        <translation>Fold the view open/closed</translation>
+        <translation>Expand/collapse view</translation>
     </message>
     <message>
         <source>Fenster entkoppeln</source>
@@ -3194,7 +3194,7 @@ Repeat the scene</translation>
     </message>
     <message>
         <source>Szene bereinigen</source>
-        <translation>Clear scene</translation>
+        <translation>Clear drawing</translation>
     </message>
     <message>
         <source>Select snapshot %1</source>
@@ -3264,7 +3264,7 @@ Repeat the scene</translation>
     </message>
     <message>
         <source>&lt;Sammlung auswaehlen&gt;</source>
-        <translation>&lt;Choose collection&gt;</translation>
+        <translation>&lt;Select collection&gt;</translation>
     </message>
     <message>
         <source>Der Clip konnte nicht hinzugefuegt werden, weil keine Sammlung ausgewaehlt ist.
@@ -3550,7 +3550,7 @@ Do you want to remove the video anyway?</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation>Id</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Zeile</source>
@@ -3800,7 +3800,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Team erfolgreich entfernt.</source>
-        <translation>Team removed successfully.</translation>
+        <translation>Team removed.</translation>
     </message>
     <message>
         <source>Bitte wechseln Sie in das Termin Modul um einen Termin zu entfernen.</source>
@@ -3840,7 +3840,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>&lt;Spieler auswaehlen&gt;</source>
-        <translation>&lt;select player&gt;</translation>
+        <translation>&lt;Select player&gt;</translation>
     </message>
     <message>
         <source>&lt;hinzufuegen&gt;</source>
@@ -3848,15 +3848,15 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>&lt;Spieler hinzufuegen&gt;</source>
-        <translation>&lt;add player&gt;</translation>
+        <translation>&lt;Add player&gt;</translation>
     </message>
     <message>
         <source>&lt;Spiel Art&gt;</source>
-        <translation>&lt;game type&gt;</translation>
+        <translation>&lt;Game type&gt;</translation>
     </message>
     <message>
         <source>&lt;Status&gt;</source>
-        <translation>&lt;status&gt;</translation>
+        <translation>&lt;Status&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt;NoEntity&gt;&gt;</source>
@@ -3996,7 +3996,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Paraden/Blocks</source>
-        <translation>Saves/Blocks</translation>
+        <translation>Saves/blocks</translation>
     </message>
     <message>
         <source>Baelle Abgefangen</source>
@@ -4012,7 +4012,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Tore/Wuerfe</source>
-        <translation>Goals/Shots</translation>
+        <translation>Goals/shots</translation>
     </message>
     <message>
         <source>Zuordnungsfehler</source>
@@ -4692,11 +4692,11 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> Spieler Nr</source>
-        <translation> Player no</translation>
+        <translation> Player no.</translation>
     </message>
     <message>
         <source> Assist Nr</source>
-        <translation> Assist no</translation>
+        <translation> Assist no.</translation>
     </message>
     <message>
         <source>AE</source>
@@ -4844,7 +4844,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Die Id ist keine Zahl im gueltigen Bereich.</source>
-        <translation>The id is not a number in the valid range.</translation>
+        <translation>The ID is not a number in the valid range.</translation>
     </message>
     <message>
         <source>Der Verweis %1 ist keine Zahl im gueltigen Bereich.</source>
@@ -4852,7 +4852,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Die Id kommt mehrfach vor.</source>
-        <translation>The id occurs more than once.</translation>
+        <translation>The ID occurs more than once.</translation>
     </message>
     <message>
         <source>Die Datei %1 enthaelt NUL-Bytes: sie ist in UTF-16 oder UTF-32 geschrieben oder beschaedigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</source>
