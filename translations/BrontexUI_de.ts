@@ -304,45 +304,45 @@ Es wurde nichts entfernt.</translation>
     <name>BX_DataBase</name>
     <message>
         <source>Die Datenbank &quot;%1&quot; kann nicht geoeffnet werden.</source>
-        <translation>Die Datenbank &quot;%1&quot; kann nicht geöffnet werden.</translation>
+        <translation>Die Datenbank „%1“ kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Soll darin eine neue Bron Tex Datenbank angelegt werden?</source>
-        <translation>Die Datei &quot;%1&quot; ist leer. Soll darin eine neue Bron-Tex-Datenbank angelegt werden?</translation>
+        <translation>Die Datei „%1“ ist leer. Soll darin eine neue Bron-Tex-Datenbank angelegt werden?</translation>
     </message>
     <message>
         <source>Die leere Datei &quot;%1&quot; wurde nicht veraendert.</source>
-        <translation>Die leere Datei &quot;%1&quot; wurde nicht verändert.</translation>
+        <translation>Die leere Datei „%1“ wurde nicht verändert.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank. Sie wurde nicht veraendert.</source>
-        <translation>Die Datei &quot;%1&quot; ist keine Bron-Tex-Datenbank. Sie wurde nicht verändert.</translation>
+        <translation>Die Datei „%1“ ist keine Bron-Tex-Datenbank. Sie wurde nicht verändert.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; kann nicht geoeffnet werden: %2</source>
-        <translation>Die Datenbank &quot;%1&quot; kann nicht geöffnet werden: %2</translation>
+        <translation>Die Datenbank „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank: %2</source>
-        <translation>Die Datei &quot;%1&quot; ist keine Bron-Tex-Datenbank: %2</translation>
+        <translation>Die Datei „%1“ ist keine Bron-Tex-Datenbank: %2</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist beschaedigt und wird nicht geoeffnet: %2
 Bitte eine Sicherungskopie der Datenbank verwenden.</source>
-        <translation>Die Datei &quot;%1&quot; ist beschädigt und wird nicht geöffnet: %2
+        <translation>Die Datei „%1“ ist beschädigt und wird nicht geöffnet: %2
 Bitte verwenden Sie eine Sicherungskopie der Datenbank.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist eine leere Datenbank. Soll darin eine neue Bron Tex Datenbank angelegt werden?</source>
-        <translation>Die Datei &quot;%1&quot; ist eine leere Datenbank. Soll darin eine neue Bron-Tex-Datenbank angelegt werden?</translation>
+        <translation>Die Datei „%1“ ist eine leere Datenbank. Soll darin eine neue Bron-Tex-Datenbank angelegt werden?</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; wurde nicht veraendert.</source>
-        <translation>Die Datei &quot;%1&quot; wurde nicht verändert.</translation>
+        <translation>Die Datei „%1“ wurde nicht verändert.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank, sondern die Datenbank eines anderen Programms. Sollen die Tabellen von Bron Tex in diese Datei geschrieben werden?</source>
-        <translation>Die Datei &quot;%1&quot; ist keine Bron-Tex-Datenbank, sondern die Datenbank eines anderen Programms. Sollen die Tabellen von Bron Tex in diese Datei geschrieben werden?</translation>
+        <translation>Die Datei „%1“ ist keine Bron-Tex-Datenbank, sondern die Datenbank eines anderen Programms. Sollen die Tabellen von Bron Tex in diese Datei geschrieben werden?</translation>
     </message>
     <message>
         <source>Datenbankfehler: %1</source>
@@ -351,7 +351,7 @@ Bitte verwenden Sie eine Sicherungskopie der Datenbank.</translation>
     <message>
         <source>Die Datenbank &quot;%1&quot; kann nicht eingerichtet werden: %2
 Sie wurde nicht veraendert.</source>
-        <translation>Die Datenbank &quot;%1&quot; kann nicht eingerichtet werden: %2
+        <translation>Die Datenbank „%1“ kann nicht eingerichtet werden: %2
 Sie wurde nicht verändert.</translation>
     </message>
     <message>

@@ -1413,7 +1413,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde ohne Nummer uebernommen: &quot;%2&quot; ist keine Trikotnummer von 0 bis 99.</source>
-        <translation>Line %1 was taken without a number: “%2” is no shirt number from 0 to 99.</translation>
+        <translation>Line %1 was taken without a number: &quot;%2&quot; is no shirt number from 0 to 99.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde mit gekuerztem Namen uebernommen: ein Name hat hoechstens %2 Zeichen.</source>
