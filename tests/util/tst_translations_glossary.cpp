@@ -173,6 +173,7 @@ const QList<Variant> &variants()
         {"hu", "^Esemény$", "Rendezvény", "Event"},
         {"hu", "^Gól$", "K", "Tor", "goalkeeper position"},
         {"hu", "támadási hatékonyság", "támadáshatékonyság"},
+        {"hu", "\\b(bal|jobb) (szélső|átlövő)", "balszélső, jobbátlövő"},
         {"hu", "lövési hatékonyság", "lövéshatékonyság"},
         {"hu", "időpont fajtá", "időpont típusa"},
         {"hu", "nem lettek átvéve|került átvételre", "alkalmazva, került át, kimaradt"},
