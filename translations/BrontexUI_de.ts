@@ -339,41 +339,41 @@ Es wurde nichts entfernt.</translation>
     <name>BX_DataBase</name>
     <message>
         <source>Die Datenbank &quot;%1&quot; kann nicht geoeffnet werden.</source>
-        <translation>Die Datenbank &quot;%1&quot; kann nicht geöffnet werden.</translation>
+        <translation>Die Datenbank „%1“ kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Soll darin eine neue Bron Tex Datenbank angelegt werden?</source>
-        <translation>Die Datei &quot;%1&quot; ist leer. Soll darin eine neue Bron-Tex-Datenbank angelegt werden?</translation>
+        <translation>Die Datei „%1“ ist leer. Soll darin eine neue Bron-Tex-Datenbank angelegt werden?</translation>
     </message>
     <message>
         <source>Die leere Datei &quot;%1&quot; wurde nicht veraendert.</source>
-        <translation>Die leere Datei &quot;%1&quot; wurde nicht verändert.</translation>
+        <translation>Die leere Datei „%1“ wurde nicht verändert.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank. Sie wurde nicht veraendert.</source>
-        <translation>Die Datei &quot;%1&quot; ist keine Bron-Tex-Datenbank. Sie wurde nicht verändert.</translation>
+        <translation>Die Datei „%1“ ist keine Bron-Tex-Datenbank. Sie wurde nicht verändert.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank: %2</source>
-        <translation>Die Datei &quot;%1&quot; ist keine Bron-Tex-Datenbank: %2</translation>
+        <translation>Die Datei „%1“ ist keine Bron-Tex-Datenbank: %2</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist beschaedigt und wird nicht geoeffnet: %2
 Bitte eine Sicherungskopie der Datenbank verwenden.</source>
-        <translation>Die Datei &quot;%1&quot; ist beschädigt und wird nicht geöffnet: %2
+        <translation>Die Datei „%1“ ist beschädigt und wird nicht geöffnet: %2
 Bitte verwenden Sie eine Sicherungskopie der Datenbank.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist eine leere Datenbank. Soll darin eine neue Bron Tex Datenbank angelegt werden?</source>
-        <translation>Die Datei &quot;%1&quot; ist eine leere Datenbank. Soll darin eine neue Bron-Tex-Datenbank angelegt werden?</translation>
+        <translation>Die Datei „%1“ ist eine leere Datenbank. Soll darin eine neue Bron-Tex-Datenbank angelegt werden?</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; wurde nicht veraendert.</source>
-        <translation>Die Datei &quot;%1&quot; wurde nicht verändert.</translation>
+        <translation>Die Datei „%1“ wurde nicht verändert.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank, sondern die Datenbank eines anderen Programms. Sollen die Tabellen von Bron Tex in diese Datei geschrieben werden?</source>
-        <translation>Die Datei &quot;%1&quot; ist keine Bron-Tex-Datenbank, sondern die Datenbank eines anderen Programms. Sollen die Tabellen von Bron Tex in diese Datei geschrieben werden?</translation>
+        <translation>Die Datei „%1“ ist keine Bron-Tex-Datenbank, sondern die Datenbank eines anderen Programms. Sollen die Tabellen von Bron Tex in diese Datei geschrieben werden?</translation>
     </message>
     <message>
         <source>Datenbankfehler: %1</source>
@@ -382,7 +382,7 @@ Bitte verwenden Sie eine Sicherungskopie der Datenbank.</translation>
     <message>
         <source>Die Datenbank &quot;%1&quot; kann nicht eingerichtet werden: %2
 Sie wurde nicht veraendert.</source>
-        <translation>Die Datenbank &quot;%1&quot; kann nicht eingerichtet werden: %2
+        <translation>Die Datenbank „%1“ kann nicht eingerichtet werden: %2
 Sie wurde nicht verändert.</translation>
     </message>
     <message>
@@ -1278,7 +1278,7 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
     </message>
     <message>
         <source>Bitte zuerst mit &quot;%1&quot; eine Datei mit der Endung .mp4 oder .zip waehlen.</source>
-        <translation>Bitte zuerst mit „%1“ eine Datei mit der Endung .mp4 oder .zip wählen.</translation>
+        <translation>Bitte wählen Sie zuerst mit „%1“ eine Datei mit der Endung .mp4 oder .zip.</translation>
     </message>
 </context>
 <context>
@@ -2841,11 +2841,11 @@ Kreis verloren</translation>
     </message>
     <message>
         <source>7m Tore</source>
-        <translation>7m Tore</translation>
+        <translation>7m-Tore</translation>
     </message>
     <message>
         <source>7m Fehlwürfe</source>
-        <translation>7m Fehlwürfe</translation>
+        <translation>7m-Fehlwürfe</translation>
     </message>
     <message>
         <source>Abspielfehler</source>
@@ -2869,11 +2869,11 @@ Kreis verloren</translation>
     </message>
     <message>
         <source>Gegner 7m Tore</source>
-        <translation>Gegner 7m Tore</translation>
+        <translation>Gegner 7m-Tore</translation>
     </message>
     <message>
         <source>Gegner 7m Fehlwürfe</source>
-        <translation>Gegner 7m Fehlwürfe</translation>
+        <translation>Gegner 7m-Fehlwürfe</translation>
     </message>
     <message>
         <source>Gegner Abspielfehler</source>
@@ -2881,7 +2881,7 @@ Kreis verloren</translation>
     </message>
     <message>
         <source>Gegner Technische Fehler</source>
-        <translation>Gegner Technische Fehler</translation>
+        <translation>Gegner technische Fehler</translation>
     </message>
     <message>
         <source>Name,Nummer,Position,Steckbrief,Größe,Gewicht,Geb. Datum,Bemerkung</source>
@@ -4814,11 +4814,11 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>%1: die Zeitangabe %2 ist keine gueltige Uhrzeit.</source>
-        <translation>%1: die Zeitangabe %2 ist keine gültige Uhrzeit.</translation>
+        <translation>%1: Die Zeitangabe %2 ist keine gültige Uhrzeit.</translation>
     </message>
     <message>
         <source>%1: das Ende liegt vor dem Anfang.</source>
-        <translation>%1: das Ende liegt vor dem Anfang.</translation>
+        <translation>%1: Das Ende liegt vor dem Anfang.</translation>
     </message>
     <message>
         <source>... und %1 weitere.</source>
@@ -4830,7 +4830,7 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>Die Id ist keine Zahl im gueltigen Bereich.</source>
-        <translation>Die Id ist keine Zahl im gültigen Bereich.</translation>
+        <translation>Die ID ist keine Zahl im gültigen Bereich.</translation>
     </message>
     <message>
         <source>Der Verweis %1 ist keine Zahl im gueltigen Bereich.</source>
@@ -4838,7 +4838,7 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>Die Id kommt mehrfach vor.</source>
-        <translation>Die Id kommt mehrfach vor.</translation>
+        <translation>Die ID kommt mehrfach vor.</translation>
     </message>
     <message>
         <source>Datenbank exportieren</source>

@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Url could not be opened: %1</source>
-        <translation>Url could not be opened: %1</translation>
+        <translation>URL could not be opened: %1</translation>
     </message>
     <message>
         <source>File not found: %1</source>
@@ -347,7 +347,7 @@ Nothing was removed.</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation>Id</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Team</source>
@@ -430,7 +430,7 @@ It was not changed.</translation>
     <name>BX_UI_Application</name>
     <message>
         <source>Bron Tex DataBase (*.bxdb);;Alle Dateien(*.*)</source>
-        <translation>Bron Tex DataBase (*.bxdb);;All files(*.*)</translation>
+        <translation>Bron Tex database (*.bxdb);;All files (*.*)</translation>
     </message>
     <message>
         <source>Do you really want to close Bron Tex?</source>
@@ -691,7 +691,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>hinzufügen</source>
-        <translation>add</translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Entfernen</source>
@@ -798,7 +798,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>Aenderungen uebernommen.</source>
-        <translation>Changes saved.</translation>
+        <translation>Changes applied.</translation>
     </message>
 </context>
 <context>
@@ -1149,7 +1149,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>Auto complete</source>
-        <translation>Auto complete</translation>
+        <translation>Autocomplete</translation>
     </message>
     <message>
         <source>Video hinzufügen</source>
@@ -1242,7 +1242,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation>Quit</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Mp4 Datei (*.mp4)</source>
@@ -1393,7 +1393,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Fehler beim exportieren der Datei %1</source>
-        <translation>Error while exporting the file %1</translation>
+        <translation>Error exporting the file %1</translation>
     </message>
     <message>
         <source>Datenbank erfolgreich exportiert.</source>
@@ -1468,7 +1468,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde ohne Nummer uebernommen: &quot;%2&quot; ist keine Trikotnummer von 0 bis 99.</source>
-        <translation>Line %1 was taken without a number: “%2” is no shirt number from 0 to 99.</translation>
+        <translation>Line %1 was taken without a number: &quot;%2&quot; is no shirt number from 0 to 99.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde mit gekuerztem Namen uebernommen: ein Name hat hoechstens %2 Zeichen.</source>
@@ -1527,7 +1527,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>&lt;Mannschaft auswaehlen&gt;</source>
-        <translation>&lt;Choose team&gt;</translation>
+        <translation>&lt;Select team&gt;</translation>
     </message>
     <message>
         <source>Video Tracker Clips Importieren</source>
@@ -1535,7 +1535,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Video Tracker File (*.xml);;Alle Dateien(*.*)</source>
-        <translation>Video tracker file (*.xml);;All files(*.*)</translation>
+        <translation>Video tracker file (*.xml);;All files (*.*)</translation>
     </message>
     <message>
         <source>%1 Video(s) konnten nicht in die Datenbank geschrieben werden.</source>
@@ -1661,11 +1661,11 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>&lt;Saison auswaehlen&gt;</source>
-        <translation>&lt;Choose season&gt;</translation>
+        <translation>&lt;Select season&gt;</translation>
     </message>
     <message>
         <source>&lt;Team auswaehlen&gt;</source>
-        <translation>&lt;Choose team&gt;</translation>
+        <translation>&lt;Select team&gt;</translation>
     </message>
     <message>
         <source>Trainingsplan exportieren</source>
@@ -1720,7 +1720,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Bron Tex DataBase (*.bxdb);;Alle Dateien(*.*)</source>
-        <translation>Bron Tex DataBase (*.bxdb);;All files(*.*)</translation>
+        <translation>Bron Tex database (*.bxdb);;All files (*.*)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</source>
@@ -1869,7 +1869,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Lauf und Ballweg: Gerade</source>
-        <translation>Run and ball path: straight</translation>
+        <translation>Run with ball: straight</translation>
     </message>
     <message>
         <source>Laufweg: Bogen</source>
@@ -1877,11 +1877,11 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Lauf und Ballweg: Bogen</source>
-        <translation>Run and ball path: curve</translation>
+        <translation>Run with ball: curve</translation>
     </message>
     <message>
         <source>Laufweg und Ballweg: Bogen</source>
-        <translation>Run and ball path: curve</translation>
+        <translation>Run with ball: curve</translation>
     </message>
     <message>
         <source>Passweg</source>
@@ -2114,7 +2114,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Angriff:</source>
@@ -2271,11 +2271,11 @@ lost</translation>
     </message>
     <message>
         <source>Der Spieler %1 hat bereits Spieldaten. Wollen Sie den Spieler trotzdem entfernen</source>
-        <translation>The player %1 already has game data. Do you still want to remove the player</translation>
+        <translation>The player %1 already has game data. Do you still want to remove the player?</translation>
     </message>
     <message>
         <source>Die Spieler %1 haben bereits Spieldaten. Wollen Sie die Spieler trotzdem entfernen</source>
-        <translation>The players %1 already have game data. Do you still want to remove the players</translation>
+        <translation>The players %1 already have game data. Do you still want to remove the players?</translation>
     </message>
 </context>
 <context>
@@ -2661,7 +2661,7 @@ lost</translation>
     </message>
     <message>
         <source>Gesamt</source>
-        <translation>Total</translation>
+        <translation>Whole season</translation>
     </message>
     <message>
         <source>Zeitraum</source>
@@ -2731,7 +2731,7 @@ lost</translation>
     </message>
     <message>
         <source>Gesamt</source>
-        <translation>Total</translation>
+        <translation>Whole season</translation>
     </message>
     <message>
         <source>Positionsangriff</source>
@@ -3013,7 +3013,7 @@ lost</translation>
     </message>
     <message>
         <source>Ansicht auf/zu klappen</source>
-        <translation>Fold view open/closed</translation>
+        <translation>Expand/collapse view</translation>
     </message>
     <message>
         <source>Fenster entkoppeln</source>
@@ -3068,7 +3068,7 @@ Repeat the scene</translation>
     </message>
     <message>
         <source>Ansicht auf/zu klappen</source>
-        <translation>Fold the view open/closed</translation>
+        <translation>Expand/collapse view</translation>
     </message>
     <message>
         <source>Fenster entkoppeln</source>
@@ -3245,7 +3245,7 @@ Repeat the scene</translation>
     </message>
     <message>
         <source>Szene bereinigen</source>
-        <translation>Clear scene</translation>
+        <translation>Clear drawing</translation>
     </message>
     <message>
         <source>Select snapshot %1</source>
@@ -3315,7 +3315,7 @@ Repeat the scene</translation>
     </message>
     <message>
         <source>&lt;Sammlung auswaehlen&gt;</source>
-        <translation>&lt;Choose collection&gt;</translation>
+        <translation>&lt;Select collection&gt;</translation>
     </message>
     <message>
         <source>Der Clip konnte nicht hinzugefuegt werden, weil keine Sammlung ausgewaehlt ist.
@@ -3601,7 +3601,7 @@ Do you want to remove the video anyway?</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation>Id</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Zeile</source>
@@ -3851,7 +3851,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Team erfolgreich entfernt.</source>
-        <translation>Team removed successfully.</translation>
+        <translation>Team removed.</translation>
     </message>
     <message>
         <source>Bitte wechseln Sie in das Termin Modul um einen Termin zu entfernen.</source>
@@ -3891,7 +3891,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>&lt;Spieler auswaehlen&gt;</source>
-        <translation>&lt;select player&gt;</translation>
+        <translation>&lt;Select player&gt;</translation>
     </message>
     <message>
         <source>&lt;hinzufuegen&gt;</source>
@@ -3899,15 +3899,15 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>&lt;Spieler hinzufuegen&gt;</source>
-        <translation>&lt;add player&gt;</translation>
+        <translation>&lt;Add player&gt;</translation>
     </message>
     <message>
         <source>&lt;Spiel Art&gt;</source>
-        <translation>&lt;game type&gt;</translation>
+        <translation>&lt;Game type&gt;</translation>
     </message>
     <message>
         <source>&lt;Status&gt;</source>
-        <translation>&lt;status&gt;</translation>
+        <translation>&lt;Status&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt;NoEntity&gt;&gt;</source>
@@ -4047,7 +4047,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Paraden/Blocks</source>
-        <translation>Saves/Blocks</translation>
+        <translation>Saves/blocks</translation>
     </message>
     <message>
         <source>Baelle Abgefangen</source>
@@ -4063,7 +4063,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Tore/Wuerfe</source>
-        <translation>Goals/Shots</translation>
+        <translation>Goals/shots</translation>
     </message>
     <message>
         <source>Zuordnungsfehler</source>
@@ -4695,11 +4695,11 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source> Spieler Nr</source>
-        <translation> Player no</translation>
+        <translation> Player no.</translation>
     </message>
     <message>
         <source> Assist Nr</source>
-        <translation> Assist no</translation>
+        <translation> Assist no.</translation>
     </message>
     <message>
         <source>AE</source>
@@ -4847,7 +4847,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Die Id ist keine Zahl im gueltigen Bereich.</source>
-        <translation>The id is not a number in the valid range.</translation>
+        <translation>The ID is not a number in the valid range.</translation>
     </message>
     <message>
         <source>Der Verweis %1 ist keine Zahl im gueltigen Bereich.</source>
@@ -4855,7 +4855,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Die Id kommt mehrfach vor.</source>
-        <translation>The id occurs more than once.</translation>
+        <translation>The ID occurs more than once.</translation>
     </message>
     <message>
         <source>Die Datei %1 enthaelt NUL-Bytes: sie ist in UTF-16 oder UTF-32 geschrieben oder beschaedigt. Gelesen werden Dateien in UTF-8 oder einem 8-Bit-Zeichensatz.</source>

@@ -343,7 +343,7 @@ Semmi sem lett eltávolítva.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank: %2</source>
-        <translation>A(z) „%1” fájl nem Bron Tex adatbázis: %2</translation>
+        <translation>A(z) „%1” fájl nem Bron Tex-adatbázis: %2</translation>
     </message>
     <message>
         <source>Id</source>
@@ -375,38 +375,38 @@ Semmi sem lett eltávolítva.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Soll darin eine neue Bron Tex Datenbank angelegt werden?</source>
-        <translation>A(z) &quot;%1&quot; fájl üres. Létrehozzunk benne egy új Bron Tex adatbázist?</translation>
+        <translation>A(z) „%1” fájl üres. Létrehozzunk benne egy új Bron Tex-adatbázist?</translation>
     </message>
     <message>
         <source>Die leere Datei &quot;%1&quot; wurde nicht veraendert.</source>
-        <translation>Az üres &quot;%1&quot; fájl nem módosult.</translation>
+        <translation>Az üres „%1” fájl nem módosult.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank. Sie wurde nicht veraendert.</source>
-        <translation>A(z) &quot;%1&quot; fájl nem Bron Tex adatbázis. Nem módosult.</translation>
+        <translation>A(z) „%1” fájl nem Bron Tex-adatbázis. Nem módosult.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist beschaedigt und wird nicht geoeffnet: %2
 Bitte eine Sicherungskopie der Datenbank verwenden.</source>
-        <translation>A(z) &quot;%1&quot; fájl sérült, ezért nem nyílik meg: %2
+        <translation>A(z) „%1” fájl sérült, ezért nem nyílik meg: %2
 Kérjük, használja az adatbázis biztonsági másolatát.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist eine leere Datenbank. Soll darin eine neue Bron Tex Datenbank angelegt werden?</source>
-        <translation>A(z) &quot;%1&quot; fájl egy üres adatbázis. Létrehozzunk benne egy új Bron Tex adatbázist?</translation>
+        <translation>A(z) „%1” fájl egy üres adatbázis. Létrehozzunk benne egy új Bron Tex-adatbázist?</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; wurde nicht veraendert.</source>
-        <translation>A(z) &quot;%1&quot; fájl nem módosult.</translation>
+        <translation>A(z) „%1” fájl nem módosult.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank, sondern die Datenbank eines anderen Programms. Sollen die Tabellen von Bron Tex in diese Datei geschrieben werden?</source>
-        <translation>A(z) &quot;%1&quot; fájl nem Bron Tex adatbázis, hanem egy másik program adatbázisa. Beírjuk a Bron Tex tábláit ebbe a fájlba?</translation>
+        <translation>A(z) „%1” fájl nem Bron Tex-adatbázis, hanem egy másik program adatbázisa. Beírjuk a Bron Tex tábláit ebbe a fájlba?</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; kann nicht eingerichtet werden: %2
 Sie wurde nicht veraendert.</source>
-        <translation>A(z) &quot;%1&quot; adatbázis nem állítható be: %2
+        <translation>A(z) „%1” adatbázis nem állítható be: %2
 Nem változott.</translation>
     </message>
     <message>
@@ -430,7 +430,7 @@ Nem változott.</translation>
     <name>BX_UI_Application</name>
     <message>
         <source>Bron Tex DataBase (*.bxdb);;Alle Dateien(*.*)</source>
-        <translation>Bron Tex adatbázis (*.bxdb);;Minden fájl(*.*)</translation>
+        <translation>Bron Tex-adatbázis (*.bxdb);;Minden fájl (*.*)</translation>
     </message>
     <message>
         <source>Do you really want to close Bron Tex?</source>
@@ -500,7 +500,7 @@ Az eddigi adatbázis nyitva marad.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</source>
-        <translation>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;%1 verzió, %2&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Verzió: %1, %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Hilfe und Dokumentation: %1</source>
@@ -512,7 +512,7 @@ Az eddigi adatbázis nyitva marad.</translation>
     </message>
     <message>
         <source>XML Datei (*.xml);;Alle Dateien (*.*)</source>
-        <translation>XML fájl (*.xml);;Minden fájl (*.*)</translation>
+        <translation>XML-fájl (*.xml);;Minden fájl (*.*)</translation>
     </message>
     <message>
         <source>Datei %1 enthaelt keine gueltigen Datenbankeintraege.</source>
@@ -691,7 +691,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>hinzufügen</source>
-        <translation>hozzáadás</translation>
+        <translation>Hozzáadás</translation>
     </message>
     <message>
         <source>Entfernen</source>
@@ -798,7 +798,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Aenderungen uebernommen.</source>
-        <translation>Módosítások mentve.</translation>
+        <translation>Módosítások alkalmazva.</translation>
     </message>
 </context>
 <context>
@@ -1242,11 +1242,11 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation>Kilépés</translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>Mp4 Datei (*.mp4)</source>
-        <translation>MP4 fájl (*.mp4)</translation>
+        <translation>MP4-fájl (*.mp4)</translation>
     </message>
     <message>
         <source>Video Sammlung exportieren</source>
@@ -1254,7 +1254,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Mp4 Datei (*.mp4);;Zip Datei (*.zip)</source>
-        <translation>MP4 fájl (*.mp4);;ZIP fájl (*.zip)</translation>
+        <translation>MP4-fájl (*.mp4);;ZIP-fájl (*.zip)</translation>
     </message>
     <message>
         <source>Die Sammlung ist noch nicht vollstaendig exportiert. Moechten Sie den Export abbrechen?</source>
@@ -1274,7 +1274,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Das Zip-Archiv %1 konnte nicht geschrieben werden.</source>
-        <translation>A(z) %1 zip archívumot nem sikerült írni.</translation>
+        <translation>A(z) %1 ZIP-archívumot nem sikerült írni.</translation>
     </message>
     <message>
         <source>Bitte zuerst mit &quot;%1&quot; eine Datei mit der Endung .mp4 oder .zip waehlen.</source>
@@ -1389,7 +1389,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>XML Datei (*.xml);;Alle Dateien (*.*)</source>
-        <translation>XML fájl (*.xml);;Minden fájl (*.*)</translation>
+        <translation>XML-fájl (*.xml);;Minden fájl (*.*)</translation>
     </message>
     <message>
         <source>Fehler beim exportieren der Datei %1</source>
@@ -1404,7 +1404,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     <name>BX_UI_Dialog_ImportPlayers</name>
     <message>
         <source>Has header row</source>
-        <translation>Van fejléc sor</translation>
+        <translation>Van fejlécsor</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1499,7 +1499,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>XML Datei einlesen</source>
-        <translation>XML fájl beolvasása</translation>
+        <translation>XML-fájl beolvasása</translation>
     </message>
     <message>
         <source>Beenden</source>
@@ -1535,7 +1535,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Video Tracker File (*.xml);;Alle Dateien(*.*)</source>
-        <translation>Videókövető fájl (*.xml);;Minden fájl(*.*)</translation>
+        <translation>Videókövető fájl (*.xml);;Minden fájl (*.*)</translation>
     </message>
     <message>
         <source>%1 Video(s) konnten nicht in die Datenbank geschrieben werden.</source>
@@ -1641,7 +1641,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Zusammenfassung</source>
-        <translation>Összefoglalás</translation>
+        <translation>Összefoglaló</translation>
     </message>
     <message>
         <source>Drucken</source>
@@ -1673,7 +1673,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>PDF Datei (*.pdf);;Alle Dateien (*.*)</source>
-        <translation>PDF fájl (*.pdf);;Minden fájl (*.*)</translation>
+        <translation>PDF-fájl (*.pdf);;Minden fájl (*.*)</translation>
     </message>
     <message>
         <source>Trainingsplan erfolgreich exportiert.</source>
@@ -1681,7 +1681,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>ICS Datei (*.ics);;CSV Datei (*.csv);;Alle Dateien (*.*)</source>
-        <translation>ICS fájl (*.ics);;CSV fájl (*.csv);;Minden fájl (*.*)</translation>
+        <translation>ICS-fájl (*.ics);;CSV-fájl (*.csv);;Minden fájl (*.*)</translation>
     </message>
     <message>
         <source>Termine exportieren</source>
@@ -1720,7 +1720,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Bron Tex DataBase (*.bxdb);;Alle Dateien(*.*)</source>
-        <translation>Bron Tex adatbázis (*.bxdb);;Minden fájl(*.*)</translation>
+        <translation>Bron Tex-adatbázis (*.bxdb);;Minden fájl (*.*)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</source>
@@ -1759,7 +1759,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Laufweg</source>
-        <translation>Futóút</translation>
+        <translation>Futásút</translation>
     </message>
     <message>
         <source>Passweg</source>
@@ -1869,7 +1869,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Lauf und Ballweg: Gerade</source>
-        <translation>Futás- és labdaút: egyenes</translation>
+        <translation>Futás labdával: egyenes</translation>
     </message>
     <message>
         <source>Laufweg: Bogen</source>
@@ -1877,11 +1877,11 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Lauf und Ballweg: Bogen</source>
-        <translation>Futás- és labdaút: ív</translation>
+        <translation>Futás labdával: ív</translation>
     </message>
     <message>
         <source>Laufweg und Ballweg: Bogen</source>
-        <translation>Futás- és labdaút: ív</translation>
+        <translation>Futás labdával: ív</translation>
     </message>
     <message>
         <source>Passweg</source>
@@ -2114,7 +2114,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Angriff:</source>
@@ -2219,7 +2219,7 @@ engedett</translation>
     <message>
         <source>Ball
 abgefangen</source>
-        <translation>Labda
+        <translation>Labda-
 szerzés</translation>
     </message>
     <message>
@@ -2231,26 +2231,26 @@ hiba</translation>
     <message>
         <source>Zweikampf
 gewonnen</source>
-        <translation>Párharc
-nyert</translation>
+        <translation>Megnyert
+párharc</translation>
     </message>
     <message>
         <source>Zweikampf
 verloren</source>
-        <translation>Párharc
-vesztett</translation>
+        <translation>Elvesztett
+párharc</translation>
     </message>
     <message>
         <source>Abwehr gegen
 Kreis gewonnen</source>
         <translation>Beálló elleni
-védekezés nyert</translation>
+védekezés sikeres</translation>
     </message>
     <message>
         <source>Abwehr gegen
 Kreis verloren</source>
         <translation>Beálló elleni
-védekezés vesztett</translation>
+védekezés sikertelen</translation>
     </message>
     <message>
         <source>Abwehr erfassen</source>
@@ -2273,11 +2273,11 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Der Spieler %1 hat bereits Spieldaten. Wollen Sie den Spieler trotzdem entfernen</source>
-        <translation>A(z) %1 játékosnak már vannak mérkőzésadatai. Mégis eltávolítja a játékost</translation>
+        <translation>A(z) %1 játékosnak már vannak mérkőzésadatai. Mégis eltávolítja a játékost?</translation>
     </message>
     <message>
         <source>Die Spieler %1 haben bereits Spieldaten. Wollen Sie die Spieler trotzdem entfernen</source>
-        <translation>A(z) %1 játékosoknak már vannak mérkőzésadatai. Mégis eltávolítja a játékosokat</translation>
+        <translation>A(z) %1 játékosoknak már vannak mérkőzésadatai. Mégis eltávolítja a játékosokat?</translation>
     </message>
 </context>
 <context>
@@ -2395,7 +2395,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Moechten sie die Angriffe %1 - %2 wirklich entfernen?</source>
-        <translation>Valóban törli a(z) %1 - %2. támadásokat?</translation>
+        <translation>Valóban eltávolítja a(z) %1 - %2. támadást?</translation>
     </message>
 </context>
 <context>
@@ -2561,7 +2561,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>PDF Datei (*.pdf);;Alle Dateien (*.*)</source>
-        <translation>PDF fájl (*.pdf);;Minden fájl (*.*)</translation>
+        <translation>PDF-fájl (*.pdf);;Minden fájl (*.*)</translation>
     </message>
     <message>
         <source>Fehler beim exportieren der Datei %1</source>
@@ -2636,7 +2636,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Team Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>A csapat adatbázisa megváltozott. Szeretné menteni a módosításokat?</translation>
+        <translation>A csapat-adatbázis megváltozott. Menti a módosításokat?</translation>
     </message>
     <message>
         <source>Kaderdatei oeffnen</source>
@@ -2663,7 +2663,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Gesamt</source>
-        <translation>Összes</translation>
+        <translation>Teljes idény</translation>
     </message>
     <message>
         <source>Zeitraum</source>
@@ -2733,7 +2733,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Gesamt</source>
-        <translation>Összes</translation>
+        <translation>Teljes idény</translation>
     </message>
     <message>
         <source>Positionsangriff</source>
@@ -2904,7 +2904,7 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Name, Spiele, Angriffseffektivität, Wurfeffektivität, Fehlerquote, Angriffseffektivität Gegner, Wurfeffektivität Gegner, Fehlerquote Gegner</source>
-        <translation>Név, Mérkőzések, Támadáshatékonyság, Lövéshatékonyság, Hibaarány, Ellenfél támadási hatékonysága, Ellenfél lövési hatékonysága, Ellenfél hibaaránya</translation>
+        <translation>Név, Mérkőzések, Támadáshatékonyság, Lövéshatékonyság, Hibaarány, Ellenfél támadáshatékonysága, Ellenfél lövéshatékonysága, Ellenfél hibaaránya</translation>
     </message>
 </context>
 <context>
@@ -2946,14 +2946,14 @@ védekezés vesztett</translation>
     </message>
     <message>
         <source>Termin Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>Az időpont-adatbázis megváltozott. Szeretné menteni a módosításokat?</translation>
+        <translation>Az időpont-adatbázis megváltozott. Menti a módosításokat?</translation>
     </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_VideoTool</name>
     <message>
         <source>Video Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>A videó adatbázis megváltozott. Menti a módosításokat?</translation>
+        <translation>A videó-adatbázis megváltozott. Menti a módosításokat?</translation>
     </message>
     <message>
         <source>Beim aktuellen Video wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie ein neues Video erstellen.</source>
@@ -3059,8 +3059,8 @@ védekezés vesztett</translation>
     <message>
         <source>Spielfilm Modus:
 Szenen nacheinander abspielen</source>
-        <translation>Film mód:
-A jelenetek egymás után</translation>
+        <translation>Filmmód:
+Jelenetek lejátszása egymás után</translation>
     </message>
     <message>
         <source>Cycle Modus:
@@ -3141,7 +3141,7 @@ Jelenet ismétlése</translation>
     </message>
     <message>
         <source>Auto stop</source>
-        <translation>Auto. megállás</translation>
+        <translation>Auto-megállás</translation>
     </message>
     <message>
         <source>Marker stop</source>
@@ -3153,7 +3153,7 @@ Jelenet ismétlése</translation>
     </message>
     <message>
         <source>Movie mode</source>
-        <translation>Film mód</translation>
+        <translation>Filmmód</translation>
     </message>
     <message>
         <source>Seek time</source>
@@ -3247,7 +3247,7 @@ Jelenet ismétlése</translation>
     </message>
     <message>
         <source>Szene bereinigen</source>
-        <translation>Jelenet törlése</translation>
+        <translation>Rajzok törlése</translation>
     </message>
     <message>
         <source>Select snapshot %1</source>
@@ -3266,7 +3266,7 @@ Jelenet ismétlése</translation>
     </message>
     <message>
         <source>Das Lesezeichen mit der Adresse %1 wird nicht geoeffnet: es werden nur Internetseiten (http und https) geladen.</source>
-        <translation>A(z) %1 című könyvjelző nem nyílik meg: csak weboldalak (http és https) töltődnek be.</translation>
+        <translation>A(z) %1 címre mutató könyvjelző nem nyílik meg: csak weboldalak (http és https) töltődnek be.</translation>
     </message>
     <message>
         <source>Der Web-Browser kann keine Seiten anzeigen: das Programm laeuft mit Administratorrechten (root), und so startet der Browser aus Sicherheitsgruenden nicht. Bitte starten Sie das Programm als normaler Benutzer.</source>
@@ -3673,35 +3673,35 @@ Szeretné lecserélni?</translation>
     </message>
     <message>
         <source>Die Liga wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A bajnokság nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>A bajnokság nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Die Mannschaft wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A csapatkategória nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>A csapatkategória nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Die Position wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A poszt nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>A poszt nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Die Saison wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>Az idény nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>Az idény nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Die Situation wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A játékhelyzet nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>A játékhelyzet nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Die TerminArt wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>Az időpont fajtája nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>Az időpont típusa nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Die TerminStatus wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A jelenléti állapot nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>A jelenléti állapot nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Die Verein wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>Az egyesület nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>Az egyesület nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Datenbankfehler: %1</source>
@@ -3765,35 +3765,35 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Der Clip wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A klip nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>A klip nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Die Ausloesehandlung wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A figura nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>A figura nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Das Playbook wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A figuratár nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>A figuratár nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Die Sammlung wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A gyűjtemény nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>A gyűjtemény nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Das Lesezeichen wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A könyvjelző nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>A könyvjelző nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Das Video wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A videó nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>A videó nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Das Spiel wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A mérkőzés nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>A mérkőzés nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Der Spiel-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A mérkőzés játékosa nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>A mérkőzés játékosa nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Es existiert bereits ein Spieler mit einem aehnlichen Namen (%1). Moechten sie den bereits existierenden Spieler verwenden oder einen neuen Spieler erstellen?</source>
@@ -3809,11 +3809,11 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Der Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A játékos nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>A játékos nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Das Team wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A csapat nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>A csapat nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Spieler ist bereits im ausgewaehlten Team.</source>
@@ -3821,15 +3821,15 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Der Team-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A keret tagja nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>A keret tagja nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Der Termin wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>Az időpont nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>Az időpont nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Der Termin-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>Az időpont résztvevője nem található az aktuális szűrő alatt. A módosítások nem lettek átvéve.</translation>
+        <translation>Az időpont résztvevője nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
     </message>
     <message>
         <source>Spieler ist bereits im ausgewaehlten Termin.</source>
@@ -3853,7 +3853,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Team erfolgreich entfernt.</source>
-        <translation>A csapat sikeresen eltávolítva.</translation>
+        <translation>A csapat eltávolítva.</translation>
     </message>
     <message>
         <source>Bitte wechseln Sie in das Termin Modul um einen Termin zu entfernen.</source>
@@ -3869,7 +3869,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Bitte setzen Sie ihren Clip Filter auf Videos, um ein Video zu entfernen.</source>
-        <translation>Videó eltávolításához állítsa a klipszűrőt Videókra.</translation>
+        <translation>Videó eltávolításához állítsa a klipszűrőt videókra.</translation>
     </message>
     <message>
         <source>Bitte wechseln Sie in das Web-Browser Modul um ein Lesezeichen zu entfernen.</source>
@@ -3893,7 +3893,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>&lt;Spieler auswaehlen&gt;</source>
-        <translation>&lt;játékos kiválasztása&gt;</translation>
+        <translation>&lt;Játékos kiválasztása&gt;</translation>
     </message>
     <message>
         <source>&lt;hinzufuegen&gt;</source>
@@ -3901,15 +3901,15 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>&lt;Spieler hinzufuegen&gt;</source>
-        <translation>&lt;játékos hozzáadása&gt;</translation>
+        <translation>&lt;Játékos hozzáadása&gt;</translation>
     </message>
     <message>
         <source>&lt;Spiel Art&gt;</source>
-        <translation>&lt;mérkőzés típusa&gt;</translation>
+        <translation>&lt;Mérkőzés típusa&gt;</translation>
     </message>
     <message>
         <source>&lt;Status&gt;</source>
-        <translation>&lt;állapot&gt;</translation>
+        <translation>&lt;Állapot&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt;NoEntity&gt;&gt;</source>
@@ -4049,7 +4049,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Paraden/Blocks</source>
-        <translation>Védések/Blokkok</translation>
+        <translation>Védések/blokkok</translation>
     </message>
     <message>
         <source>Baelle Abgefangen</source>
@@ -4065,7 +4065,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Tore/Wuerfe</source>
-        <translation>Gólok/Lövések</translation>
+        <translation>Gólok/lövések</translation>
     </message>
     <message>
         <source>Zuordnungsfehler</source>
@@ -4477,7 +4477,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Die Aufzeichnung des Spiels konnte nicht gespeichert werden.</source>
-        <translation>A mérkőzés felvételét nem sikerült menteni.</translation>
+        <translation>A mérkőzés rögzített adatait nem sikerült menteni.</translation>
     </message>
     <message>
         <source>Die Datei %1 hat einen unzulaessigen Aufbau (Dokumenttyp-Deklaration oder zu viele Attribute in einem Element).</source>
@@ -4493,7 +4493,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Export to pdf</source>
-        <translation>Exportálás pdf-be</translation>
+        <translation>Exportálás PDF-be</translation>
     </message>
     <message>
         <source>Print</source>
@@ -4509,11 +4509,11 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation>A(z) %1 fájl nem írható.</translation>
+        <translation>A(z) %1 fájlt nem sikerült írni.</translation>
     </message>
     <message>
         <source>PDF Datei (*.pdf);;Alle Dateien (*.*)</source>
-        <translation>PDF fájl (*.pdf);;Minden fájl (*.*)</translation>
+        <translation>PDF-fájl (*.pdf);;Minden fájl (*.*)</translation>
     </message>
     <message>
         <source>Ausloesenhandlung erfolgreich exportiert.</source>
@@ -4545,7 +4545,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> Gewicht</source>
-        <translation> Súly</translation>
+        <translation> Testsúly</translation>
     </message>
     <message>
         <source> Geb. Datum</source>
@@ -4597,7 +4597,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> Gesamt</source>
-        <translation> Összes</translation>
+        <translation> Összesen</translation>
     </message>
     <message>
         <source>Ang.</source>
@@ -4657,7 +4657,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source> Zusammenfassung</source>
-        <translation> Összefoglalás</translation>
+        <translation> Összefoglaló</translation>
     </message>
     <message>
         <source>T</source>
@@ -4813,7 +4813,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Aus dieser Datei wurde nichts uebernommen.</source>
-        <translation>Ebből a fájlból semmi sem került átvételre.</translation>
+        <translation>Ebből a fájlból semmi nem került át.</translation>
     </message>
     <message>
         <source>Video Nr. %1 (Zeile %2) hat keinen Dateinamen.</source>
@@ -4829,7 +4829,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Video %1, Szene %2 (Zeile %3)</source>
-        <translation>%1 videó, %2. jelenet (%3. sor)</translation>
+        <translation>%1. videó, %2. jelenet (%3. sor)</translation>
     </message>
     <message>
         <source>%1: die Zeitangabe %2 ist keine gueltige Uhrzeit.</source>
@@ -4845,7 +4845,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>%1 Video(s) der Datei %2 wurden nicht uebernommen:</source>
-        <translation>A(z) %2 fájl %1 videója nem került átvételre:</translation>
+        <translation>A(z) %2 fájl %1 videója kimaradt:</translation>
     </message>
     <message>
         <source>Die Id ist keine Zahl im gueltigen Bereich.</source>

@@ -54,7 +54,7 @@ private slots:
                                  << QStringList{"Name", "Number"};
         QTest::newRow("Hungarian") << int(eLanguageHU) << QStringList{"Meglévő bejegyzések"}
                                    << QStringList{"Új bejegyzések", "Kapcsolat"}
-                                   << QStringList{"Van fejléc sor", "Frissítés", "Elfogadás"}
+                                   << QStringList{"Van fejlécsor", "Frissítés", "Elfogadás"}
                                    << QStringList{"Név", "Mezszám"};
     }
     void importWindowsInTheProgramsLanguage()

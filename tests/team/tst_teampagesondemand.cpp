@@ -409,12 +409,12 @@ private slots:
         BX_DB_Translator *translator = t.db()->getTranslator();
         translator->setLanguage(eLanguageEN);
         QTRY_VERIFY(!translator->timer.isActive());
-        QCOMPARE(child<QPushButton>(t.body, "pushButtonSpielGesamt")->text(), QStringLiteral("Total"));
+        QCOMPARE(child<QPushButton>(t.body, "pushButtonSpielGesamt")->text(), QStringLiteral("Whole season"));
         QCOMPARE(child<QLabel>(t.body, "label_8")->text(), QStringLiteral("Game performance"));
 
         clickPage(t, page(1));
         QCOMPARE(child<QLabel>(t.body, "labelAnwesenheit")->text(), QStringLiteral("Attendance"));
-        QCOMPARE(child<QPushButton>(t.body, "pushButtonTerminGesamt")->text(), QStringLiteral("Total"));
+        QCOMPARE(child<QPushButton>(t.body, "pushButtonTerminGesamt")->text(), QStringLiteral("Whole season"));
         QVERIFY(child<QLabel>(t.body, "labelAnwesend")->text().contains(QStringLiteral("%")));
 
         translator->setLanguage(eLanguageDE);

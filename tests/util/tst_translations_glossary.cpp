@@ -114,6 +114,12 @@ const QList<Variant> &variants()
         {"de", "^Kreis$", "Kreisübertritt", "Kreis"},
         {"de", "\\bALH\\b", "Auslösehandlung"},
         {"de", "^Tor$", "TW", "Tor", "goalkeeper position"},
+        {"de", "(?-i)\\bId\\b", "ID"},
+        {"de", "\"", "„...“"},
+        {"de", "(?-i)7m [A-ZÄÖÜ]", "7m-Tore, 7m-Fehlwürfe"},
+        {"de", "(?-i)Gegner Technische", "Gegner technische Fehler"},
+        {"de", "(?-i)^%1: [a-zäöü]", "a capital letter after the colon"},
+        {"de", "(?-i)^Bitte (?!.*\\bSie\\b)", "Bitte ... Sie"},
 
         {"en", "\\btechnical errors?\\b", "technical fault"},
         {"en", "\\bmissed throws?\\b", "missed shot"},
@@ -128,6 +134,22 @@ const QList<Variant> &variants()
         {"en", "\\bthrow position\\b", "shot position"},
         {"en", "^Goal$", "GK", "Tor", "goalkeeper position"},
         {"en", "^Field$", "Court", "Feld"},
+        {"en", "(?-i)\\b(Id|id)\\b", "ID"},
+        {"en", "(?-i)\\bUrl\\b", "URL"},
+        {"en", "[“”]", "straight quotes, as every other English text"},
+        {"en", "(?-i)DataBase", "database"},
+        {"en", "All files\\(", "All files (*.*)"},
+        {"en", "MM/dd", "dd/MM (British order)"},
+        {"en", "run and ball path", "run with ball"},
+        {"en", "\\bfold\\b", "Expand/collapse"},
+        {"en", "(?-i)\\bno$", "no."},
+        {"en", "(?-i)Saves/Blocks|Goals/Shots", "Saves/blocks, Goals/shots"},
+        {"en", "^Quit$", "Close", "Quit"},
+        {"en", "(?-i)^add$", "Add", "hinzufügen"},
+        {"en", "saved", "Changes applied.", "Aenderungen uebernommen."},
+        {"en", "^Clear scene$", "Clear drawing", "Szene bereinigen"},
+        {"en", "^<Choose ", "<Select ...>"},
+        {"en", "(?-i)^<(select |add player|game type|status)", "<Select player>, <Add player>, <Game type>, <Status>"},
 
         {"hu", "szezon", "idény"},
         {"hu", "\\blig[aá]", "bajnokság"},
@@ -150,6 +172,34 @@ const QList<Variant> &variants()
         {"hu", "^Időpont$", "Kezdési idő", " Uhrzeit"},
         {"hu", "^Esemény$", "Rendezvény", "Event"},
         {"hu", "^Gól$", "K", "Tor", "goalkeeper position"},
+        {"hu", "támadási hatékonyság", "támadáshatékonyság"},
+        {"hu", "\\b(bal|jobb) (szélső|átlövő)", "balszélső, jobbátlövő"},
+        {"hu", "lövési hatékonyság", "lövéshatékonyság"},
+        {"hu", "időpont fajtá", "időpont típusa"},
+        {"hu", "nem lettek átvéve|került átvételre", "alkalmazva, került át, kimaradt"},
+        {"hu", "futóút|labdaút", "futásút, futás labdával"},
+        {"hu", "\"", "„...”"},
+        {"hu", "Minden fájl\\(", "Minden fájl (*.*)"},
+        {"hu", "(?-i)\\b(XML|PDF|MP4|CSV|ICS|ZIP) (fájl|archívum)", "PDF-fájl, ZIP-archívum"},
+        {"hu", "Bron Tex adatbázis", "Bron Tex-adatbázis"},
+        {"hu", "(?-i)\\bpdf-", "PDF-"},
+        {"hu", "^\\s*Súly$", "Testsúly"},
+        {"hu", "összefoglalás", "összefoglaló"},
+        {"hu", "szeretné menteni", "Menti a módosításokat?"},
+        {"hu", "felvétel", "rögzített adatai", "Die Aufzeichnung des Spiels konnte nicht gespeichert werden."},
+        {"hu", "^Jelenet törlése$", "Rajzok törlése", "Szene bereinigen"},
+        {"hu", "%1 című", "%1 címre mutató"},
+        {"hu", "(?<!\\w)(nyert|vesztett)$", "Megnyert párharc, védekezés sikeres"},
+        {"hu", "labda\\nszerzés", "Labda-\\nszerzés"},
+        {"hu", "film mód", "filmmód"},
+        {"hu", "\\bAuto\\. ", "Auto-"},
+        {"hu", "fejléc sor", "fejlécsor"},
+        {"hu", "^Kilépés$", "Bezárás", "Quit"},
+        {"hu", "(?-i)^hozzáadás$", "Hozzáadás", "hinzufügen"},
+        {"hu", "mentve", "Módosítások alkalmazva.", "Aenderungen uebernommen."},
+        {"hu", "(?-i)Védések/Blokkok|Gólok/Lövések", "Védések/blokkok, Gólok/lövések"},
+        {"hu", "(?-i)^<(játékos|mérkőzés|állapot)", "<Játékos ...>, <Mérkőzés típusa>, <Állapot>"},
+        {"hu", "(?-i)klipszűrőt Videókra", "videókra"},
     };
     return list;
 }
@@ -343,6 +393,39 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // a question the German program asks stays a question in English and
+    // Hungarian: a dropped question mark reads as a statement above Yes/No
+    void questionsStayQuestions_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QStringLiteral("en");
+        QTest::newRow("hu") << QStringLiteral("hu");
+    }
+    void questionsStayQuestions()
+    {
+        QFETCH(QString, language);
+        QString error;
+        const QList<Message> german = readMessages(tsFile(QStringLiteral("de")), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QList<Message> messages = readMessages(tsFile(language), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QHash<QString, QString> asked; // context, source and comment -> German rendering
+        for (const Message &m : german)
+            asked.insert(m.context + QChar(0x1f) + m.source + QChar(0x1f) + m.comment, m.translation.trimmed());
+        QStringList faults;
+        int questions = 0;
+        for (const Message &m : messages) {
+            const QString rendering = asked.value(m.context + QChar(0x1f) + m.source + QChar(0x1f) + m.comment);
+            if (!rendering.endsWith(QLatin1Char('?')))
+                continue;
+            ++questions;
+            if (!m.translation.trimmed().endsWith(QLatin1Char('?')))
+                faults << QStringLiteral("[%1] \"%2\" -> \"%3\"").arg(m.context, m.source, m.translation);
+        }
+        QVERIFY(questions > 20);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // the checks find what they must find and let the glossary's terms pass
     void checksTellVariantsFromTerms_data()
     {
@@ -373,6 +456,17 @@ private slots:
         QTest::newRow("de goal-area violation") << "de" << "Kreis" << "" << "Kreis" << true;
         QTest::newRow("de pivot") << "de" << "Abwehr gegen\nKreis gewonnen" << "" << "Abwehr gegen\nKreis gewonnen" << false;
         QTest::newRow("de placeholder") << "de" << "Form" << "" << "Form" << true;
+        QTest::newRow("en id") << "en" << "Id" << "" << "Id" << true;
+        QTest::newRow("en ID") << "en" << "Id" << "" << "ID" << false;
+        QTest::newRow("en identical") << "en" << "x" << "" << "Identical entries" << false;
+        QTest::newRow("hu straight quotes") << "hu" << "x" << "" << "A(z) \"%1\" fájl" << true;
+        QTest::newRow("hu Hungarian quotes") << "hu" << "x" << "" << "A(z) „%1” fájl" << false;
+        QTest::newRow("hu file without hyphen") << "hu" << "x" << "" << "PDF fájl (*.pdf)" << true;
+        QTest::newRow("hu file with hyphen") << "hu" << "x" << "" << "PDF-fájl (*.pdf)" << false;
+        QTest::newRow("hu duel won") << "hu" << "x" << "" << "Párharc\nnyert" << true;
+        QTest::newRow("hu won duel") << "hu" << "x" << "" << "Megnyert\npárharc" << false;
+        QTest::newRow("de please without Sie") << "de" << "x" << "" << "Bitte zuerst eine Datei wählen." << true;
+        QTest::newRow("de please with Sie") << "de" << "x" << "" << "Bitte wählen Sie zuerst eine Datei." << false;
     }
     void checksTellVariantsFromTerms()
     {
