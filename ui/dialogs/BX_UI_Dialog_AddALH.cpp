@@ -98,7 +98,11 @@ void BX_UI_Dialog_AddALH::initForms()
         setCompletions(ui->comboBoxSituation, situations->distinctNames());
     const QStringList alhNames = alhs ? QStringList(alhs->distinctNames()) : QStringList();
     if (isEditMode()) {
-        ui->lineEditALH->setText(pALH ? QString(pALH->name()) : QString());
+        // a name an older file stored longer is shown, and kept, whole
+        const QString name = pALH ? QString(pALH->name()) : QString();
+        ui->lineEditALH->setMaxLength(
+            qMax(BX_Util_String::declaredLength(eEntityALH, BX_Util_Global::columnName()), int(name.size())));
+        ui->lineEditALH->setText(name);
         setCompletions(ui->lineEditALH, alhNames);
     } else {
         db->fillComboBoxSorted(ui->comboBoxALH, eEntityALH, QString(), alhId);

@@ -53,7 +53,15 @@ void BX_UI_Dialog_AddLesezeichen::setActiveMode(BX_DB_Entity *team, BX_DB_Entity
 
 void BX_UI_Dialog_AddLesezeichen::initForms()
 {
-    ui->lineEditName->setText(isEditMode() ? QString(pEntity->name()) : QString());
+    // A stored name or address an older file holds longer than the column
+    // declares is shown whole: the field would cut it, and a new name would
+    // store the cut address.
+    const QString name = isEditMode() ? QString(pEntity->name()) : QString();
+    ui->lineEditName->setMaxLength(
+        qMax(BX_Util_String::declaredLength(eEntityWebBrowser, BX_Util_Global::columnName()), int(name.size())));
+    ui->lineEditURL->setMaxLength(
+        qMax(BX_Util_String::declaredLength(eEntityWebBrowser, BX_Util_Global::columnUrl()), int(urlText.size())));
+    ui->lineEditName->setText(name);
     ui->lineEditURL->setText(urlText);
 }
 

@@ -125,7 +125,17 @@ void BX_UI_Dialog_AddSpieler::initForms()
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     ui->comboBoxName->setCompleter(completer);
 
+    // A new name is bounded by its column. A name an older file stored
+    // longer is shown and kept whole, chosen from the list or edited: the
+    // field would cut it, and a changed number would rename the player.
+    int length = BX_Util_String::playerNameLength();
+    for (int i = 0; i < ui->comboBoxName->count(); ++i)
+        length = qMax(length, int(ui->comboBoxName->itemText(i).size()));
     BX_DB_EntitySpieler *person = entryPerson();
+    if (person)
+        length = qMax(length, int(QString(person->name()).size()));
+    ui->comboBoxName->lineEdit()->setMaxLength(length);
+
     if (isEditMode() && person) {
         ui->comboBoxName->setEditText(person->name());
         const BX_Util_Position position(pEntity->position());

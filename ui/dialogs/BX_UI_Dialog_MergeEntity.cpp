@@ -22,10 +22,12 @@ BX_UI_Dialog_MergeEntity::BX_UI_Dialog_MergeEntity(QList<BX_DB_Entity *> const &
         names << (entity ? QString(entity->name()) : QString());
     ui->textBrowser->setPlainText(names.join(QLatin1Char('\n')));
     if (!entities.isEmpty() && entities.first()) {
-        // the merged name is bounded by what the name column declares
+        // the merged name is bounded by what the name column declares, or
+        // by the first name when an older file stored it longer: it is shown
+        // whole, not cut
         if (const int length
             = BX_Util_String::declaredLength(entities.first()->entityType, BX_Util_Global::columnName()))
-            ui->lineEditName->setMaxLength(length);
+            ui->lineEditName->setMaxLength(qMax(length, int(QString(entities.first()->name()).size())));
         ui->lineEditName->setText(entities.first()->name());
         if (entities.first()->entityType == eEntitySituation)
             ui->groupBox->setTitle(tr("Situationen zusammenfassen"));

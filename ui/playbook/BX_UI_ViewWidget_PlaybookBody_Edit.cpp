@@ -19,6 +19,7 @@
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
+#include "BX_Util_String.h"
 
 #include <QHeaderView>
 #include <QSet>
@@ -87,7 +88,11 @@ void BX_UI_ViewWidget_PlaybookBody::initForms()
         pTableView->show();
         initTableView();
     } else if (isSetPlay(pCurrentEntity)) {
-        ui->lineEditName->setText(QString(pCurrentEntity->name()));
+        // a name an older file stored longer is shown, and kept, whole
+        const QString name = pCurrentEntity->name();
+        ui->lineEditName->setMaxLength(
+            qMax(BX_Util_String::declaredLength(eEntityALH, BX_Util_Global::columnName()), int(name.size())));
+        ui->lineEditName->setText(name);
         ui->widgetEntity->show();
         pTableView->hide();
         initFrameView();

@@ -72,13 +72,18 @@ bool hasControlCharacter(const QString &text)
     return false;
 }
 
-// the name cut to its column's declared length, never inside a surrogate pair
-QString cutName(const QString &name, int length)
+// Where a name's length-th character ends, counted as the database counts
+// the characters of a text (a character outside the basic plane, an emoji,
+// is one, though it takes two QChars); -1 when the name is no longer.
+qsizetype endOfCharacters(const QString &name, int length)
 {
-    qsizetype end = length;
-    if (end > 0 && end < name.size() && name.at(end - 1).isHighSurrogate())
-        --end;
-    return name.left(end);
+    qsizetype pos = 0;
+    for (int counted = 0; counted < length; ++counted) {
+        if (pos >= name.size())
+            return -1;
+        pos += pos + 1 < name.size() && name.at(pos).isHighSurrogate() && name.at(pos + 1).isLowSurrogate() ? 2 : 1;
+    }
+    return pos < name.size() ? pos : -1;
 }
 
 // a cell a remark quotes is shown only so far
@@ -205,8 +210,8 @@ BX_UI_Dialog_ImportPlayers::Reading BX_UI_Dialog_ImportPlayers::readLines(const 
                     reading.remarks.append({line, eRemarkNoNumber, cell});
             }
         }
-        if (nameLength > 0 && name.size() > nameLength) {
-            name = cutName(name, nameLength);
+        if (const qsizetype end = nameLength > 0 ? endOfCharacters(name, nameLength) : -1; end >= 0) {
+            name.truncate(end);
             reading.remarks.append({line, eRemarkNameShortened, QString::number(nameLength)});
         }
         reading.players.append({name, number});

@@ -60,12 +60,19 @@ QWidget *BX_UI_DelegateTeams::createEditor(QWidget *parent, const QStyleOptionVi
     case Teams::eName: {
         auto *box = new QComboBox(parent);
         box->setEditable(true);
-        box->lineEdit()->setMaxLength(BX_Util_String::playerNameLength());
+        // A new name is bounded by its column. A name an older file stored
+        // longer is shown, completed and kept whole: the editor would cut it
+        // when it is set, and Enter alone would rename the player.
+        int length = BX_Util_String::playerNameLength();
         if (BX_DB_TableModel *players = dataBase ? dataBase->getTableModel(eEntitySpieler) : nullptr) {
-            auto *completer = new QCompleter(players->distinctNames(), box);
+            const QStringList names = players->distinctNames();
+            for (const QString &name : names)
+                length = qMax(length, int(name.size()));
+            auto *completer = new QCompleter(names, box);
             completer->setCaseSensitivity(Qt::CaseInsensitive);
             box->setCompleter(completer);
         }
+        box->lineEdit()->setMaxLength(length);
         if (dataBase)
             dataBase->fillComboBoxSorted(box, eEntitySpieler, QString(), 0);
         // the keys reach the box's line edit, not the box: Tab, Enter and
@@ -115,10 +122,13 @@ void BX_UI_DelegateTeams::setEditorData(QWidget *editor, const QModelIndex &inde
     switch (k) {
     case Teams::eName:
         if (auto *box = qobject_cast<QComboBox *>(editor)) {
-            if (isAddRow(index))
+            if (isAddRow(index)) {
                 box->setCurrentIndex(0);
-            else
-                box->setCurrentText(value.toString());
+            } else {
+                const QString name = value.toString();
+                box->lineEdit()->setMaxLength(qMax(box->lineEdit()->maxLength(), int(name.size())));
+                box->setCurrentText(name);
+            }
         }
         break;
     case Teams::eNummer:
