@@ -790,10 +790,11 @@ void BX_DB_TableModel::layPendingEdits(const CarriedEdits &carried, const QSet<i
     layPendingRows(carried.rows);
     const QHash<int, int> rows = rowsById();
     for (const PendingRow &edit : carried.rows) {
-        if (edit.kind != PendingRow::Update || !touched.contains(edit.id))
+        if (edit.kind == PendingRow::Remove || !touched.contains(edit.id))
             continue;
-        // a row both edited and rewritten by the operation: the entity shows
-        // the edit on top of the rewritten stored row, as the cells do
+        // a row both edited and rewritten by the operation (or a new row
+        // whose values it rewrote): the entity shows the edit on top of the
+        // rewritten stored row, as the cells do
         BX_DB_Entity *entity = entities.value(edit.id, nullptr);
         const int row = rows.value(edit.id, -1);
         if (entity && row >= 0)

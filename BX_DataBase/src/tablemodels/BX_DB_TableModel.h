@@ -272,6 +272,11 @@ private:
     // the end of the outermost operation: filters back, and after success
     // the carried edits too
     static void endReferenceWork(bool ok);
+    // whether a pending edit names one of the ids in one of the columns
+    bool pendingEditsName(const QStringList &columns, const QList<int> &ids) const;
+    // the edits this model's reference operation carries: their cells in
+    // the columns that name one of the ids name newId instead
+    void repointCarriedEdits(const QStringList &columns, const QList<int> &ids, int newId);
     // id -> model row of every row under the current filter (all fetched)
     QHash<int, int> rowsById();
     void parkEntity(BX_DB_Entity *entity);

@@ -427,12 +427,58 @@ bool BX_DB_TableModel::rewriteReferencesNow(BX_DB_Entity *entity, int newId)
     return entity && rewriteReferencesNow(QList<BX_DB_Entity *>{entity}, newId);
 }
 
+bool BX_DB_TableModel::pendingEditsName(const QStringList &columns, const QList<int> &ids) const
+{
+    if (!isDirty())
+        return false;
+    QSet<int> fields;
+    for (const QString &column : columns)
+        fields.insert(fieldIndex(column));
+    const QSet<int> named(ids.cbegin(), ids.cend());
+    for (const PendingRow &edit : pendingRows())
+        for (const auto &cell : edit.cells)
+            if (fields.contains(cell.first) && named.contains(storedId(cell.second)))
+                return true;
+    return false;
+}
+
+void BX_DB_TableModel::repointCarriedEdits(const QStringList &columns, const QList<int> &ids, int newId)
+{
+    QSet<int> fields;
+    for (const QString &column : columns)
+        fields.insert(fieldIndex(column));
+    const QSet<int> named(ids.cbegin(), ids.cend());
+    for (HiddenSelection &hidden : hiddenSelections) {
+        if (hidden.model != this)
+            continue;
+        for (PendingRow &edit : hidden.carried.rows) {
+            bool changed = false;
+            for (auto &cell : edit.cells)
+                if (fields.contains(cell.first) && named.contains(storedId(cell.second))) {
+                    cell.second = newId;
+                    changed = true;
+                }
+            // the entity is given the rewritten row when the edits are laid again
+            if (changed)
+                hidden.touched.insert(edit.id);
+        }
+    }
+}
+
 bool BX_DB_TableModel::rewriteReferencesNow(const QList<BX_DB_Entity *> &referred, int newId)
 {
     QList<int> ids;
     if (!referringIds(referred, ids))
         return false;
-    if (ids.isEmpty())
+    QList<int> oldIds;
+    for (BX_DB_Entity *entity : referred)
+        oldIds << entity->id;
+    std::sort(oldIds.begin(), oldIds.end());
+    oldIds.erase(std::unique(oldIds.begin(), oldIds.end()), oldIds.end());
+    const QStringList columns = referenceColumns(referred.first()->entityType);
+    // a pending edit can name the entity where no stored row does (a clip
+    // changed to the removed player, a new clip of him)
+    if (ids.isEmpty() && !pendingEditsName(columns, oldIds))
         return true;
     ReferenceScope scope(dataBase);
     if (!scope.isOpen())
@@ -442,15 +488,12 @@ bool BX_DB_TableModel::rewriteReferencesNow(const QList<BX_DB_Entity *> &referre
     // the re-select below would drop them: another party's edits are
     // carried across the statements
     beginReferenceWork(false, ids);
+    // and the references they hold are rewritten as the stored ones are,
+    // or they would name a missing row once the coach accepts them
+    repointCarriedEdits(columns, oldIds, newId);
     QString error;
-    QList<int> oldIds;
-    for (BX_DB_Entity *entity : referred)
-        oldIds << entity->id;
-    std::sort(oldIds.begin(), oldIds.end());
-    oldIds.erase(std::unique(oldIds.begin(), oldIds.end()), oldIds.end());
     // one statement per column and chunk of ids (integers only), bound new id
     constexpr int chunk = 500;
-    const QStringList columns = referenceColumns(referred.first()->entityType);
     for (int start = 0; error.isEmpty() && start < oldIds.size(); start += chunk) {
         QStringList list;
         for (int i = start; i < oldIds.size() && i < start + chunk; ++i)

@@ -254,23 +254,41 @@ bool BX_DB_TableModel::removeStoredRowsWhere(const QString &column, const QList<
     }
     if (carrying) {
         // a pending row that names a removed parent would name a missing row
-        // once written: it goes with its parent
+        // once written: a new one goes with its parent; a stored row edited
+        // to name it (an appointment moved to the removed team) keeps its
+        // stored parent and the coach's other edits
         const QSet<int> gone(parents.cbegin(), parents.cend());
         const int parentColumn = byId ? -1 : fieldIndex(column);
         CarriedEdits kept;
         kept.removed = carried.removed;
-        for (const PendingRow &edit : carried.rows) {
+        QSet<int> repointed;
+        for (PendingRow edit : carried.rows) {
             bool orphan = false;
-            for (const auto &cell : edit.cells)
+            for (const auto &cell : std::as_const(edit.cells))
                 orphan = orphan || (cell.first == parentColumn && gone.contains(storedId(cell.second)));
             if (edit.kind == PendingRow::Insert && orphan) {
                 if (BX_DB_Entity *entity = entities.value(edit.id, nullptr))
                     parkEntity(entity);
                 continue;
             }
+            if (edit.kind == PendingRow::Update && orphan) {
+                edit.cells.removeIf([&](const QPair<int, QVariant> &cell) {
+                    return cell.first == parentColumn && gone.contains(storedId(cell.second));
+                });
+                repointed.insert(edit.id);
+                if (edit.cells.isEmpty()) {
+                    // nothing else was edited: the entity shows its stored row
+                    if (BX_DB_Entity *entity = entities.value(edit.id, nullptr)) {
+                        QList<QVariant> values;
+                        if (readStoredRow(edit.id, &values))
+                            entity->revertEntity(values);
+                    }
+                    continue;
+                }
+            }
             kept.rows << edit;
         }
-        layPendingEdits(kept, {});
+        layPendingEdits(kept, repointed);
     }
     if (!scoped)
         retireParked();
