@@ -70,35 +70,35 @@
     <name>BX_DB_Refusal</name>
     <message>
         <source>Die Datenbank &quot;%1&quot; wird gerade von einem anderen Programm benutzt (zum Beispiel einer Sicherung oder einem zweiten Bron Tex). Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte versuchen Sie es in einem Moment erneut.</source>
-        <translation>Die Datenbank &quot;%1&quot; wird gerade von einem anderen Programm benutzt (zum Beispiel einer Sicherung oder einem zweiten Bron Tex). Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte versuchen Sie es in einem Moment erneut.</translation>
+        <translation>Die Datenbank „%1“ wird gerade von einem anderen Programm benutzt (zum Beispiel einer Sicherung oder einem zweiten Bron Tex). Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte versuchen Sie es in einem Moment erneut.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; oder ihr Ordner ist schreibgeschützt. Ihre Änderungen sind nicht gespeichert: Bitte heben Sie den Schreibschutz auf oder öffnen Sie eine Kopie an einem beschreibbaren Ort.</source>
-        <translation>Die Datenbank &quot;%1&quot; oder ihr Ordner ist schreibgeschützt. Ihre Änderungen sind nicht gespeichert: Bitte heben Sie den Schreibschutz auf oder öffnen Sie eine Kopie an einem beschreibbaren Ort.</translation>
+        <translation>Die Datenbank „%1“ oder ihr Ordner ist schreibgeschützt. Ihre Änderungen sind nicht gespeichert: Bitte heben Sie den Schreibschutz auf oder öffnen Sie eine Kopie an einem beschreibbaren Ort.</translation>
     </message>
     <message>
         <source>Auf dem Datenträger der Datenbank &quot;%1&quot; ist kein Platz mehr. Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte schaffen Sie Platz und versuchen Sie es erneut.</source>
-        <translation>Auf dem Datenträger der Datenbank &quot;%1&quot; ist kein Platz mehr. Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte schaffen Sie Platz und versuchen Sie es erneut.</translation>
+        <translation>Auf dem Datenträger der Datenbank „%1“ ist kein Platz mehr. Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte schaffen Sie Platz und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; konnte nicht geschrieben werden; der Datenträger ist voll oder nicht erreichbar. Ihre Änderungen bleiben erhalten: Bitte prüfen Sie den Datenträger und versuchen Sie es erneut.</source>
-        <translation>Die Datenbank &quot;%1&quot; konnte nicht geschrieben werden; der Datenträger ist voll oder nicht erreichbar. Ihre Änderungen bleiben erhalten: Bitte prüfen Sie den Datenträger und versuchen Sie es erneut.</translation>
+        <translation>Die Datenbank „%1“ konnte nicht geschrieben werden; der Datenträger ist voll oder nicht erreichbar. Ihre Änderungen bleiben erhalten: Bitte prüfen Sie den Datenträger und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; wurde umbenannt, verschoben oder gelöscht, während sie geöffnet war. Bitte bringen Sie die Datei an ihren Ort zurück oder öffnen Sie sie unter ihrem neuen Namen.</source>
-        <translation>Die Datenbank &quot;%1&quot; wurde umbenannt, verschoben oder gelöscht, während sie geöffnet war. Bitte bringen Sie die Datei an ihren Ort zurück oder öffnen Sie sie unter ihrem neuen Namen.</translation>
+        <translation>Die Datenbank „%1“ wurde umbenannt, verschoben oder gelöscht, während sie geöffnet war. Bitte bringen Sie die Datei an ihren Ort zurück oder öffnen Sie sie unter ihrem neuen Namen.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; kann nicht geöffnet werden. Bitte prüfen Sie, ob der Datenträger oder der Netzwerkordner erreichbar ist, und versuchen Sie es erneut.</source>
-        <translation>Die Datenbank &quot;%1&quot; kann nicht geöffnet werden. Bitte prüfen Sie, ob der Datenträger oder der Netzwerkordner erreichbar ist, und versuchen Sie es erneut.</translation>
+        <translation>Die Datenbank „%1“ kann nicht geöffnet werden. Bitte prüfen Sie, ob der Datenträger oder der Netzwerkordner erreichbar ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; ist beschädigt. Bitte öffnen Sie eine Sicherungskopie der Datenbank.</source>
-        <translation>Die Datenbank &quot;%1&quot; ist beschädigt. Bitte öffnen Sie eine Sicherungskopie der Datenbank.</translation>
+        <translation>Die Datenbank „%1“ ist beschädigt. Bitte öffnen Sie eine Sicherungskopie der Datenbank.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; hat die Änderung abgelehnt. Bitte prüfen Sie Ihre Eingaben und versuchen Sie es erneut.</source>
-        <translation>Die Datenbank &quot;%1&quot; hat die Änderung abgelehnt. Bitte prüfen Sie Ihre Eingaben und versuchen Sie es erneut.</translation>
+        <translation>Die Datenbank „%1“ hat die Änderung abgelehnt. Bitte prüfen Sie Ihre Eingaben und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -411,15 +411,15 @@ Sie wurde nicht verändert.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer &quot;%2&quot; seit %3.</source>
-        <translation>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer &quot;%2&quot; seit %3.</translation>
+        <translation>Die Datenbank „%1“ ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer „%2“ seit %3.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer &quot;%2&quot;.</source>
-        <translation>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer &quot;%2&quot;.</translation>
+        <translation>Die Datenbank „%1“ ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer „%2“.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet.</source>
-        <translation>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet.</translation>
+        <translation>Die Datenbank „%1“ ist bereits in einem anderen Bron Tex geöffnet.</translation>
     </message>
     <message>
         <source>Zwei Fenster dürfen nicht in dieselbe Datei schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.</source>

@@ -74,31 +74,31 @@
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; oder ihr Ordner ist schreibgeschützt. Ihre Änderungen sind nicht gespeichert: Bitte heben Sie den Schreibschutz auf oder öffnen Sie eine Kopie an einem beschreibbaren Ort.</source>
-        <translation>A(z) &quot;%1&quot; adatbázis vagy a mappája írásvédett. A módosításai nincsenek mentve: kérjük, szüntesse meg az írásvédelmet, vagy nyisson meg egy másolatot egy írható helyen.</translation>
+        <translation>A(z) „%1” adatbázis vagy a mappája írásvédett. A módosításai nincsenek mentve: kérjük, szüntesse meg az írásvédelmet, vagy nyisson meg egy másolatot egy írható helyen.</translation>
     </message>
     <message>
         <source>Auf dem Datenträger der Datenbank &quot;%1&quot; ist kein Platz mehr. Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte schaffen Sie Platz und versuchen Sie es erneut.</source>
-        <translation>A(z) &quot;%1&quot; adatbázis adathordozója megtelt. A módosításai nincsenek mentve, de megmaradnak: kérjük, szabadítson fel helyet, és próbálja újra.</translation>
+        <translation>A(z) „%1” adatbázis adathordozója megtelt. A módosításai nincsenek mentve, de megmaradnak: kérjük, szabadítson fel helyet, és próbálja újra.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; konnte nicht geschrieben werden; der Datenträger ist voll oder nicht erreichbar. Ihre Änderungen bleiben erhalten: Bitte prüfen Sie den Datenträger und versuchen Sie es erneut.</source>
-        <translation>A(z) &quot;%1&quot; adatbázist nem sikerült írni; az adathordozó megtelt vagy nem érhető el. A módosításai megmaradnak: kérjük, ellenőrizze az adathordozót, és próbálja újra.</translation>
+        <translation>A(z) „%1” adatbázist nem sikerült írni; az adathordozó megtelt vagy nem érhető el. A módosításai megmaradnak: kérjük, ellenőrizze az adathordozót, és próbálja újra.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; wurde umbenannt, verschoben oder gelöscht, während sie geöffnet war. Bitte bringen Sie die Datei an ihren Ort zurück oder öffnen Sie sie unter ihrem neuen Namen.</source>
-        <translation>A(z) &quot;%1&quot; adatbázist átnevezték, áthelyezték vagy törölték, miközben nyitva volt. Kérjük, tegye vissza a fájlt a helyére, vagy nyissa meg az új nevén.</translation>
+        <translation>A(z) „%1” adatbázist átnevezték, áthelyezték vagy törölték, miközben nyitva volt. Kérjük, tegye vissza a fájlt a helyére, vagy nyissa meg az új nevén.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; kann nicht geöffnet werden. Bitte prüfen Sie, ob der Datenträger oder der Netzwerkordner erreichbar ist, und versuchen Sie es erneut.</source>
-        <translation>A(z) &quot;%1&quot; adatbázis nem nyitható meg. Kérjük, ellenőrizze, hogy az adathordozó vagy a hálózati mappa elérhető-e, és próbálja újra.</translation>
+        <translation>A(z) „%1” adatbázis nem nyitható meg. Kérjük, ellenőrizze, hogy az adathordozó vagy a hálózati mappa elérhető-e, és próbálja újra.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; ist beschädigt. Bitte öffnen Sie eine Sicherungskopie der Datenbank.</source>
-        <translation>A(z) &quot;%1&quot; adatbázis megsérült. Kérjük, nyissa meg az adatbázis egy biztonsági másolatát.</translation>
+        <translation>A(z) „%1” adatbázis megsérült. Kérjük, nyissa meg az adatbázis egy biztonsági másolatát.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; hat die Änderung abgelehnt. Bitte prüfen Sie Ihre Eingaben und versuchen Sie es erneut.</source>
-        <translation>A(z) &quot;%1&quot; adatbázis elutasította a módosítást. Kérjük, ellenőrizze a bevitt adatokat, és próbálja újra.</translation>
+        <translation>A(z) „%1” adatbázis elutasította a módosítást. Kérjük, ellenőrizze a bevitt adatokat, és próbálja újra.</translation>
     </message>
 </context>
 <context>
@@ -415,11 +415,11 @@ Nem változott.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer &quot;%2&quot;.</source>
-        <translation>A(z) &quot;%1&quot; adatbázis már meg van nyitva egy másik Bron Texben, a(z) &quot;%2&quot; számítógépen.</translation>
+        <translation>A(z) „%1” adatbázis már meg van nyitva egy másik Bron Texben, a(z) „%2” számítógépen.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet.</source>
-        <translation>A(z) &quot;%1&quot; adatbázis már meg van nyitva egy másik Bron Texben.</translation>
+        <translation>A(z) „%1” adatbázis már meg van nyitva egy másik Bron Texben.</translation>
     </message>
     <message>
         <source>Zwei Fenster dürfen nicht in dieselbe Datei schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.</source>

@@ -487,7 +487,7 @@ private slots:
         QVERIFY(p.printer(p.damen()).exportTrainingsplanToCSV(path));
         QCOMPARE(QString::fromUtf8(readFile(path)),
                  QStringLiteral("Subject, Start Date, Start Time, End Date, End Time, Description, Location\n"
-                                "Freundschaftsspiel, 10/02/2025, 09:00 am,10/02/2025, 11:30 am, , Platz; hinten\n"
+                                "Testspiel, 10/02/2025, 09:00 am,10/02/2025, 11:30 am, , Platz; hinten\n"
                                 "Training, 10/07/2025, 06:15 pm,10/07/2025, 08:00 pm, Ball; Leibchen\tund Hütchen, "
                                 "Halle 1; Nord\n"
                                 "Turnier, 10/09/2025, ,10/09/2025, , , \n"

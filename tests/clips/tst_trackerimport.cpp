@@ -271,10 +271,10 @@ private slots:
         QTest::newRow("one without a guest")
             << QList<int>{0, 2} << QList<int>{2} << QStringList{"/videos/eins.mp4|1|2|Erstes|1"}
             << QStringList{"/videos/eins.mp4|00:01:00|00:01:20|A", "/videos/eins.mp4|00:02:05|00:02:30|B"}
-            << "warning:Einige Videos konnten nicht importiert werden, weil keine Mannschaft zugeordnet war." << 2;
+            << "warning:Einige Videos konnten nicht importiert werden, weil kein Team zugeordnet war." << 2;
         QTest::newRow("none with both teams")
             << QList<int>{1} << QList<int>{1} << QStringList{} << QStringList{}
-            << "warning:Die Videos konnten nicht importiert werden, weil keine Mannschaften zugeordnet waren." << 3;
+            << "warning:Die Videos konnten nicht importiert werden, weil keine Teams zugeordnet waren." << 3;
         QTest::newRow("nothing checked") << QList<int>{} << QList<int>{} << QStringList{} << QStringList{} << ""
                                          << 3;
     }

@@ -81,7 +81,7 @@ private slots:
                      "  <videoSzene description=\"weit\" h1=\"0\" min1=\"75\" s1=\"0\" h2=\"0\" min2=\"76\" s2=\"0\"/>\n"
                      " </videoClip>\n" + tail
             << QStringList{"1:<p>1 Video(s) der Datei %1 wurden nicht übernommen:<br>Video zeit.mp4, Szene 2 (Zeile 8): "
-                           "die Zeitangabe min1=&quot;75&quot; ist keine gültige Uhrzeit.</p>"}
+                           "Die Zeitangabe min1=&quot;75&quot; ist keine gültige Uhrzeit.</p>"}
             << soundVideo << soundClips;
         QTest::newRow("hours beyond a day, negative and unreadable times")
             << QByteArray(head)
@@ -90,10 +90,10 @@ private slots:
                      " <videoClip filename=\"/v/c.mp4\"><videoSzene s2=\"x\"/></videoClip>\n"
                      " <videoClip filename=\"/v/d.mp4\"><videoSzene s1=\"99999999999\"/></videoClip>\n" + sound + tail
             << QStringList{"1:<p>4 Video(s) der Datei %1 wurden nicht übernommen:<br>"
-                           "Video a.mp4, Szene 1 (Zeile 3): die Zeitangabe h1=&quot;24&quot; ist keine gültige Uhrzeit.<br>"
-                           "Video b.mp4, Szene 1 (Zeile 4): die Zeitangabe s2=&quot;-1&quot; ist keine gültige Uhrzeit.<br>"
-                           "Video c.mp4, Szene 1 (Zeile 5): die Zeitangabe s2=&quot;x&quot; ist keine gültige Uhrzeit.<br>"
-                           "Video d.mp4, Szene 1 (Zeile 6): die Zeitangabe s1=&quot;99999999999&quot; ist keine gültige "
+                           "Video a.mp4, Szene 1 (Zeile 3): Die Zeitangabe h1=&quot;24&quot; ist keine gültige Uhrzeit.<br>"
+                           "Video b.mp4, Szene 1 (Zeile 4): Die Zeitangabe s2=&quot;-1&quot; ist keine gültige Uhrzeit.<br>"
+                           "Video c.mp4, Szene 1 (Zeile 5): Die Zeitangabe s2=&quot;x&quot; ist keine gültige Uhrzeit.<br>"
+                           "Video d.mp4, Szene 1 (Zeile 6): Die Zeitangabe s1=&quot;99999999999&quot; ist keine gültige "
                            "Uhrzeit.</p>"}
             << soundVideo << soundClips;
         QTest::newRow("a scene that ends before it starts")
@@ -102,7 +102,7 @@ private slots:
                      "  <videoSzene description=\"r\" h1=\"1\" min1=\"0\" s1=\"10\" h2=\"1\" min2=\"0\" s2=\"9\"/>\n"
                      " </videoClip>\n" + sound + tail
             << QStringList{"1:<p>1 Video(s) der Datei %1 wurden nicht übernommen:<br>Video rueck.mp4, Szene 1 (Zeile 4): "
-                           "das Ende liegt vor dem Anfang.</p>"}
+                           "Das Ende liegt vor dem Anfang.</p>"}
             << soundVideo << soundClips;
         QTest::newRow("a video without a file name")
             << QByteArray(head) + " <videoClip description=\"ohne\">\n  <videoSzene min1=\"1\" min2=\"2\"/>\n </videoClip>\n"

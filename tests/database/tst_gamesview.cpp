@@ -257,7 +257,8 @@ void TstGamesView::delegateTimeEdit()
     QCOMPARE(opened.count(), 1);
     // no editor for the clubs
     QVERIFY(!delegate.createEditor(&parent, QStyleOptionViewItem(), index.siblingAtColumn(3)));
-    QCOMPARE(BX_DB_DelegateEditors::lupeRect(QRect(10, 20, 100, 31)), QRect(10, 22, 26, 26));
+    // the magnifier: a square one pixel inside the row's height, centred in its column
+    QCOMPARE(BX_DB_DelegateEditors::lupeRect(QRect(10, 20, 100, 31)), QRect(45, 21, 29, 29));
 }
 
 void TstGamesView::delegateKindBox()

@@ -182,8 +182,9 @@ void TstIntegrityChecks::failedReferenceQuestionCountsAsReferenced()
     MessageCatcher messages;
     QVERIFY(!db->terminIsEmpty(1));
     QCOMPARE(messages.texts.size(), 1);
-    QVERIFY(messages.texts.first().startsWith(QStringLiteral("Datenbankfehler: ")));
-    QVERIFY(messages.texts.first().contains(QStringLiteral("termin")));
+    // the coach's sentence names the file; SQLite's own words follow as the detail
+    QVERIFY2(messages.texts.first().startsWith(QStringLiteral("Die Datenbank")), qPrintable(messages.texts.first()));
+    QVERIFY2(messages.texts.first().contains(QStringLiteral("termin")), qPrintable(messages.texts.first()));
 }
 
 // A column name read from the file is no SQL: a hostile one would turn the

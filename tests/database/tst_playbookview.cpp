@@ -336,8 +336,8 @@ private slots:
         QCOMPARE(image.pixelColor(name.right() - 3, name.top() + 2), QColor(53, 168, 224));
         QVERIFY(image.pixelColor(other.right() - 3, other.top() + 2) != QColor(53, 168, 224));
         const QRect square = BX_DB_DelegateEditors::lupeRect(QRect(10, 20, 40, 31));
-        // top = 20 + (31 - 26) / 2; a 26 by 26 square
-        QCOMPARE(square, QRect(QPoint(10, 22), QPoint(35, 47)));
+        // a square one pixel inside the row's height, centred in its column
+        QCOMPARE(square, QRect(15, 21, 29, 29));
     }
 
     void noEditorWithSetPlaySelected()

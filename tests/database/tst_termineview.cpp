@@ -573,7 +573,7 @@ void TstTermineView::statusButtonsPainted()
     option.rect = QRect(0, 0, 600, 30);
     // button geometry
     QCOMPARE(delegate.optionRect(2, 6, option), QRect(QPoint(201, 1), QPoint(298, 28)));
-    QCOMPARE(BX_DB_DelegateEditors::lupeRect(QRect(0, 0, 100, 40)), QRect(QPoint(0, 7), QPoint(25, 32)));
+    QCOMPARE(BX_DB_DelegateEditors::lupeRect(QRect(0, 0, 100, 40)), QRect(31, 1, 38, 38));
 
     // the active button of Anna's row ("Anwesend") is drawn in the state's
     // colour; Bea's row without a state shows the first button active in white

@@ -1055,7 +1055,7 @@ private slots:
         fixture.db->getTranslator()->setLanguage(eLanguageDE);
         QCOMPARE(button1, QStringLiteral("Sablon exportálása"));
         QCOMPARE(button2, QStringLiteral("Kiértékelés exportálása"));
-        QCOMPARE(menuText, QStringLiteral("Exportálás pdf-be"));
+        QCOMPARE(menuText, QStringLiteral("Exportálás PDF-be"));
         QCOMPARE(printText, QStringLiteral("Nyomtatás"));
         view.updateLanguage();
         QCOMPARE(view.actionAuswertungToPdf()->text(), QStringLiteral("Als PDF exportieren"));

@@ -166,7 +166,7 @@ private slots:
         v->db()->getTranslator()->setLanguage(eLanguageHU);
         v->journey.window()->on_languageChanged();
         QCOMPARE(importButton()->text(), QStringLiteral("Importálás innen ..."));
-        QCOMPARE(importButton()->menu()->title(), QStringLiteral("Saját menü"));
+        QCOMPARE(importButton()->menu()->title(), QStringLiteral("Importálás"));
         QCOMPARE(openedEntries(), QStringList{drawnEntry});
         trigger(drawnEntry);
         QCOMPARE(v->root()->code(), drawnCode);

@@ -199,8 +199,8 @@ private slots:
             struck << (op.strikeOut ? QStringLiteral("s") : QStringLiteral("-"));
         }
         QCOMPARE(titles.join(QLatin1Char('|')),
-                 QStringLiteral("Name|Spiele|AE (%)|WE (%)|FQ (%)|AE (%)|WE (%)|FQ (%)|Ang.|X|+|I|7m|7m|AF|TF|Abw.|X|I|"
-                                "7m|7m|AF|TF"));
+                 QStringLiteral("Name|Spiele|AE (%)|WE (%)|FQ (%)|AE (%)|WE (%)|FQ (%)|Ang.|X|+|I|7m|7m|A|T|Abw.|X|I|"
+                                "7m|7m|A|T"));
         QCOMPARE(struck.join(QString()), QStringLiteral("-------------s------s--"));
 
         // the body cells of Anna's row: green, red and black by the column's meaning
@@ -447,9 +447,9 @@ private slots:
         s.showStatistics(s.player(s.ids.anna));
         QVERIFY(printer.printSpielleistungSpielerToCSV(player));
         const QString titles = QStringLiteral(
-            "Angriffe, Feldtore, Assists, Fehlwürfe, 7m Tore, 7m Fehlwürfe, Abspielfehler, Technische Fehler, "
-            "Abwehr, Gegentore, Gegner Fehlwürfe, Gegner 7m Tore, Gegner 7m Fehlwürfe, Gegner Abspielfehler, "
-            "Gegner Technische Fehler\n");
+            "Angriffe, Feldtore, Assists, Fehlwürfe, 7m-Tore, 7m-Fehlwürfe, Abspielfehler, Technische Fehler, "
+            "Abwehr, Gegentore, Gegner Fehlwürfe, Gegner 7m-Tore, Gegner 7m-Fehlwürfe, Gegner Abspielfehler, "
+            "Gegner technische Fehler\n");
         const QStringList teamLines = fileText(team).split(QLatin1Char('\n'));
         QCOMPARE(teamLines.value(0) + QLatin1Char('\n'),
                  QStringLiteral("Name, Spiele, Angriffseffektivität, Wurfeffektivität, Fehlerquote, "

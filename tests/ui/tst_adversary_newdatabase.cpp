@@ -52,7 +52,9 @@ private slots:
         // with room the same choice makes the database
         journey.window()->on_databaseNew();
         QCOMPARE(journey.window()->getDataBasePath(), folder.filePath(QStringLiteral("verein.bxdb")));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("verein.bxdb")});
+        // the database and the lock the window holds on it while it is open
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("verein.bxdb"), QStringLiteral("verein.bxdb.lock")}));
         QFile file(folder.filePath(QStringLiteral("verein.bxdb")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(16), QByteArray("SQLite format 3\0", 16));

@@ -487,7 +487,7 @@ private slots:
         QTest::newRow("catching error and ball-handling error")
             << QStringList{" AF", "AF"} << QStringList{" AF", "AF"} << true;
         QTest::newRow("told apart") << QStringList{" AF", "AF"} << QStringList{" FF", "AF"} << false;
-        QTest::newRow("one thing, two sources") << QStringList{" T", "TF"} << QStringList{" TF", "TF"} << false;
+        QTest::newRow("one thing, two sources") << QStringList{"T", "TF"} << QStringList{"TF", "TF"} << false;
         QTest::newRow("technical fault and attack efficiency")
             << QStringList{"TF", "AE (%)"} << QStringList{"TH", "TH (%)"} << true;
         QTest::newRow("a code and a word") << QStringList{"Fehl.", "Fehlwurf"} << QStringList{"Miss", "Miss"} << true;

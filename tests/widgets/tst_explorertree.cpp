@@ -23,7 +23,8 @@ void TstExplorerTree::setUp()
     Harness h;
     BX_UI_ExplorerTreeWidget tree(h.db.get());
     QVERIFY(tree.header()->isHidden());
-    QVERIFY(!tree.header()->stretchLastSection());
+    // the one column is as wide as the panel: long entries are elided, not scrolled to
+    QVERIFY(tree.header()->stretchLastSection());
     QCOMPARE(tree.selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(tree.selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(tree.focusPolicy(), Qt::NoFocus);

@@ -63,6 +63,17 @@ void TstGestures::gestures_data()
     }
 }
 
+// the explorer elides its entries instead of scrolling sideways
+static bool sidewaysScrolls(const QString &widget)
+{
+    return widget != QLatin1String("tree");
+}
+
+static QPoint startOf(const QString &widget)
+{
+    return QPoint(sidewaysScrolls(widget) ? startHorizontal : 0, startVertical);
+}
+
 void TstGestures::gestures()
 {
     QFETCH(QString, widget);
@@ -72,9 +83,9 @@ void TstGestures::gestures()
     Harness h;
     QAbstractScrollArea *w = h.make(widget);
     const QPoint before = h.values();
-    QCOMPARE(before, QPoint(startHorizontal, startVertical));
+    QCOMPARE(before, startOf(widget));
     play(w->viewport(), QPoint(150, 120), script);
-    QCOMPARE(h.values() - before, scrolled);
+    QCOMPARE(h.values() - before, sidewaysScrolls(widget) ? scrolled : QPoint(0, scrolled.y()));
     QCOMPARE(h.log, expected);
 }
 
@@ -123,7 +134,7 @@ void TstGestures::movesWithoutButtonDoNothing()
     QMouseEvent move(QEvent::MouseMove, QPointF(300, 250), w->viewport()->mapToGlobal(QPointF(300, 250)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w->viewport(), &move);
-    QCOMPARE(h.values(), QPoint(startHorizontal, startVertical));
+    QCOMPARE(h.values(), startOf(widget));
     QCOMPARE(h.log, QStringList());
 }
 
