@@ -364,7 +364,7 @@ void TstFacade::cleanupRemovesOrphans()
     if (refused) {
         // the database error is the only message: nothing claims the file is up to date
         QCOMPARE(messages.kinds.first(), BX_Util_MessageBox::eKindWarning);
-        QVERIFY2(messages.texts.first().startsWith(QStringLiteral("Die Datenbank \"")),
+        QVERIFY2(messages.texts.first().startsWith(QStringLiteral("Die Datenbank „")),
                  qPrintable(messages.texts.first()));
     } else {
         QCOMPARE(messages.kinds.first(), BX_Util_MessageBox::eKindInformation);
@@ -466,7 +466,7 @@ void TstFacade::scopeFailureRevertsBoth()
     QVERIFY(!db.commitTransaction());
 
     QCOMPARE(messages.texts.size(), 1);
-    QVERIFY(messages.texts.first().startsWith(QStringLiteral("Die Datenbank \"")));
+    QVERIFY(messages.texts.first().startsWith(QStringLiteral("Die Datenbank „")));
     QCOMPARE(names(db.getSqlDatabase(), QStringLiteral("liga")), QStringList{});
     QCOMPARE(names(db.getSqlDatabase(), QStringLiteral("verein")), (QStringList{"HSG", "fremd"}));
     // both models show the file again, the edited entity its stored name

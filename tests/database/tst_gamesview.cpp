@@ -315,7 +315,7 @@ void TstGamesView::acceptIsOneAction()
     QVERIFY(!model->accept());
     QCOMPARE(catcher.texts.size(), 1);
         // the driver's own words follow the loaded Qt translation
-        QVERIFY(catcher.texts.first().startsWith("Die Datenbank \"") && catcher.texts.first().contains("\ngames are locked"));
+        QVERIFY(catcher.texts.first().startsWith("Die Datenbank „") && catcher.texts.first().contains("\ngames are locked"));
     // one action: nothing of it is written, and every model still holds its
     // edit, pending for a retry
     QCOMPARE(f.stored("SELECT name FROM spieler WHERE id = 6").toString(), QStringLiteral("Fay Ott"));

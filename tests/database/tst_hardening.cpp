@@ -312,7 +312,7 @@ private slots:
             QVERIFY(!liga->submitModel());
         }
         QCOMPARE(messages.texts.size(), 1);
-        QVERIFY(messages.texts.first().startsWith(QStringLiteral("Die Datenbank \"")));
+        QVERIFY(messages.texts.first().startsWith(QStringLiteral("Die Datenbank „")));
         // the next action reports again
         QCoreApplication::processEvents();
         QVERIFY(!liga->submitModel());
@@ -335,7 +335,7 @@ private slots:
             QVERIFY(!spiel->writeChangesToTables());
         }
         QCOMPARE(messages.texts.size(), 1);
-        QVERIFY(messages.texts.first().startsWith(QStringLiteral("Die Datenbank \"")));
+        QVERIFY(messages.texts.first().startsWith(QStringLiteral("Die Datenbank „")));
         QVERIFY(spiel->isChanged()); // kept for another try
         QCoreApplication::processEvents();
         QVERIFY(!spiel->writeChangesToTables());

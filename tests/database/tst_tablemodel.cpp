@@ -326,7 +326,7 @@ void TstTableModel::failingSubmitKeepsEdits()
     QVERIFY(!verein->submitModel());
     QCOMPARE(messages.texts.size(), 1);
     QCOMPARE(messages.kinds.first(), BX_Util_MessageBox::eKindWarning);
-    QVERIFY(messages.texts.first().startsWith(QStringLiteral("Die Datenbank \"")));
+    QVERIFY(messages.texts.first().startsWith(QStringLiteral("Die Datenbank „")));
     QVERIFY(messages.texts.first().contains(QStringLiteral("UNIQUE")));
     // nothing of the failed submit was written, the edits are still pending
     QCOMPARE(storedNames(*db, QStringLiteral("verein")), (QStringList{"TV", "fremd"}));
@@ -448,7 +448,7 @@ void TstTableModel::failingCommitKeepsEdits()
 
         QVERIFY(!liga->submitModel());
         QCOMPARE(messages.texts.size(), 1);
-        QVERIFY(messages.texts.first().startsWith(QStringLiteral("Die Datenbank \"")));
+        QVERIFY(messages.texts.first().startsWith(QStringLiteral("Die Datenbank „")));
         read.finish();
         QVERIFY(begin.exec(QStringLiteral("ROLLBACK")));
         reader.close();

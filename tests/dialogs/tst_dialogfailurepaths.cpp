@@ -366,7 +366,7 @@ private slots:
         boxes.answer({"Ja", "Ok", "Abbrechen", "Nein"}); // the second box tells the failure
         click(dialog, "pushButtonQuit");
         QVERIFY(dialog.isVisible());
-        QVERIFY(boxes.texts().value(1).startsWith("Die Datenbank \""));
+        QVERIFY(boxes.texts().value(1).startsWith("Die Datenbank „"));
         QCOMPARE(child<QSpinBox>(dialog, "spinBoxGroesse")->value(), 190);
         click(dialog, "pushButtonQuit");
         QVERIFY(dialog.isVisible());

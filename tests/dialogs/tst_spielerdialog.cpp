@@ -279,7 +279,7 @@ private slots:
         w<QSpinBox>("spinBoxNummer")->setValue(8);
         click("pushButtonAccept");
         QCOMPARE(boxes.log.size(), 1);
-        QVERIFY(boxes.log.at(0).text.startsWith("Die Datenbank \""));
+        QVERIFY(boxes.log.at(0).text.startsWith("Die Datenbank „"));
         QCOMPARE(toasts.count(), 0);
         QCOMPARE(rows(*db, "SELECT name FROM spieler WHERE id = 1").value(0), QString::fromUtf8("Hans Müller"));
         QCOMPARE(QString(entity(*db, eEntitySpieler, 1)->name()), QString::fromUtf8("Hans Müller"));

@@ -190,7 +190,7 @@ private slots:
         dialog.comboBox(BX_UI_Dialog_AddTeam::eLiga)->setEditText("Kreisliga");
         QTest::mouseClick(button(dialog, "pushButtonAccept"), Qt::LeftButton);
         QCOMPARE(boxes.log.size(), 1);
-        QVERIFY(boxes.log.at(0).text.startsWith("Die Datenbank \""));
+        QVERIFY(boxes.log.at(0).text.startsWith("Die Datenbank „"));
         QCOMPARE(toasts.count(), 0);
         // the new league went with the failed team row; the cached team is as stored
         QCOMPARE(count(*db, "liga"), 2);

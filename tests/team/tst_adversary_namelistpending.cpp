@@ -136,7 +136,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(t.journey.window(), "on_editSpieler"));
         QCOMPARE(run.opened, 0);
         QCOMPARE(t.journey.boxes().size(), 2); // the question, then the refusal
-        QVERIFY2(t.journey.boxes().last().text.startsWith(QStringLiteral("Die Datenbank \"")),
+        QVERIFY2(t.journey.boxes().last().text.startsWith(QStringLiteral("Die Datenbank „")),
                  qPrintable(t.journey.boxes().last().text));
         QCOMPARE(height(t, card.id), card.before);
         QCOMPARE(count(t, QStringLiteral("SELECT COUNT(*) FROM spieler WHERE name = '%1'").arg(card.player)),

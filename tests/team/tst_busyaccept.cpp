@@ -66,7 +66,7 @@ private slots:
             // one message: the coach's sentence naming the file, SQLite's words as a detail
             QCOMPARE(t.journey.boxes().size(), boxes + 1);
             const QString text = t.journey.boxes().last().text;
-            QVERIFY2(text.startsWith(QStringLiteral("Die Datenbank \"%1\" wird gerade von einem anderen Programm "
+            QVERIFY2(text.startsWith(QStringLiteral("Die Datenbank „%1“ wird gerade von einem anderen Programm "
                                                     "benutzt").arg(path)),
                      qPrintable(text));
             QVERIFY2(!text.contains(QStringLiteral("Der Datensatz konnte nicht abgeholt werden")), qPrintable(text));

@@ -291,7 +291,7 @@ private slots:
                  QStringList{fail ? before : QStringLiteral("205")});
         QCOMPARE(t.body->isFormDirty(), fail);
         if (fail)
-            QVERIFY(t.journey.boxes().last().text.startsWith(QStringLiteral("Die Datenbank \"")));
+            QVERIFY(t.journey.boxes().last().text.startsWith(QStringLiteral("Die Datenbank „")));
     }
     // The file refuses the card: the edits stay; once the file takes them
     // the next accept stores them all. A later edit is taken back by reject.
@@ -558,7 +558,7 @@ private slots:
         QCOMPARE(t.body->isDirty(), fail);
         QVERIFY(t.shownNames().contains(QStringLiteral("_Neuer Spieler 1")));
         if (fail)
-            QVERIFY(t.journey.boxes().last().text.startsWith(QStringLiteral("Die Datenbank \"")));
+            QVERIFY(t.journey.boxes().last().text.startsWith(QStringLiteral("Die Datenbank „")));
     }
 
     // A double tap opens the cell's editor; the edit stays pending until accept.

@@ -54,7 +54,7 @@ private slots:
 
         QVERIFY(!boxes.boxes.isEmpty());
         const auto &box = boxes.boxes.first();
-        QVERIFY2(box.text.contains(QStringLiteral("\"%1\"").arg(held)) && box.text.contains(QHostInfo::localHostName()),
+        QVERIFY2(box.text.contains(QStringLiteral("„%1“").arg(held)) && box.text.contains(QHostInfo::localHostName()),
                  qPrintable(box.text));
         QCOMPARE(box.buttons, (QStringList{QStringLiteral("Andere Datenbank wählen"), QStringLiteral("Beenden")}));
         QCOMPARE(QFileInfo(held).lastModified(), modified);

@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(int(db()->getCurrent()->currentViewMode), int(eViewVideoTool));
         const QList<BX_Util_MessageBox::Request> boxes = journey.boxes().mid(boxesBefore);
         QCOMPARE(boxes.size(), leaving ? 2 : 1);
-        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Die Datenbank \"")), qPrintable(boxes.last().text));
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Die Datenbank „")), qPrintable(boxes.last().text));
         QCOMPARE(changed.count(), 0);
         // nothing of the press in the file
         QCOMPARE(file.value(videoRow), storedVideoText);
