@@ -80,7 +80,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("sorted first") << QStringLiteral("Anton Aal");
+        // "Z" and "Em" are the first letters of known players: the name's
+        // completion list shows while the coach types
         QTest::newRow("sorted last, where the add row was") << QStringLiteral("Zora Zeh");
+        QTest::newRow("sorted between, a known player's first letters") << QStringLiteral("Emma Mitte");
+        QTest::newRow("sorted last, no known player's first letters") << QStringLiteral("Yannik Ypsilon");
     }
     void typingOnTheAddRowKeepsTheKeyboard()
     {
@@ -105,9 +109,6 @@ private slots:
         QTRY_VERIFY(!editingSquad(table));
         QTRY_COMPARE(model->index(table->currentIndex().row(), 0).data().toString(), name);
         QCOMPARE(table->currentIndex().row(), t.proxyRowOf(name));
-        QEXPECT_FAIL("sorted last, where the add row was",
-                     "a new player whose sorted place is the add row's old place leaves no widget with the keyboard",
-                     Abort);
         QTRY_VERIFY2(QApplication::focusWidget() == table, qPrintable(focusSaid()));
         QVERIFY(key(Qt::Key_Tab));
         QVERIFY(text(QStringLiteral("17")));

@@ -670,8 +670,17 @@ void BX_UI_ViewWidget_TeamBody::rebuildAfterSquadEdit()
     // hiding it passed the keyboard on along the focus chain, out of the
     // table: the coach typing on (Tab, a number) would type into nowhere.
     // The keyboard comes back to the table it was in.
-    if (hadFocus && pTableViewKader->isVisible())
+    // A name whose first letters are a known player's showed the editor's
+    // completion list; the list's window going with the editor can take the
+    // program's active window with it, and then no widget has the keyboard
+    // however the focus is set. The keyboard was in this window when the
+    // edit was committed and no other window of the program took it since:
+    // the window is made active again.
+    if (hadFocus && pTableViewKader->isVisible()) {
         pTableViewKader->setFocus(Qt::OtherFocusReason);
+        if (!QApplication::activeWindow())
+            pTableViewKader->activateWindow();
+    }
     if (!entry || editedColumn < 0 || !pViewModelTeams || !pSortModelTeams
         || pTableViewKader->model() != pSortModelTeams)
         return;
