@@ -175,8 +175,6 @@ private slots:
             << QStringLiteral("1 von 2")
             << QStringList{QStringLiteral("Zeile 2 wurde mit gek\u00fcrztem Namen \u00fcbernommen: Ein Name hat "
                                           "h\u00f6chstens 50 Zeichen."),
-                           QStringLiteral("Zeile 3 wurde mit gek\u00fcrztem Namen \u00fcbernommen: Ein Name hat "
-                                          "h\u00f6chstens 50 Zeichen."),
                            QStringLiteral("Zeile 3: \u201e") + QString(19, QLatin1Char('y')) + QChar(0x2026)
                                + QStringLiteral("\u201c steht schon in Zeile 2.")}
             << QStringList{QString::fromLatin1(cut) + QStringLiteral("|5")};

@@ -96,7 +96,6 @@ QString shownCell(const QString &cell)
 
 constexpr int maxShirtNumber = 99;
 
-
 }
 
 BX_UI_Dialog_ImportPlayers::Source BX_UI_Dialog_ImportPlayers::readBytes(const QByteArray &bytes, bool moreInFile)
@@ -218,13 +217,20 @@ BX_UI_Dialog_ImportPlayers::Reading BX_UI_Dialog_ImportPlayers::readLines(const 
             reading.remarks.append({line, eRemarkNameShortened, QString::number(nameLength)});
         }
         const QString folded = BX_Util_String::foldedName(name);
+        // a line left out is not also said to be taken with its name cut
+        const auto leaveOut = [&reading, line](const Remark &remark) {
+            if (!reading.remarks.isEmpty() && reading.remarks.constLast().line == line
+                && reading.remarks.constLast().reason == eRemarkNameShortened)
+                reading.remarks.removeLast();
+            reading.remarks.append(remark);
+        };
         if (squad.contains(folded)) {
-            reading.remarks.append({line, eRemarkInSquad, name});
+            leaveOut({line, eRemarkInSquad, name});
             continue;
         }
         const auto first = firstLineOf.constFind(folded);
         if (first != firstLineOf.constEnd()) {
-            reading.remarks.append({line, eRemarkRepeated, name, first.value()});
+            leaveOut({line, eRemarkRepeated, name, first.value()});
             continue;
         }
         firstLineOf.insert(folded, line);
