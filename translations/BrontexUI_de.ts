@@ -1482,6 +1482,18 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
         <source>%1 von %2 Zeilen werden uebernommen.</source>
         <translation>%1 von %2 Zeilen werden übernommen.</translation>
     </message>
+    <message>
+        <source>Zeile %1: %2 steht schon in Zeile %3.</source>
+        <translation>Zeile %1: „%2“ steht schon in Zeile %3.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2 ist bereits im Kader.</source>
+        <translation>Zeile %1: „%2“ ist bereits im Kader.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2 wurde keinem Spieler zugeordnet und nicht in den Kader uebernommen.</source>
+        <translation>Zeile %1: „%2“ wurde keinem Spieler zugeordnet und nicht in den Kader übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Dialog_ImportVideoTracker</name>

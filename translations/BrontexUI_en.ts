@@ -1482,6 +1482,18 @@ Please check that the video file exists and can be read.</translation>
         <source>%1 von %2 Zeilen werden uebernommen.</source>
         <translation>%1 of %2 lines will be taken.</translation>
     </message>
+    <message>
+        <source>Zeile %1: %2 steht schon in Zeile %3.</source>
+        <translation>Line %1: &quot;%2&quot; already stands in line %3.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2 ist bereits im Kader.</source>
+        <translation>Line %1: &quot;%2&quot; is already in the squad.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2 wurde keinem Spieler zugeordnet und nicht in den Kader uebernommen.</source>
+        <translation>Line %1: &quot;%2&quot; was matched to no player and not taken into the squad.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Dialog_ImportVideoTracker</name>

@@ -1482,6 +1482,18 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <source>%1 von %2 Zeilen werden uebernommen.</source>
         <translation>%2 sorból %1 lesz átvéve.</translation>
     </message>
+    <message>
+        <source>Zeile %1: %2 steht schon in Zeile %3.</source>
+        <translation>A(z) %1. sor: „%2” már szerepel a(z) %3. sorban.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2 ist bereits im Kader.</source>
+        <translation>A(z) %1. sor: „%2” már a keretben van.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2 wurde keinem Spieler zugeordnet und nicht in den Kader uebernommen.</source>
+        <translation>A(z) %1. sor: „%2” nem lett játékoshoz rendelve, és nem került be a keretbe.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_Dialog_ImportVideoTracker</name>

@@ -146,35 +146,92 @@ private slots:
         QVERIFY(t.journey.close());
     }
 
-    // A line whose player is already in the squad (twice in the file, or
-    // a name that is cut to another line's) joins no one: the box's count
-    // says one line fewer, but no line says which or why.
+    // A line whose player is already in the squad, or who stands twice in
+    // the file (also once a long name is cut to another line's), joins no
+    // one: the dialog and the box count the same, and the box names each
+    // such line with its number and why.
+    void aLineThatJoinsNoOneIsNamed_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("lines");       // "taken von lines" the dialog says
+        QTest::addColumn<QString>("joined");      // "joined von lines" the box says
+        QTest::addColumn<QStringList>("remarks"); // the box's lines after its count
+        QTest::addColumn<QStringList>("stored");  // "name|number" of the rows added to the squad
+        const QByteArray cut(50, 'y');
+        QTest::newRow("twice in the file") << QByteArray("Name,Nummer\nAnna Alt,7\nAnna Alt,8\n")
+                                           << QStringLiteral("1 von 2") << QStringLiteral("1 von 2")
+                                           << QStringList{QStringLiteral("Zeile 3: \u201eAnna Alt\u201c steht schon in Zeile 2.")}
+                                           << QStringList{"Anna Alt|7"};
+        QTest::newRow("twice in another case") << QByteArray("Name,Nummer\nAnna Alt,7\nbea berg,9\nANNA ALT,8\n")
+                                               << QStringLiteral("2 von 3") << QStringLiteral("2 von 3")
+                                               << QStringList{QStringLiteral("Zeile 4: \u201eANNA ALT\u201c steht schon in Zeile 2.")}
+                                               << QStringList{"Anna Alt|7", "bea berg|9"};
+        QTest::newRow("already in the squad")
+            << QByteArray("Name,Nummer\nJonas Becker,40\nAnna Alt,7\n") << QStringLiteral("1 von 2")
+            << QStringLiteral("1 von 2")
+            << QStringList{QStringLiteral("Zeile 2: \u201eJonas Becker\u201c ist bereits im Kader.")} << QStringList{"Anna Alt|7"};
+        QTest::newRow("the same once cut")
+            << QByteArray("Name,Nummer\n" + cut + "a,5\n" + cut + "b,6\n") << QStringLiteral("1 von 2")
+            << QStringLiteral("1 von 2")
+            << QStringList{QStringLiteral("Zeile 2 wurde mit gek\u00fcrztem Namen \u00fcbernommen: Ein Name hat "
+                                          "h\u00f6chstens 50 Zeichen."),
+                           QStringLiteral("Zeile 3: \u201e") + QString(19, QLatin1Char('y')) + QChar(0x2026)
+                               + QStringLiteral("\u201c steht schon in Zeile 2.")}
+            << QStringList{QString::fromLatin1(cut) + QStringLiteral("|5")};
+        // the name is the squad player's in another word order: only the
+        // lookup, asking the coach, finds him in the squad, so the dialog
+        // still counts the line and the box tells why it joined no one
+        QTest::newRow("already in the squad as the lookup finds him")
+            << QByteArray("Name,Nummer\nBecker Jonas,40\n") << QStringLiteral("1 von 1") << QStringLiteral("0 von 1")
+            << QStringList{QStringLiteral("Zeile 2: \u201eBecker Jonas\u201c ist bereits im Kader.")} << QStringList();
+    }
     void aLineThatJoinsNoOneIsNamed()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, lines);
+        QFETCH(QString, joined);
+        QFETCH(QStringList, remarks);
+        QFETCH(QStringList, stored);
         TeamView t;
         QVERIFY(t.start());
         t.select(t.team());
-        const QString path = BX_Test::writeTempFile(QStringLiteral("kader.csv"), "Name,Nummer\nAnna Alt,7\nAnna Alt,8\n");
+        const QString squadSql = QStringLiteral("SELECT s.name, ts.nummer FROM team_spieler ts JOIN spieler s "
+                                                "ON s.id = ts.spieler WHERE ts.team = %1")
+                                     .arg(t.journey.fixture().teamHerren);
+        const QStringList squadBefore = t.file(squadSql);
+        const QSet<QString> before(squadBefore.begin(), squadBefore.end());
+        const QString path = BX_Test::writeTempFile(QStringLiteral("kader.csv"), bytes);
         BX_Util_Dialogs::setFileProvider(
             [path](const BX_Util_Dialogs::FileRequest &, QString *) { return QStringList{path}; });
+        QString said;
         BX_Util_Dialogs::setDialogHook([&](QDialog *dialog) {
+            auto *label = dialog->findChild<QLabel *>(QStringLiteral("labelNotes"));
+            said = label && !label->isHidden() ? label->text() : QStringLiteral("(no notes shown)");
             dialog->findChild<QPushButton *>(QStringLiteral("pushButtonAccept"))->click();
             return dialog->result();
         });
+        if (bytes.contains("Becker Jonas")) // asked about as a similar name: the coach takes Jonas Becker
+            t.journey.answerNext({QStringLiteral("Existierenden Spieler verwenden")});
         const int boxesBefore = t.journey.boxes().size();
         QTest::mouseClick(t.view->findChild<QPushButton *>(QStringLiteral("pushButtonPrint1")), Qt::LeftButton);
-        QCOMPARE(t.journey.boxes().size(), boxesBefore + 1);
-        const QString box = t.journey.boxes().constLast().text;
-        QVERIFY(box.startsWith(QStringLiteral("1 von 2 Zeilen der Datei wurden in den Kader \u00fcbernommen.")));
-        QEXPECT_FAIL("", "the import does not say which line joined no one and why", Continue);
-        QVERIFY2(box.contains(QStringLiteral("Zeile 3")), qPrintable(box));
+        QCOMPARE(said.section(QLatin1Char('\n'), 0, 0), lines + QStringLiteral(" Zeilen werden \u00fcbernommen."));
+        QVERIFY(t.journey.boxes().size() >= boxesBefore + 1);
+        const QStringList box
+            = QStringList{joined + QStringLiteral(" Zeilen der Datei wurden in den Kader \u00fcbernommen.")} + remarks;
+        QCOMPARE(t.journey.boxes().constLast().text, box.join(QStringLiteral("<br>")));
         auto *accept = t.view->findChild<QPushButton *>(QStringLiteral("pushButtonAccept"));
-        QVERIFY(accept && accept->isEnabled());
-        QTest::mouseClick(accept, Qt::LeftButton);
-        QCOMPARE(t.file(QStringLiteral("SELECT ts.nummer FROM team_spieler ts JOIN spieler s ON s.id = ts.spieler "
-                                       "WHERE ts.team = %1 AND s.name = 'Anna Alt'")
-                            .arg(t.journey.fixture().teamHerren)),
-                 QStringList{QStringLiteral("7")});
+        if (!stored.isEmpty()) {
+            QVERIFY(accept && accept->isEnabled());
+            QTest::mouseClick(accept, Qt::LeftButton);
+            QVERIFY(!t.body->isDirty());
+        }
+        QStringList added;
+        for (const QString &row : t.file(squadSql))
+            if (!before.contains(row))
+                added << row;
+        added.sort();
+        stored.sort();
+        QCOMPARE(added, stored);
         t.journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(t.journey.close());
     }

@@ -4,6 +4,7 @@
 #include "BX_Util_Global.h"
 #include "BX_Util_SaveFile.h"
 #include "BX_Util_Sizing.h"
+#include "BX_Util_String.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,10 +145,18 @@ void BX_UI_Dialog_ImportPlayers::writeSettings()
     settings.setValue(QStringLiteral("importPlayersSeparator"), separator);
 }
 
+void BX_UI_Dialog_ImportPlayers::setSquadNames(const QStringList &names)
+{
+    squad.clear();
+    for (const QString &name : names)
+        squad.insert(BX_Util_String::foldedName(name));
+}
+
 void BX_UI_Dialog_ImportPlayers::initCSVFile(const QString &fileName)
 {
     header.clear();
     players.clear();
+    playerLines.clear();
     remarks.clear();
     dataLines = 0;
     source = Source();
@@ -172,9 +181,11 @@ void BX_UI_Dialog_ImportPlayers::initCSVFile(const QString &fileName)
 void BX_UI_Dialog_ImportPlayers::updatePlayers(bool const &autoDetect)
 {
     const Reading reading
-        = readLines(source.lines, hasHeader, nameColumn, numberColumn, separator, autoDetect, source.undecodable);
+        = readLines(source.lines, hasHeader, nameColumn, numberColumn, separator, autoDetect, source.undecodable,
+                    squad);
     header = reading.header;
     players = reading.players;
+    playerLines = reading.playerLines;
     remarks = remarkNotes(source, reading);
     dataLines = reading.dataLines;
     nameColumn = reading.nameColumn;

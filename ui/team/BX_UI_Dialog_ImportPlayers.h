@@ -35,6 +35,8 @@ public:
         eRemarkOpenQuote,         // left out: a quote opened in the line is not closed
         eRemarkTooFewFields,      // left out: the line ends before the name or number column
         eRemarkNoName,            // left out: the name cell is empty
+        eRemarkRepeated,          // left out: an earlier line names the same player (otherLine)
+        eRemarkInSquad,           // left out: the player is in the squad already
         eRemarkNoNumber,          // taken without a number: the number cell holds no shirt number
         eRemarkNameShortened      // taken with its name cut to the length its column declares
     };
@@ -42,11 +44,13 @@ public:
     {
         int line = 0; // 1-based, as an editor counts
         eRemark reason = eRemarkControlCharacters;
-        QString cell; // the cell in question (the number cell that was no number)
+        QString cell; // the cell in question (the number cell that was no number, the repeated name)
+        int otherLine = 0; // the earlier line a repeated name stands in
         bool skipped() const { return reason < eRemarkNoNumber; }
         bool operator==(const Remark &other) const
         {
-            return line == other.line && reason == other.reason && cell == other.cell;
+            return line == other.line && reason == other.reason && cell == other.cell
+                && otherLine == other.otherLine;
         }
     };
 
@@ -58,7 +62,8 @@ public:
         int numberColumn = 0; // 1-based, 0 for none
         int dataLines = 0;    // lines after the header that are not empty
         Players players;
-        QList<Remark> remarks; // in the order of the lines
+        QList<int> playerLines; // the line (1-based) each player stands in
+        QList<Remark> remarks;  // in the order of the lines
     };
     // Reads the lines with these options; with autoDetect the columns come
     // from the header cells ("Name"/"name", "Nummer"/"nummer"). A cell may
@@ -69,8 +74,13 @@ public:
     // has fewer cells than the name and number columns ask for. A number
     // cell that holds no shirt number (0 to 99) gives the player no number,
     // and a name longer than its column declares is cut: both are remarked.
+    // A name (after the cut) that an earlier line already gives, regardless
+    // of case, is left out with a remark naming that line.
+    // squad holds the folded names (BX_Util_String::foldedName) of the
+    // squad's players: a line with one of them is left out with a remark.
     static Reading readLines(const QStringList &lines, bool hasHeader, int nameColumn, int numberColumn,
-                             const QString &separator, bool autoDetect, const QSet<int> &undecodable = {});
+                             const QString &separator, bool autoDetect, const QSet<int> &undecodable = {},
+                             const QSet<QString> &squad = {});
 
     // at most this many lines are read from a file and shown
     static constexpr int maxLines = 5000;
@@ -95,6 +105,16 @@ public:
     // many lines are taken, then the lines left out or changed, each with
     // its line number and why (the first of them; the rest counted).
     static QStringList notes(const Source &source, const Reading &reading);
+    // What the coach is told of a line that joins no one: its name stands in
+    // an earlier line, its player is in the squad already, or the name
+    // found no player (the lookup was declined or refused)
+    static QString repeatedNote(int line, const QString &name, int earlierLine);
+    static QString inSquadNote(int line, const QString &name);
+    static QString notJoinedNote(int line, const QString &name);
+    // the lines left out or changed beyond those named one by one
+    static QString moreLinesNote(int lines);
+    // remarks named one by one before the rest is counted
+    static constexpr int namedRemarks = 10;
     // The same remarks as one text each, without the count
     static QStringList remarkNotes(const Source &source, const Reading &reading);
     // The text the preview shows: the lines, with control characters as
@@ -103,8 +123,12 @@ public:
 
     BX_UI_Dialog_ImportPlayers(BX_DataBase *database, QWidget *parent);
 
+    // the names of the players in the squad the file is read for, before initCSVFile
+    void setSquadNames(const QStringList &names);
     void initCSVFile(const QString &fileName);
     Players getPlayers() const { return players; }
+    // the file's line (1-based) each of getPlayers() stands in
+    QList<int> getPlayerLines() const { return playerLines; }
     // the remarks of the last reading (lines left out or changed, cuts), one sentence each
     QStringList getRemarks() const { return remarks; }
     int getDataLines() const { return dataLines; }
@@ -126,8 +150,10 @@ private:
     int numberColumn = 2;
     QString separator = QStringLiteral(",");
     Source source;
+    QSet<QString> squad;
     QStringList header;
     Players players;
+    QList<int> playerLines;
     QStringList remarks;
     int dataLines = 0;
 

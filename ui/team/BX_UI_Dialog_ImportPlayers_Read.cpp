@@ -6,6 +6,7 @@
 
 #include "BX_Util_String.h"
 
+#include <QHash>
 #include <QStringDecoder>
 
 namespace {
@@ -95,9 +96,6 @@ QString shownCell(const QString &cell)
 
 constexpr int maxShirtNumber = 99;
 
-// remarks named one by one before the rest is counted
-constexpr int namedRemarks = 10;
-
 }
 
 BX_UI_Dialog_ImportPlayers::Source BX_UI_Dialog_ImportPlayers::readBytes(const QByteArray &bytes, bool moreInFile)
@@ -142,12 +140,16 @@ BX_UI_Dialog_ImportPlayers::Source BX_UI_Dialog_ImportPlayers::readBytes(const Q
 BX_UI_Dialog_ImportPlayers::Reading BX_UI_Dialog_ImportPlayers::readLines(const QStringList &lines, bool hasHeader,
                                                                          int nameColumn, int numberColumn,
                                                                          const QString &separator, bool autoDetect,
-                                                                         const QSet<int> &undecodable)
+                                                                         const QSet<int> &undecodable,
+                                                                         const QSet<QString> &squad)
 {
     Reading reading;
     reading.nameColumn = autoDetect ? 0 : nameColumn;
     reading.numberColumn = autoDetect ? 0 : numberColumn;
     const int nameLength = BX_Util_String::playerNameLength();
+    // the line each name (folded as the player lookup compares names) was
+    // first taken from: a second line with it would join no one
+    QHash<QString, int> firstLineOf;
     for (int i = 0; i < lines.size(); ++i) {
         if (hasHeader && i == 0) {
             const QStringList cells = cellsOf(lines.at(i), separator).cells;
@@ -214,7 +216,26 @@ BX_UI_Dialog_ImportPlayers::Reading BX_UI_Dialog_ImportPlayers::readLines(const 
             name.truncate(end);
             reading.remarks.append({line, eRemarkNameShortened, QString::number(nameLength)});
         }
+        const QString folded = BX_Util_String::foldedName(name);
+        // a line left out is not also said to be taken with its name cut
+        const auto leaveOut = [&reading, line](const Remark &remark) {
+            if (!reading.remarks.isEmpty() && reading.remarks.constLast().line == line
+                && reading.remarks.constLast().reason == eRemarkNameShortened)
+                reading.remarks.removeLast();
+            reading.remarks.append(remark);
+        };
+        if (squad.contains(folded)) {
+            leaveOut({line, eRemarkInSquad, name});
+            continue;
+        }
+        const auto first = firstLineOf.constFind(folded);
+        if (first != firstLineOf.constEnd()) {
+            leaveOut({line, eRemarkRepeated, name, first.value()});
+            continue;
+        }
+        firstLineOf.insert(folded, line);
         reading.players.append({name, number});
+        reading.playerLines.append(line);
     }
     return reading;
 }
@@ -257,6 +278,12 @@ QStringList BX_UI_Dialog_ImportPlayers::remarkNotes(const Source &source, const 
         case eRemarkNoName:
             text = tr("Zeile %1 wurde nicht uebernommen: das Namensfeld ist leer.").arg(remark.line);
             break;
+        case eRemarkRepeated:
+            text = repeatedNote(remark.line, remark.cell, remark.otherLine);
+            break;
+        case eRemarkInSquad:
+            text = inSquadNote(remark.line, remark.cell);
+            break;
         case eRemarkNoNumber:
             text = tr("Zeile %1 wurde ohne Nummer uebernommen: \"%2\" ist keine Trikotnummer von 0 bis 99.")
                        .arg(remark.line)
@@ -275,8 +302,30 @@ QStringList BX_UI_Dialog_ImportPlayers::remarkNotes(const Source &source, const 
         if (!namedLines.contains(reading.remarks.at(i).line))
             otherLines.insert(reading.remarks.at(i).line);
     if (!otherLines.isEmpty())
-        notes << tr("%1 weitere Zeilen wurden ausgelassen oder geaendert.").arg(otherLines.size());
+        notes << moreLinesNote(int(otherLines.size()));
     return notes;
+}
+
+QString BX_UI_Dialog_ImportPlayers::repeatedNote(int line, const QString &name, int earlierLine)
+{
+    return tr("Zeile %1: %2 steht schon in Zeile %3.").arg(line).arg(shownCell(name)).arg(earlierLine);
+}
+
+QString BX_UI_Dialog_ImportPlayers::inSquadNote(int line, const QString &name)
+{
+    return tr("Zeile %1: %2 ist bereits im Kader.").arg(line).arg(shownCell(name));
+}
+
+QString BX_UI_Dialog_ImportPlayers::notJoinedNote(int line, const QString &name)
+{
+    return tr("Zeile %1: %2 wurde keinem Spieler zugeordnet und nicht in den Kader uebernommen.")
+        .arg(line)
+        .arg(shownCell(name));
+}
+
+QString BX_UI_Dialog_ImportPlayers::moreLinesNote(int lines)
+{
+    return tr("%1 weitere Zeilen wurden ausgelassen oder geaendert.").arg(lines);
 }
 
 QStringList BX_UI_Dialog_ImportPlayers::notes(const Source &source, const Reading &reading)

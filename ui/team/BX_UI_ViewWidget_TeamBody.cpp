@@ -1074,17 +1074,48 @@ void BX_UI_ViewWidget_TeamBody::importKader()
         return;
     BX_UI_ViewWidget_Team::storeExportDir(QFileInfo(fileName).absolutePath());
     BX_UI_Dialog_ImportPlayers dialog(database, this);
+    dialog.setSquadNames(pViewModelTeams->squadNames());
     dialog.initCSVFile(fileName);
     if (BX_Util_Dialogs::execDialog(&dialog) != QDialog::Accepted)
         return;
-    const int before = pViewModelTeams->squadRowCount();
-    pViewModelTeams->importPlayers(dialog.getPlayers());
+    const BX_UI_Dialog_ImportPlayers::Players players = dialog.getPlayers();
+    const QList<int> lines = dialog.getPlayerLines();
+    QList<BX_DB_ViewModelTeams::ImportOutcome> outcomes;
+    pViewModelTeams->importPlayers(players, &outcomes);
     // the coach learns what came of the file: how many lines joined the
-    // squad, and which lines were left out or changed and why
-    const int added = qMax(0, pViewModelTeams->squadRowCount() - before);
+    // squad, and which lines were left out, changed or joined no one and why
+    int added = 0;
+    QStringList joinedNoOne;
+    int unnamed = 0;
+    for (int i = 0; i < outcomes.size() && i < players.size(); ++i) {
+        const BX_DB_ViewModelTeams::ImportOutcome &outcome = outcomes.at(i);
+        if (outcome.kind == BX_DB_ViewModelTeams::ImportOutcome::eJoined) {
+            ++added;
+            continue;
+        }
+        if (joinedNoOne.size() >= BX_UI_Dialog_ImportPlayers::namedRemarks) {
+            ++unnamed;
+            continue;
+        }
+        const int line = lines.value(i);
+        const QString &name = players.at(i).first;
+        switch (outcome.kind) {
+        case BX_DB_ViewModelTeams::ImportOutcome::eInSquad:
+            joinedNoOne << BX_UI_Dialog_ImportPlayers::inSquadNote(line, name);
+            break;
+        case BX_DB_ViewModelTeams::ImportOutcome::eSameAsEarlier:
+            joinedNoOne << BX_UI_Dialog_ImportPlayers::repeatedNote(line, name, lines.value(outcome.earlier));
+            break;
+        default:
+            joinedNoOne << BX_UI_Dialog_ImportPlayers::notJoinedNote(line, name);
+            break;
+        }
+    }
+    if (unnamed > 0)
+        joinedNoOne << BX_UI_Dialog_ImportPlayers::moreLinesNote(unnamed);
     QStringList said{BX_Util_MessageBox::escape(
         tr("%1 von %2 Zeilen der Datei wurden in den Kader uebernommen.").arg(added).arg(dialog.getDataLines()))};
-    for (const QString &remark : dialog.getRemarks())
+    for (const QString &remark : dialog.getRemarks() + joinedNoOne)
         said << BX_Util_MessageBox::escape(remark);
     BX_Util_MessageBox::information(said.join(QStringLiteral("<br>")));
 }

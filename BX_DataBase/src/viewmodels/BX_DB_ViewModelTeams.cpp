@@ -2,6 +2,7 @@
 
 #include "BX_DB_EntitySpieler.h"
 #include "BX_DB_EntityTeamSpieler.h"
+#include "BX_DB_TableModelRows.h"
 #include "BX_DB_TableModelSpieler.h"
 #include "BX_DB_TableModelTeamSpieler.h"
 #include "BX_DataBase.h"
@@ -9,6 +10,7 @@
 #include "BX_Util_Global.h"
 
 #include <QFont>
+#include <QHash>
 
 using G = BX_Util_Global;
 
@@ -233,8 +235,11 @@ bool BX_DB_ViewModelTeams::insertSpieler(const QString &name)
     return true;
 }
 
-bool BX_DB_ViewModelTeams::importPlayers(const QList<std::pair<QString, int>> &players)
+bool BX_DB_ViewModelTeams::importPlayers(const QList<std::pair<QString, int>> &players,
+                                         QList<ImportOutcome> *outcomes)
 {
+    if (outcomes)
+        outcomes->clear();
     const BX_DB_ViewModelSelection selection = BX_DB_ViewModelSelection::read(dataBase);
     if (!selection.is(eEntityTeam) || !teamSpielerTable)
         return false;
@@ -246,11 +251,40 @@ bool BX_DB_ViewModelTeams::importPlayers(const QList<std::pair<QString, int>> &p
         spielerTable->beginNameLookup();
     teamSpielerTable->beginSquadLookup(team);
     int inserted = 0;
-    for (const auto &player : players) {
-        if (QString(player.first).remove(QLatin1Char(' ')).isEmpty())
+    // the pair each player joined by, so a second name for him is told as such
+    QHash<int, int> joinedBy;
+    for (int i = 0; i < players.size(); ++i) {
+        const auto &player = players.at(i);
+        ImportOutcome outcome;
+        if (QString(player.first).remove(QLatin1Char(' ')).isEmpty()) {
+            if (outcomes)
+                outcomes->append(outcome);
             continue;
-        if (teamSpielerTable->insertTeamSpieler(team, BX_Util_String(player.first), player.second, 0, QString()))
-            ++inserted;
+        }
+        if (!spielerTable) {
+            if (teamSpielerTable->insertTeamSpieler(team, BX_Util_String(player.first), player.second, 0, QString())) {
+                outcome.kind = ImportOutcome::eJoined;
+                ++inserted;
+            }
+        } else {
+            // the name is looked up once: the lookup may ask the user
+            BX_Util_String name(player.first);
+            const BX_DB_EntitySpieler *spieler = spielerTable->getSpielerWithName(name);
+            if (!spieler) {
+                outcome.kind = ImportOutcome::eNoPlayer;
+            } else if (const auto earlier = joinedBy.constFind(spieler->id); earlier != joinedBy.constEnd()) {
+                outcome.kind = ImportOutcome::eSameAsEarlier;
+                outcome.earlier = earlier.value();
+            } else if (teamSpielerTable->hasTeamSpieler(team, spieler->id)) {
+                outcome.kind = ImportOutcome::eInSquad;
+            } else if (teamSpielerTable->insertTeamSpieler(team, spieler->id, player.second, 0, QString())) {
+                outcome.kind = ImportOutcome::eJoined;
+                joinedBy.insert(spieler->id, i);
+                ++inserted;
+            }
+        }
+        if (outcomes)
+            outcomes->append(outcome);
     }
     teamSpielerTable->endSquadLookup();
     if (spielerTable)
@@ -267,6 +301,19 @@ bool BX_DB_ViewModelTeams::importPlayers(const QList<std::pair<QString, int>> &p
 int BX_DB_ViewModelTeams::squadRowCount() const
 {
     return teamSpielerTable ? teamSpielerTable->rowCount() : 0;
+}
+
+QStringList BX_DB_ViewModelTeams::squadNames() const
+{
+    QStringList names;
+    for (int row = 0; row < squadRowCount(); ++row) {
+        if (BX_DB_TableModelRows::isRemovedRow(teamSpielerTable, row))
+            continue;
+        if (BX_DB_EntityTeamSpieler *entry = entryAt(row))
+            if (BX_DB_Entity *player = entry->getSpieler())
+                names << QString(player->name());
+    }
+    return names;
 }
 
 BX_DB_Entity *BX_DB_ViewModelTeams::squadEntryAt(int row) const

@@ -9,6 +9,7 @@
 #include "BX_DB_ViewModelSelection.h"
 
 #include <QList>
+#include <QStringList>
 #include <QSet>
 #include <QString>
 
@@ -66,8 +67,21 @@ public:
     // adds a squad entry for the name (a player is found or created) to the
     // selected team; false without a selected team or when refused
     bool insertSpieler(const QString &name);
-    // one entry per (name, number) pair; true when at least one was added
-    bool importPlayers(const QList<std::pair<QString, int>> &players);
+    // what became of one pair of an import
+    struct ImportOutcome
+    {
+        enum eKind {
+            eJoined,        // the player joined the squad
+            eInSquad,       // the player was in the squad before the import
+            eSameAsEarlier, // an earlier pair of the import named the same player (earlier)
+            eNoPlayer       // the name found no player (the question declined, the row refused)
+        };
+        eKind kind = eNoPlayer;
+        int earlier = -1; // index of that earlier pair
+    };
+    // one entry per (name, number) pair; true when at least one was added;
+    // outcomes, when given, gets one outcome per pair
+    bool importPlayers(const QList<std::pair<QString, int>> &players, QList<ImportOutcome> *outcomes = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -80,6 +94,8 @@ public:
     BX_DB_TableModelTeamSpieler *teamSpielerModel() const { return teamSpielerTable; }
     // the number of squad rows (the add row stands after them)
     int squadRowCount() const;
+    // the names of the squad's players, without the rows removed and not yet submitted
+    QStringList squadNames() const;
     // the squad entry of a source row (null for the add row and beyond), and
     // the entry the last insertSpieler made (null before the first)
     BX_DB_Entity *squadEntryAt(int row) const;
