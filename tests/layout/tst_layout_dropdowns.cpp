@@ -8,6 +8,8 @@
 #include "BX_DB_EntitySammlung.h"
 #include "BX_DB_TableModelSammlung.h"
 #include "BX_TestRegistry.h"
+#include "BX_UI_Dialog_AddSpiel.h"
+#include "BX_UI_Dialog_AddTeam.h"
 #include "BX_UI_ViewWidget.h"
 #include "BX_UI_WidgetClips.h"
 #include "BX_Util_Dialogs.h"
@@ -109,6 +111,18 @@ private slots:
             walk.settle();
             openEach(walk, QLatin1String(place.where), walk.window());
         }
+        // the dialogs with drop-downs, opened as the explorer opens them
+        BX_UI_Application *window = walk.window();
+        BX_DB_Entity *team = walk.entity(eEntityTeam, ids.teamHerren);
+        BX_DB_Entity *saison = walk.entity(eEntitySaison, ids.saisonNew);
+        window->on_showDialogTeam(team, saison, nullptr, nullptr, nullptr);
+        walk.settle();
+        openEach(walk, QStringLiteral("team dialog"), window->getDialogTeam());
+        window->getDialogTeam()->close();
+        window->on_showDialogSpiel(team, walk.entity(eEntitySpiel, ids.firstGame), saison);
+        walk.settle();
+        openEach(walk, QStringLiteral("game dialog"), window->getDialogSpiel());
+        window->getDialogSpiel()->close();
         for (const QString &f : walk.findings)
             qInfo().noquote() << "DROPDOWN" << f;
         QVERIFY2(walk.findings.isEmpty(), walk.report().constData());

@@ -109,6 +109,14 @@ QString BX_UI_Dialog_AddBase::teamHeader(BX_DB_Entity *team)
     return teamEntity ? QString(teamEntity->headerString()) : QString();
 }
 
+void BX_UI_Dialog_AddBase::showEvent(QShowEvent *event)
+{
+    // the dialog style opens a drop-down as a plain list only as wide as its
+    // box: a long club or league name would be cut in it
+    BX_Util_Sizing::openDropDownsWhole(this);
+    QDialog::showEvent(event);
+}
+
 void BX_UI_Dialog_AddBase::openAt(const QPoint &point)
 {
     adjustSize();

@@ -63,6 +63,7 @@ public slots:
     void on_pushButtonReject_clicked();
     void on_pushButtonQuit_clicked();
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 protected:
     // Escape leaves as "Beenden" does, question included.
