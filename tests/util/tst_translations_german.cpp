@@ -13,69 +13,20 @@
 #include <QSet>
 #include <QTest>
 #include <QTranslator>
-#include <QXmlStreamReader>
+#include "BX_TestTsFile.h"
 
 namespace {
 
-struct Entry
-{
-    QString context;
-    QString source;
-    QString translation; // numerus forms joined by a line break
-    QString type;        // "", "unfinished", "vanished", "obsolete"
-};
+using Entry = BX_TestTs::Message;
 
 QList<Entry> readEntries(const QString &path, QString *error)
 {
-    QList<Entry> entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1").arg(path);
-        return entries;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    Entry entry;
-    bool inMessage = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const auto name = xml.name();
-            if (name == QLatin1String("name") && !inMessage) {
-                context = xml.readElementText();
-            } else if (name == QLatin1String("message")) {
-                inMessage = true;
-                entry = Entry{context, {}, {}, {}};
-            } else if (inMessage && name == QLatin1String("source")) {
-                entry.source = xml.readElementText();
-            } else if (inMessage && name == QLatin1String("translation")) {
-                entry.type = xml.attributes().value(QLatin1String("type")).toString();
-                QStringList forms;
-                QString text;
-                while (!(xml.isEndElement() && xml.name() == QLatin1String("translation")) && !xml.atEnd()) {
-                    xml.readNext();
-                    if (xml.isCharacters())
-                        text += xml.text();
-                    else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
-                        forms << xml.readElementText();
-                }
-                entry.translation = forms.isEmpty() ? text : forms.join(QLatin1Char('\n'));
-            }
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            inMessage = false;
-            if (entry.type != QLatin1String("vanished") && entry.type != QLatin1String("obsolete"))
-                entries.append(entry);
-        }
-    }
-    if (xml.hasError())
-        *error = QStringLiteral("%1: %2 (line %3)").arg(path, xml.errorString()).arg(xml.lineNumber());
-    return entries;
+    return BX_TestTs::read(path, error);
 }
 
 QString tsPath(const char *language)
 {
-    return QDir(QStringLiteral(BX_SOURCE_DIR "/translations"))
-        .filePath(QStringLiteral("BrontexUI_%1.ts").arg(QLatin1String(language)));
+    return BX_TestTs::path(QLatin1String(language));
 }
 
 // Stand-ins for umlauts and ß and the typos found in the source texts. Parts
@@ -246,7 +197,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, german);
         QFETCH(bool, fault);
-        const QString found = germanFault(Entry{QStringLiteral("X"), source, german, QString()});
+        const QString found = germanFault(Entry{QStringLiteral("X"), source, QString(), german, QString()});
         QVERIFY2(found.isEmpty() != fault, qPrintable(german + QStringLiteral(": ") + found));
     }
 

@@ -15,72 +15,16 @@
 #include <QSet>
 #include <QTest>
 #include <QTranslator>
-#include <QXmlStreamReader>
+#include "BX_TestTsFile.h"
 
 namespace glossaryCheck {
 
-struct Message
-{
-    QString context;
-    QString source;
-    QString comment;
-    QString translation; // numerus forms joined by a line break
-};
-
-QList<Message> readMessages(const QString &path, QString *error)
-{
-    QList<Message> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1").arg(path);
-        return messages;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message message;
-    QString type;
-    bool inMessage = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const auto name = xml.name();
-            if (name == QLatin1String("name") && !inMessage) {
-                context = xml.readElementText();
-            } else if (name == QLatin1String("message")) {
-                inMessage = true;
-                message = Message{context, {}, {}, {}};
-                type.clear();
-            } else if (inMessage && name == QLatin1String("source")) {
-                message.source = xml.readElementText();
-            } else if (inMessage && name == QLatin1String("comment")) {
-                message.comment = xml.readElementText();
-            } else if (inMessage && name == QLatin1String("translation")) {
-                type = xml.attributes().value(QLatin1String("type")).toString();
-                QStringList forms;
-                QString text;
-                while (!(xml.isEndElement() && xml.name() == QLatin1String("translation")) && !xml.atEnd()) {
-                    xml.readNext();
-                    if (xml.isCharacters())
-                        text += xml.text();
-                    else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
-                        forms << xml.readElementText();
-                }
-                message.translation = forms.isEmpty() ? text : forms.join(QLatin1Char('\n'));
-            }
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            inMessage = false;
-            if (type != QLatin1String("vanished") && type != QLatin1String("obsolete"))
-                messages.append(message);
-        }
-    }
-    if (xml.hasError())
-        *error = QStringLiteral("%1: %2 (line %3)").arg(path, xml.errorString()).arg(xml.lineNumber());
-    return messages;
-}
+using Message = BX_TestTs::Message;
+using BX_TestTs::read;
 
 QString tsFile(const QString &language)
 {
-    return QDir(QStringLiteral(BX_SOURCE_DIR "/translations")).filePath(QStringLiteral("BrontexUI_%1.ts").arg(language));
+    return BX_TestTs::path(language);
 }
 
 // A rendering the glossary rules out. The pattern is searched in the
@@ -362,7 +306,7 @@ private slots:
     {
         QFETCH(QString, language);
         QString error;
-        const QList<Message> messages = readMessages(tsFile(language), &error);
+        const QList<Message> messages = read(tsFile(language), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(messages.size() > 500);
         const QStringList faults = variantFaults(language, messages);
@@ -376,7 +320,7 @@ private slots:
     {
         QFETCH(QString, language);
         QString error;
-        const QList<Message> messages = readMessages(tsFile(language), &error);
+        const QList<Message> messages = read(tsFile(language), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         // every listed code is in the file: a code renamed in the code
         // would otherwise drop out of the check unnoticed
@@ -405,9 +349,9 @@ private slots:
     {
         QFETCH(QString, language);
         QString error;
-        const QList<Message> german = readMessages(tsFile(QStringLiteral("de")), &error);
+        const QList<Message> german = read(tsFile(QStringLiteral("de")), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QList<Message> messages = readMessages(tsFile(language), &error);
+        const QList<Message> messages = read(tsFile(language), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QHash<QString, QString> asked; // context, source and comment -> German rendering
         for (const Message &m : german)
@@ -475,7 +419,7 @@ private slots:
         QFETCH(QString, comment);
         QFETCH(QString, rendering);
         QFETCH(bool, fault);
-        const QStringList faults = variantFaults(language, {Message{QStringLiteral("X"), source, comment, rendering}});
+        const QStringList faults = variantFaults(language, {Message{QStringLiteral("X"), source, comment, rendering, {}}});
         QVERIFY2(faults.isEmpty() != fault, qPrintable(rendering + QStringLiteral(": ") + faults.join(' ')));
     }
 
@@ -499,7 +443,7 @@ private slots:
         QFETCH(bool, fault);
         QList<Message> messages;
         for (int i = 0; i < sources.size(); ++i)
-            messages << Message{QStringLiteral("QObject"), sources.at(i), QString(), renderings.at(i)};
+            messages << Message{QStringLiteral("QObject"), sources.at(i), QString(), renderings.at(i), {}};
         const QStringList faults = abbreviationFaults(QStringLiteral("xx"), messages);
         QVERIFY2(faults.isEmpty() != fault, qPrintable(faults.join(' ')));
     }
