@@ -3,6 +3,7 @@
 // of the opponent (finisher and assist by shirt number, the spare column
 // that grows the half, the refused unknown number), the coach's side taken
 // from the one rule of the game everywhere, the painting and the sort orders.
+#include "BX_DB_Translator.h"
 #include "BX_DB_Action.h"
 #include "BX_DB_SortTableModel.h"
 #include "BX_DB_ViewModelSpiele.h"
@@ -59,6 +60,8 @@ private slots:
     void mapToSourceAcceptsProxyIndexes();
     void paintsStatusAndText();
     void delegateEditors();
+    void positionColumnHoldsItsWord_data();
+    void positionColumnHoldsItsWord();
     void groupsStayInBothDirections();
     void selectionWithoutGameResets_data();
     void selectionWithoutGameResets();
@@ -250,6 +253,36 @@ void TstRecordingViews::paintsStatusAndText()
     f.select(f.entity(eEntityTeam, 1));
     image = BX_TestGame::paintCell(delegate, name, QStyle::State_Selected);
     QCOMPARE(BX_TestGame::pixelsOf(image, Qt::black), image.width() * image.height());
+}
+
+void TstRecordingViews::positionColumnHoldsItsWord_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("court");
+    QTest::newRow("de") << int(eLanguageDE) << QStringLiteral("Feld");
+    QTest::newRow("en") << int(eLanguageEN) << QStringLiteral("Court");
+    QTest::newRow("hu") << int(eLanguageHU) << QStringLiteral("Mezőny");
+}
+
+// the model holds the position as a number, the cell shows its word: the
+// column sized to its contents is as wide as the word, so it is never cut
+void TstRecordingViews::positionColumnHoldsItsWord()
+{
+    QFETCH(int, language);
+    QFETCH(QString, court);
+    Fixture f;
+    QVERIFY(f.open());
+    f.db->getTranslator()->setLanguage(eLanguageType(language));
+    f.selectGame(1, 1);
+    BX_DB_ViewModelSpieleAufzeichnung *model = recordingModel(f, 0);
+    BX_UI_DelegateSpieleAufzeichnung delegate(f.db.get(), model);
+    QStyleOptionViewItem option;
+    option.font.setPixelSize(16);
+    const QModelIndex position = model->index(0, BX_DB_ViewModelSpieleAufzeichnung::ePos);
+    QCOMPARE(QCoreApplication::translate("BX_UI_DelegateSpieleAufzeichnung", "Feld"), court);
+    QVERIFY2(delegate.sizeHint(option, position).width() > QFontMetrics(option.font).horizontalAdvance(court),
+             qPrintable(QString::number(delegate.sizeHint(option, position).width())));
+    f.db->getTranslator()->setLanguage(eLanguageDE);
 }
 
 void TstRecordingViews::delegateEditors()

@@ -200,6 +200,21 @@ void BX_UI_DelegateSpieleAufzeichnung::setEditorData(QWidget *editor, const QMod
     }
 }
 
+QSize BX_UI_DelegateSpieleAufzeichnung::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QSize size = QItemDelegate::sizeHint(option, index);
+    if (index.column() == M::ePos) {
+        // the model holds the position as a number; the cell shows its word
+        // ("Mezőny", "Court"), which a column sized to the number cuts on both sides
+        QFont font = option.font;
+        font.setWeight(QFont::Normal);
+        const QFontMetrics metrics(font);
+        const int word = std::max(metrics.horizontalAdvance(BX_Util_Global::trTor()), metrics.horizontalAdvance(tr("Feld")));
+        size.setWidth(std::max(size.width(), word + 8));
+    }
+    return size;
+}
+
 void BX_UI_DelegateSpieleAufzeichnung::setModelData(QWidget *editor, QAbstractItemModel *model,
                                                     const QModelIndex &index) const
 {
