@@ -48,3 +48,8 @@ QString writeTempFile(const QString &fileName, const QByteArray &content)
 }
 
 }
+
+QString BX_Test::sourceDir()
+{
+    return QStringLiteral(BX_SOURCE_DIR);
+}

@@ -20,6 +20,11 @@ QString tempDatabasePath();
 // real hang still fails with the test's own message before CTest kills it.
 int eventWaitMs();
 
+// the checkout these tests were built from (its translations, its sources):
+// compiled into the support library alone, so that the test objects of two
+// checkouts are the same and a second checkout's build reuses the first's
+QString sourceDir();
+
 // Writes the given bytes to a new file in the temporary folder and returns its path.
 QString writeTempFile(const QString &fileName, const QByteArray &content);
 

@@ -8,6 +8,7 @@
 // a program started in the new language. A text that kept the old language,
 // a date in the old form or a figure lost on the switch shows as a
 // difference.
+#include "BX_TestSupport.h"
 #include "../layout/BX_TestLayout.h"
 
 #include "BX_DB_Translator.h"
@@ -122,7 +123,7 @@ QStringList beyond(QStringList a, const QStringList &b)
 QSet<QString> germanLeftovers(const char *language)
 {
     QSet<QString> sources;
-    QFile file(QStringLiteral(BX_SOURCE_DIR "/translations/BrontexUI_%1.ts").arg(QLatin1String(language)));
+    QFile file((BX_Test::sourceDir() + QStringLiteral("/translations/BrontexUI_%1.ts")).arg(QLatin1String(language)));
     if (!file.open(QIODevice::ReadOnly))
         return sources;
     QXmlStreamReader xml(&file);

@@ -2,6 +2,7 @@
 // The messages of a translation file as the tests read them: every message
 // still in use (neither vanished nor obsolete), numerus forms joined by a
 // line break.
+#include "BX_TestSupport.h"
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -72,7 +73,7 @@ inline QList<Message> read(const QString &path, QString *error)
 // the project's file of that language ("de", "en", "hu")
 inline QString path(const QString &language)
 {
-    return QDir(QStringLiteral(BX_SOURCE_DIR "/translations")).filePath(QStringLiteral("BrontexUI_%1.ts").arg(language));
+    return QDir(BX_Test::sourceDir() + QStringLiteral("/translations")).filePath(QStringLiteral("BrontexUI_%1.ts").arg(language));
 }
 
 }

@@ -1,6 +1,7 @@
 // Every German, English and Hungarian text has a real translation, and the three
 // compiled translation files are where the language switch looks for them.
 #include "BX_TestRegistry.h"
+#include "BX_TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,7 +90,7 @@ QList<Missing> untranslated(const QString &path, QString *error)
 
 QStringList translationSources()
 {
-    const QDir root(QStringLiteral(BX_SOURCE_DIR "/translations"));
+    const QDir root(BX_Test::sourceDir() + QStringLiteral("/translations"));
     return {root.filePath(QStringLiteral("BrontexUI_de.ts")), root.filePath(QStringLiteral("BrontexUI_en.ts")),
             root.filePath(QStringLiteral("BrontexUI_hu.ts"))};
 }
@@ -152,7 +153,7 @@ private slots:
         QTemporaryDir dir;
         const QString scanned = dir.filePath(QStringLiteral("scan.ts"));
         QProcess process;
-        process.setWorkingDirectory(QStringLiteral(BX_SOURCE_DIR));
+        process.setWorkingDirectory(BX_Test::sourceDir());
         process.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                                 QStringLiteral("util"), QStringLiteral("BX_DataBase"), QStringLiteral("ui"),
                                 QStringLiteral("app"), QStringLiteral("-ts"), scanned});
