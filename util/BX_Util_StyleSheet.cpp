@@ -360,6 +360,54 @@ QString BX_Util_StyleSheet::treeWidget(int fontPx)
     return fill(text, fontPx, fontPx * 1.7, fontPx * 0.7);
 }
 
+QString BX_Util_StyleSheet::completerList(int fontPx)
+{
+    // the dialog's background and frame colour, the entries in the fields'
+    // font; the chosen entry as a drop-down marks it
+    QString text;
+    text += rule(QStringLiteral("QListView"),
+                 QStringList{QStringLiteral("color: #fff"), QStringLiteral("background-color: #222220"),
+                             QStringLiteral("border: 1px solid #35a8e0"), QStringLiteral("selection-color: #fff"),
+                             QStringLiteral("selection-background-color: #35a8e0")}
+                     + fontBlock());
+    text += rule(QStringLiteral("QListView::item:hover"),
+                 {QStringLiteral("color: #fff"), QStringLiteral("background-color: #434240")});
+    text += rule(QStringLiteral("QListView::item:selected"),
+                 {QStringLiteral("color: #fff"), QStringLiteral("background-color: #35a8e0")});
+    text += scrollBarBlock(QStringLiteral("#222220"), QStringLiteral("%2"));
+    return fill(text, fontPx, fontPx * 0.7);
+}
+
+QString BX_Util_StyleSheet::tabWidget(int fontPx)
+{
+    // the tabs as the dialog's buttons: the page on view in the accent
+    // colour, the others as plain buttons; the pane framed as a group
+    QString text;
+    text += rule(QStringLiteral("QTabWidget::pane"),
+                 {QStringLiteral("background-color: #222220"), QStringLiteral("border: 1px solid #35a8e0"),
+                  QStringLiteral("border-radius: 4px"), QStringLiteral("top: -1px")});
+    text += rule(QStringLiteral("QTabBar"), QStringList{QStringLiteral("background-color: #222220")} + fontBlock());
+    struct State { const char *selector; const char *colour; const char *background; const char *border; };
+    static const State states[] = {
+        {"QTabBar::tab", "#fff", "#6a6766", "1px solid #35a8e0"},
+        {"QTabBar::tab:hover", "#fff", "#434240", "1px solid #35a8e0"},
+        {"QTabBar::tab:selected", "#fff", "#35a8e0", "1px solid #35a8e0"},
+        {"QTabBar::tab:disabled", "#808080", "#565353", "1px solid #565353"}};
+    for (const State &s : states) {
+        text += rule(QLatin1String(s.selector),
+                     QStringList{QStringLiteral("color: ") + QLatin1String(s.colour),
+                                 QStringLiteral("background-color: ") + QLatin1String(s.background),
+                                 QStringLiteral("border: ") + QLatin1String(s.border),
+                                 QStringLiteral("border-top-left-radius: 4px"), QStringLiteral("border-top-right-radius: 4px"),
+                                 QStringLiteral("padding: 6px 12px"), QStringLiteral("margin-right: 2px")}
+                         + fontBlock());
+    }
+    text += rule(QStringLiteral("QTabBar QToolButton"),
+                 {QStringLiteral("color: #fff"), QStringLiteral("background-color: #6a6766"),
+                  QStringLiteral("border: 1px solid #35a8e0")});
+    return fill(text, fontPx);
+}
+
 QString BX_Util_StyleSheet::popupFrame(int fontPx)
 {
     return fill(QStringLiteral("QFrame { color: #ffffff; Text-align:center; background-color: rgba( 0, 0, 0, 60% ); "

@@ -34,6 +34,11 @@ public:
     static QString scrollArea(int fontPx);
     static QString tableView(int fontPx);
     static QString treeWidget(int fontPx);
+    // a field's name completion list: a window of its own, so it carries
+    // the dialog's colours itself (see BX_Util_Completer)
+    static QString completerList(int fontPx);
+    // the pages of a tab widget and their tabs in the dialog's colours
+    static QString tabWidget(int fontPx);
     // the frame of the popups (main menu, the explorer's add popup)
     static QString popupFrame(int fontPx);
     static QString flatButton(int fontPx);

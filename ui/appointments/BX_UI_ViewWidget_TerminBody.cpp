@@ -12,6 +12,7 @@
 #include "BX_DB_ViewModel_Header.h"
 #include "BX_DataBase.h"
 #include "BX_UI_ViewWidget_TableView.h"
+#include "BX_Util_Completer.h"
 #include "BX_Util_Date.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
@@ -236,8 +237,10 @@ void BX_UI_ViewWidget_TerminBody::initForms()
         ui->comboBoxArt->setCurrentIndex(0);
 
     // the places known now; a non-editable kind combo takes no completer
-    if (!ui->lineEditOrt->completer())
+    if (!ui->lineEditOrt->completer()) {
         ui->lineEditOrt->setCompleter(new QCompleter(new QStringListModel(ui->lineEditOrt), ui->lineEditOrt));
+        BX_Util_Completer::adopt(ui->lineEditOrt->completer());
+    }
     if (auto *places = qobject_cast<QStringListModel *>(ui->lineEditOrt->completer()->model()))
         places->setStringList(pTableModelTermin ? pTableModelTermin->ortListe() : QStringList());
 

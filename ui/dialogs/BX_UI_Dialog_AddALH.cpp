@@ -10,6 +10,7 @@
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_String.h"
+#include "BX_Util_Completer.h"
 
 #include <QCompleter>
 #include <QStringListModel>
@@ -82,6 +83,7 @@ template<class W> void setCompletions(W *widget, const QStringList &names)
         completer->setCaseSensitivity(Qt::CaseInsensitive);
         completer->setModel(new QStringListModel(completer));
         widget->setCompleter(completer);
+        BX_Util_Completer::adopt(completer);
     }
     if (auto *model = qobject_cast<QStringListModel *>(completer->model()))
         model->setStringList(names);

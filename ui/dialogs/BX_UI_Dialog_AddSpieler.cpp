@@ -9,6 +9,7 @@
 #include "BX_DataBase.h"
 #include "BX_Util_Position.h"
 #include "BX_Util_String.h"
+#include "BX_Util_Completer.h"
 
 #include <QCompleter>
 #include <QLineEdit>
@@ -124,6 +125,7 @@ void BX_UI_Dialog_AddSpieler::initForms()
     completer = new QCompleter(persons ? QStringList(persons->distinctNames()) : QStringList(), ui->comboBoxName);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     ui->comboBoxName->setCompleter(completer);
+    BX_Util_Completer::adopt(completer);
 
     // A new name is bounded by its column. A name an older file stored
     // longer is shown and kept whole, chosen from the list or edited: the

@@ -8,6 +8,7 @@
 #include "BX_DB_TableModelVerein.h"
 #include "BX_DataBase.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_Util_Completer.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -183,6 +184,7 @@ void BX_UI_Dialog_AddTeam::initForms()
         BX_DB_TableModel *model = db->getTableModel(fieldKinds[f]);
         completers[f] = new QCompleter(model ? QStringList(model->distinctNames()) : QStringList(), combos[f]);
         combos[f]->setCompleter(completers[f]);
+        BX_Util_Completer::adopt(completers[f]);
     }
 }
 

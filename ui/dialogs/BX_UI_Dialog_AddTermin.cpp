@@ -6,6 +6,7 @@
 #include "BX_DB_TableModelTermin.h"
 #include "BX_DataBase.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_Util_Completer.h"
 
 #include <QCompleter>
 
@@ -123,6 +124,7 @@ void BX_UI_Dialog_AddTermin::initForms()
     auto *termine = static_cast<BX_DB_TableModelTermin *>(db->getTableModel(eEntityTermin));
     completer = new QCompleter(termine ? termine->ortListe() : QStringList(), ui->lineEditOrt);
     ui->lineEditOrt->setCompleter(completer);
+    BX_Util_Completer::adopt(completer);
 
     if (isEditMode()) {
         const QDate date = pEntity->datum().date;

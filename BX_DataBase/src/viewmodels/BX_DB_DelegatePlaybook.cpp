@@ -6,6 +6,7 @@
 #include "BX_DB_ViewModelPlaybook.h"
 #include "BX_UI_DelegateEntity.h"
 #include "BX_DataBase.h"
+#include "BX_Util_Completer.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -66,6 +67,7 @@ QWidget *BX_DB_DelegatePlaybook::createEditor(QWidget *parent, const QStyleOptio
             auto *completer = new QCompleter(viewModel->alhModel()->distinctNames(), edit);
             completer->setCaseSensitivity(Qt::CaseInsensitive);
             edit->setCompleter(completer);
+            BX_Util_Completer::adopt(completer);
         }
         return edit;
     }
@@ -78,6 +80,7 @@ QWidget *BX_DB_DelegatePlaybook::createEditor(QWidget *parent, const QStyleOptio
             auto *completer = new QCompleter(viewModel->situationModel()->distinctNames(), box);
             completer->setCaseSensitivity(Qt::CaseInsensitive);
             box->setCompleter(completer);
+            BX_Util_Completer::adopt(completer);
         }
         if (dataBase)
             dataBase->fillComboBoxSorted(box, eEntitySituation, QString(), 0);

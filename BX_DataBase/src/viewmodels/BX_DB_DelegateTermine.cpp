@@ -9,6 +9,7 @@
 #include "BX_UI_DelegateEntity.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
+#include "BX_Util_Completer.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -77,6 +78,7 @@ QWidget *BX_DB_DelegateTermine::createEditor(QWidget *parent, const QStyleOption
                 auto *completer = new QCompleter(termine->ortListe(), edit);
                 completer->setCaseSensitivity(Qt::CaseInsensitive);
                 edit->setCompleter(completer);
+                BX_Util_Completer::adopt(completer);
             }
             return edit;
         }

@@ -11,6 +11,7 @@
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Position.h"
 #include "BX_Util_String.h"
+#include "BX_Util_Completer.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -71,6 +72,7 @@ QWidget *BX_UI_DelegateTeams::createEditor(QWidget *parent, const QStyleOptionVi
             auto *completer = new QCompleter(names, box);
             completer->setCaseSensitivity(Qt::CaseInsensitive);
             box->setCompleter(completer);
+            BX_Util_Completer::adopt(completer);
         }
         box->lineEdit()->setMaxLength(length);
         if (dataBase)
