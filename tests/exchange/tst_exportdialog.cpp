@@ -6,6 +6,8 @@
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_Util_Sizing.h"
+#include "BX_Util_StyleSheet.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest/QtTest>
@@ -86,6 +89,7 @@ private slots:
     {
         BX_Util_Dialogs::resetAll();
         BX_Util_MessageBox::resetHandler();
+        BX_Util_Sizing::clearScreenOverride();
     }
 
     void firstUseShowsNoPageAndAllFilters()
@@ -375,6 +379,52 @@ private slots:
         child<QTabWidget>(dialog, "tabWidget")->setCurrentIndex(1);
         QCoreApplication::processEvents();
         QCOMPARE(dialog.width(), wide);
+    }
+
+    // The tabs are drawn as the program's other dialogs draw their buttons:
+    // the dialog's text size (never under the floor) and the sheet's
+    // colours, the page on view in the accent colour, the others as plain
+    // buttons, each title whole.
+    void tabsTakeTheDialogsLook_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080);
+        QTest::newRow("1366x768") << QRect(0, 0, 1366, 768);
+        QTest::newRow("800x600") << QRect(0, 0, 800, 600);
+    }
+    void tabsTakeTheDialogsLook()
+    {
+        QFETCH(QRect, screen);
+        BX_Util_Sizing::setScreenOverride(screen, 96);
+        auto db = BX_TestExchange::openClub();
+        QVERIFY(db);
+        for (const char *kind : {"exportDataBaseTeams", "exportDataBaseSpiele", "exportDataBaseALH"})
+            QSettings().setValue(QLatin1String(kind), true);
+        Dialog dialog(db.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTabBar *bar = child<QTabWidget>(dialog, "tabWidget")->tabBar();
+        QCOMPARE(bar->count(), 3);
+
+        const int fontPx = BX_Util_Sizing::legiblePx(int(0.015 * std::min(screen.width(), screen.height())));
+        QCOMPARE(QFontInfo(bar->font()).pixelSize(), QFontInfo(BX_Util_StyleSheet::font(fontPx)).pixelSize());
+        QVERIFY(QFontInfo(bar->font()).pixelSize() >= BX_Util_Sizing::minimumFontPx);
+        QCOMPARE(QFontInfo(bar->font()).pixelSize(), QFontInfo(child<QCheckBox>(dialog, "checkBoxTeams")->font()).pixelSize());
+
+        const QImage shot = bar->grab().toImage();
+        auto ground = [&](int tab) {
+            const QRect r = bar->tabRect(tab);
+            return shot.pixelColor(r.left() + 4, r.center().y()).name();
+        };
+        QCOMPARE(bar->currentIndex(), 0);
+        QCOMPARE(ground(0), QStringLiteral("#35a8e0"));
+        QCOMPARE(ground(1), QStringLiteral("#6a6766"));
+        QCOMPARE(ground(2), QStringLiteral("#6a6766"));
+        QCOMPARE(bar->palette().color(QPalette::WindowText).name(), QStringLiteral("#ffffff"));
+        QCOMPARE(dialog.palette().color(QPalette::Window).name(), QStringLiteral("#222220"));
+        const QFontMetrics metrics(bar->font());
+        for (int i = 0; i < bar->count(); ++i)
+            QVERIFY2(bar->tabRect(i).width() >= metrics.horizontalAdvance(bar->tabText(i)), qPrintable(bar->tabText(i)));
     }
 
     void openedByOneCallAndFreedAfterUse()

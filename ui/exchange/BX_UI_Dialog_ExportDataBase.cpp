@@ -8,6 +8,8 @@
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
 #include "BX_Util_Global.h"
+#include "BX_Util_Sizing.h"
+#include "BX_Util_StyleSheet.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -18,6 +20,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +73,14 @@ BX_UI_Dialog_ExportDataBase::BX_UI_Dialog_ExportDataBase(BX_DataBase *database, 
     }
 
     ui->setupUi(this);
+    // the program's dark look and its text size, as every other dialog; the
+    // program's own sheet knows no tabs
+    const int smallSide = database && database->getSizing()
+        ? database->getSizing()->smallDimensionLength()
+        : std::min(BX_Util_Sizing::screenOf(parent).width(), BX_Util_Sizing::screenOf(parent).height());
+    const int fontPx = BX_Util_Sizing::legiblePx(int(0.015 * smallSide));
+    setStyleSheet(BX_Util_StyleSheet::dialog(fontPx) + BX_Util_StyleSheet::tabWidget(fontPx)
+                  + BX_Util_StyleSheet::scrollArea(fontPx));
     setUpTabs();
     readSettings();
     on_initTeams();
