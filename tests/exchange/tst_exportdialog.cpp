@@ -420,7 +420,15 @@ private slots:
         QCOMPARE(ground(0), QStringLiteral("#35a8e0"));
         QCOMPARE(ground(1), QStringLiteral("#6a6766"));
         QCOMPARE(ground(2), QStringLiteral("#6a6766"));
-        QCOMPARE(bar->palette().color(QPalette::WindowText).name(), QStringLiteral("#ffffff"));
+        // the titles in the light text of the sheet, on every tab
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect r = bar->tabRect(i).adjusted(2, 2, -2, -2);
+            int light = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    light += shot.pixelColor(x, y).lightness() > 230 ? 1 : 0;
+            QVERIFY2(light > 0, qPrintable(bar->tabText(i)));
+        }
         QCOMPARE(dialog.palette().color(QPalette::Window).name(), QStringLiteral("#222220"));
         const QFontMetrics metrics(bar->font());
         for (int i = 0; i < bar->count(); ++i)

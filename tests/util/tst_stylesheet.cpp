@@ -31,6 +31,8 @@ const QList<QPair<const char *, Builder>> &fragments()
         {"menu", BX_Util_StyleSheet::menu},
         {"scrollArea", BX_Util_StyleSheet::scrollArea},
         {"tableView", BX_Util_StyleSheet::tableView},
+        {"completerList", BX_Util_StyleSheet::completerList},
+        {"tabWidget", BX_Util_StyleSheet::tabWidget},
         {"flatButton", BX_Util_StyleSheet::flatButton},
         {"flatIconButton", [](int) { return BX_Util_StyleSheet::flatIconButton(); }},
         {"toolButton", BX_Util_StyleSheet::toolButton},
