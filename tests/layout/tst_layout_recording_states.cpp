@@ -1,9 +1,9 @@
 // The live recording page through the states a coach drives it into during
 // a game, not only the one it opens in: defence capture switched on and off
 // while recording, the language switched live from the menu (to another
-// language and onwards, later back), the window made smaller and maximised
-// again, the recording ended and started again, and the half-time tables
-// after the switches. On the laptop's maximised window and at 1920x1080, in
+// language and onwards, back with a half's table shown, and again while
+// recording), the window made smaller and maximised again, the recording
+// ended and started again, and the half-time tables after the switches. On the laptop's maximised window and at 1920x1080, in
 // each language and with each face, every state is checked against the
 // legibility rule and the action panel shows every button and the attack
 // line whole without scrolling; each finding names its state.
@@ -66,15 +66,19 @@ private slots:
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonHz2")));
         walk.check(QStringLiteral("second half after the switches, ") + in());
 
-        // recording again, and back to the language it started in
+        // back to the language it started in with a half's table shown,
+        // then recording again and a switch while recording once more
+        QVERIFY(walk.journey.click(QStringLiteral("pushButtonHz1")));
+        QVERIFY(walk.switchLanguage(language));
+        walk.check(QStringLiteral("first half, switched live back to ") + in());
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonAufzeichnung")));
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonAufzeichnungStarten")));
         walk.checkRecording(QStringLiteral("recording started again, defence on, ") + in());
-        QVERIFY(walk.switchLanguage(language));
-        walk.checkRecording(QStringLiteral("recording, defence on, switched live back to ") + in());
+        QVERIFY(walk.switchLanguage(second));
+        walk.checkRecording(QStringLiteral("recording, defence on, switched live to ") + in());
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonAufzeichnungStarten")));
-        QVERIFY(walk.journey.click(QStringLiteral("pushButtonHz1")));
-        walk.check(QStringLiteral("first half after switching back to ") + in());
+        QVERIFY(walk.journey.click(QStringLiteral("pushButtonHz2")));
+        walk.check(QStringLiteral("second half after the last switch, ") + in());
         QVERIFY2(walk.clean(), walk.report());
     }
 };
