@@ -16,6 +16,7 @@
 //       QVERIFY2(walk.clean(), walk.report());
 //   }
 #include "BX_DB_Entity.h"
+#include "BX_DB_Translator.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DataBase.h"
 #include "BX_TestFaces.h"
@@ -34,16 +35,31 @@
 #include <QToolButton>
 #include <QCoreApplication>
 #include <QHash>
+#include <QLabel>
 #include <QSettings>
 #include <QSize>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 namespace BX_TestLayout {
 
+// The part of a widget its ancestors leave shown, up to its window, in the
+// widget's own coordinates (the whole rectangle when nothing is cut).
+inline QRect shownPart(const QWidget *widget)
+{
+    QRect shown = widget->rect();
+    for (const QWidget *w = widget; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+        const QPoint offset = widget->mapTo(w->parentWidget(), QPoint(0, 0));
+        shown &= w->parentWidget()->rect().translated(-offset);
+    }
+    return shown;
+}
+
 // The live recording's action panel as a coach taps it during a game: every
 // button shown lies whole inside the panel's room without any scrolling, and
-// a button that shows its icon shows it at a size that can be made out.
+// a button that shows its icon shows it at a size that can be made out. The
+// attack header above the buttons shows its line whole.
 inline QStringList recordingPanelFaults(QWidget *window)
 {
     QStringList faults;
@@ -78,21 +94,60 @@ inline QStringList recordingPanelFaults(QWidget *window)
                 faults << QStringLiteral("%1: icon of %2 px").arg(tool->objectName()).arg(icon);
         }
     }
+    // the attack and score line: its text in the label's room, the label
+    // whole inside the panel
+    if (auto *header = window->findChild<QLabel *>(QStringLiteral("labelSpielstand")); header && header->isVisible()) {
+        const int needed = header->fontMetrics().horizontalAdvance(header->text());
+        const QRect room = header->contentsRect();
+        const QRect shown = shownPart(header);
+        if (needed > room.width() || shown != header->rect())
+            faults << QStringLiteral("labelSpielstand \"%1\" needs %2 px, has %3, shows %4 of %5 px")
+                          .arg(header->text())
+                          .arg(needed)
+                          .arg(room.width())
+                          .arg(shown.width())
+                          .arg(header->width());
+    }
     return faults;
 }
 
-inline void addScreensAndLanguages()
+// The laptop's 1366x768 screen as a first start finds it: the desktop less
+// its top bar, the maximised window's client area in it less a title bar.
+inline const QSize laptopScreen(1366, 768);
+inline const QRect laptopDesktop(0, 32, 1366, 736);
+inline const QSize laptopMaximised(1366, 736 - 37);
+
+// The rows of a walk: each screen, language and face. With
+// laptopMaximised the laptop's rows have the window maximised on its
+// desktop (a column "maximised" says so: see Walk::maximiseOnLaptop).
+inline void addScreensAndLanguages(bool laptopMaximised = false)
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("language");
+    if (laptopMaximised)
+        QTest::addColumn<bool>("maximised");
     BX_TestFaces::addColumn();
     const char *names[] = {"de", "en", "hu"};
     for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)})
         for (int language = 0; language < 3; ++language)
-            for (int face : BX_TestFaces::all())
-                QTest::newRow(qPrintable(QStringLiteral("%1x%2 %3").arg(screen.width()).arg(screen.height()).arg(QLatin1String(names[language]))
-                                         + BX_TestFaces::suffix(face)))
-                    << screen << language << face;
+            for (int face : BX_TestFaces::all()) {
+                const bool maximised = laptopMaximised && screen == laptopScreen;
+                const QString name = QStringLiteral("%1x%2%3 %4")
+                                         .arg(screen.width())
+                                         .arg(screen.height())
+                                         .arg(QLatin1String(maximised ? " maximised" : ""))
+                                         .arg(QLatin1String(names[language]))
+                    + BX_TestFaces::suffix(face);
+                QTestData &row = QTest::newRow(qPrintable(name)) << screen << language;
+                if (laptopMaximised)
+                    row << maximised;
+                row << face;
+            }
+}
+
+inline QString languageName(int language)
+{
+    return QLatin1String(language == 0 ? "de" : language == 1 ? "en" : "hu");
 }
 
 class Walk
@@ -117,6 +172,54 @@ public:
             return false;
         settle();
         return true;
+    }
+
+    // the window maximised on the laptop's desktop, below its top bar and
+    // under its own title bar (before start())
+    void maximiseOnLaptop()
+    {
+        available = laptopDesktop;
+        windowSize = laptopMaximised;
+    }
+
+    // the language switched from the program's menu while the window is
+    // open, as the coach switches it. The window translates itself a moment
+    // after the click; here it does so at once, so no test waits for a timer.
+    bool switchLanguage(int next)
+    {
+        journey.clickHeader(-1);
+        settle();
+        if (!journey.click(QStringLiteral("pushButtonLanguage")))
+            return false;
+        settle();
+        const char *flags[3] = {"pushButtonLanguageDE", "pushButtonLanguageEN", "pushButtonLanguageHU"};
+        if (!journey.click(QLatin1String(flags[next])))
+            return false;
+        QTimer &pending = db()->getTranslator()->timer;
+        if (pending.isActive()) {
+            pending.stop();
+            window()->on_languageChanged();
+        }
+        settle();
+        if (int(db()->getTranslator()->getLanguageType()) != next)
+            return false;
+        language = next;
+        return true;
+    }
+
+    // the window given another size, as a coach drags or maximises it
+    void resizeWindow(QSize size)
+    {
+        window()->resize(size);
+        settle();
+    }
+
+    // the rule and the action panel's wholeness on the recording page
+    void checkRecording(const QString &where)
+    {
+        check(where);
+        for (const QString &fault : recordingPanelFaults(window()))
+            findings << where + QStringLiteral(": ") + fault;
     }
 
     QSize screen;
@@ -175,7 +278,7 @@ public:
                                  .arg(shots)
                                  .arg(screen.width())
                                  .arg(screen.height())
-                                 .arg(QLatin1String(language == 0 ? "de" : language == 1 ? "en" : "hu"))
+                                 .arg(languageName(language))
                                  .arg(QString(where).replace(QLatin1Char(' '), QLatin1Char('-'))));
         for (const BX_Util_Sizing::Finding &f : BX_Util_Sizing::legibilityFindings(top))
             findings << where + QStringLiteral(": ") + f.toString();

@@ -8,16 +8,6 @@
 
 #include "BX_TestRegistry.h"
 
-namespace {
-
-// the screen less a desktop's top bar, and the window's client area in it
-// less a title bar
-const QSize laptop(1366, 768);
-const QRect desktop(0, 32, 1366, 736);
-const QSize maximised(1366, 736 - 37);
-
-}
-
 class TstLayoutRecordingDesktop : public QObject
 {
     Q_OBJECT
@@ -36,9 +26,8 @@ private slots:
     {
         BX_TEST_FACE_ROW();
         QFETCH(int, language);
-        BX_TestLayout::Walk walk(laptop, language);
-        walk.available = desktop;
-        walk.windowSize = maximised;
+        BX_TestLayout::Walk walk(BX_TestLayout::laptopScreen, language);
+        walk.maximiseOnLaptop();
         QVERIFY(walk.start());
         QSettings().setValue(QStringLiteral("AbwehrErfassen"), true);
         QSettings().setValue(QStringLiteral("PositionErfassen"), true);

@@ -59,6 +59,8 @@ BX_UI_ViewWidget_SpielBodyAufzeichnung::BX_UI_ViewWidget_SpielBodyAufzeichnung(B
     ui->splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #222220; }"));
     ui->splitter->installEventFilter(this);
     ui->frameHeader->installEventFilter(this);
+    // the recording area's every new size places its tables and the panel
+    ui->widgetAufzeichnung->installEventFilter(this);
 
     panel = new BX_UI_ViewWidget_SpielBodyAufzeichnungen(dataBase, ui->widgetAufzeichnung);
     tableTeam = new BX_UI_ViewWidget_SpielBodyAufzeichnungen2(dataBase, true, ui->widgetAufzeichnung);
@@ -106,6 +108,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::connectSignals()
     connections << connect(panel, &Panel::abwehrActionClicked, this, &Page::on_abwehrActionClicked);
     connections << connect(panel, &Panel::leftClicked, this, &Page::on_leftClicked);
     connections << connect(panel, &Panel::rightClicked, this, &Page::on_rightClicked);
+    connections << connect(panel, &Panel::measuresChanged, this, &Page::refit);
     for (Table *table : {tableTeam, tableGegner}) {
         connections << connect(table, &Table::spielerClicked, this, &Page::on_spielerClicked);
         connections << connect(table, &Table::updateButtons, this, &Page::updateButtons);
@@ -709,4 +712,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateLanguage()
         status->updateLanguage();
     // the attack tiles name the result, finisher and assist in words of the language
     updateTileTexts();
+    // the header's, the tables' and the panel's texts ask for other room
+    fitHeader();
+    refit();
 }

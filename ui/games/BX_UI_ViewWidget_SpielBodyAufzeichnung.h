@@ -35,6 +35,7 @@ class BX_UI_ViewWidget_SpielBodyAufzeichnungStatus;
 class BX_UI_ViewWidget_SpielBodyAufzeichnungen;
 class BX_UI_ViewWidget_SpielBodyAufzeichnungen2;
 class BX_UI_ViewWidget_SpielBodySpielfeld;
+class QAbstractAnimation;
 class QGridLayout;
 class QLabel;
 
@@ -78,6 +79,10 @@ public:
     QRect actionsRect() const;
     int spacingSize() const { return 6; }
     void initAufzeichnungWidgets(const bool &animated);
+    // What the page shows changed (the panel's rows or texts, the
+    // language, the fonts): the split and the places of the tables and the
+    // panel are worked out anew for it, as on the page's first showing.
+    void refit();
 
     // --- state read by the games body and the tests
     bool isRecording() const { return recording; }
@@ -205,6 +210,9 @@ private:
     int splitterHeight = -1;
     QSize splitWindow;
     bool headerRowsChanged = false;
+    bool refitting = false;
+    // the tables and the panel on their way to new places
+    QPointer<QAbstractAnimation> placing;
     QTimer timer;
     QTime elapsed;
     BX_UI_ViewWidget_SpielBodyAction *currentTile = nullptr;

@@ -19,6 +19,7 @@
 #include <QResizeEvent>
 #include <QLabel>
 #include <QParallelAnimationGroup>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScrollBar>
 
@@ -270,14 +271,36 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::initAufzeichnungWidgets(const bool 
         group->addAnimation(animation);
     }
     connect(group, &QParallelAnimationGroup::finished, this, &BX_UI_ViewWidget_SpielBodyAufzeichnung::on_animationFinished);
+    placing = group;
     group->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::on_animationFinished()
 {
+    placing = nullptr;
+    panel->setResizeFreezed(false);
+    // the places the animation went to were worked out as it started: the
+    // area may have changed since (the header's rows, the split)
+    initAufzeichnungWidgets(false);
     panel->updateButtonStyles(true);
     panel->updateStylesheets(true);
-    panel->setResizeFreezed(false);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::refit()
+{
+    // a page not shown yet works its split out as it is shown; the places
+    // wait for a running animation, which places them at its end
+    if (!firstShown || refitting || modeSwitching)
+        return;
+    const QScopedValueRollback<bool> guard(refitting, true);
+    int total = 0;
+    for (int size : ui->splitter->sizes())
+        total += size;
+    // the split the page would work out for the same height, the coach's
+    // share kept when he dragged the handle
+    refitSplitter(total, 0);
+    if (!placing)
+        initAufzeichnungWidgets(false);
 }
 
 int BX_UI_ViewWidget_SpielBodyAufzeichnung::stripHeight(int total) const
@@ -356,7 +379,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::showEvent(QShowEvent *event)
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!modeSwitching && firstShown)
+    if (!modeSwitching && firstShown && !placing)
         initAufzeichnungWidgets(false);
 }
 
@@ -369,6 +392,11 @@ bool BX_UI_ViewWidget_SpielBodyAufzeichnung::eventFilter(QObject *watched, QEven
     // a narrower header, or buttons with longer texts or a larger font
     if (watched == ui->frameHeader && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
         fitHeader();
+    // the area's height follows the split, its width the window: whatever
+    // changed it, the tables and the panel take their places in it anew
+    if (watched == ui->widgetAufzeichnung && event->type() == QEvent::Resize && firstShown && !modeSwitching
+        && !placing)
+        initAufzeichnungWidgets(false);
     if (watched == ui->splitter && event->type() == QEvent::Resize) {
         const int height = static_cast<QResizeEvent *>(event)->size().height();
         const int grown = splitterHeight < 0 ? 0 : height - splitterHeight;

@@ -164,6 +164,9 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_pushButtonAbwehrErfassen_click
     updateButtonStyles(true);
     updateButtonGeometry();
     writeSettings();
+    // two rows more or less, and their texts: the page gives the panel
+    // another height and width
+    noteMeasures();
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_pushButtonPositionErfassen_clicked()
@@ -213,6 +216,17 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::initCurrentAction(bool hasPreviou
         prefix = tr("(%1) Angriff %2:  ").arg(currentTile->half + 1).arg(currentTile->index + 1);
     const bool guestFirst = BX_DB_EntitySpiel::ownSide(spiel, team) == 1;
     ui->labelSpielstand->setText(prefix + static_cast<BX_DB_EntitySpiel *>(spiel)->spielstandString(guestFirst));
+    // a longer attack line asks for a wider panel
+    noteMeasures();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::noteMeasures()
+{
+    const QList<int> measures = {leastWidth(), widgetWidth(), leastHeight()};
+    if (measures == toldMeasures)
+        return;
+    toldMeasures = measures;
+    emit measuresChanged();
 }
 
 int BX_UI_ViewWidget_SpielBodyAufzeichnungen::sizingPx(double share) const
@@ -372,7 +386,11 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnungen::leastWidth() const
     int width = 6 * 3 + 2 * ui->frameAngriff->frameWidth() + 1;
     for (int w : leastColumnWidths(0.0))
         width += w;
-    return width;
+    // and the attack line between its arrows whole, in the sheet's font
+    ensurePolished();
+    ui->labelSpielstand->ensurePolished();
+    const QMargins margins = layout()->contentsMargins();
+    return std::max(width, ui->frameAktion->minimumSizeHint().width() + margins.left() + margins.right());
 }
 
 int BX_UI_ViewWidget_SpielBodyAufzeichnungen::leastHeight() const
@@ -538,6 +556,8 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateStylesheets(const bool &rec
     ui->labelSpielstand->setStyleSheet(BX_Util_StyleSheet::label(px));
     // the texts' sizes follow the style sheet
     updateButtonGeometry();
+    if (recompute)
+        noteMeasures();
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateLanguage()
@@ -546,7 +566,10 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateLanguage()
     // the generated texts put the placeholder back into the score line; the
     // attack it names is written in the new language
     initCurrentAction(ui->pushButtonLinks->isEnabled(), ui->pushButtonRechts->isEnabled());
-    updateButtonGeometry();
+    // the texts of the new language decide the columns' widths and the
+    // switches' fonts at the panel's scale, and what it asks of the page
+    updateButtonStyles(true);
+    noteMeasures();
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen::on_toolButtonAngriffPosition_clicked()

@@ -55,6 +55,11 @@ public:
 
 signals:
     void updateButtons();
+    // What the panel asks of the page changed with what it shows (the
+    // defence rows switched, the language, the attack line, the fonts): its
+    // least or wanted width, or its least height. The page works out its
+    // split and the panel's place anew.
+    void measuresChanged();
     void angriffTypeClicked(eAngriffType type);
     void angriffActionClicked(eActionType type);
     void abwehrActionClicked(eActionType type);
@@ -149,6 +154,11 @@ private:
     int toolTextPx(double scale) const;
     // the room the widest and highest touch button text needs at a scale
     QSize toolTextSize(double scale) const;
+    // tells the page when its measures differ from the ones it last told
+    void noteMeasures();
+
+    // least width, wanted width and least height as the page last heard them
+    QList<int> toldMeasures;
 
     bool resizeFreezed = false;
     double scaleFactor = 1.0;

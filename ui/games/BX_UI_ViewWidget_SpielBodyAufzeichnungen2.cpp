@@ -130,6 +130,17 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnungen2::titleWidth(int column) const
     return width;
 }
 
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::sizeColumns()
+{
+    // the rows' heights follow the columns' widths, the narrow columns the
+    // first row's height
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    const int narrow = int(table->rowHeight(0) * 1.5);
+    table->setColumnWidth(BX_DB_ViewModelSpieleAufzeichnung::eStat, narrow);
+    table->setColumnWidth(BX_DB_ViewModelSpieleAufzeichnung::eEntry, narrow);
+}
+
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::fitColumnTitles()
 {
     // the narrow columns take at least their titles; the name column
@@ -211,11 +222,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::initTableView(const bool &isAngr
     setActiveStylesheet(false);
 
     table->setHorizontalHeader(header);
-    table->resizeColumnsToContents();
-    table->resizeRowsToContents();
-    const int narrow = int(table->rowHeight(0) * 1.5);
-    table->setColumnWidth(BX_DB_ViewModelSpieleAufzeichnung::eStat, narrow);
-    table->setColumnWidth(BX_DB_ViewModelSpieleAufzeichnung::eEntry, narrow);
+    sizeColumns();
     header->setSectionResizeMode(BX_DB_ViewModelSpieleAufzeichnung::eName, QHeaderView::Stretch);
     table->verticalHeader()->hide();
     table->setSortingEnabled(true);
@@ -301,6 +308,12 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::updateStylesheets()
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::updateLanguage()
 {
     ui->retranslateUi(this);
+    // the column titles in the new language's words: the columns as wide
+    // as a table filled in it, each at least its title
+    if (proxy && table->model()) {
+        sizeColumns();
+        fitColumnTitles();
+    }
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_updateButtons()

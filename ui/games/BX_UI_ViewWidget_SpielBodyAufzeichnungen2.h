@@ -62,6 +62,9 @@ private:
     QString tableSheet() const;
     int titleWidth(int column) const;
     void fitColumnTitles();
+    // the columns and rows by their contents, the two narrow columns by
+    // the row height
+    void sizeColumns();
 
 signals:
     void spielerClicked(BX_DB_EntitySpielSpieler *pSpielSpieler, const QPoint &globalPos);

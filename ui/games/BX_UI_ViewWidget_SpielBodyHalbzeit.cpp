@@ -177,6 +177,9 @@ void BX_UI_ViewWidget_SpielBodyHalbzeit::updateLanguage()
     pushButtonAbwehrAnzeigen->setText(tr("Abwehr anzeigen"));
     pushButtonSpielfeldAnzeigen->setText(tr("Spielfeld anzeigen"));
     actionPanel->updateLanguage();
+    // the titles in the new language's words decide the columns' widths: the
+    // table is laid out as when it was filled, its selection kept
+    initTableView(selectedCells());
 }
 
 void BX_UI_ViewWidget_SpielBodyHalbzeit::updateButtonStyles()
