@@ -331,9 +331,11 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::refitSplitter(int newTotal, int gro
     // Recording, the parts are higher than while browsing (the header and
     // the page buttons shrink): the split for the browsing height, which
     // the splitter spreads over the present one, as on the recording's start.
-    splitBasis = recording ? std::max(1, splitBasis + grown) : newTotal;
-    const int upper = stripHeight(splitBasis);
-    ui->splitter->setSizes({upper, splitBasis - upper});
+    // The strip takes what its rows measure at the new height as well, the
+    // area below the rest.
+    splitBasis = newTotal;
+    const int upper = stripHeight(newTotal);
+    ui->splitter->setSizes({upper, newTotal - upper});
 }
 
 // --- events ---
