@@ -30,6 +30,9 @@
 
 #include <QAbstractAnimation>
 #include <QAbstractButton>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -316,5 +319,161 @@ public:
     }
 
 };
+
+// --- the recording page's attack strip, the floating court and the wide tables
+
+// The rectangle of w in ancestor's coordinates, less what the widgets
+// between them cut off; a scroll area's viewport cuts only in a direction
+// its content cannot be scrolled in.
+inline QRect shownPart(const QWidget *w, const QWidget *ancestor)
+{
+    QRect r(w->mapTo(ancestor, QPoint(0, 0)), w->size());
+    for (const QWidget *p = w->parentWidget(); p && p != ancestor; p = p->parentWidget()) {
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+        if (area && area->viewport() == p) {
+            QRect clip(p->mapTo(ancestor, QPoint(0, 0)), p->size());
+            if (area->horizontalScrollBar()->isVisible()) {
+                clip.setLeft(-1000000);
+                clip.setRight(1000000);
+            }
+            if (area->verticalScrollBar()->isVisible()) {
+                clip.setTop(-1000000);
+                clip.setBottom(1000000);
+            }
+            r &= clip;
+        } else {
+            r &= QRect(p->mapTo(ancestor, QPoint(0, 0)), p->size());
+        }
+    }
+    return r;
+}
+
+// The attack strip of the recording page shows each attack of both sides
+// with all of its lines (result, finisher, assist): every line of every
+// tile whole inside the strip, up and down; sideways the strip scrolls.
+inline QStringList attackStripFaults(QWidget *window)
+{
+    QStringList faults;
+    QWidget *page = nullptr;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w->inherits("BX_UI_ViewWidget_SpielBodyAufzeichnung") && w->isVisible())
+            page = w;
+    if (!page)
+        return {QStringLiteral("the recording page is not shown")};
+    int tiles = 0;
+    for (QWidget *tile : page->findChildren<QWidget *>()) {
+        if (!tile->inherits("BX_UI_ViewWidget_SpielBodyAction") || !tile->isVisible())
+            continue;
+        ++tiles;
+        for (const char *name : {"labelActionString", "labelNameString", "labelAssistString"}) {
+            auto *line = tile->findChild<QLabel *>(QLatin1String(name));
+            if (!line || !line->isVisible()) {
+                faults << QStringLiteral("a tile lacks its line %1").arg(QLatin1String(name));
+                continue;
+            }
+            // up and down only: the strip is dragged sideways to its later attacks
+            const int top = line->mapTo(window, QPoint(0, 0)).y();
+            int shownTop = top;
+            int shownBottom = top + line->height() - 1;
+            for (const QWidget *p = line->parentWidget(); p && p != window; p = p->parentWidget()) {
+                const int pTop = p->mapTo(window, QPoint(0, 0)).y();
+                shownTop = std::max(shownTop, pTop);
+                shownBottom = std::min(shownBottom, pTop + p->height() - 1);
+            }
+            const QRect whole(0, top, 1, line->height());
+            const QRect shown(0, shownTop, 1, shownBottom - shownTop + 1);
+            if (shown.top() != whole.top() || shown.bottom() != whole.bottom())
+                faults << QStringLiteral("line \"%1\" of the tile at %2,%3 shows %4 of %5 px in height")
+                              .arg(line->text())
+                              .arg(tile->x())
+                              .arg(tile->y())
+                              .arg(std::max(0, shown.height()))
+                              .arg(whole.height());
+        }
+    }
+    if (tiles < 2)
+        faults << QStringLiteral("the strip shows %1 tiles").arg(tiles);
+    return faults;
+}
+
+// Every shown floating court lies inside its page and over none of the
+// page's buttons.
+inline QStringList courtFaults(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *court : window->findChildren<QWidget *>()) {
+        if (!court->inherits("BX_UI_ViewWidget_SpielBodySpielfeld") || !court->isVisible())
+            continue;
+        QWidget *page = court->parentWidget();
+        if (!page->rect().contains(court->geometry()))
+            faults << QStringLiteral("%1 at %2,%3 %4x%5 reaches out of its page of %6x%7")
+                          .arg(court->objectName())
+                          .arg(court->x()).arg(court->y()).arg(court->width()).arg(court->height())
+                          .arg(page->width()).arg(page->height());
+        for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+            if (!button->isVisible() || court->isAncestorOf(button))
+                continue;
+            const QRect shown = shownPart(button, page);
+            if (shown.intersects(court->geometry()))
+                faults << QStringLiteral("%1 covers %2 \"%3\"")
+                              .arg(court->objectName(), button->objectName(),
+                                   button->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        }
+    }
+    return faults;
+}
+
+// Every shown table's cells can be reached: its columns fit its room, or
+// the bar that scrolls sideways to them is shown; the table itself is not
+// cut off by what lies around it.
+inline QStringList tableFaults(QWidget *window)
+{
+    QStringList faults;
+    int tables = 0;
+    for (QTableView *table : window->findChildren<QTableView *>()) {
+        // the frozen first column laid over a wide table is part of that table
+        if (!table->isVisible() || qobject_cast<QTableView *>(table->parentWidget()) || !table->model())
+            continue;
+        ++tables;
+        const QString name = table->objectName().isEmpty() ? QString::fromLatin1(table->metaObject()->className())
+                                                           : table->objectName();
+        const QRect shown = shownPart(table, window);
+        if (shown.width() < table->width())
+            faults << QStringLiteral("%1 shows %2 of its %3 px in width").arg(name).arg(shown.width()).arg(table->width());
+        const int columns = table->horizontalHeader()->length();
+        const int room = table->viewport()->width();
+        if (columns <= room)
+            continue;
+        QScrollBar *bar = table->horizontalScrollBar();
+        if (!bar->isVisible() || bar->maximum() < columns - room)
+            faults << QStringLiteral("%1: columns of %2 px in %3 px, %4")
+                          .arg(name)
+                          .arg(columns)
+                          .arg(room)
+                          .arg(bar->isVisible() ? QStringLiteral("the bar reaches %1 px").arg(bar->maximum())
+                                                : QStringLiteral("no bar to reach the rest"));
+    }
+    if (tables == 0)
+        faults << QStringLiteral("no table shown");
+    return faults;
+}
+
+// The window as a laptop's desktop leaves it maximised (below a top bar and
+// under a title bar), for a walk at 1366x768; a 1920x1080 screen's walk
+// keeps the whole screen.
+inline void maximiseOnALaptop(Walk &walk)
+{
+    if (walk.screen != QSize(1366, 768))
+        return;
+    walk.available = QRect(0, 32, 1366, 736);
+    walk.windowSize = QSize(1366, 736 - 37);
+}
+
+// the faults named where they were found, into the walk's findings
+inline void note(Walk &walk, const QString &where, const QStringList &faults)
+{
+    for (const QString &fault : faults)
+        walk.findings << where + QStringLiteral(": ") + fault;
+}
 
 }

@@ -4,6 +4,8 @@
 // the recording started, a set play and the web view.
 #include "BX_TestLayout.h"
 
+#include "../games/BX_TestGamesChoice.h"
+
 #include "BX_DB_DelegateTermine.h"
 #include "BX_DB_ViewModelTermine.h"
 #include "BX_TestRegistry.h"
@@ -159,6 +161,99 @@ private slots:
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonAuswertung")));
         walk.check(QStringLiteral("game evaluation"));
         walk.verifyAtMost(known());
+    }
+
+    // The recording page's attack strip shows every line of both sides'
+    // attacks, the court laid over the page for a throw's position covers
+    // none of its buttons, and the evaluation's and the team statistics'
+    // tables reach all their cells: in the window maximised on a laptop and
+    // on a large screen, and again after the language is switched while
+    // they are shown and after the window is made smaller and larger again.
+    void stripCourtAndTablesInEveryState_data() { BX_TestLayout::addScreensAndLanguages(); }
+    void stripCourtAndTablesInEveryState()
+    {
+        BX_TEST_FACE_ROW();
+        QFETCH(QSize, screen);
+        QFETCH(int, language);
+        BX_TestLayout::Walk walk(screen, language);
+        BX_TestLayout::maximiseOnALaptop(walk);
+        QVERIFY(walk.start());
+        QSettings().setValue(QStringLiteral("AbwehrErfassen"), true);
+        QSettings().setValue(QStringLiteral("PositionErfassen"), true);
+        const QSize full = walk.window()->size();
+        const QSize normal(screen.width() * 65 / 100, screen.height() * 65 / 100);
+        const int other = (language + 1) % 3;
+        using BX_TestLayout::note;
+        const auto recordingStates = [&walk](const QString &state) {
+            walk.settle();
+            note(walk, state, BX_TestLayout::attackStripFaults(walk.window()));
+            note(walk, state, BX_TestLayout::courtFaults(walk.window()));
+        };
+
+        walk.journey.clickHeader(eViewSpiele);
+        QVERIFY(walk.clickExplorer(eEntitySpiel, walk.journey.fixture().firstGame));
+        recordingStates(QStringLiteral("recording page"));
+        QVERIFY(walk.journey.click(QStringLiteral("pushButtonAufzeichnungStarten")));
+        recordingStates(QStringLiteral("recording started"));
+        // throw positions recorded, the first attack chosen and a goal given
+        // to it: the court opens for the throw's position
+        auto *positions = walk.window()->findChild<QAbstractButton *>(QStringLiteral("pushButtonPositionErfassen"));
+        QVERIFY(positions && positions->isVisible());
+        if (!positions->isChecked())
+            QTest::mouseClick(positions, Qt::LeftButton);
+        QWidget *tile = nullptr;
+        for (QWidget *w : walk.window()->findChildren<QWidget *>())
+            if (w->inherits("BX_UI_ViewWidget_SpielBodyAction") && w->isVisible() && (!tile || w->x() < tile->x()))
+                tile = w;
+        QVERIFY(tile);
+        QTest::mouseClick(tile, Qt::LeftButton);
+        walk.settle();
+        QWidget *court = nullptr;
+        for (QWidget *w : walk.window()->findChildren<QWidget *>())
+            if (w->inherits("BX_UI_ViewWidget_SpielBodySpielfeld") && w->parentWidget()->inherits("BX_UI_ViewWidget_SpielBodyAufzeichnung"))
+                court = w;
+        QVERIFY(court);
+        // a goal already recorded for the attack is taken back by the first click
+        for (int click = 0; click < 2 && !court->isVisible(); ++click) {
+            QVERIFY(walk.journey.click(QStringLiteral("toolButtonTor")));
+            walk.settle();
+        }
+        QVERIFY(court->isVisible());
+        recordingStates(QStringLiteral("court open"));
+        BX_TestGames::switchLanguage(walk.journey, eLanguageType(other));
+        QVERIFY(court->isVisible());
+        recordingStates(QStringLiteral("court open, language switched"));
+        walk.window()->resize(normal);
+        recordingStates(QStringLiteral("court open, normal window"));
+        walk.window()->resize(full);
+        recordingStates(QStringLiteral("court open, window filled again"));
+        BX_TestGames::switchLanguage(walk.journey, eLanguageType(language));
+        recordingStates(QStringLiteral("court open, language switched back"));
+
+        QVERIFY(walk.journey.click(QStringLiteral("pushButtonAufzeichnungStarten")));
+        walk.settle();
+        QVERIFY(walk.journey.click(QStringLiteral("pushButtonAuswertung")));
+        walk.settle();
+        note(walk, QStringLiteral("evaluation"), BX_TestLayout::tableFaults(walk.window()));
+        BX_TestGames::switchLanguage(walk.journey, eLanguageType(other));
+        walk.settle();
+        note(walk, QStringLiteral("evaluation, language switched"), BX_TestLayout::tableFaults(walk.window()));
+        walk.window()->resize(normal);
+        walk.settle();
+        note(walk, QStringLiteral("evaluation, normal window"), BX_TestLayout::tableFaults(walk.window()));
+        walk.window()->resize(full);
+        walk.settle();
+        note(walk, QStringLiteral("evaluation, window filled again"), BX_TestLayout::tableFaults(walk.window()));
+
+        walk.journey.clickHeader(eViewTeams);
+        QVERIFY(walk.clickExplorer(eEntityTeam, walk.journey.fixture().teamHerren));
+        QVERIFY(walk.journey.click(QStringLiteral("pushButtonStatistik")));
+        walk.settle();
+        note(walk, QStringLiteral("team statistics"), BX_TestLayout::tableFaults(walk.window()));
+        BX_TestGames::switchLanguage(walk.journey, eLanguageType(language));
+        walk.settle();
+        note(walk, QStringLiteral("team statistics, language switched back"), BX_TestLayout::tableFaults(walk.window()));
+        QVERIFY2(walk.clean(), walk.report());
     }
 };
 

@@ -6,7 +6,10 @@
 #include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 BX_UI_ViewWidget_SpielBodyAction::BX_UI_ViewWidget_SpielBodyAction(BX_DataBase *dataBase, BX_DB_Action *action,
                                                                    int half, int index, int side, bool throwOff,
@@ -35,8 +38,12 @@ void BX_UI_ViewWidget_SpielBodyAction::updateAction()
 
 void BX_UI_ViewWidget_SpielBodyAction::updateAnwurf()
 {
-    ui->verticalSpacerTop->changeSize(0, throwOff ? 0 : 10, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    ui->verticalSpacerBottom->changeSize(0, throwOff ? 10 : 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    // the throw-off side's tile stands a little above the other one: a
+    // third of a line, so that the strip stays low enough for both sides'
+    // lines and the action panel below it on a laptop's screen
+    const int offset = std::max(2, QFontMetrics(ui->labelNameString->font()).height() / 3);
+    ui->verticalSpacerTop->changeSize(0, throwOff ? 0 : offset, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    ui->verticalSpacerBottom->changeSize(0, throwOff ? offset : 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
     ui->verticalLayout->invalidate();
 }
 

@@ -57,6 +57,10 @@ BX_UI_ViewWidget_SpielBodyAufzeichnung::BX_UI_ViewWidget_SpielBodyAufzeichnung(B
     // The splitter takes its sheet before the widgets made in it: set later,
     // every widget below would work out its style again.
     ui->splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #222220; }"));
+    // a higher splitter (the page buttons hidden while recording) gives what
+    // it gains to the recording area: the strip needs no more than its rows
+    ui->splitter->setStretchFactor(0, 0);
+    ui->splitter->setStretchFactor(1, 1);
     ui->splitter->installEventFilter(this);
     ui->frameHeader->installEventFilter(this);
     // the recording area's every new size places its tables and the panel
@@ -68,6 +72,9 @@ BX_UI_ViewWidget_SpielBodyAufzeichnung::BX_UI_ViewWidget_SpielBodyAufzeichnung(B
     scroll = new BX_UI_ViewWidget_ScrollArea(dataBase, ui->widgetScrollview, true);
     gridLayout = new QGridLayout(scroll->contentWidget);
     gridLayout->setContentsMargins(0, 0, 0, 0);
+    // the rows close together: the strip shows both sides' lines whole and
+    // leaves the action panel its room on a laptop's screen
+    gridLayout->setVerticalSpacing(2);
     ui->verticalLayoutScrollArea->addWidget(scroll);
 
     initButtons();

@@ -305,19 +305,22 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::refit()
 
 int BX_UI_ViewWidget_SpielBodyAufzeichnung::stripHeight(int total) const
 {
-    // the estimate from the font falls short of two tile rows on a small
-    // screen: the strip gets at least what its grid asks for
+    // the estimate from the font, until the grid can be measured
     int needed = scrollViewHeight();
     if (scroll->contentWidget && !tilesTeam.isEmpty()) {
-        const int bar = scroll->horizontalScrollBar() ? scroll->horizontalScrollBar()->sizeHint().height() : 0;
-        needed = std::max(needed, scroll->contentWidget->sizeHint().height() + 2 * scroll->frameWidth() + bar);
+        // the sideways bar takes room only where it is shown
+        const QScrollBar *sideways = scroll->horizontalScrollBar();
+        const int bar = sideways && scroll->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+            ? sideways->sizeHint().height()
+            : 0;
+        // the grid's own measure, once it holds its tiles: the estimate is
+        // only for a strip not filled yet
+        needed = scroll->contentWidget->sizeHint().height() + 2 * scroll->frameWidth() + bar;
     }
-    // The coach taps the action panel's buttons during the game: the area
-    // below keeps the panel's least height and the strip gives way, down to
-    // a third of what it asks for (its tiles are then reached by scrolling).
-    // A face with a taller line (Nimbus Sans) asks more of both.
-    const int upper = std::min(int(0.6 * total), needed);
-    return std::min(upper, std::max(total - panel->leastHeight(), needed / 3));
+    // Both sides' attacks are shown with every line: the strip takes what
+    // its grid asks for and the action panel below fits itself into the
+    // rest (a face with a taller line, Nimbus Sans, asks more of both).
+    return std::clamp(needed, 0, std::max(0, total));
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateSplitter()
@@ -351,9 +354,11 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::refitSplitter(int newTotal, int gro
     // Recording, the parts are higher than while browsing (the header and
     // the page buttons shrink): the split for the browsing height, which
     // the splitter spreads over the present one, as on the recording's start.
-    splitBasis = recording ? std::max(1, splitBasis + grown) : newTotal;
-    const int upper = stripHeight(splitBasis);
-    ui->splitter->setSizes({upper, splitBasis - upper});
+    // The strip takes what its rows measure at the new height as well, the
+    // area below the rest.
+    splitBasis = newTotal;
+    const int upper = stripHeight(newTotal);
+    ui->splitter->setSizes({upper, newTotal - upper});
 }
 
 // --- events ---

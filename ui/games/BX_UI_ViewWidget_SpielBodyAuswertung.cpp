@@ -46,9 +46,12 @@ BX_UI_ViewWidget_SpielBodyAuswertung::BX_UI_ViewWidget_SpielBodyAuswertung(BX_Da
     layout->addWidget(splitter);
     splitter->setSizes({320, 320});
     // both lists may hold more rows than a laptop's screen shows (a squad of
-    // fourteen): their bars stay, so the coach sees there is more below
+    // fourteen): their bars stay, so the coach sees there is more below;
+    // the table's columns may reach past its right edge, and its bar stays
+    // as well, so the coach reaches the last ones
     scrollArea->keepVerticalScrollBar();
     table->keepVerticalScrollBar();
+    table->keepHorizontalScrollBar();
 
     courtWidget = BX_UI_SpielCourt::create(dataBase, QStringLiteral("SpielfeldAuswertung"), this);
 

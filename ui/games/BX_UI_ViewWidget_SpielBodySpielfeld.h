@@ -4,6 +4,12 @@
 // looks at throw and goal positions. It is dragged anywhere inside its page,
 // closed with its cross and zoomed with two buttons; each page keeps its own
 // position in the settings, the zoom step is shared by all of them.
+// It never lies over a control of its page (a button, a time or number
+// field, a drop-down): it takes the free place nearest to its own, and
+// where the page has none for it at the chosen step it is drawn smaller
+// until it fits. The place is found again whenever the page changes size
+// or layout and when the language changes.
+#include <QList>
 #include <QPointF>
 #include <QPointer>
 #include <QRect>
@@ -40,6 +46,12 @@ public:
     BX_UI_PaintWidget *courtBoard() const { return court; }
     BX_UI_PaintWidget *goalBoard() const { return goal; }
     QString name() const { return panelName; }
+    // the share of the zoom step's size the panel is drawn at (1 where the
+    // page has room for it)
+    double fitShare() const { return fit; }
+    // the rectangles (in the page's coordinates) of the page's shown
+    // controls, which the panel keeps clear of
+    QList<QRect> controlRects() const;
 
 signals:
     void activeActionChanged();
@@ -47,6 +59,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
@@ -55,12 +68,24 @@ private:
     int margin() const;
     int buttonSize() const;
     QSize panelSize() const;
+    // the panel's size were it drawn at that share of its step
+    QSize sizeAt(double share) const;
+    void resizeBoards();
+    // the free place of that size nearest to wanted; false when there is none
+    bool freePlace(const QSize &size, const QPoint &wanted, const QList<QRect> &controls, QPoint *place) const;
+    // the size and place the panel takes for the place it wants
+    void fitIntoPage(const QPoint &wanted);
+    // fitted again once the page's own layout has run
+    void refitLater();
+    void refit();
     QString leftKey() const { return panelName + QStringLiteral("Left"); }
     QString topKey() const { return panelName + QStringLiteral("Top"); }
     QPoint clampedIntoParent(QPoint position) const;
     void repaintBoards();
 
     bool dragging = false;
+    bool refitQueued = false;
+    double fit = 1.0;
     QPointF pressPosition;
     QPoint pressOrigin;
     QString panelName;

@@ -207,6 +207,8 @@ void BX_UI_ViewWidget_TeamBody::buildAttendancePage()
     pFreezeTableViewTermine = new BX_DB_FreezeTableView(database, false, uiAttendance->widgetTermin);
     pFreezeTableViewTermine->setObjectName(QStringLiteral("freezeTableViewTermine"));
     uiAttendance->verticalLayoutTermin->addWidget(pFreezeTableViewTermine);
+    // a season's appointments reach past the table's right edge: the bar to them stays
+    pFreezeTableViewTermine->keepHorizontalScrollBar();
     uiAttendance->splitterTermine->setSizes({100, 1000});
     pFreezeTableViewTermine->updateStylesheets(fontPx());
     initAttendanceFilters();
@@ -236,6 +238,8 @@ void BX_UI_ViewWidget_TeamBody::buildStatisticsPage()
     pFreezeTableViewSpiele = new BX_DB_FreezeTableView(database, false, uiStatistics->widgetSpiel);
     pFreezeTableViewSpiele->setObjectName(QStringLiteral("freezeTableViewSpiele"));
     uiStatistics->verticalLayoutSpiel->addWidget(pFreezeTableViewSpiele);
+    // the figures' columns reach past the table's right edge: the bar to them stays
+    pFreezeTableViewSpiele->keepHorizontalScrollBar();
     uiStatistics->splitterSpiele->setSizes({100, 1000});
     pFreezeTableViewSpiele->updateStylesheets(fontPx());
     initStatisticsFilters();

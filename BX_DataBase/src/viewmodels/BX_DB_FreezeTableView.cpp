@@ -400,7 +400,7 @@ void BX_DB_FreezeTableView::on_scrollbarShowExpired()
 
 void BX_DB_FreezeTableView::on_scrollbarHideExpired()
 {
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(keepHorizontalBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(keepVerticalBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     updateFrozenTableGeometry();
 }
@@ -409,6 +409,13 @@ void BX_DB_FreezeTableView::keepVerticalScrollBar()
 {
     keepVerticalBar = true;
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    updateFrozenTableGeometry();
+}
+
+void BX_DB_FreezeTableView::keepHorizontalScrollBar()
+{
+    keepHorizontalBar = true;
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     updateFrozenTableGeometry();
 }
 

@@ -48,6 +48,9 @@ public:
     // the vertical bar shows whenever rows lie outside the view, not only
     // while the user touches or scrolls it
     void keepVerticalScrollBar();
+    // the same sideways: a table wider than its room shows the bar that
+    // reaches its last columns, not only while the user scrolls
+    void keepHorizontalScrollBar();
     bool isScrollLeftPossible() const;
     bool isScrollRightPossible() const;
     void resetColumnWidth(int column, int width);
@@ -114,6 +117,7 @@ private:
     QTimer showTimer{this};
     QTimer hideTimer{this};
     bool keepVerticalBar = false;
+    bool keepHorizontalBar = false;
 
     // One pointer drags at a time, so the drag is kept once for all views.
     static int pressHorizontalValue;
