@@ -1277,8 +1277,24 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
         <translation>Das ZIP-Archiv %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>Bitte zuerst mit &quot;%1&quot; eine Datei mit der Endung .mp4 oder .zip waehlen.</source>
-        <translation>Bitte wählen Sie zuerst mit „%1“ eine Datei mit der Endung .mp4 oder .zip.</translation>
+        <source>Bitte einen Dateinamen mit der Endung .mp4 oder .zip eingeben oder mit &quot;%1&quot; waehlen.</source>
+        <translation>Bitte geben Sie einen Dateinamen mit der Endung .mp4 oder .zip ein oder wählen Sie eine Datei mit „%1“.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Dateinamen ein oder waehlen Sie eine Datei mit &quot;%1&quot;.</source>
+        <translation>Bitte geben Sie einen Dateinamen ein oder wählen Sie eine Datei mit „%1“.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname &quot;%1&quot; ist ungueltig. Bitte geben Sie einen anderen Namen ein.</source>
+        <translation>Der Dateiname „%1“ ist ungültig. Bitte geben Sie einen anderen Namen ein.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie den Dateinamen &quot;%1&quot; mit seinem ganzen Ordner an oder waehlen Sie die Datei mit &quot;%2&quot;.</source>
+        <translation>Bitte geben Sie den Dateinamen „%1“ mit seinem ganzen Ordner an oder wählen Sie die Datei mit „%2“.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname &quot;%1&quot; endet nicht auf .mp4 oder .zip. Bitte geben Sie eine dieser Endungen an.</source>
+        <translation>Der Dateiname „%1“ endet nicht auf .mp4 oder .zip. Bitte geben Sie eine dieser Endungen an.</translation>
     </message>
 </context>
 <context>

@@ -1277,8 +1277,24 @@ Please check that the video file exists and can be read.</translation>
         <translation>The zip archive %1 could not be written.</translation>
     </message>
     <message>
-        <source>Bitte zuerst mit &quot;%1&quot; eine Datei mit der Endung .mp4 oder .zip waehlen.</source>
-        <translation>Please first use &quot;%1&quot; to choose a file ending in .mp4 or .zip.</translation>
+        <source>Bitte einen Dateinamen mit der Endung .mp4 oder .zip eingeben oder mit &quot;%1&quot; waehlen.</source>
+        <translation>Please type a file name ending in .mp4 or .zip or choose a file with &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Dateinamen ein oder waehlen Sie eine Datei mit &quot;%1&quot;.</source>
+        <translation>Please type a file name or choose a file with &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname &quot;%1&quot; ist ungueltig. Bitte geben Sie einen anderen Namen ein.</source>
+        <translation>The file name &quot;%1&quot; is not valid. Please type another name.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie den Dateinamen &quot;%1&quot; mit seinem ganzen Ordner an oder waehlen Sie die Datei mit &quot;%2&quot;.</source>
+        <translation>Please type the file name &quot;%1&quot; with its whole folder or choose the file with &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname &quot;%1&quot; endet nicht auf .mp4 oder .zip. Bitte geben Sie eine dieser Endungen an.</source>
+        <translation>The file name &quot;%1&quot; does not end in .mp4 or .zip. Please give it one of these endings.</translation>
     </message>
 </context>
 <context>

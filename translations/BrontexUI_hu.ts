@@ -1277,8 +1277,24 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <translation>A(z) %1 ZIP-archívumot nem sikerült írni.</translation>
     </message>
     <message>
-        <source>Bitte zuerst mit &quot;%1&quot; eine Datei mit der Endung .mp4 oder .zip waehlen.</source>
-        <translation>Először válasszon a(z) „%1” gombbal egy .mp4 vagy .zip végű fájlt.</translation>
+        <source>Bitte einen Dateinamen mit der Endung .mp4 oder .zip eingeben oder mit &quot;%1&quot; waehlen.</source>
+        <translation>Írjon be egy .mp4 vagy .zip végű fájlnevet, vagy válasszon fájlt a(z) „%1” gombbal.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Dateinamen ein oder waehlen Sie eine Datei mit &quot;%1&quot;.</source>
+        <translation>Írjon be egy fájlnevet, vagy válasszon fájlt a(z) „%1” gombbal.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname &quot;%1&quot; ist ungueltig. Bitte geben Sie einen anderen Namen ein.</source>
+        <translation>A(z) „%1” fájlnév érvénytelen. Írjon be egy másik nevet.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie den Dateinamen &quot;%1&quot; mit seinem ganzen Ordner an oder waehlen Sie die Datei mit &quot;%2&quot;.</source>
+        <translation>A(z) „%1” fájlnevet a teljes mappájával együtt adja meg, vagy válassza ki a fájlt a(z) „%2” gombbal.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname &quot;%1&quot; endet nicht auf .mp4 oder .zip. Bitte geben Sie eine dieser Endungen an.</source>
+        <translation>A(z) „%1” fájlnév nem .mp4 vagy .zip végű. Adja meg valamelyik végződést.</translation>
     </message>
 </context>
 <context>

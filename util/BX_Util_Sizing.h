@@ -13,6 +13,7 @@
 
 class QAbstractSpinBox;
 class QComboBox;
+class QHeaderView;
 class QTableView;
 class QWidget;
 
@@ -79,6 +80,13 @@ public:
     // sizing then forgets the titles); a column that stretches keeps at
     // least its title's width, the table scrolls sideways instead.
     static void fitColumns(QTableView *table);
+    // A table header whose sections keep to the table's width: a title
+    // longer than its section ends in "…" and shows whole as the tooltip of
+    // its section. The legibility check takes such a shortened title as
+    // read. Calling it again changes nothing.
+    static void elideTitles(QHeaderView *header);
+    // whether the header paints that section's title shortened (or not at all)
+    static bool isTitleElided(QHeaderView *header, int logicalIndex);
     // A drop-down's list opens at least as wide as its widest entry (inside
     // the screen), also when the box itself is narrower: the plain list Qt
     // opens below the box is only as wide as the box and cuts longer

@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
+#include <QHelpEvent>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <limits>
@@ -31,12 +32,15 @@
 #include <QTableView>
 #include <QTextDocumentFragment>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVariant>
 #include <algorithm>
 
 namespace {
 
 const char *const fullTextProperty = "bxFullText";
+// set on a header whose titles end in "…" where they do not fit (elideTitles)
+const char *const elidesTitlesProperty = "bxElidesTitles";
 
 // A paint device that draws nothing and notes the font of every text drawn
 // on it: a style sheet can give a header's sections a font of their own,
@@ -56,9 +60,13 @@ public:
     {
         if (!fonts.contains(item.text()))
             fonts.insert(item.text(), item.font());
+        order += item.text();
     }
     Type type() const override { return QPaintEngine::User; }
     QHash<QString, QFont> fonts;
+    // every text in the order drawn, one after the other (a text that
+    // falls back to another face for a character comes in pieces)
+    QString order;
 };
 
 class TextFontDevice : public QPaintDevice
@@ -112,6 +120,14 @@ QHash<QString, QFont> paintedFonts(QWidget *w)
     return device.engine.fonts;
 }
 
+// every text the widget paints, one after the other
+QString paintedText(QWidget *w)
+{
+    TextFontDevice device(w->size().expandedTo(QSize(1, 1)));
+    w->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    return device.engine.order;
+}
+
 // what the user reads: mnemonics and rich text markup removed
 QString readable(const QString &text, bool mnemonics)
 {
@@ -122,6 +138,19 @@ QString readable(const QString &text, bool mnemonics)
         t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
     }
     return t;
+}
+
+// whether the painted texts hold the title cut short with "…" (at least
+// one of its letters before it)
+bool paintedElided(const QString &painted, const QString &title)
+{
+    const QChar ellipsis(0x2026);
+    for (qsizetype k = 1; k < title.size(); ++k) {
+        const QString part = title.left(k);
+        if (painted.contains(part + ellipsis) || painted.contains(part.trimmed() + ellipsis))
+            return true;
+    }
+    return false;
 }
 
 int widestLine(const QFontMetrics &fm, const QString &text)
@@ -349,6 +378,7 @@ public:
             return;
         // the font each title is really painted in (a style sheet's section rule)
         const QHash<QString, QFont> painted = paintedFonts(header);
+        QString paintedAll;
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         const int count = header->count();
         for (int visual = 0; visual < count; ++visual) {
@@ -386,6 +416,14 @@ public:
                 room.height = size - 2;
             }
             const QString what = QStringLiteral("header section %1").arg(logical);
+            // a header that shortens its titles with "…" and shows them
+            // whole as tooltips keeps to the rule where it does that
+            if (header->property(elidesTitlesProperty).toBool() && !text.contains(QLatin1Char('\n'))) {
+                if (paintedAll.isNull())
+                    paintedAll = paintedText(header);
+                if (!paintedAll.contains(text) && paintedElided(paintedAll, text))
+                    room.width = std::numeric_limits<int>::max() / 2;
+            }
             QRect sectionVisible = header->rect();
             Q_UNUSED(visible);
             checkText(header, text, font, room, sectionVisible, what);
@@ -626,6 +664,42 @@ void BX_Util_Sizing::fitColumns(QTableView *table)
 
 namespace {
 
+// The whole title of a section that its header paints shortened, as the
+// tooltip of that section.
+class TitleTips : public QObject
+{
+public:
+    explicit TitleTips(QHeaderView *header)
+        : QObject(header)
+        , header(header)
+    {
+        setObjectName(QStringLiteral("bxTitleTips"));
+        header->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != header->viewport() || event->type() != QEvent::ToolTip || !header->model())
+            return false;
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QPoint pos = help->pos();
+        const int logical = header->logicalIndexAt(header->orientation() == Qt::Horizontal ? pos.x() : pos.y());
+        if (logical < 0 || !BX_Util_Sizing::isTitleElided(header, logical))
+            return false; // the model's own tooltip, if any
+        const QString title = header->model()->headerData(logical, header->orientation(), Qt::DisplayRole).toString();
+        const int at = header->sectionViewportPosition(logical);
+        const int size = header->sectionSize(logical);
+        const QRect section = header->orientation() == Qt::Horizontal ? QRect(at, 0, size, header->height())
+                                                                       : QRect(0, at, header->width(), size);
+        QToolTip::showText(help->globalPos(), title, header->viewport(), section);
+        return true;
+    }
+
+private:
+    QHeaderView *header;
+};
+
 // Sets the list's least width from its entries just before the box opens
 // it: the mouse press and the keys that open a box reach the box first.
 class DropDownWidth : public QObject
@@ -669,6 +743,32 @@ private:
     QComboBox *box;
 };
 
+}
+
+void BX_Util_Sizing::elideTitles(QHeaderView *header)
+{
+    if (!header)
+        return;
+    header->setTextElideMode(Qt::ElideRight);
+    header->setProperty(elidesTitlesProperty, true);
+    if (!header->findChild<TitleTips *>(QStringLiteral("bxTitleTips"), Qt::FindDirectChildrenOnly))
+        new TitleTips(header);
+}
+
+bool BX_Util_Sizing::isTitleElided(QHeaderView *header, int logicalIndex)
+{
+    if (!header || !header->model() || logicalIndex < 0 || logicalIndex >= header->count())
+        return false;
+    const QString title = header->model()->headerData(logicalIndex, header->orientation(), Qt::DisplayRole).toString();
+    if (title.trimmed().isEmpty())
+        return false;
+    // what the header really paints: its style sheet, margins and sort
+    // mark all take their part of the section
+    const QString painted = paintedText(header);
+    for (const QString &line : title.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty() && !painted.contains(line))
+            return true;
+    return false;
 }
 
 void BX_Util_Sizing::openDropDownsWhole(QComboBox *box)

@@ -267,6 +267,112 @@ private slots:
         QCOMPARE(dialog.findChild<QWidget *>("settingsWidget")->isVisible(), FETCHED(bool, settings));
     }
 
+    // The coach types the file's name over the one chosen before: the
+    // export writes exactly the typed name, and nothing under the other.
+    void typedNameIsTheFileWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("mp4") << "getippt.mp4";
+        QTest::newRow("zip") << "getippt.zip";
+        QTest::newRow("ending in capitals") << "Getippt.MP4";
+    }
+    void typedNameIsTheFileWritten()
+    {
+        Export e;
+        QVERIFY(e.build());
+        BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
+        dialog.show();
+        const QString folder = BX_Test::tempPath(QStringLiteral("typed-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(QDir().mkpath(folder));
+        const QString chosen = folder + QStringLiteral("/gewaehlt.mp4");
+        chooseFile(dialog, chosen);
+        auto *field = dialog.findChild<QLineEdit *>("lineEditFile");
+        QCOMPARE(field->text(), chosen);
+        const QString typed = folder + QLatin1Char('/') + FETCHED(QString, name);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), typed);
+        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({}, &boxes);
+
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButtonExport"), Qt::LeftButton);
+
+        QCOMPARE(boxes.size(), 0);
+        QCOMPARE(toast.count(), 1);
+        QCOMPARE(dialog.getFileName(), typed);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{FETCHED(QString, name)});
+        if (typed.endsWith(QLatin1String(".zip"))) {
+            QFile zip(typed);
+            QVERIFY(zip.open(QIODevice::ReadOnly));
+            QCOMPARE(zip.read(2), QByteArray("PK"));
+        } else {
+            QCOMPARE(readBack(typed).frames, 10 + 15 + 5);
+        }
+    }
+
+    // A typed name the export cannot take is said in a sentence that names
+    // it and what to do; nothing is written, under no other name either.
+    void typedNameThatCannotBeTaken_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("another ending")
+            << "%1/clips.avi" << "Der Dateiname „%1/clips.avi“ endet nicht auf .mp4 oder .zip. Bitte geben Sie eine dieser Endungen an.";
+        QTest::newRow("no ending") << "%1/clips"
+                                   << "Der Dateiname „%1/clips“ endet nicht auf .mp4 oder .zip. Bitte geben Sie eine dieser Endungen an.";
+        QTest::newRow("no folder") << "clips.mp4"
+                                   << "Bitte geben Sie den Dateinamen „clips.mp4“ mit seinem ganzen Ordner an oder wählen Sie "
+                                      "die Datei mit „Durchsuchen“.";
+        QTest::newRow("a folder") << "%1/" << "Der Dateiname „%1/“ ist ungültig. Bitte geben Sie einen anderen Namen ein.";
+        QTest::newRow("only blanks") << "   " << "Bitte geben Sie einen Dateinamen ein oder wählen Sie eine Datei mit „Durchsuchen“.";
+        QTest::newRow("a missing folder") << "%1/fehlt/clips.mp4" << "Die Datei %1/fehlt/clips.mp4 konnte nicht geschrieben werden.";
+        QTest::newRow("a missing folder, zip")
+            << "%1/fehlt/clips.zip" << "Das ZIP-Archiv %1/fehlt/clips.zip konnte nicht geschrieben werden.";
+    }
+    void typedNameThatCannotBeTaken()
+    {
+        Export e;
+        QVERIFY(e.build());
+        BX_UI_Dialog_ExportClipsOpenCV dialog(e.sammlung, e.w.db.get(), nullptr);
+        dialog.show();
+        const QString folder = BX_Test::tempPath(QStringLiteral("refused-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(QDir().mkpath(folder));
+        // a name chosen before, which must not be written instead
+        chooseFile(dialog, folder + QStringLiteral("/gewaehlt.mp4"));
+        auto *field = dialog.findChild<QLineEdit *>("lineEditFile");
+        auto *exportButton = dialog.findChild<QPushButton *>("pushButtonExport");
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        // an empty field: the grey button says why
+        QVERIFY(!exportButton->isEnabled());
+        QCOMPARE(exportButton->toolTip(),
+                 QStringLiteral("Bitte geben Sie einen Dateinamen mit der Endung .mp4 oder .zip ein oder wählen Sie "
+                                "eine Datei mit „Durchsuchen“."));
+        const QString name = QString(FETCHED(QString, name)).replace(QStringLiteral("%1"), folder);
+        QTest::keyClicks(field, name);
+        QCOMPARE(dialog.getFileName(), name);
+        QSignalSpy toast(e.w.db.get(), &BX_DataBase::showToast);
+        QList<BX_Util_MessageBox::Request> boxes;
+        BX_Util_MessageBox::answerWith({}, &boxes);
+
+        if (exportButton->isEnabled())
+            QTest::mouseClick(exportButton, Qt::LeftButton);
+        else
+            dialog.on_pushButtonExportClicked(); // what Return or a later click would ask
+
+        QCOMPARE(toast.count(), 0);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, QString(FETCHED(QString, message)).replace(QStringLiteral("%1"), folder));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(clipExportFolders(), QStringList());
+        QVERIFY(!dialog.isExporting());
+        // the field keeps the name for a retry
+        QCOMPARE(field->text(), name);
+    }
+
     void mp4HoldsEveryCheckedClip()
     {
         Export e;

@@ -4,11 +4,22 @@
 // (never over) the first column's text, the explorer's names inside the
 // panel (cut with "…" and whole as the tooltip), the export and print menus
 // beside their buttons, the name-list editor, an appointments table without
-// rows and the exchange import preview in the program's dark look.
+// rows and the exchange import preview in the program's dark look; the
+// clip panel's lists (a collection's two side by side, the clip list alone)
+// within their width, long titles and remarks ending in "…" with the whole
+// text as tooltip, also after a resize and a live language switch.
 #include "BX_TestLayout.h"
 
 #include "../exchange/BX_TestExchangeFixture.h"
 #include "BX_DB_DelegateEditors.h"
+#include "BX_DB_DelegateVideoClips.h"
+#include "BX_DB_EntityClip.h"
+#include "BX_DB_EntitySammlung.h"
+#include "BX_DB_TableModelClip.h"
+#include "BX_DB_TableModelSammlung.h"
+#include "BX_DB_Translator.h"
+#include "BX_UI_ViewWidget_TableView.h"
+#include "BX_UI_WidgetClips.h"
 #include "BX_DB_XMLStreamReader.h"
 #include "BX_TestRegistry.h"
 #include "BX_UI_Dialog_AddEntity.h"
@@ -19,6 +30,7 @@
 #include "BX_Util_Dialogs.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
@@ -200,6 +212,143 @@ class TstLayoutLists : public QObject
             walk.findings << QStringLiteral("%1: %2 opened %3 menus").arg(where, QLatin1String(button)).arg(opened);
     }
 
+    // clips of the fixture's video whose remarks are longer than the clip
+    // panel's lists, and a collection of them chosen in the panel's box
+    static bool chooseLongCollection(BX_TestLayout::Walk &walk)
+    {
+        auto *clips = qobject_cast<BX_DB_TableModelClip *>(walk.db()->getTableModel(eEntityClip));
+        auto *sammlungen = qobject_cast<BX_DB_TableModelSammlung *>(walk.db()->getTableModel(eEntitySammlung));
+        if (!clips || !sammlungen)
+            return false;
+        auto t = [](int m, int s) { return BX_Util_Time(QTime(0, m, s)); };
+        QStringList code;
+        int minute = 30;
+        for (const char *remark : {"Tempogegenstoß über die linke Außenbahn nach dem Ballgewinn im Rückraum",
+                                   "Kreisanspiel über Rückraum Mitte gegen die offensive Deckung", "Kreuzen"}) {
+            BX_DB_EntityClip *clip = clips->addClip(walk.journey.fixture().video, t(minute, 0), t(minute, 9), 0, 0, 0,
+                                                    BX_Util_String(QString::fromUtf8(remark)), 0, 0, 0, 0, 0, {});
+            if (!clip)
+                return false;
+            code << QStringLiteral("%1,1.0").arg(clip->id);
+            ++minute;
+        }
+        clips->select();
+        BX_DB_EntitySammlung *sammlung =
+            sammlungen->addSammlung(BX_Util_String(QStringLiteral("Gegenstöße")), BX_Util_String(code.join(';')));
+        sammlungen->select();
+        if (!sammlung)
+            return false;
+        BX_UI_WidgetClips *panel = walk.window()->getClips();
+        // the box lists what the file holds once the names' editor closed
+        BX_Util_Dialogs::setDialogHook([](QDialog *) { return int(QDialog::Rejected); });
+        panel->on_toolButtonAddSammlungen_clicked();
+        BX_Util_Dialogs::resetDialogHook();
+        auto *box = panel->findChild<QComboBox *>(QStringLiteral("comboBoxSammlungen"));
+        if (!box || box->findData(sammlung->id) < 0)
+            return false;
+        box->setCurrentIndex(box->findData(sammlung->id));
+        walk.settle();
+        return true;
+    }
+
+    // what the list says when the mouse rests at that point of the widget
+    static QString tipAt(QWidget *widget, const QPoint &point)
+    {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, point, widget->mapToGlobal(point));
+        QCoreApplication::sendEvent(widget, &help);
+        const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return tip;
+    }
+
+    // The clip panel's shown lists keep to their width: no column reaches
+    // past a list's edge, where the viewport would cut its words; a title
+    // longer than its column is painted ending in "…" and shows whole as the
+    // tooltip; a remark longer than its cell breaks at spaces into the
+    // row's lines, ends in "…" and shows whole as the tooltip. Returns how
+    // many texts were shortened.
+    static int clipListsWithinWidth(BX_TestLayout::Walk &walk, const QString &where)
+    {
+        walk.settle();
+        BX_UI_WidgetClips *panel = walk.window()->getClips();
+        int elided = 0;
+        int lists = 0;
+        for (QTableView *table : {static_cast<QTableView *>(panel->leftTable()), static_cast<QTableView *>(panel->rightTable())}) {
+            if (!table || !table->isVisible() || !table->model())
+                continue;
+            ++lists;
+            const QString list = where + QLatin1Char(' ') + table->objectName();
+            QHeaderView *header = table->horizontalHeader();
+            const int room = table->viewport()->width();
+            if (table->horizontalScrollBar()->maximum() > 0)
+                walk.findings << QStringLiteral("%1: scrolls sideways by %2 px").arg(list).arg(table->horizontalScrollBar()->maximum());
+            const QString painted = BX_TestLayout::paintedText(header);
+            for (int column = 0; column < header->count(); ++column) {
+                if (header->isSectionHidden(column))
+                    continue;
+                const int left = header->sectionViewportPosition(column);
+                const int right = left + header->sectionSize(column);
+                if (right > room + 1)
+                    walk.findings << QStringLiteral("%1: column %2 reaches %3 px in a list of %4 px")
+                                         .arg(list).arg(column).arg(right).arg(room);
+                const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+                if (title.trimmed().isEmpty() || painted.contains(title))
+                    continue;
+                const QString shown = BX_TestLayout::paintedElided(painted, title);
+                if (shown.isEmpty()) {
+                    walk.findings << QStringLiteral("%1: the title \"%2\" is cut without \"…\" (painted: \"%3\")")
+                                         .arg(list, title, painted);
+                    continue;
+                }
+                ++elided;
+                const QString tip = tipAt(header->viewport(), QPoint((left + std::min(right, room)) / 2, header->height() / 2));
+                if (tip != title)
+                    walk.findings << QStringLiteral("%1: the title \"%2\" shows as \"%3\" with the tooltip \"%4\"")
+                                         .arg(list, title, shown, tip);
+            }
+            const QFontMetrics metrics(table->font());
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                for (int column = 1; column < table->model()->columnCount(); ++column) {
+                    if (table->isColumnHidden(column) || table->isRowHidden(row))
+                        continue;
+                    const QModelIndex index = table->model()->index(row, column);
+                    const QString text = index.data().toString();
+                    const QString flat = BX_DB_DelegateVideoClips::flattenedText(text).simplified();
+                    const QRect cell = table->visualRect(index);
+                    if (flat.isEmpty() || cell.isEmpty())
+                        continue;
+                    if (cell.right() >= room + 1)
+                        walk.findings << QStringLiteral("%1: \"%2\" in a cell reaching %3 px in a list of %4 px")
+                                             .arg(list, flat).arg(cell.right() + 1).arg(room);
+                    const QString shown = BX_DB_DelegateVideoClips::cellText(table->font(), text, cell.width());
+                    const QStringList lines = shown.split(QLatin1Char('\n'));
+                    for (const QString &line : lines)
+                        if (metrics.horizontalAdvance(line) > cell.width())
+                            walk.findings << QStringLiteral("%1: the line \"%2\" of \"%3\" is wider than its cell")
+                                                 .arg(list, line, flat);
+                    if (lines.size() * metrics.lineSpacing() > cell.height() + 2)
+                        walk.findings << QStringLiteral("%1: \"%2\" takes %3 lines in a row of %4 px")
+                                             .arg(list, flat).arg(lines.size()).arg(cell.height());
+                    const QString joined = QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+                    if (!joined.endsWith(QChar(0x2026))) {
+                        if (joined != flat)
+                            walk.findings << QStringLiteral("%1: \"%2\" shows as \"%3\"").arg(list, flat, joined);
+                        continue;
+                    }
+                    ++elided;
+                    // every line but the shortened end holds whole words of the remark
+                    if (!flat.startsWith(joined.chopped(1).section(QLatin1Char(' '), 0, -2)))
+                        walk.findings << QStringLiteral("%1: \"%2\" broken inside a word: \"%3\"").arg(list, flat, joined);
+                    if (tipAt(table->viewport(), cell.center()) != text)
+                        walk.findings << QStringLiteral("%1: \"%2\" is cut without its tooltip").arg(list, flat);
+                }
+        }
+        if (lists == 0)
+            walk.findings << where + QStringLiteral(": no clip list shown");
+        return elided;
+    }
+
 private slots:
     void cleanup()
     {
@@ -252,6 +401,57 @@ private slots:
         walk.journey.clickHeader(eViewPlaybook);
         QVERIFY(walk.clickExplorer(eEntityALH, ids.setPlay));
         menuBesideButton(walk, QStringLiteral("set play print"), eViewPlaybook, "pushButtonPrint1");
+        walk.verifyAtMost(known());
+    }
+
+    void clipListsShortenWithTooltips_data() { BX_TestLayout::addScreensAndLanguages(); }
+    void clipListsShortenWithTooltips()
+    {
+        BX_TEST_FACE_ROW();
+        QFETCH(QSize, screen);
+        QFETCH(int, language);
+        BX_TestLayout::Walk walk(screen, language);
+        QVERIFY(walk.start());
+        walk.journey.clickHeader(eViewVideoTool);
+        QVERIFY(walk.clickExplorer(eEntityVideo, walk.journey.fixture().video));
+
+        // a collection's two lists side by side
+        QVERIFY(walk.journey.click(QStringLiteral("pushButtonSammlungClips")));
+        QVERIFY(chooseLongCollection(walk));
+        walk.check(QStringLiteral("collection lists"));
+        QVERIFY2(clipListsWithinWidth(walk, QStringLiteral("collection lists")) > 0,
+                 "no remark shortened: the tooltips went untried");
+        // the time column put away: the remarks take the whole width
+        QVERIFY(walk.journey.click(QStringLiteral("pushButtonShowTime")));
+        walk.check(QStringLiteral("collection lists without times"));
+        clipListsWithinWidth(walk, QStringLiteral("collection lists without times"));
+        QVERIFY(walk.journey.click(QStringLiteral("pushButtonShowTime")));
+
+        // a narrower window
+        walk.window()->resize(screen.width() * 3 / 4, screen.height());
+        walk.settle();
+        walk.check(QStringLiteral("narrower collection lists"));
+        clipListsWithinWidth(walk, QStringLiteral("narrower collection lists"));
+        walk.window()->resize(screen);
+        walk.settle();
+
+        // the next language, switched from the menu while the lists are shown
+        const int next = (language + 1) % 3;
+        walk.journey.clickHeader(-1);
+        QVERIFY(walk.journey.click(QStringLiteral("pushButtonLanguage")));
+        const char *flags[3] = {"pushButtonLanguageDE", "pushButtonLanguageEN", "pushButtonLanguageHU"};
+        QVERIFY(walk.journey.click(QLatin1String(flags[next])));
+        QCOMPARE(int(walk.db()->getTranslator()->getLanguageType()), next);
+        // what the switch's timer runs, at once
+        walk.db()->getTranslator()->timer.stop();
+        walk.window()->on_languageChanged();
+        walk.check(QStringLiteral("collection lists after the switch"));
+        clipListsWithinWidth(walk, QStringLiteral("collection lists after the switch"));
+
+        // the clip list alone
+        QVERIFY(walk.journey.click(QStringLiteral("pushButtonExplorerClips")));
+        walk.check(QStringLiteral("clip list"));
+        clipListsWithinWidth(walk, QStringLiteral("clip list"));
         walk.verifyAtMost(known());
     }
 

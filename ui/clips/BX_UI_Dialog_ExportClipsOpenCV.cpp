@@ -224,7 +224,6 @@ void BX_UI_Dialog_ExportClipsOpenCV::initDialog()
     labelFile = new QLabel(tr("Filename:"), this);
     lineEditFile = new QLineEdit(this);
     lineEditFile->setObjectName(QStringLiteral("lineEditFile"));
-    lineEditFile->setReadOnly(true);
     pushButtonBrowse = new QPushButton(tr("Browse"), this);
     pushButtonBrowse->setObjectName(QStringLiteral("pushButtonBrowse"));
     fileRow->addWidget(labelFile);
@@ -288,6 +287,8 @@ void BX_UI_Dialog_ExportClipsOpenCV::initDialog()
 
     connect(tableView, &QTableView::clicked, this, &BX_UI_Dialog_ExportClipsOpenCV::on_tableViewItemClicked);
     connect(pushButtonBrowse, &QPushButton::clicked, this, &BX_UI_Dialog_ExportClipsOpenCV::on_pushButtonBrowseClicked);
+    // a typed name is the file written, as a chosen one is
+    connect(lineEditFile, &QLineEdit::textEdited, this, &BX_UI_Dialog_ExportClipsOpenCV::on_lineEditFileEdited);
     connect(pushButtonExport, &QPushButton::clicked, this, &BX_UI_Dialog_ExportClipsOpenCV::on_pushButtonExportClicked);
     connect(pushButtonCancel, &QPushButton::clicked, this, &BX_UI_Dialog_ExportClipsOpenCV::on_pushButtonCancelClicked);
     connect(pushButtonQuit, &QPushButton::clicked, this, &BX_UI_Dialog_ExportClipsOpenCV::on_pushButtonQuitClicked);
@@ -304,12 +305,15 @@ void BX_UI_Dialog_ExportClipsOpenCV::updateDialog()
 {
     // the file dialog gives every name an ending; one typed in capitals counts too
     const QString suffix = fileInfo.suffix().toLower();
-    const bool known = suffix == QLatin1String("zip") || suffix == QLatin1String("mp4");
+    // a name is there to try: what is wrong with it is said when Export is pressed
+    const bool named = !fileName.trimmed().isEmpty();
     // a grey button says why
-    pushButtonExport->setToolTip(known ? QString()
-                                       : tr("Bitte zuerst mit \"%1\" eine Datei mit der Endung .mp4 oder .zip "
-                                            "waehlen.")
+    pushButtonExport->setToolTip(named ? QString()
+                                       : tr("Bitte einen Dateinamen mit der Endung .mp4 oder .zip eingeben oder "
+                                            "mit \"%1\" waehlen.")
                                              .arg(pushButtonBrowse->text()));
+    // the name stays as it is while the file is written
+    lineEditFile->setReadOnly(exporting);
     if (exporting) {
         pushButtonBrowse->hide();
         pushButtonExport->hide();
@@ -322,7 +326,7 @@ void BX_UI_Dialog_ExportClipsOpenCV::updateDialog()
             button->show();
             button->raise();
         }
-        pushButtonExport->setEnabled(known);
+        pushButtonExport->setEnabled(named);
     }
     const bool mp4 = suffix == QLatin1String("mp4");
     settingsWidget->setVisible(mp4);
@@ -397,10 +401,47 @@ void BX_UI_Dialog_ExportClipsOpenCV::on_pushButtonBrowseClicked()
     updateDialog();
 }
 
+void BX_UI_Dialog_ExportClipsOpenCV::on_lineEditFileEdited(const QString &text)
+{
+    if (exporting)
+        return;
+    fileName = text;
+    fileInfo = QFileInfo(text);
+    updateDialog();
+}
+
+QString BX_UI_Dialog_ExportClipsOpenCV::fileNameProblem() const
+{
+    const QString shown = QDir::toNativeSeparators(fileName);
+    if (fileName.trimmed().isEmpty())
+        return tr("Bitte geben Sie einen Dateinamen ein oder waehlen Sie eine Datei mit \"%1\".")
+            .arg(pushButtonBrowse->text());
+    bool control = false;
+    for (const QChar c : fileName)
+        control = control || c.category() == QChar::Other_Control;
+    const QString base = fileInfo.fileName();
+    if (control || base.isEmpty() || base == QLatin1String(".") || base == QLatin1String("..") || fileInfo.isDir())
+        return tr("Der Dateiname \"%1\" ist ungueltig. Bitte geben Sie einen anderen Namen ein.").arg(shown);
+    if (fileInfo.isRelative())
+        return tr("Bitte geben Sie den Dateinamen \"%1\" mit seinem ganzen Ordner an oder waehlen Sie die Datei mit "
+                  "\"%2\".")
+            .arg(shown, pushButtonBrowse->text());
+    const QString suffix = fileInfo.suffix().toLower();
+    if (suffix != QLatin1String("zip") && suffix != QLatin1String("mp4"))
+        return tr("Der Dateiname \"%1\" endet nicht auf .mp4 oder .zip. Bitte geben Sie eine dieser Endungen an.")
+            .arg(shown);
+    return QString();
+}
+
 void BX_UI_Dialog_ExportClipsOpenCV::on_pushButtonExportClicked()
 {
     if (exporting)
         return;
+    // a typed name is taken as it is or not at all: never another one
+    if (const QString problem = fileNameProblem(); !problem.isEmpty()) {
+        showWarning(problem);
+        return;
+    }
     const QString suffix = fileInfo.suffix().toLower();
     if (suffix == QLatin1String("zip"))
         exportOpenCVZipFile();

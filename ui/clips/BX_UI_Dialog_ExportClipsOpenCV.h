@@ -137,6 +137,7 @@ public:
 public slots:
     void on_tableViewItemClicked(QModelIndex index);
     void on_pushButtonBrowseClicked();
+    void on_lineEditFileEdited(const QString &text);
     void on_pushButtonExportClicked();
     void on_pushButtonCancelClicked();
     void on_pushButtonQuitClicked();
@@ -150,6 +151,9 @@ private:
     void initDialog();
     void initFrameRateAndResolution();
     void updateDialog();
+    // what is wrong with the file name for an export, in the coach's
+    // language (empty when nothing is)
+    QString fileNameProblem() const;
     void exportOpenCVVideoFile();
     void exportOpenCVZipFile();
     void startExport();

@@ -6,6 +6,8 @@
 #include "BX_DataBase.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
+#include "BX_Util_Sizing.h"
+#include "BX_Util_StyleSheet.h"
 
 #include "BX_UI_Dialog_ImportVideoTracker_Model.h"
 #include "BX_UI_ReadProgress.h"
@@ -40,6 +42,15 @@ BX_UI_Dialog_ImportVideoTracker::BX_UI_Dialog_ImportVideoTracker(BX_DataBase *da
     labelAll->setFont(bold);
 
     ui->setupUi(this);
+    // the program's dark look and text size, as every other dialog: the
+    // table, its header and the team boxes too
+    const int smallSide = dataBase && dataBase->getSizing()
+        ? dataBase->getSizing()->smallDimensionLength()
+        : std::min(BX_Util_Sizing::screenOf(parent).width(), BX_Util_Sizing::screenOf(parent).height());
+    const int fontPx = BX_Util_Sizing::legiblePx(int(0.015 * smallSide));
+    setStyleSheet(BX_Util_StyleSheet::dialog(fontPx) + BX_Util_StyleSheet::tableView(fontPx)
+                  + BX_Util_StyleSheet::scrollArea(fontPx)
+                  + QStringLiteral("QWidget#scrollWidget { background-color: #333331; }"));
     model = new BX_UI_Dialog_ImportVideoTracker_Model(reader.get(), this);
     view = new QTableView(ui->scrollWidget);
     view->setObjectName(QStringLiteral("rows"));
@@ -54,11 +65,13 @@ BX_UI_Dialog_ImportVideoTracker::BX_UI_Dialog_ImportVideoTracker(BX_DataBase *da
     view->setShowGrid(false);
     view->setWordWrap(false);
     view->verticalHeader()->hide();
-    // every row as high as a combo box: nothing is measured per row
+    // every row as high as a team box in the dialog's style: nothing is measured per row
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    QComboBox probe;
-    probe.setFont(view->font());
-    view->verticalHeader()->setDefaultSectionSize(probe.sizeHint().height() + 2);
+    {
+        QComboBox probe(view->viewport());
+        probe.ensurePolished();
+        view->verticalHeader()->setDefaultSectionSize(probe.sizeHint().height() + 2);
+    }
     QHeaderView *header = view->horizontalHeader();
     header->setFont(bold);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -78,9 +91,8 @@ BX_UI_Dialog_ImportVideoTracker::BX_UI_Dialog_ImportVideoTracker(BX_DataBase *da
     // the view scrolls itself; the area around it never does
     ui->scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // the rows' white texts need the program's dark ground behind them
+    // the rows' white texts on the program's dark ground (the dialog's sheet)
     ui->scrollWidget->setObjectName(QStringLiteral("scrollWidget"));
-    ui->scrollArea->setStyleSheet(QStringLiteral("QWidget#scrollWidget { background-color: #333331; }"));
     initWidget();
     on_updateButtons();
     connect(checkBoxAll, &QCheckBox::clicked, this, &BX_UI_Dialog_ImportVideoTracker::on_updateButtons);
@@ -111,12 +123,15 @@ void BX_UI_Dialog_ImportVideoTracker::initWidget()
 void BX_UI_Dialog_ImportVideoTracker::fitColumns()
 {
     using M = BX_UI_Dialog_ImportVideoTracker_Model;
+    // measured in the fonts of the dialog's style sheet
+    view->ensurePolished();
+    view->horizontalHeader()->ensurePolished();
     view->resizeColumnToContents(M::eColumnCheck);
     view->resizeColumnToContents(M::eColumnFile);
     // a team box as wide as its longest team, as a box of its own would be
     int teamWidth = 0;
-    QComboBox probe;
-    probe.setFont(view->font());
+    QComboBox probe(view->viewport());
+    probe.ensurePolished();
     for (const auto &choice : model->choices())
         teamWidth = std::max(teamWidth, probe.fontMetrics().horizontalAdvance(choice.first));
     teamWidth += probe.sizeHint().width() - probe.fontMetrics().horizontalAdvance(probe.currentText());
@@ -128,7 +143,7 @@ void BX_UI_Dialog_ImportVideoTracker::fitColumns()
     for (int column : {M::eColumnCheck, M::eColumnHome, M::eColumnGuest, M::eColumnFile})
         wanted += view->columnWidth(column);
     wanted += width() - ui->scrollArea->viewport()->width();
-    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect screen = BX_Util_Sizing::screenOf(this);
     if (width() < wanted)
         resize(std::min(wanted, screen.width()), height());
 }

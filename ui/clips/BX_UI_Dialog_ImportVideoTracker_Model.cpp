@@ -1,6 +1,7 @@
 #include "BX_UI_Dialog_ImportVideoTracker_Model.h"
 
 #include "BX_DB_XMLReader.h"
+#include "BX_Util_Sizing.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -209,6 +210,8 @@ QWidget *BX_UI_Dialog_ImportVideoTracker_TeamDelegate::createEditor(QWidget *par
         for (const auto &choice : rows->choices())
             box->addItem(choice.first, choice.second);
     }
+    // the list opens as wide as its longest team, wider than the column
+    BX_Util_Sizing::openDropDownsWhole(box);
     // a choice counts at once, as in a box of its own
     connect(box, qOverload<int>(&QComboBox::activated), this, [this, box] {
         emit const_cast<BX_UI_Dialog_ImportVideoTracker_TeamDelegate *>(this)->commitData(box);

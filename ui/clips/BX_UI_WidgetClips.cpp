@@ -78,6 +78,12 @@ BX_UI_WidgetClips::BX_UI_WidgetClips(BX_DataBase *dataBase, QWidget *parent)
     }
     headerLeft->setSectionsClickable(true);
     headerRight->setSectionsClickable(true);
+    // the lists keep to the panel's width, the collection's two side by
+    // side too: a title longer than its column ends in "…" and shows whole
+    // as its tooltip, as the remarks in the rows do, instead of the list
+    // scrolling sideways and cutting words at its edge
+    BX_Util_Sizing::elideTitles(headerLeft);
+    BX_Util_Sizing::elideTitles(headerRight);
     ui->verticalLayoutTableView->addWidget(tableViewLeft);
     ui->verticalLayoutTableView2->addWidget(tableViewRight);
     ui->splitter->setSizes({300, 300});
@@ -343,7 +349,6 @@ void BX_UI_WidgetClips::initTableViewLeft()
     if (showTime)
         headerLeft->setSectionResizeMode(cItemZeit, QHeaderView::ResizeToContents);
     headerLeft->setSectionResizeMode(cItemBeschreibung, QHeaderView::Stretch);
-    keepTitleWhole(headerLeft, cItemBeschreibung);
     for (int i = 0; i < viewModelSammlung->rowCount(); ++i)
         tableViewLeft->setRowHeight(i, h);
 }
@@ -362,15 +367,6 @@ void BX_UI_WidgetClips::initTableViewRight()
     if (showTime)
         headerRight->setSectionResizeMode(cClipZeit, QHeaderView::ResizeToContents);
     headerRight->setSectionResizeMode(cClipBeschreibung, QHeaderView::Stretch);
-    keepTitleWhole(headerRight, cClipBeschreibung);
-}
-
-void BX_UI_WidgetClips::keepTitleWhole(QHeaderView *header, int section)
-{
-    // beside the time column of a narrow list (the collection's two lists
-    // side by side) the stretched description keeps its title whole; the
-    // list scrolls sideways instead
-    header->setMinimumSectionSize(std::max(header->minimumSectionSize(), header->sectionSizeHint(section)));
 }
 
 void BX_UI_WidgetClips::initColumns()
@@ -381,7 +377,6 @@ void BX_UI_WidgetClips::initColumns()
     if (showTime)
         headerLeft->setSectionResizeMode(cClipZeit, QHeaderView::ResizeToContents);
     headerLeft->setSectionResizeMode(cClipBeschreibung, QHeaderView::Stretch);
-    keepTitleWhole(headerLeft, cClipBeschreibung);
 }
 
 // --- sort, filter, time column --------------------------------------------------------

@@ -147,7 +147,6 @@ private:
     void setIcons();
     void retranslate();
     BX_UI_ViewWidget_TableView *clipListTable() const;
-    static void keepTitleWhole(QHeaderView *header, int section);
     int rowHeight() const;
     void prepareClipTable(BX_UI_ViewWidget_TableView *table, BX_DB_ViewModel_Header *header);
     // playback (BX_UI_WidgetClips_Playback.cpp)

@@ -24,6 +24,10 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+    // A title wider than its section ends in "…" (the header's elide mode):
+    // under a style sheet that styles the sections Qt draws it whole and the
+    // section's edge cuts it mid-word.
+    void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override;
 
 private:
     bool markSelectedColumn;
