@@ -601,6 +601,10 @@ Die bisherige Datenbank bleibt geöffnet.</translation>
         <source>Feld</source>
         <translation>Feld</translation>
     </message>
+    <message>
+        <source>Keinen Spieler mit dem Namen %1 gefunden.</source>
+        <translation>Keinen Spieler mit dem Namen %1 gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_DelegateTeams</name>
@@ -2612,6 +2616,10 @@ Kreis verloren</translation>
         <source>Spielleistung: %1</source>
         <translation>Spielleistung: %1</translation>
     </message>
+    <message>
+        <source>Anwesenheitsdatei exportieren</source>
+        <translation>Anwesenheitsdatei exportieren</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_TeamBody</name>
@@ -3646,6 +3654,19 @@ Möchten Sie das Video trotzdem entfernen?</translation>
 Moechten Sie sie ersetzen?</source>
         <translation>Die Datei %1 gibt es bereits.
 Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es nicht.
+Bitte pruefen Sie den Namen und den Ordner.</source>
+        <translation>Die Datei %1 gibt es nicht.
+Bitte prüfen Sie den Namen und den Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_Util_Form_DateEdit</name>
+    <message>
+        <source>Das Datum %1 gibt es nicht; das Feld behaelt %2.</source>
+        <translation>Das Datum %1 gibt es nicht; das Feld behält %2.</translation>
     </message>
 </context>
 <context>

@@ -601,6 +601,10 @@ The previous database stays open.</translation>
         <source>Feld</source>
         <translation>Court</translation>
     </message>
+    <message>
+        <source>Keinen Spieler mit dem Namen %1 gefunden.</source>
+        <translation>No player named %1 was found.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_DelegateTeams</name>
@@ -2613,6 +2617,10 @@ lost</translation>
         <source>Spielleistung: %1</source>
         <translation>Game performance: %1</translation>
     </message>
+    <message>
+        <source>Anwesenheitsdatei exportieren</source>
+        <translation>Export attendance file</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_TeamBody</name>
@@ -3647,6 +3655,19 @@ Do you want to remove the video anyway?</translation>
 Moechten Sie sie ersetzen?</source>
         <translation>The file %1 already exists.
 Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es nicht.
+Bitte pruefen Sie den Namen und den Ordner.</source>
+        <translation>The file %1 does not exist.
+Please check the name and the folder.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_Util_Form_DateEdit</name>
+    <message>
+        <source>Das Datum %1 gibt es nicht; das Feld behaelt %2.</source>
+        <translation>The date %1 does not exist; the field keeps %2.</translation>
     </message>
 </context>
 <context>

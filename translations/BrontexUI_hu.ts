@@ -601,6 +601,10 @@ Az eddigi adatbázis nyitva marad.</translation>
         <source>Feld</source>
         <translation>Mezőny</translation>
     </message>
+    <message>
+        <source>Keinen Spieler mit dem Namen %1 gefunden.</source>
+        <translation>Nincs %1 nevű játékos.</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_DelegateTeams</name>
@@ -2615,6 +2619,10 @@ védekezés sikertelen</translation>
         <source>Spielleistung: %1</source>
         <translation>Játékteljesítmény: %1</translation>
     </message>
+    <message>
+        <source>Anwesenheitsdatei exportieren</source>
+        <translation>Jelenléti fájl exportálása</translation>
+    </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_TeamBody</name>
@@ -3649,6 +3657,19 @@ Mégis eltávolítja a videót?</translation>
 Moechten Sie sie ersetzen?</source>
         <translation>A(z) %1 fájl már létezik.
 Szeretné lecserélni?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es nicht.
+Bitte pruefen Sie den Namen und den Ordner.</source>
+        <translation>A(z) %1 fájl nem létezik.
+Ellenőrizze a nevet és a mappát.</translation>
+    </message>
+</context>
+<context>
+    <name>BX_Util_Form_DateEdit</name>
+    <message>
+        <source>Das Datum %1 gibt es nicht; das Feld behaelt %2.</source>
+        <translation>A(z) %1 dátum nem létezik; a mező értéke marad: %2</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPoint>
@@ -36,34 +40,162 @@ Hooks &hooks()
     return value;
 }
 
+// Qt's own file dialog reads a typed name with double quotes as a list of
+// names ("a" "b"), so `Kader "Grün-Weiß".csv` would open or save
+// "Grün-Weiß". Where the dialog takes one file, the name in its line edit is
+// one name, exactly as typed; an open of a name that is not there says so
+// through the program's message box and keeps the dialog open.
+class OneNameFileDialog : public QFileDialog
+{
+public:
+    OneNameFileDialog(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
+        : QFileDialog(parent, caption, directory, filter)
+    {
+    }
+
+    // the file taken from the line edit; empty when Qt's own reading stood
+    QString typedPath;
+
+    // Qt enables its open or save button by its own reading of the name,
+    // which finds no file for a quoted one; Return in the name field and
+    // the button take the name as typed. Called once the mode is set.
+    void takeNamesWhole()
+    {
+        QLineEdit *edit = nameEdit();
+        if (!edit)
+            return;
+        edit->installEventFilter(this);
+        // connected after Qt's own updates, so this one has the last word
+        connect(edit, &QLineEdit::textChanged, this, &OneNameFileDialog::enableForQuotedName);
+        connect(this, &QFileDialog::currentChanged, this, &OneNameFileDialog::enableForQuotedName);
+        connect(this, &QFileDialog::directoryEntered, this, &OneNameFileDialog::enableForQuotedName);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched == nameEdit() && takesOneName()) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && nameEdit()->text().contains(QLatin1Char('"'))) {
+                accept();
+                return true;
+            }
+        }
+        return QFileDialog::eventFilter(watched, event);
+    }
+
+    void accept() override
+    {
+        typedPath.clear();
+        const FileMode mode = fileMode();
+        QLineEdit *edit = nameEdit();
+        // a platform's own dialog, a list of files or a folder: Qt's reading
+        if (!takesOneName() || !edit->isVisible()) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString typed = edit->text();
+        const bool quoted = typed.contains(QLatin1Char('"'));
+        const QString path = pathOf(typed);
+        const QFileInfo info(path);
+        if (!quoted && (mode == AnyFile || info.exists() || typed.startsWith(QLatin1Char('$')))) {
+            QFileDialog::accept();
+            return;
+        }
+        if (typed.isEmpty())
+            return;
+        if (info.isDir()) {
+            setDirectory(info.absoluteFilePath());
+            edit->clear();
+            return;
+        }
+        if (mode == ExistingFile && !info.isFile()) {
+            BX_Util_MessageBox::warning(
+                QCoreApplication::translate("BX_Util_Dialogs",
+                                            "Die Datei %1 gibt es nicht.\nBitte pruefen Sie den Namen und den Ordner.")
+                    .arg(QDir::toNativeSeparators(path)));
+            return;
+        }
+        typedPath = path;
+        QDialog::accept();
+    }
+
+private:
+    QLineEdit *nameEdit() const { return findChild<QLineEdit *>(QStringLiteral("fileNameEdit")); }
+    bool takesOneName() const
+    {
+        return (fileMode() == AnyFile || fileMode() == ExistingFile) && nameEdit() != nullptr;
+    }
+    void enableForQuotedName()
+    {
+        QLineEdit *edit = nameEdit();
+        auto *box = findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        if (!takesOneName() || !box || !edit->text().contains(QLatin1Char('"')))
+            return;
+        if (QPushButton *button = box->button(acceptMode() == AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open))
+            button->setEnabled(true);
+    }
+
+    // the typed name in the dialog's folder; "~/" is the home folder, as in
+    // Qt's own reading
+    QString pathOf(const QString &typed) const
+    {
+        QString name = typed;
+        if (name == QLatin1String("~") || name.startsWith(QLatin1String("~/")))
+            name = QDir::homePath() + name.mid(1);
+        return QDir::cleanPath(directory().absoluteFilePath(name));
+    }
+};
+
+// The dialog runs through the seam of the program's other popups, so a test
+// types into the real dialog as a coach does.
+QStringList runQtFileDialog(const BX_Util_Dialogs::FileRequest &request, QString *selectedFilter)
+{
+    OneNameFileDialog dialog(request.parent, request.caption, request.directory, request.filter);
+    dialog.setOptions(request.options);
+    switch (request.mode) {
+    case BX_Util_Dialogs::eFileOpen:
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        break;
+    case BX_Util_Dialogs::eFileOpenMany:
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        break;
+    case BX_Util_Dialogs::eFileSave:
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        break;
+    case BX_Util_Dialogs::eFileDirectory:
+        dialog.setFileMode(QFileDialog::Directory);
+        break;
+    }
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    dialog.takeNamesWhole();
+    if (BX_Util_Dialogs::execDialog(&dialog) != QDialog::Accepted)
+        return {};
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    if (!dialog.typedPath.isEmpty())
+        return {dialog.typedPath};
+    QStringList files;
+    for (const QUrl &url : dialog.selectedUrls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    if (request.mode != BX_Util_Dialogs::eFileOpenMany && files.size() > 1)
+        files = QStringList{files.first()};
+    return files;
+}
+
 QStringList runFileRequest(const BX_Util_Dialogs::FileRequest &request, QString *selectedFilter)
 {
     if (hooks().file)
         return hooks().file(request, selectedFilter);
-    switch (request.mode) {
-    case BX_Util_Dialogs::eFileOpen: {
-        const QString file = QFileDialog::getOpenFileName(request.parent, request.caption, request.directory,
-                                                          request.filter, selectedFilter, request.options);
-        return file.isEmpty() ? QStringList() : QStringList{file};
-    }
-    case BX_Util_Dialogs::eFileOpenMany:
-        return QFileDialog::getOpenFileNames(request.parent, request.caption, request.directory, request.filter,
-                                             selectedFilter, request.options);
-    case BX_Util_Dialogs::eFileSave: {
-        // the question about an existing file comes after the ending is
-        // added (getSaveFileName), so the dialog does not ask its own
-        const QString file = QFileDialog::getSaveFileName(request.parent, request.caption, request.directory,
-                                                          request.filter, selectedFilter,
-                                                          request.options | QFileDialog::DontConfirmOverwrite);
-        return file.isEmpty() ? QStringList() : QStringList{file};
-    }
-    case BX_Util_Dialogs::eFileDirectory: {
-        const QString dir = QFileDialog::getExistingDirectory(request.parent, request.caption, request.directory,
-                                                              request.options);
-        return dir.isEmpty() ? QStringList() : QStringList{dir};
-    }
-    }
-    return {};
+    BX_Util_Dialogs::FileRequest asked = request;
+    // the question about an existing file comes after the ending is added
+    // (getSaveFileName), so the dialog does not ask its own
+    if (asked.mode == BX_Util_Dialogs::eFileSave)
+        asked.options |= QFileDialog::DontConfirmOverwrite;
+    return runQtFileDialog(asked, selectedFilter);
 }
 
 QString firstOf(const QStringList &list)

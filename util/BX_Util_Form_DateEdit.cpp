@@ -5,7 +5,9 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -25,6 +27,11 @@ BX_Util_Form_DateEdit::BX_Util_Form_DateEdit(QWidget *parent)
     setWrapping(true);
     lineEdit()->installEventFilter(this);
     showLanguageForm();
+    // a date taken in any other way (arrows, the program) ends a refusal
+    connect(this, &QDateEdit::dateChanged, this, [this]() {
+        if (!refusing)
+            clearRefusal();
+    });
 }
 
 void BX_Util_Form_DateEdit::showLanguageForm()
@@ -46,6 +53,7 @@ void BX_Util_Form_DateEdit::changeEvent(QEvent *event)
 
 void BX_Util_Form_DateEdit::stepBy(int steps)
 {
+    endTyping();
     const QDate current = date();
     switch (currentSection()) {
     case QDateTimeEdit::DaySection:
@@ -60,7 +68,6 @@ void BX_Util_Form_DateEdit::stepBy(int steps)
     default:
         break;
     }
-    typedDay = 0;
 }
 
 bool BX_Util_Form_DateEdit::eventFilter(QObject *watched, QEvent *event)
@@ -70,7 +77,8 @@ bool BX_Util_Form_DateEdit::eventFilter(QObject *watched, QEvent *event)
     // once the line edit has placed its cursor.
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) {
         QTimer::singleShot(0, this, [this]() {
-            typingDay = false;
+            if (!finishTyping())
+                return;
             if (!lineEdit()->hasSelectedText())
                 setSelectedSection(currentSection());
         });
@@ -78,69 +86,294 @@ bool BX_Util_Form_DateEdit::eventFilter(QObject *watched, QEvent *event)
     return QDateEdit::eventFilter(watched, event);
 }
 
+int BX_Util_Form_DateEdit::partOf(Section section) const
+{
+    for (int i = 0; i < eParts; ++i)
+        if (parts[i] == section && section != NoSection)
+            return i;
+    return -1;
+}
+
+bool BX_Util_Form_DateEdit::partComplete(int i) const
+{
+    if (i < 0 || i >= eParts)
+        return true;
+    const QString &typed = digits[i];
+    if (typed.isEmpty())
+        return false;
+    const int first = typed.at(0).digitValue();
+    switch (parts[i]) {
+    case DaySection:
+        // no day begins with 4 or more and has a second digit
+        return typed.size() >= 2 || first > 3;
+    case MonthSection:
+        return typed.size() >= 2 || first > 1;
+    case YearSection:
+        return typed.size() >= 4;
+    default:
+        return true;
+    }
+}
+
+void BX_Util_Form_DateEdit::startTyping()
+{
+    typing = true;
+    before = date();
+    for (int i = 0; i < eParts; ++i) {
+        parts[i] = NoSection;
+        digits[i].clear();
+    }
+    int n = 0;
+    for (int i = 0; i < sectionCount() && n < eParts; ++i) {
+        const Section section = sectionAt(i);
+        if (section == DaySection || section == MonthSection || section == YearSection)
+            parts[n++] = section;
+    }
+    part = std::max(0, partOf(currentSection()));
+}
+
+void BX_Util_Form_DateEdit::endTyping()
+{
+    typing = false;
+    movedOn = false;
+    for (QString &typed : digits)
+        typed.clear();
+}
+
+QDate BX_Util_Form_DateEdit::typedDate(bool *exists) const
+{
+    int day = before.day();
+    int month = before.month();
+    int year = before.year();
+    for (int i = 0; i < eParts; ++i) {
+        if (digits[i].isEmpty())
+            continue;
+        const int value = digits[i].toInt();
+        switch (parts[i]) {
+        case DaySection: day = value; break;
+        case MonthSection: month = value; break;
+        case YearSection: year = value; break;
+        default: break;
+        }
+    }
+    const QDate wanted(year, month, day);
+    *exists = wanted.isValid() && wanted >= minimumDate() && wanted <= maximumDate();
+    if (*exists)
+        return wanted;
+    // shown while the coach still types: the nearest date of that month
+    if (month >= 1 && month <= 12 && day >= 1) {
+        const QDate first(year, month, 1);
+        if (first.isValid())
+            return QDate(year, month, std::min(day, first.daysInMonth()));
+    }
+    return QDate();
+}
+
+void BX_Util_Form_DateEdit::showTyped()
+{
+    bool exists = false;
+    const QDate shown = typedDate(&exists);
+    if (shown.isValid() && shown != date()) {
+        refusing = true;
+        setDate(shown);
+        refusing = false;
+    }
+    if (part < eParts && parts[part] != NoSection)
+        setSelectedSection(parts[part]);
+}
+
+QString BX_Util_Form_DateEdit::typedText() const
+{
+    // the date as the coach typed it, in the field's form
+    QString text = displayFormat();
+    const auto put = [&text](const QString &token, const QString &value) {
+        const int at = text.indexOf(token);
+        if (at >= 0)
+            text.replace(at, token.size(), value);
+    };
+    const QDate fallback = before;
+    for (const Section section : {YearSection, MonthSection, DaySection}) {
+        const int i = partOf(section);
+        const QString typed = i >= 0 ? digits[i] : QString();
+        switch (section) {
+        case YearSection:
+            put(QStringLiteral("yyyy"), typed.isEmpty() ? QString::number(fallback.year()) : typed);
+            break;
+        case MonthSection: {
+            const QString value = typed.isEmpty() ? QString::number(fallback.month()) : typed;
+            if (text.contains(QLatin1String("MM")))
+                put(QStringLiteral("MM"), value.rightJustified(2, QLatin1Char('0')));
+            else
+                put(QStringLiteral("M"), value);
+            break;
+        }
+        case DaySection: {
+            const QString value = typed.isEmpty() ? QString::number(fallback.day()) : typed;
+            if (text.contains(QLatin1String("dd")))
+                put(QStringLiteral("dd"), value.rightJustified(2, QLatin1Char('0')));
+            else
+                put(QStringLiteral("d"), value);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+void BX_Util_Form_DateEdit::completePart()
+{
+    ++part;
+    movedOn = true;
+    if (part < eParts && parts[part] != NoSection) {
+        showTyped();
+        return;
+    }
+    finishTyping();
+}
+
+bool BX_Util_Form_DateEdit::finishTyping()
+{
+    if (!typing)
+        return true;
+    bool any = false;
+    for (const QString &typed : digits)
+        any = any || !typed.isEmpty();
+    if (!any) {
+        endTyping();
+        return true;
+    }
+    bool exists = false;
+    const QDate wanted = typedDate(&exists);
+    const QString typed = typedText();
+    endTyping();
+    if (!exists) {
+        refuse(typed);
+        return false;
+    }
+    clearRefusal();
+    if (wanted != date())
+        setDate(wanted);
+    return true;
+}
+
+void BX_Util_Form_DateEdit::refuse(const QString &typed)
+{
+    // nothing of the typed date stays: the field holds what it held before
+    refusing = true;
+    setDate(before);
+    refusing = false;
+    refusalText = tr("Das Datum %1 gibt es nicht; das Feld behaelt %2.").arg(typed, date().toString(displayFormat()));
+    setToolTip(refusalText);
+    setAccessibleDescription(refusalText);
+    update();
+    if (isVisible())
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), refusalText, this);
+    emit refusalChanged();
+}
+
+void BX_Util_Form_DateEdit::clearRefusal()
+{
+    if (refusalText.isEmpty())
+        return;
+    refusalText.clear();
+    setToolTip(QString());
+    setAccessibleDescription(QString());
+    update();
+    emit refusalChanged();
+}
+
 void BX_Util_Form_DateEdit::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
-    const bool digit = !text.isEmpty() && text.at(0).isDigit();
-    if (isSeparator(text) && movedOn) {
+    const bool digit = text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() < 128;
+    const int key = event->key();
+    if (isSeparator(text)) {
+        // the separators after a part that filled itself (". " after the
+        // Hungarian year) belong to that move
+        if (movedOn || (typing && digits[part].isEmpty())) {
+            event->accept();
+            return;
+        }
+        if (typing && part < eParts) {
+            completePart();
+            event->accept();
+            return;
+        }
+        QDateEdit::keyPressEvent(event);
+        return;
+    }
+    if (digit) {
+        // over a fully selected text the date is typed from its first part
+        const bool fresh = lineEdit()->hasSelectedText() && lineEdit()->selectedText() == lineEdit()->text();
+        if (fresh) {
+            endTyping();
+            setSelectedSection(sectionAt(0));
+        }
+        if (!typing)
+            startTyping();
         movedOn = false;
-        event->accept();
+        if (part >= eParts || parts[part] == NoSection) {
+            event->accept();
+            return;
+        }
+        digits[part] += text;
+        if (digits[part].size() == 1)
+            setSelectedSection(parts[part]);
+        QDateEdit::keyPressEvent(event);
+        if (partComplete(part))
+            completePart();
         return;
     }
-    // over a fully selected text the date is typed from its first part
-    if (digit && lineEdit()->hasSelectedText() && lineEdit()->selectedText() == lineEdit()->text()) {
-        setSelectedSection(sectionAt(0));
-        typedDay = 0;
-        typingDay = false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // a refused date ends here; the form around it sees no Return
+        if (!finishTyping()) {
+            event->accept();
+            return;
+        }
+        QDateEdit::keyPressEvent(event);
+        return;
     }
-    const Section before = currentSection();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        finishTyping();
+        QDateEdit::keyPressEvent(event);
+        return;
+    }
+    // any other key (arrows, Backspace) edits the shown date as it is
+    if (!event->text().isEmpty() || key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left
+        || key == Qt::Key_Right || key == Qt::Key_Backspace || key == Qt::Key_Delete)
+        endTyping();
     QDateEdit::keyPressEvent(event);
-    const Section after = currentSection();
-    movedOn = digit && after != before;
-    // the day as typed: the edit itself shows no more than the month it
-    // shows at the time allows
-    if (digit && before == DaySection) {
-        if (!typingDay || dayDigits.size() >= 2)
-            dayDigits.clear();
-        dayDigits += text.left(1);
-        typingDay = true;
-        typedDay = dayDigits.toInt();
-    } else {
-        typingDay = false;
-        if (!digit && !isSeparator(text) && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab)
-            typedDay = 0;
-    }
-    if (before == MonthSection && after != MonthSection)
-        keepTypedDay(after);
-}
-
-void BX_Util_Form_DateEdit::keepTypedDay(Section selectAfter)
-{
-    if (typedDay <= 0)
-        return;
-    const QDate shown = date();
-    const QDate wanted(shown.year(), shown.month(), typedDay);
-    if (wanted.isValid() && wanted != shown) {
-        setDate(wanted);
-        if (selectAfter != NoSection)
-            setSelectedSection(selectAfter);
-    }
 }
 
 void BX_Util_Form_DateEdit::focusInEvent(QFocusEvent *event)
 {
-    movedOn = false;
-    typingDay = false;
-    typedDay = 0;
+    endTyping();
     QDateEdit::focusInEvent(event);
 }
 
 void BX_Util_Form_DateEdit::focusOutEvent(QFocusEvent *event)
 {
+    finishTyping();
     QDateEdit::focusOutEvent(event);
-    keepTypedDay(NoSection);
-    movedOn = false;
-    typedDay = 0;
+    endTyping();
+}
+
+void BX_Util_Form_DateEdit::paintEvent(QPaintEvent *event)
+{
+    QDateEdit::paintEvent(event);
+    if (!isRefused())
+        return;
+    // the refusal frames the field, whatever style draws it
+    QPainter painter(this);
+    const int width = std::max(2, fontMetrics().height() / 8);
+    QPen pen(refusalColor());
+    pen.setWidth(width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
 }
 
 QSize BX_Util_Form_DateEdit::minimumSizeHint() const

@@ -6,6 +6,7 @@
 // over a fully selected text, and a day typed before its month is kept when
 // the month allows it. It shows the date in the form of the chosen language,
 // the form of every date text beside it, and follows a language switch.
+#include <QColor>
 #include <QDateEdit>
 
 class BX_Util_Form_DateEdit : public QDateEdit
@@ -20,23 +21,54 @@ public:
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
+    // A typed date that does not exist (31 February) is refused: the field
+    // keeps the date it held before the typing, frames itself red and says
+    // why in its tooltip, until a date is taken again. A form does not
+    // store while one of its dates is refused.
+    bool isRefused() const { return !refusalText.isEmpty(); }
+    QString refusal() const { return refusalText; }
+    static QColor refusalColor() { return QColor(0xe0, 0x30, 0x1e); }
+
+signals:
+    void refusalChanged();
+
 protected:
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    enum { eParts = 3 };
     void showLanguageForm();
-    void keepTypedDay(Section selectAfter);
+    // the typing of one date: its parts in the order the format shows them
+    void startTyping();
+    void endTyping();
+    int partOf(Section section) const;
+    bool partComplete(int part) const;
+    // a part is typed in full: the next part is selected, and once every
+    // part is typed the date is taken or refused
+    void completePart();
+    // the date the typed parts name, the parts not typed from the date
+    // before the typing; invalid when no such date exists
+    QDate typedDate(bool *exists) const;
+    void showTyped();
+    // takes the typed date, or refuses it; false when refused
+    bool finishTyping();
+    void refuse(const QString &typed);
+    void clearRefusal();
+    QString typedText() const;
 
-    // the last digit filled its part and moved on by itself: the separator
-    // the coach types next must not move on a second time
+    // a part filled itself and moved on: the separators the coach types next
+    // must not move on a second time
     bool movedOn = false;
-    // the day as typed, 0 when none; a month with fewer days cut it short
-    int typedDay = 0;
-    // the digits typed into the day so far, while the coach types it
-    QString dayDigits;
-    bool typingDay = false;
+    bool typing = false;
+    QDate before;
+    Section parts[eParts] = {NoSection, NoSection, NoSection};
+    QString digits[eParts];
+    int part = 0;
+    QString refusalText;
+    bool refusing = false;
 };

@@ -2,12 +2,15 @@
 // files (read back with poppler's pdfinfo and pdftotext), the CSV files and
 // the start folder of the file dialogs.
 #include "BX_TestRegistry.h"
+#include "BX_Test_Typing.h"
 #include "BX_TestTeamFixture.h"
 #include "BX_Test_RecordingDevice.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QProcess>
@@ -228,6 +231,70 @@ private slots:
                  QStringLiteral("Name,Nummer,Position,Steckbrief,Größe,Gewicht,Geb. Datum,Bemerkung"));
         QCOMPARE(lines.size(), 13 + 2); // the men's 13 players and the empty rest after the last line end
         QCOMPARE(QSettings().value(QStringLiteral("PdfExportDir")).toString(), folder);
+    }
+
+    // The squad and the attendance saved as CSV to a name with double
+    // quotes, typed into the real file dialog (Qt's own, as the program
+    // shows it without a desktop's dialog): each file lands under exactly
+    // that name in the chosen folder, nothing under the quoted word in the
+    // home folder; the attendance's dialog says it saves.
+    void csvExportKeepsAQuotedName_data()
+    {
+        QTest::addColumn<bool>("attendance");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("squad") << false << QStringLiteral("Kaderdatei öffnen") << 14;
+        QTest::newRow("attendance") << true << QStringLiteral("Anwesenheitsdatei exportieren") << -1;
+    }
+    void csvExportKeepsAQuotedName()
+    {
+        QFETCH(bool, attendance);
+        QFETCH(QString, title);
+        QFETCH(int, lines);
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        TeamView t;
+        QVERIFY(t.start());
+        t.select(t.team());
+        const QString folder = BX_Test::tempPath(QStringLiteral("quoted-%1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        QSettings().setValue(QStringLiteral("PdfExportDir"), folder);
+        const QStringList homeBefore = QDir::home().entryList(QDir::Files);
+        const QString name = QStringLiteral("Kader \"Grün-Weiß\" 's – Export.csv");
+        QString shownTitle;
+        BX_Util_Dialogs::setDialogHook([&](QDialog *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            if (!files)
+                return int(QDialog::Rejected);
+            shownTitle = files->windowTitle();
+            files->show();
+            auto *edit = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!edit)
+                return int(QDialog::Rejected);
+            edit->setFocus();
+            edit->clear();
+            BX_Test::typeText(edit, name);
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (files->isVisible())
+                files->reject();
+            return files->result();
+        });
+        if (attendance)
+            t.body->findChild<QPushButton *>(QStringLiteral("pushButtonAnwesenheit"))->click();
+        chooseInMenu(QStringLiteral("Als CSV exportieren"));
+        if (attendance)
+            t.view->on_pushButtonPrint1_clicked();
+        else
+            t.view->on_pushButtonPrint2_clicked();
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{name});
+        QCOMPARE(QDir::home().entryList(QDir::Files), homeBefore);
+        QFile file(folder + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> rows = file.readAll().split('\n');
+        if (lines > 0)
+            QCOMPARE(rows.size(), lines + 1);
+        else
+            QVERIFY(rows.size() > 2);
     }
 
     // A CSV file that cannot be written, from the statistics menu: one error

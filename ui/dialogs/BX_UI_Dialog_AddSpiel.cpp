@@ -35,6 +35,7 @@ void BX_UI_Dialog_AddSpiel::connectSignals()
     for (QComboBox *box : {ui->comboBoxHeim, ui->comboBoxGast, ui->comboBoxArt, ui->comboBoxAnwurf})
         keep(connect(box, &QComboBox::currentIndexChanged, this, &BX_UI_Dialog_AddSpiel::on_updateButtons));
     keep(connect(ui->dateEdit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddSpiel::on_updateButtons));
+    keep(connect(ui->dateEdit, &BX_Util_Form_DateEdit::refusalChanged, this, &BX_UI_Dialog_AddSpiel::on_updateButtons));
     keep(connect(ui->timeEdit, &QTimeEdit::timeChanged, this, &BX_UI_Dialog_AddSpiel::on_updateButtons));
 }
 
@@ -80,7 +81,8 @@ void BX_UI_Dialog_AddSpiel::initForms()
 
 bool BX_UI_Dialog_AddSpiel::isValidInput()
 {
-    return dataOf(ui->comboBoxHeim) != 0 && dataOf(ui->comboBoxGast) != 0 && ui->comboBoxArt->currentIndex() > 0;
+    return !ui->dateEdit->isRefused() && dataOf(ui->comboBoxHeim) != 0 && dataOf(ui->comboBoxGast) != 0
+           && ui->comboBoxArt->currentIndex() > 0;
 }
 
 bool BX_UI_Dialog_AddSpiel::markChanges()

@@ -72,6 +72,7 @@ void BX_UI_Dialog_AddSpieler::connectSignals()
     for (QSpinBox *spin : {ui->spinBoxNummer, ui->spinBoxGroesse, ui->spinBoxGewicht})
         keep(connect(spin, &QSpinBox::valueChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons));
     keep(connect(ui->dateEdit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons));
+    keep(connect(ui->dateEdit, &BX_Util_Form_DateEdit::refusalChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons));
     keep(connect(ui->textEditBemerkung, &QTextEdit::textChanged, this, &BX_UI_Dialog_AddSpieler::on_updateButtons));
 }
 
@@ -207,7 +208,7 @@ void BX_UI_Dialog_AddSpieler::on_updateButtons()
 {
     if (isEditMode()) {
         const bool changed = markChanges();
-        ui->pushButtonAccept->setEnabled(changed);
+        ui->pushButtonAccept->setEnabled(changed && isValidInput());
         ui->pushButtonReject->setEnabled(changed);
         return;
     }
@@ -218,6 +219,9 @@ void BX_UI_Dialog_AddSpieler::on_updateButtons()
 
 bool BX_UI_Dialog_AddSpieler::isValidInput()
 {
+    // a refused birth date is not stored as the one the field fell back to
+    if (ui->dateEdit->isRefused())
+        return false;
     return isEditMode() || chosenId != 0 || !isBlank(ui->comboBoxName->currentText());
 }
 

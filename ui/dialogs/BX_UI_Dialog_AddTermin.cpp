@@ -69,6 +69,8 @@ void BX_UI_Dialog_AddTermin::connectSignals()
     for (QDateEdit *edit : {static_cast<QDateEdit *>(ui->dateEditDatum), static_cast<QDateEdit *>(ui->dateEditFirst),
                             static_cast<QDateEdit *>(ui->dateEditLast)})
         keep(connect(edit, &QDateEdit::dateChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons));
+    for (BX_Util_Form_DateEdit *edit : {ui->dateEditDatum, ui->dateEditFirst, ui->dateEditLast})
+        keep(connect(edit, &BX_Util_Form_DateEdit::refusalChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons));
     for (QTimeEdit *edit : {static_cast<QTimeEdit *>(ui->timeEditVon), static_cast<QTimeEdit *>(ui->timeEditBis)})
         keep(connect(edit, &QTimeEdit::timeChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons));
     keep(connect(ui->lineEditOrt, &QLineEdit::textChanged, this, &BX_UI_Dialog_AddTermin::on_updateButtons));
@@ -178,6 +180,10 @@ bool BX_UI_Dialog_AddTermin::isValidInput()
 {
     if (kindId() == 0)
         return false;
+    // a refused date is not stored as the one the field fell back to
+    for (const BX_Util_Form_DateEdit *edit : {ui->dateEditDatum, ui->dateEditFirst, ui->dateEditLast})
+        if (edit->isEnabled() && edit->isRefused())
+            return false;
     if (isEditMode())
         return true;
     const bool single = ui->pushButtonEinzeltermin->isChecked();

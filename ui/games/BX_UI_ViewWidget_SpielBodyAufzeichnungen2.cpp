@@ -16,6 +16,7 @@
 #include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
@@ -337,7 +338,14 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_tableChanged()
         return;
     if (currentTile)
         game->resetSpielerFeldStatus(currentTile->half, currentTile->index, currentTile->side, currentTile->action, false);
+    // the table is built anew under the coach's keyboard: the keys he types
+    // next stay in this table, not in whatever widget comes next in line
+    // (the explorer's search would open another view)
+    const QWidget *focus = QApplication::focusWidget();
+    const bool typing = focus && (focus == table || table->isAncestorOf(focus));
     initTableView(attacking);
+    if (typing)
+        table->setFocus(Qt::OtherFocusReason);
     on_updateButtons();
 }
 

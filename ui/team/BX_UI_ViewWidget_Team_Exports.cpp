@@ -249,7 +249,19 @@ void BX_UI_ViewWidget_Team::on_printStatistikToPdf()
 
 void BX_UI_ViewWidget_Team::exportCsv(ePrintout printout)
 {
-    const QString caption = printout == eStatistik ? tr("Statistikdatei exportieren") : tr("Kaderdatei oeffnen");
+    QString caption;
+    switch (printout) {
+    case eKader:
+        caption = tr("Kaderdatei oeffnen");
+        break;
+    case eAnwesenheit:
+        // the attendance is saved, not opened: its dialog says so
+        caption = tr("Anwesenheitsdatei exportieren");
+        break;
+    case eStatistik:
+        caption = tr("Statistikdatei exportieren");
+        break;
+    }
     const QString fileName
         = BX_Util_Dialogs::getSaveFileName(this, caption, exportDir(), QStringLiteral("CSV (*.csv)"));
     if (fileName.isEmpty())

@@ -12,6 +12,10 @@
 #include "BX_Util_Global.h"
 
 #include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QSpinBox>
@@ -146,10 +150,34 @@ QWidget *BX_UI_DelegateSpieleAufzeichnung::createEditor(QWidget *parent, const Q
     switch (index.column()) {
     case M::eName: {
         auto *box = new QComboBox(parent);
+        box->setObjectName(QStringLiteral("comboBoxSpielerName"));
         const BX_DB_Entity *person = player ? player->getSpieler() : nullptr;
         if (dataBase)
             dataBase->fillComboBoxSorted(box, eEntitySpieler, BX_Util_Global::trEntrySpielerAuswaehlen(),
                                          person ? person->id : 0);
+        // The coach types the name: the box's own search would jump to the
+        // first name that shares a few letters ("Ben" finds "Ben Krueger"
+        // while "Bence Kovacs" is typed), and a space opened its list. The
+        // typed text stays as typed; the list below offers the names that
+        // begin with it, and only a name equal to the text is taken.
+        const int current = box->currentIndex();
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->lineEdit()->setPlaceholderText(BX_Util_Global::trEntrySpielerAuswaehlen());
+        QStringList names;
+        for (int i = 0; i < box->count(); ++i)
+            if (box->itemData(i).toInt() > 0)
+                names << box->itemText(i);
+        auto *completer = new QCompleter(names, box);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        completer->setFilterMode(Qt::MatchStartsWith);
+        box->setCompleter(completer);
+        // Return, Tab and Escape reach the line edit, not the box
+        box->lineEdit()->installEventFilter(const_cast<BX_UI_DelegateSpieleAufzeichnung *>(this));
+        box->setCurrentIndex(current);
+        if (current <= 0)
+            box->setEditText(QString());
         return box;
     }
     case M::eNummer: {
@@ -215,6 +243,49 @@ QSize BX_UI_DelegateSpieleAufzeichnung::sizeHint(const QStyleOptionViewItem &opt
     return size;
 }
 
+bool BX_UI_DelegateSpieleAufzeichnung::eventFilter(QObject *object, QEvent *event)
+{
+    auto *line = qobject_cast<QLineEdit *>(object);
+    auto *box = line ? qobject_cast<QComboBox *>(line->parentWidget()) : nullptr;
+    if (!box || box->lineEdit() != line || event->type() != QEvent::KeyPress)
+        return QItemDelegate::eventFilter(object, event);
+    // the list of names under the text takes its own keys first
+    const QCompleter *completer = box->completer();
+    if (completer && completer->popup() && completer->popup()->isVisible())
+        return false;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        emit commitData(box);
+        emit closeEditor(box, QAbstractItemDelegate::SubmitModelCache);
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        emit commitData(box);
+        emit closeEditor(box, QAbstractItemDelegate::NoHint);
+        return true;
+    case Qt::Key_Escape:
+        emit closeEditor(box, QAbstractItemDelegate::RevertModelCache);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int BX_UI_DelegateSpieleAufzeichnung::personNamed(const QComboBox *box)
+{
+    if (!box)
+        return 0;
+    const QString typed = box->currentText().trimmed();
+    if (typed.isEmpty())
+        return 0;
+    // the whole name, in any letter case; accents are letters of their own
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i).compare(typed, Qt::CaseInsensitive) == 0)
+            return box->itemData(i).toInt() > 0 ? box->itemData(i).toInt() : 0;
+    return -1;
+}
+
 void BX_UI_DelegateSpieleAufzeichnung::setModelData(QWidget *editor, QAbstractItemModel *model,
                                                     const QModelIndex &index) const
 {
@@ -222,8 +293,16 @@ void BX_UI_DelegateSpieleAufzeichnung::setModelData(QWidget *editor, QAbstractIt
         return;
     switch (index.column()) {
     case M::eName:
-        if (auto *box = qobject_cast<QComboBox *>(editor); box && model)
-            model->setData(index, box->currentData(Qt::UserRole).toInt(), Qt::EditRole);
+        if (auto *box = qobject_cast<QComboBox *>(editor); box && model) {
+            const int person = personNamed(box);
+            if (person > 0) {
+                model->setData(index, person, Qt::EditRole);
+            } else if (const QString typed = box->currentText().trimmed();
+                       !typed.isEmpty() && person < 0 && dataBase) {
+                // nobody is added in place of a name that names no one
+                emit dataBase->showToast(tr("Keinen Spieler mit dem Namen %1 gefunden.").arg(typed));
+            }
+        }
         break;
     case M::eNummer:
         if (auto *box = qobject_cast<QSpinBox *>(editor)) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 class BX_DataBase;
+class QComboBox;
 class BX_DB_ViewModelSpieleAufzeichnung;
 
 class BX_UI_DelegateSpieleAufzeichnung : public QItemDelegate
@@ -32,6 +33,13 @@ public:
     static QRect buttonRect(const QRect &cell);
     // the 38 by 28 rectangle of the entry picture, centred in the cell
     static QRect entryRect(const QRect &cell);
+    // The person whose whole name the name editor holds (letter case aside):
+    // his id; 0 for no text or the "<Spieler auswaehlen>" entry; -1 when the
+    // text names no one.
+    static int personNamed(const QComboBox *box);
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
     BX_DataBase *dataBase;
