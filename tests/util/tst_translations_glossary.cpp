@@ -176,7 +176,7 @@ const QList<Variant> &variants()
         {"hu", "\\b(lett|lettek|lesz|lesznek)\\b(\\s+\\w+){0,2}?\\s+\\w+(va|ve)\\b", "a program nem alkalmazta, kimaradt, került át"},
         {"hu", "\\bkerül(t|nek|tek)?\\s+\\w+(ásra|ésre)\\b", "a program nem importált semmit"},
         {"hu", "szűrő alatt", "az aktuális szűrővel nem látható"},
-        {"hu", "csuk", "kibontása/összecsukása"},
+        {"hu", "(?<!össze)csuk", "kibontása/összecsukása"},
         {"hu", "(?<!\\w)(meg|el)?(nyert|vesztett)$", "Megnyert párharc, védekezés sikeres"},
         {"hu", "(?<!\\w)(meg)?nyerve\\b|(?<!\\w)(el)?vesztve\\b", "Megnyert párharc, Elvesztett párharc"},
         {"hu", "Dátum, Időpont,", "Dátum, Időpont típusa", "Datum, Termin, Inhalt, Status, Bemerkung"},
@@ -460,6 +460,8 @@ private slots:
         QTest::newRow("hu under the filter") << "hu" << "x" << "" << "A klip nem található az aktuális szűrő alatt." << true;
         QTest::newRow("hu auto") << "hu" << "x" << "" << "Auto-megállás" << true;
         QTest::newRow("hu automatic") << "hu" << "x" << "" << "Automatikus megállás" << false;
+        QTest::newRow("hu lock out") << "hu" << "x" << "" << "Nézet ki-/becsukása" << true;
+        QTest::newRow("hu collapse") << "hu" << "x" << "" << "Nézet kibontása/összecsukása" << false;
         QTest::newRow("hu count with suffix") << "hu" << "x" << "" << "%1 videó(k)" << true;
         QTest::newRow("en taken") << "en" << "x" << "" << "Line 3 was not taken." << true;
         QTest::newRow("en count with (s)") << "en" << "x" << "" << "%1 video(s) were left out" << true;
