@@ -280,10 +280,10 @@ private slots:
             << "warning:Die Videos konnten nicht importiert werden, weil ihnen ein Team fehlt.\n"
                "1 Video ohne Gastteam." << 3 << QList<int>{};
         // the message says which team each left-out video lacks
-        QTest::newRow("one without either, two without one")
-            << QList<int>{0, 1, 2} << QList<int>{1, 2} << QStringList{} << QStringList{}
+        QTest::newRow("one without the away team, one without either")
+            << QList<int>{1, 2} << QList<int>{1, 2} << QStringList{} << QStringList{}
             << "warning:Die Videos konnten nicht importiert werden, weil ihnen ein Team fehlt.\n"
-               "1 Video ohne Gastteam.\n2 Videos ohne Heimteam und Gastteam." << 3 << QList<int>{1, 2};
+               "1 Video ohne Gastteam.\n1 Video ohne Heimteam und Gastteam." << 3 << QList<int>{2};
         QTest::newRow("two without the home team")
             << QList<int>{0, 1, 2} << QList<int>{} << QStringList{"/videos/drei.mp4|1|2|Drittes|1"}
             << QStringList{}

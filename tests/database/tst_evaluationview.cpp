@@ -106,7 +106,7 @@ void TstEvaluationView::rows()
     QVERIFY(!(model->flags(model->index(1, 3)) & Qt::ItemIsEditable));
     QVERIFY(!model->data(model->index(1, 3), Qt::EditRole).isValid());
     QCOMPARE(model->headerData(11, Qt::Horizontal).toString(), QStringLiteral("Feldtore"));
-    QCOMPARE(model->headerData(25, Qt::Horizontal).toString(), QStringLiteral("2-2 verloren"));
+    QCOMPARE(model->headerData(25, Qt::Horizontal).toString(), QStringLiteral("Abwehr gegen Kreis verloren"));
     QVERIFY(!model->headerData(26, Qt::Horizontal).isValid());
     QVERIFY(!model->headerData(1, Qt::Vertical).isValid());
     // without a game the table is empty

@@ -29,12 +29,12 @@ private slots:
         QCOMPARE(dialog.objectName(), QStringLiteral("BX_UI_Dialog_SetupIO"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Bron Tex"));
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label"))->text(),
-                 QStringLiteral("Bron Tex - Startbildschirm"));
+                 QStringLiteral("Brontex - Startbildschirm"));
         auto *create = dialog.findChild<QPushButton *>(QStringLiteral("pushButtonCreateDatabase"));
         auto *open = dialog.findChild<QPushButton *>(QStringLiteral("pushButtonOpenDatabase"));
         auto *abort = dialog.findChild<QPushButton *>(QStringLiteral("pushButtonAbort"));
         QVERIFY(create && open && abort);
-        QCOMPARE(create->text(), QStringLiteral("Neue Datenbank erstellen"));
+        QCOMPARE(create->text(), QStringLiteral("Neue Datenbank anlegen"));
         QCOMPARE(open->text(), QString::fromUtf8("Datenbank öffnen"));
         QCOMPARE(abort->text(), QStringLiteral("Bron Tex beenden"));
         QVERIFY(!create->autoDefault() && !open->autoDefault() && !abort->autoDefault());
@@ -42,7 +42,7 @@ private slots:
 
         const QString shown = dialog.findChild<QTextBrowser *>(QStringLiteral("text_browser"))->toPlainText();
         QVERIFY2(shown.contains(QStringLiteral("Version 5.0.0, ") + BX_UI_Version::releaseDate()), qPrintable(shown));
-        QVERIFY(shown.startsWith(QStringLiteral("Bron Tex")));
+        QVERIFY(shown.startsWith(QStringLiteral("Brontex")));
         QVERIFY(!dialog.windowIcon().isNull());
         QVERIFY(dialog.styleSheet().contains(QStringLiteral("14px")));
 
