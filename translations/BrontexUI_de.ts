@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>- Team-Spieler Daten</source>
-        <translation>- Team-Spieler-Daten</translation>
+        <translation>- Kaderdaten</translation>
     </message>
     <message>
         <source>- Termine</source>
@@ -173,11 +173,11 @@
     </message>
     <message>
         <source>- Termin-Spieler Daten</source>
-        <translation>- Termin-Spieler-Daten</translation>
+        <translation>- Anwesenheitsdaten</translation>
     </message>
     <message>
         <source>- Termin-Statusse</source>
-        <translation>- Terminstatus</translation>
+        <translation>- Anwesenheitsstatus</translation>
     </message>
     <message>
         <source>- Vereine</source>
@@ -343,7 +343,7 @@ Es wurde nichts entfernt.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Soll darin eine neue Bron Tex Datenbank angelegt werden?</source>
-        <translation>Die Datei „%1“ ist leer. Soll darin eine neue Bron-Tex-Datenbank angelegt werden?</translation>
+        <translation>Die Datei „%1“ ist leer. Soll darin eine neue Bron-Tex-Datenbank erstellt werden?</translation>
     </message>
     <message>
         <source>Die leere Datei &quot;%1&quot; wurde nicht veraendert.</source>
@@ -365,7 +365,7 @@ Bitte verwenden Sie eine Sicherungskopie der Datenbank.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist eine leere Datenbank. Soll darin eine neue Bron Tex Datenbank angelegt werden?</source>
-        <translation>Die Datei „%1“ ist eine leere Datenbank. Soll darin eine neue Bron-Tex-Datenbank angelegt werden?</translation>
+        <translation>Die Datei „%1“ ist eine leere Datenbank. Soll darin eine neue Bron-Tex-Datenbank erstellt werden?</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; wurde nicht veraendert.</source>
@@ -484,7 +484,7 @@ Bitte eine andere Datenbank anlegen oder oeffnen.</source>
 kann nicht geöffnet werden:
 %2
 
-Bitte legen Sie eine andere Datenbank an oder öffnen Sie eine.</translation>
+Bitte erstellen Sie eine andere Datenbank oder öffnen Sie eine.</translation>
     </message>
     <message>
         <source>Die Datenbank
@@ -498,15 +498,11 @@ kann nicht geöffnet werden:
     </message>
     <message>
         <source>Fehler beim anlegen der Datenbank. Bron Tex kann nicht geoeffnet werden!</source>
-        <translation>Fehler beim Anlegen der Datenbank. Bron Tex kann nicht geöffnet werden!</translation>
-    </message>
-    <message>
-        <source>BRONTEX (%1)</source>
-        <translation>BRONTEX (%1)</translation>
+        <translation>Fehler beim Erstellen der Datenbank. Bron Tex kann nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>Neue Datenbank anlegen</source>
-        <translation>Neue Datenbank anlegen</translation>
+        <translation>Neue Datenbank erstellen</translation>
     </message>
     <message>
         <source>Datenbank oeffnen</source>
@@ -536,11 +532,11 @@ Die bisherige Datenbank bleibt geöffnet.</translation>
     </message>
     <message>
         <source>Brontex - Version %1 - release date %2</source>
-        <translation>Brontex - Version %1 - Stand: %2</translation>
+        <translation>Bron Tex - Version %1 - Stand: %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</source>
-        <translation>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Bron Tex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Hilfe und Dokumentation: %1</source>
@@ -592,7 +588,7 @@ Die bisherige Datenbank bleibt geöffnet.</translation>
     </message>
     <message>
         <source>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</source>
-        <translation>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</translation>
+        <translation>Neue Datenbanken können im Menü erstellt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</translation>
     </message>
 </context>
 <context>
@@ -747,7 +743,7 @@ Bitte korrigieren Sie die Eingabe oder verwerfen Sie sie mit Esc.</translation>
     </message>
     <message>
         <source>Datenbank wurde geaendert. Moechten sie die Arnderungen speichern?</source>
-        <translation>Die Datenbank wurde geändert. Möchten Sie die Änderungen speichern?</translation>
+        <translation>Dieser Eintrag hat ungespeicherte Änderungen. Möchten Sie sie speichern?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -1569,9 +1565,12 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
         <source>Video Tracker File (*.xml);;Alle Dateien(*.*)</source>
         <translation>Video-Tracker-Datei (*.xml);;Alle Dateien (*.*)</translation>
     </message>
-    <message>
-        <source>%1 Video(s) konnten nicht in die Datenbank geschrieben werden.</source>
-        <translation>%1 Video(s) konnten nicht in die Datenbank geschrieben werden.</translation>
+    <message numerus="yes">
+        <source>%n Video(s) konnten nicht in die Datenbank geschrieben werden.</source>
+        <translation>
+            <numerusform>%n Video konnte nicht in die Datenbank geschrieben werden.</numerusform>
+            <numerusform>%n Videos konnten nicht in die Datenbank geschrieben werden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Videos erfolgreich importiert.</source>
@@ -1579,11 +1578,32 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
     </message>
     <message>
         <source>Einige Videos konnten nicht importiert werden, weil keine Mannschaft zugeordnet war.</source>
-        <translation>Einige Videos konnten nicht importiert werden, weil kein Team zugeordnet war.</translation>
+        <translation>Einige Videos konnten nicht importiert werden, weil ihnen ein Team fehlt.</translation>
     </message>
     <message>
         <source>Die Videos konnten nicht importiert werden, weil keine Mannschaften zugeordnet waren.</source>
-        <translation>Die Videos konnten nicht importiert werden, weil keine Teams zugeordnet waren.</translation>
+        <translation>Die Videos konnten nicht importiert werden, weil ihnen ein Team fehlt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Video(s) ohne Heimteam.</source>
+        <translation>
+            <numerusform>%n Video ohne Heimteam.</numerusform>
+            <numerusform>%n Videos ohne Heimteam.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Video(s) ohne Gastteam.</source>
+        <translation>
+            <numerusform>%n Video ohne Gastteam.</numerusform>
+            <numerusform>%n Videos ohne Gastteam.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Video(s) ohne Heimteam und Gastteam.</source>
+        <translation>
+            <numerusform>%n Video ohne Heimteam und Gastteam.</numerusform>
+            <numerusform>%n Videos ohne Heimteam und Gastteam.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Datei wird gelesen ...</source>
@@ -1732,11 +1752,11 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
     <name>BX_UI_Dialog_SetupIO</name>
     <message>
         <source>Brontex - Startbildschirm</source>
-        <translation>Brontex - Startbildschirm</translation>
+        <translation>Bron Tex - Startbildschirm</translation>
     </message>
     <message>
         <source>Neue Datenbank anlegen</source>
-        <translation>Neue Datenbank anlegen</translation>
+        <translation>Neue Datenbank erstellen</translation>
     </message>
     <message>
         <source>Datenbank öffnen</source>
@@ -1756,7 +1776,7 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
     </message>
     <message>
         <source>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</source>
-        <translation>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Bron Tex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Herausgeber: Marevo&lt;br&gt;Bron Tex - die Datenbank f&amp;uuml;r Handballtrainer.&lt;/p&gt;</source>
@@ -2042,7 +2062,7 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
     </message>
     <message>
         <source>Spiel Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>Die Spieldatenbank wurde geändert. Möchten Sie die Änderungen speichern?</translation>
+        <translation>Dieses Spiel hat ungespeicherte Änderungen. Möchten Sie sie speichern?</translation>
     </message>
 </context>
 <context>
@@ -2317,7 +2337,7 @@ Kreis verloren</translation>
     </message>
     <message>
         <source>Mannschaft</source>
-        <translation>Mannschaft</translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>AE</source>
@@ -2531,11 +2551,11 @@ Kreis verloren</translation>
     </message>
     <message>
         <source>Kreis verteidigt</source>
-        <translation>Kreis verteidigt</translation>
+        <translation>Abwehr gegen Kreis gewonnen</translation>
     </message>
     <message>
         <source>Kreis verloren</source>
-        <translation>Kreis verloren</translation>
+        <translation>Abwehr gegen Kreis verloren</translation>
     </message>
     <message>
         <source>Zuruecksetzen</source>
@@ -2669,7 +2689,7 @@ Kreis verloren</translation>
     </message>
     <message>
         <source>Team Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>Die Teamdatenbank wurde geändert. Möchten Sie die Änderungen speichern?</translation>
+        <translation>Dieses Team hat ungespeicherte Änderungen. Möchten Sie sie speichern?</translation>
     </message>
     <message>
         <source>Kaderdatei oeffnen</source>
@@ -2979,14 +2999,14 @@ Kreis verloren</translation>
     </message>
     <message>
         <source>Termin Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>Die Termindatenbank wurde geändert. Möchten Sie die Änderungen speichern?</translation>
+        <translation>Die Termine haben ungespeicherte Änderungen. Möchten Sie sie speichern?</translation>
     </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_VideoTool</name>
     <message>
         <source>Video Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>Die Videodatenbank wurde geändert. Möchten Sie die Änderungen speichern?</translation>
+        <translation>Die Videos haben ungespeicherte Änderungen. Möchten Sie sie speichern?</translation>
     </message>
     <message>
         <source>Beim aktuellen Video wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie ein neues Video erstellen.</source>
@@ -3303,7 +3323,7 @@ Szene wiederholen</translation>
     </message>
     <message>
         <source>Der Web-Browser kann keine Seiten anzeigen: das Programm laeuft mit Administratorrechten (root), und so startet der Browser aus Sicherheitsgruenden nicht. Bitte starten Sie das Programm als normaler Benutzer.</source>
-        <translation>Der Web-Browser kann keine Seiten anzeigen: Das Programm läuft mit Administratorrechten (root), und so startet der Browser aus Sicherheitsgründen nicht. Bitte starten Sie das Programm als normaler Benutzer.</translation>
+        <translation>Der Browser kann keine Seiten anzeigen: Das Programm läuft mit Administratorrechten (root), und so startet der Browser aus Sicherheitsgründen nicht. Bitte starten Sie das Programm als normaler Benutzer.</translation>
     </message>
 </context>
 <context>
@@ -3431,7 +3451,7 @@ Bitte wählen Sie zuerst eine Sammlung aus, bevor Sie den Clip hinzufügen.</tra
     </message>
     <message>
         <source>Bitte wechseln Sie in das Web-Browser Modul um ein Lesezeichen zu entfernen.</source>
-        <translation>Bitte wechseln Sie in das Webbrowser-Modul, um ein Lesezeichen zu entfernen.</translation>
+        <translation>Bitte wechseln Sie in das Browser-Modul, um ein Lesezeichen zu entfernen.</translation>
     </message>
     <message>
         <source>Dieser Eintrag kann nicht entfernt werden entfernen.</source>
@@ -3727,7 +3747,7 @@ Bitte prüfen Sie den Namen und den Ordner.</translation>
     </message>
     <message>
         <source>WebBrowser</source>
-        <translation>Webbrowser</translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <source>Anwesenheit</source>
@@ -3855,7 +3875,7 @@ Bitte prüfen Sie den Namen und den Ordner.</translation>
     </message>
     <message>
         <source>Bitte wechseln Sie in das Web-Browser Modul um ein Lesezeichen zu entfernen.</source>
-        <translation>Bitte wechseln Sie in das Webbrowser-Modul, um ein Lesezeichen zu entfernen.</translation>
+        <translation>Bitte wechseln Sie in das Browser-Modul, um ein Lesezeichen zu entfernen.</translation>
     </message>
     <message>
         <source>Dieser Eintrag kann nicht entfernt werden entfernen.</source>
@@ -3867,7 +3887,7 @@ Bitte prüfen Sie den Namen und den Ordner.</translation>
     </message>
     <message>
         <source>&lt;Mannschaft Gesamt&gt;</source>
-        <translation>&lt;Mannschaft gesamt&gt;</translation>
+        <translation>&lt;Team gesamt&gt;</translation>
     </message>
     <message>
         <source>&lt;entfernen&gt;</source>
@@ -4023,7 +4043,7 @@ Bitte prüfen Sie den Namen und den Ordner.</translation>
     </message>
     <message>
         <source>TeamMannschaft</source>
-        <translation>Mannschaft</translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Nr</source>
@@ -4039,11 +4059,11 @@ Bitte prüfen Sie den Namen und den Ordner.</translation>
     </message>
     <message>
         <source>1-1 gewonnen</source>
-        <translation>1-1 gewonnen</translation>
+        <translation>Zweikampf gewonnen</translation>
     </message>
     <message>
         <source>2-2 gewonnen</source>
-        <translation>2-2 gewonnen</translation>
+        <translation>Abwehr gegen Kreis gewonnen</translation>
     </message>
     <message>
         <source>Tore/Wuerfe</source>
@@ -4055,11 +4075,11 @@ Bitte prüfen Sie den Namen und den Ordner.</translation>
     </message>
     <message>
         <source>1-1 verloren</source>
-        <translation>1-1 verloren</translation>
+        <translation>Zweikampf verloren</translation>
     </message>
     <message>
         <source>2-2 verloren</source>
-        <translation>2-2 verloren</translation>
+        <translation>Abwehr gegen Kreis verloren</translation>
     </message>
     <message>
         <source>Training</source>
@@ -4095,6 +4115,11 @@ Bitte prüfen Sie den Namen und den Ordner.</translation>
     </message>
     <message>
         <source>Passiv</source>
+        <translation>Passiv</translation>
+    </message>
+    <message>
+        <source>Passiv</source>
+        <comment>passive play</comment>
         <translation>Passiv</translation>
     </message>
     <message>
@@ -4323,7 +4348,7 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>Der Spiel-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>Der Spiel-Spieler wurde unter dem aktuellen Filter nicht gefunden. Änderungen wurden nicht übernommen.</translation>
+        <translation>Die Spieldaten des Spielers wurden unter dem aktuellen Filter nicht gefunden. Änderungen wurden nicht übernommen.</translation>
     </message>
     <message>
         <source>Das Team wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
@@ -4331,7 +4356,7 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>Der Team-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>Der Team-Spieler wurde unter dem aktuellen Filter nicht gefunden. Änderungen wurden nicht übernommen.</translation>
+        <translation>Der Kaderspieler wurde unter dem aktuellen Filter nicht gefunden. Änderungen wurden nicht übernommen.</translation>
     </message>
     <message>
         <source>Der Termin wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
@@ -4347,11 +4372,11 @@ Möchten Sie den Export fortsetzen?</translation>
     </message>
     <message>
         <source>Der Termin-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>Der Termin-Spieler wurde unter dem aktuellen Filter nicht gefunden. Änderungen wurden nicht übernommen.</translation>
+        <translation>Der Anwesenheitseintrag wurde unter dem aktuellen Filter nicht gefunden. Änderungen wurden nicht übernommen.</translation>
     </message>
     <message>
         <source>Die TerminStatus wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>Der Terminstatus wurde unter dem aktuellen Filter nicht gefunden. Änderungen wurden nicht übernommen.</translation>
+        <translation>Der Anwesenheitsstatus wurde unter dem aktuellen Filter nicht gefunden. Änderungen wurden nicht übernommen.</translation>
     </message>
     <message>
         <source>Die Verein wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
@@ -4873,9 +4898,12 @@ Möchten Sie den Export fortsetzen?</translation>
         <source>... und %1 weitere.</source>
         <translation>... und %1 weitere.</translation>
     </message>
-    <message>
-        <source>%1 Video(s) der Datei %2 wurden nicht uebernommen:</source>
-        <translation>%1 Video(s) der Datei %2 wurden nicht übernommen:</translation>
+    <message numerus="yes">
+        <source>%n Video(s) der Datei %1 wurden nicht uebernommen:</source>
+        <translation>
+            <numerusform>%n Video der Datei %1 wurde nicht übernommen:</numerusform>
+            <numerusform>%n Videos der Datei %1 wurden nicht übernommen:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Die Id ist keine Zahl im gueltigen Bereich.</source>

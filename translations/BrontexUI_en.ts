@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>- Team-Spieler Daten</source>
-        <translation>- Team player data</translation>
+        <translation>- Squad data</translation>
     </message>
     <message>
         <source>- Termine</source>
@@ -173,11 +173,11 @@
     </message>
     <message>
         <source>- Termin-Spieler Daten</source>
-        <translation>- Appointment player data</translation>
+        <translation>- Attendance data</translation>
     </message>
     <message>
         <source>- Termin-Statusse</source>
-        <translation>- Appointment states</translation>
+        <translation>- Attendance states</translation>
     </message>
     <message>
         <source>- Vereine</source>
@@ -465,10 +465,6 @@ cannot be opened:
         <translation>Error creating the database. Bron Tex cannot be opened!</translation>
     </message>
     <message>
-        <source>BRONTEX (%1)</source>
-        <translation>BRONTEX (%1)</translation>
-    </message>
-    <message>
         <source>Neue Datenbank anlegen</source>
         <translation>Create new database</translation>
     </message>
@@ -496,11 +492,11 @@ The previous database stays open.</translation>
     </message>
     <message>
         <source>Brontex - Version %1 - release date %2</source>
-        <translation>Brontex - Version %1 - release date %2</translation>
+        <translation>Bron Tex - Version %1 - release date %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</source>
-        <translation>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Bron Tex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Hilfe und Dokumentation: %1</source>
@@ -661,7 +657,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>Die Daten fuer die Ausloesehandlung %1 wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
-        <translation>The data of the set play %1 have been changed. Do you want to save the changes?</translation>
+        <translation>The set play %1 has unsaved changes. Do you want to save them?</translation>
     </message>
 </context>
 <context>
@@ -747,7 +743,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>Datenbank wurde geaendert. Moechten sie die Arnderungen speichern?</source>
-        <translation>The database was changed. Do you want to save the changes?</translation>
+        <translation>This entry has unsaved changes. Do you want to save them?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -798,7 +794,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>Das Lesezeichen %1 wurde geaendert. Moechten Sie die Aenderungen speichern?</source>
-        <translation>The bookmark %1 has been changed. Do you want to save the changes?</translation>
+        <translation>The bookmark %1 has unsaved changes. Do you want to save them?</translation>
     </message>
     <message>
         <source>Aenderungen uebernommen.</source>
@@ -877,7 +873,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>Die Daten fuer das Spiel wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
-        <translation>The data of the game have been changed. Do you want to save the changes?</translation>
+        <translation>This game has unsaved changes. Do you want to save them?</translation>
     </message>
 </context>
 <context>
@@ -936,7 +932,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>Die Daten fuer den Spieler %1 wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
-        <translation>The data of the player %1 have been changed. Do you want to save the changes?</translation>
+        <translation>The player %1 has unsaved changes. Do you want to save them?</translation>
     </message>
 </context>
 <context>
@@ -999,7 +995,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>Die Daten fuer das Team %1 wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
-        <translation>The data of the team %1 have been changed. Do you want to save the changes?</translation>
+        <translation>The team %1 has unsaved changes. Do you want to save them?</translation>
     </message>
 </context>
 <context>
@@ -1114,7 +1110,7 @@ Please correct the entry or discard it with Esc.</translation>
     </message>
     <message>
         <source>Die Daten fuer den Termin wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
-        <translation>The data of the appointment have been changed. Do you want to save the changes?</translation>
+        <translation>This appointment has unsaved changes. Do you want to save them?</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1183,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Die Daten fuer das Video wurden geaendert. Moechten Sie die Aenderungen speichern?</source>
-        <translation>The data of the video have been changed. Do you want to save the changes?</translation>
+        <translation>This video has unsaved changes. Do you want to save them?</translation>
     </message>
     <message>
         <source>Speicherort aendern</source>
@@ -1460,11 +1456,11 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde nicht uebernommen: sie ist kein UTF-8-Text.</source>
-        <translation>Line %1 was not taken: it is not UTF-8 text.</translation>
+        <translation>Line %1 was left out: it is not UTF-8 text.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde nicht uebernommen: der Name enthaelt Steuerzeichen.</source>
-        <translation>Line %1 was not taken: the name contains control characters.</translation>
+        <translation>Line %1 was left out: the name contains control characters.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1476,23 +1472,23 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde nicht uebernommen: ein Anfuehrungszeichen wird nicht geschlossen.</source>
-        <translation>Line %1 was not taken: a quotation mark is not closed.</translation>
+        <translation>Line %1 was left out: a quotation mark is not closed.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde nicht uebernommen: sie hat weniger als %2 Felder.</source>
-        <translation>Line %1 was not taken: it has fewer than %2 fields.</translation>
+        <translation>Line %1 was left out: it has fewer than %2 fields.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde nicht uebernommen: das Namensfeld ist leer.</source>
-        <translation>Line %1 was not taken: the name field is empty.</translation>
+        <translation>Line %1 was left out: the name field is empty.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde ohne Nummer uebernommen: &quot;%2&quot; ist keine Trikotnummer von 0 bis 99.</source>
-        <translation>Line %1 was taken without a number: &quot;%2&quot; is no shirt number from 0 to 99.</translation>
+        <translation>Line %1 was imported without a number: &quot;%2&quot; is not a shirt number from 0 to 99.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde mit gekuerztem Namen uebernommen: ein Name hat hoechstens %2 Zeichen.</source>
-        <translation>Line %1 was taken with a shortened name: a name has at most %2 characters.</translation>
+        <translation>Line %1 was imported with a shortened name: a name has at most %2 characters.</translation>
     </message>
     <message>
         <source>%1 weitere Zeilen wurden ausgelassen oder geaendert.</source>
@@ -1500,7 +1496,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>%1 von %2 Zeilen werden uebernommen.</source>
-        <translation>%1 of %2 lines will be taken.</translation>
+        <translation>%1 of %2 lines will be imported.</translation>
     </message>
     <message>
         <source>Zeile %1: %2 steht schon in Zeile %3.</source>
@@ -1512,7 +1508,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Zeile %1: %2 wurde keinem Spieler zugeordnet und nicht in den Kader uebernommen.</source>
-        <translation>Line %1: &quot;%2&quot; was matched to no player and not taken into the squad.</translation>
+        <translation>Line %1: &quot;%2&quot; was matched to no player and not added to the squad.</translation>
     </message>
 </context>
 <context>
@@ -1569,9 +1565,12 @@ Please check that the video file exists and can be read.</translation>
         <source>Video Tracker File (*.xml);;Alle Dateien(*.*)</source>
         <translation>Video tracker file (*.xml);;All files (*.*)</translation>
     </message>
-    <message>
-        <source>%1 Video(s) konnten nicht in die Datenbank geschrieben werden.</source>
-        <translation>%1 video(s) could not be written to the database.</translation>
+    <message numerus="yes">
+        <source>%n Video(s) konnten nicht in die Datenbank geschrieben werden.</source>
+        <translation>
+            <numerusform>%n video could not be written to the database.</numerusform>
+            <numerusform>%n videos could not be written to the database.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Videos erfolgreich importiert.</source>
@@ -1579,11 +1578,32 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Einige Videos konnten nicht importiert werden, weil keine Mannschaft zugeordnet war.</source>
-        <translation>Some videos could not be imported because no team was assigned.</translation>
+        <translation>Some videos could not be imported because a team is missing.</translation>
     </message>
     <message>
         <source>Die Videos konnten nicht importiert werden, weil keine Mannschaften zugeordnet waren.</source>
-        <translation>The videos could not be imported because no teams were assigned.</translation>
+        <translation>The videos could not be imported because a team is missing.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Video(s) ohne Heimteam.</source>
+        <translation>
+            <numerusform>%n video without a home team.</numerusform>
+            <numerusform>%n videos without a home team.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Video(s) ohne Gastteam.</source>
+        <translation>
+            <numerusform>%n video without an away team.</numerusform>
+            <numerusform>%n videos without an away team.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Video(s) ohne Heimteam und Gastteam.</source>
+        <translation>
+            <numerusform>%n video without a home team and an away team.</numerusform>
+            <numerusform>%n videos without a home team and an away team.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Datei wird gelesen ...</source>
@@ -1732,7 +1752,7 @@ Please check that the video file exists and can be read.</translation>
     <name>BX_UI_Dialog_SetupIO</name>
     <message>
         <source>Brontex - Startbildschirm</source>
-        <translation>Brontex - Start screen</translation>
+        <translation>Bron Tex - Start screen</translation>
     </message>
     <message>
         <source>Neue Datenbank anlegen</source>
@@ -1756,7 +1776,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</source>
-        <translation>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Bron Tex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Herausgeber: Marevo&lt;br&gt;Bron Tex - die Datenbank f&amp;uuml;r Handballtrainer.&lt;/p&gt;</source>
@@ -1957,7 +1977,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Ausloesehandlung wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>The set play was changed. Do you want to save the changes?</translation>
+        <translation>This set play has unsaved changes. Do you want to save them?</translation>
     </message>
     <message>
         <source>Situationen</source>
@@ -1995,7 +2015,7 @@ Please check that the video file exists and can be read.</translation>
     <name>BX_UI_ViewWidget_Spiel</name>
     <message>
         <source>Beim aktuellen Spiel wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie ein neues Spiel erstellen.</source>
-        <translation>The current game has been changed. Please save the changes before you create a new game.</translation>
+        <translation>The current game has unsaved changes. Please save them before you create a new game.</translation>
     </message>
     <message>
         <source>Vorlage exportieren</source>
@@ -2042,7 +2062,7 @@ Please check that the video file exists and can be read.</translation>
     </message>
     <message>
         <source>Spiel Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>The game database has been changed. Do you want to save the changes?</translation>
+        <translation>This game has unsaved changes. Do you want to save them?</translation>
     </message>
 </context>
 <context>
@@ -2532,11 +2552,11 @@ lost</translation>
     </message>
     <message>
         <source>Kreis verteidigt</source>
-        <translation>Pivot defended</translation>
+        <translation>Pivot defence won</translation>
     </message>
     <message>
         <source>Kreis verloren</source>
-        <translation>Pivot lost</translation>
+        <translation>Pivot defence lost</translation>
     </message>
     <message>
         <source>Zuruecksetzen</source>
@@ -2670,7 +2690,7 @@ lost</translation>
     </message>
     <message>
         <source>Team Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>The team database was changed. Do you want to save the changes?</translation>
+        <translation>This team has unsaved changes. Do you want to save them?</translation>
     </message>
     <message>
         <source>Kaderdatei oeffnen</source>
@@ -2686,7 +2706,7 @@ lost</translation>
     </message>
     <message>
         <source>%1 von %2 Zeilen der Datei wurden in den Kader uebernommen.</source>
-        <translation>%1 of %2 lines of the file were taken into the squad.</translation>
+        <translation>%1 of %2 lines of the file were added to the squad.</translation>
     </message>
 </context>
 <context>
@@ -2733,7 +2753,7 @@ lost</translation>
     </message>
     <message>
         <source>Passiv</source>
-        <translation>Passive</translation>
+        <translation>Watching</translation>
     </message>
     <message>
         <source>Entschuldigt</source>
@@ -2945,7 +2965,7 @@ lost</translation>
     <name>BX_UI_ViewWidget_Termin</name>
     <message>
         <source>Beim aktuellen Termin wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie einen neuen Termin erstellen.</source>
-        <translation>The current appointment has been changed. Please save the changes before you create a new appointment.</translation>
+        <translation>The current appointment has unsaved changes. Please save them before you create a new appointment.</translation>
     </message>
     <message>
         <source>Trainingsplan exportieren</source>
@@ -2980,18 +3000,18 @@ lost</translation>
     </message>
     <message>
         <source>Termin Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>The appointment database has been changed. Do you want to save the changes?</translation>
+        <translation>The appointments have unsaved changes. Do you want to save them?</translation>
     </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_VideoTool</name>
     <message>
         <source>Video Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>The video database was changed. Do you want to save the changes?</translation>
+        <translation>The videos have unsaved changes. Do you want to save them?</translation>
     </message>
     <message>
         <source>Beim aktuellen Video wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie ein neues Video erstellen.</source>
-        <translation>The current video was changed. Please save the changes before you create a new video.</translation>
+        <translation>The current video has unsaved changes. Please save them before you create a new video.</translation>
     </message>
 </context>
 <context>
@@ -3304,7 +3324,7 @@ Repeat the scene</translation>
     </message>
     <message>
         <source>Der Web-Browser kann keine Seiten anzeigen: das Programm laeuft mit Administratorrechten (root), und so startet der Browser aus Sicherheitsgruenden nicht. Bitte starten Sie das Programm als normaler Benutzer.</source>
-        <translation>The web browser cannot show pages: the program is running with administrator rights (root), and for security reasons the browser does not start that way. Please start the program as a normal user.</translation>
+        <translation>The browser cannot show pages: the program is running with administrator rights (root), and for security reasons the browser does not start that way. Please start the program as a normal user.</translation>
     </message>
 </context>
 <context>
@@ -3432,7 +3452,7 @@ Please choose a collection first before you add the clip.</translation>
     </message>
     <message>
         <source>Bitte wechseln Sie in das Web-Browser Modul um ein Lesezeichen zu entfernen.</source>
-        <translation>Please switch to the web browser module to remove a bookmark.</translation>
+        <translation>Please switch to the browser module to remove a bookmark.</translation>
     </message>
     <message>
         <source>Dieser Eintrag kann nicht entfernt werden entfernen.</source>
@@ -3720,35 +3740,35 @@ Please check the name and the folder.</translation>
     </message>
     <message>
         <source>Die Liga wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The league was not found under the current filter. Changes were not applied.</translation>
+        <translation>The league is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Die Mannschaft wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The team category was not found under the current filter. Changes were not applied.</translation>
+        <translation>The team category is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Die Position wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The position was not found under the current filter. Changes were not applied.</translation>
+        <translation>The position is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Die Saison wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The season was not found under the current filter. Changes were not applied.</translation>
+        <translation>The season is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Die Situation wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The game situation was not found under the current filter. Changes were not applied.</translation>
+        <translation>The game situation is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Die TerminArt wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The appointment type was not found under the current filter. Changes were not applied.</translation>
+        <translation>The appointment type is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Die TerminStatus wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The attendance state was not found under the current filter. Changes were not applied.</translation>
+        <translation>The attendance status is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Die Verein wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The club was not found under the current filter. Changes were not applied.</translation>
+        <translation>The club is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Datenbankfehler: %1</source>
@@ -3812,35 +3832,35 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Der Clip wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The clip was not found under the current filter. Changes were not applied.</translation>
+        <translation>The clip is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Die Ausloesehandlung wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The set play was not found under the current filter. Changes were not applied.</translation>
+        <translation>The set play is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Das Playbook wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The playbook was not found under the current filter. Changes were not applied.</translation>
+        <translation>The playbook is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Die Sammlung wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The collection was not found under the current filter. Changes were not applied.</translation>
+        <translation>The collection is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Das Lesezeichen wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The bookmark was not found under the current filter. Changes were not applied.</translation>
+        <translation>The bookmark is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Das Video wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The video was not found under the current filter. Changes were not applied.</translation>
+        <translation>The video is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Das Spiel wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The game was not found under the current filter. Changes were not applied.</translation>
+        <translation>The game is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Der Spiel-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The game player was not found under the current filter. Changes were not applied.</translation>
+        <translation>The game player is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Es existiert bereits ein Spieler mit einem aehnlichen Namen (%1). Moechten sie den bereits existierenden Spieler verwenden oder einen neuen Spieler erstellen?</source>
@@ -3856,11 +3876,11 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Der Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The player was not found under the current filter. Changes were not applied.</translation>
+        <translation>The player is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Das Team wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The team was not found under the current filter. Changes were not applied.</translation>
+        <translation>The team is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Spieler ist bereits im ausgewaehlten Team.</source>
@@ -3868,15 +3888,15 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Der Team-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The squad member was not found under the current filter. Changes were not applied.</translation>
+        <translation>The squad member is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Der Termin wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The appointment was not found under the current filter. Changes were not applied.</translation>
+        <translation>The appointment is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Der Termin-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>The appointment attendee was not found under the current filter. Changes were not applied.</translation>
+        <translation>The appointment attendee is not shown with the current filter. Changes were not applied.</translation>
     </message>
     <message>
         <source>Spieler ist bereits im ausgewaehlten Termin.</source>
@@ -3920,7 +3940,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Bitte wechseln Sie in das Web-Browser Modul um ein Lesezeichen zu entfernen.</source>
-        <translation>Please switch to the web browser module to remove a bookmark.</translation>
+        <translation>Please switch to the browser module to remove a bookmark.</translation>
     </message>
     <message>
         <source>Dieser Eintrag kann nicht entfernt werden entfernen.</source>
@@ -4064,7 +4084,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Mannschaft</source>
-        <translation>Team</translation>
+        <translation>Team category</translation>
     </message>
     <message>
         <source>Gegner</source>
@@ -4104,11 +4124,11 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>1-1 gewonnen</source>
-        <translation>1-on-1 won</translation>
+        <translation>Duel won</translation>
     </message>
     <message>
         <source>2-2 gewonnen</source>
-        <translation>2-on-2 won</translation>
+        <translation>Pivot defence won</translation>
     </message>
     <message>
         <source>Tore/Wuerfe</source>
@@ -4120,11 +4140,11 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>1-1 verloren</source>
-        <translation>1-on-1 lost</translation>
+        <translation>Duel lost</translation>
     </message>
     <message>
         <source>2-2 verloren</source>
-        <translation>2-on-2 lost</translation>
+        <translation>Pivot defence lost</translation>
     </message>
     <message>
         <source>Training</source>
@@ -4160,6 +4180,11 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Passiv</source>
+        <translation>Watching</translation>
+    </message>
+    <message>
+        <source>Passiv</source>
+        <comment>passive play</comment>
         <translation>Passive</translation>
     </message>
     <message>
@@ -4264,7 +4289,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>WebBrowser</source>
-        <translation>Web Browser</translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <source>Anwesenheit</source>
@@ -4860,7 +4885,7 @@ Do you want to continue the export?</translation>
     </message>
     <message>
         <source>Aus dieser Datei wurde nichts uebernommen.</source>
-        <translation>Nothing was taken from this file.</translation>
+        <translation>Nothing was imported from this file.</translation>
     </message>
     <message>
         <source>Video Nr. %1 (Zeile %2) hat keinen Dateinamen.</source>
@@ -4890,9 +4915,12 @@ Do you want to continue the export?</translation>
         <source>... und %1 weitere.</source>
         <translation>... and %1 more.</translation>
     </message>
-    <message>
-        <source>%1 Video(s) der Datei %2 wurden nicht uebernommen:</source>
-        <translation>%1 video(s) of the file %2 were left out:</translation>
+    <message numerus="yes">
+        <source>%n Video(s) der Datei %1 wurden nicht uebernommen:</source>
+        <translation>
+            <numerusform>%n video of the file %1 was left out:</numerusform>
+            <numerusform>%n videos of the file %1 were left out:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Die Id ist keine Zahl im gueltigen Bereich.</source>

@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>- Team-Spieler Daten</source>
-        <translation>- Csapatjátékos-adatok</translation>
+        <translation>- Keretadatok</translation>
     </message>
     <message>
         <source>- Termine</source>
@@ -173,11 +173,11 @@
     </message>
     <message>
         <source>- Termin-Spieler Daten</source>
-        <translation>- Időpont-játékos adatok</translation>
+        <translation>- Jelenléti adatok</translation>
     </message>
     <message>
         <source>- Termin-Statusse</source>
-        <translation>- Időpontállapotok</translation>
+        <translation>- Jelenléti állapotok</translation>
     </message>
     <message>
         <source>- Vereine</source>
@@ -197,7 +197,7 @@
 Es wurde nichts entfernt.</source>
         <translation>Az eltávolított bejegyzéseket még használják:
 %1
-Semmi sem lett eltávolítva.</translation>
+A program semmit sem távolított el.</translation>
     </message>
 </context>
 <context>
@@ -367,7 +367,7 @@ Semmi sem lett eltávolítva.</translation>
     </message>
     <message>
         <source>Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Eintraege bereinigt.</source>
-        <translation>Az adatbázis most naprakész. %1 bejegyzés lett megtisztítva.</translation>
+        <translation>Az adatbázis most naprakész. A program %1 bejegyzést tisztított meg.</translation>
     </message>
     <message>
         <source>Datenbankfehler: %1</source>
@@ -465,10 +465,6 @@ nem nyitható meg:
         <translation>Hiba az adatbázis létrehozásakor. A Bron Tex nem indítható el!</translation>
     </message>
     <message>
-        <source>BRONTEX (%1)</source>
-        <translation>BRONTEX (%1)</translation>
-    </message>
-    <message>
         <source>Neue Datenbank anlegen</source>
         <translation>Új adatbázis létrehozása</translation>
     </message>
@@ -496,11 +492,11 @@ Az eddigi adatbázis nyitva marad.</translation>
     </message>
     <message>
         <source>Brontex - Version %1 - release date %2</source>
-        <translation>Brontex - %1 verzió - kiadás dátuma: %2</translation>
+        <translation>Bron Tex - %1 verzió - kiadás dátuma: %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</source>
-        <translation>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Verzió: %1, %2&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Bron Tex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Verzió: %1, %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Hilfe und Dokumentation: %1</source>
@@ -520,7 +516,7 @@ Az eddigi adatbázis nyitva marad.</translation>
     </message>
     <message>
         <source>Die Datei wurde nur angezeigt. Es wurde nichts in die Datenbank importiert.</source>
-        <translation>A fájl csak meg lett jelenítve. Semmi sem került importálásra az adatbázisba.</translation>
+        <translation>A program csak megjelenítette a fájlt, az adatbázisba semmit sem importált.</translation>
     </message>
     <message>
         <source>Spieler</source>
@@ -747,7 +743,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Datenbank wurde geaendert. Moechten sie die Arnderungen speichern?</source>
-        <translation>Az adatbázis megváltozott. Menti a módosításokat?</translation>
+        <translation>A bejegyzés módosításai még nincsenek mentve. Menti a módosításokat?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -1102,7 +1098,7 @@ Kérjük, javítsa a bevitelt, vagy vesse el az Esc billentyűvel.</translation>
     </message>
     <message>
         <source>Zwischen dem ersten und dem letzten Termin liegt kein %1. Es wurde kein Termin hinzugefuegt.</source>
-        <translation>Az első és az utolsó időpont között nincs %1. Nem lett időpont hozzáadva.</translation>
+        <translation>Az első és az utolsó időpont között nincs %1. A program nem adott hozzá időpontot.</translation>
     </message>
     <message>
         <source>Termin erfolgreich hinzugefuegt.</source>
@@ -1452,19 +1448,19 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Die Datei ist groesser als %1 MB: nur die ersten %2 Zeilen wurden gelesen, der Rest der Datei nicht.</source>
-        <translation>A fájl nagyobb %1 MB-nál: csak az első %2 sora lett beolvasva, a fájl többi része nem.</translation>
+        <translation>A fájl nagyobb %1 MB-nál: a program csak az első %2 sorát olvasta be, a fájl többi részét nem.</translation>
     </message>
     <message>
         <source>Die Datei hat mehr als %1 Zeilen: die Zeilen ab Zeile %2 wurden nicht gelesen.</source>
-        <translation>A fájl több mint %1 sorból áll: a(z) %2. sortól kezdődő sorok nem lettek beolvasva.</translation>
+        <translation>A fájl több mint %1 sorból áll: a(z) %2. sortól kezdődő sorokat a program nem olvasta be.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde nicht uebernommen: sie ist kein UTF-8-Text.</source>
-        <translation>A(z) %1. sor nem lett átvéve: nem UTF-8 szöveg.</translation>
+        <translation>A(z) %1. sor kimaradt: nem UTF-8 szöveg.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde nicht uebernommen: der Name enthaelt Steuerzeichen.</source>
-        <translation>A(z) %1. sor nem lett átvéve: a név vezérlőkaraktereket tartalmaz.</translation>
+        <translation>A(z) %1. sor kimaradt: a név vezérlőkaraktereket tartalmaz.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1476,23 +1472,23 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde nicht uebernommen: ein Anfuehrungszeichen wird nicht geschlossen.</source>
-        <translation>A(z) %1. sor nem lett átvéve: egy idézőjel nincs lezárva.</translation>
+        <translation>A(z) %1. sor kimaradt: egy idézőjel nincs lezárva.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde nicht uebernommen: sie hat weniger als %2 Felder.</source>
-        <translation>A(z) %1. sor nem lett átvéve: kevesebb mint %2 mezőből áll.</translation>
+        <translation>A(z) %1. sor kimaradt: kevesebb mint %2 mezőből áll.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde nicht uebernommen: das Namensfeld ist leer.</source>
-        <translation>A(z) %1. sor nem lett átvéve: a név mezője üres.</translation>
+        <translation>A(z) %1. sor kimaradt: a név mezője üres.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde ohne Nummer uebernommen: &quot;%2&quot; ist keine Trikotnummer von 0 bis 99.</source>
-        <translation>A(z) %1. sor mezszám nélkül lett átvéve: „%2” nem 0 és 99 közötti mezszám.</translation>
+        <translation>A(z) %1. sor mezszám nélkül került át: „%2” nem 0 és 99 közötti mezszám.</translation>
     </message>
     <message>
         <source>Zeile %1 wurde mit gekuerztem Namen uebernommen: ein Name hat hoechstens %2 Zeichen.</source>
-        <translation>A(z) %1. sor rövidített névvel lett átvéve: egy név legfeljebb %2 karakter hosszú lehet.</translation>
+        <translation>A(z) %1. sor rövidített névvel került át: egy név legfeljebb %2 karakter hosszú lehet.</translation>
     </message>
     <message>
         <source>%1 weitere Zeilen wurden ausgelassen oder geaendert.</source>
@@ -1500,7 +1496,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>%1 von %2 Zeilen werden uebernommen.</source>
-        <translation>%2 sorból %1 lesz átvéve.</translation>
+        <translation>%2 sorból %1 kerül át.</translation>
     </message>
     <message>
         <source>Zeile %1: %2 steht schon in Zeile %3.</source>
@@ -1512,7 +1508,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Zeile %1: %2 wurde keinem Spieler zugeordnet und nicht in den Kader uebernommen.</source>
-        <translation>A(z) %1. sor: „%2” nem lett játékoshoz rendelve, és nem került be a keretbe.</translation>
+        <translation>A(z) %1. sor kimaradt: „%2” egyetlen játékoshoz sem tartozik, így nem került be a keretbe.</translation>
     </message>
 </context>
 <context>
@@ -1569,9 +1565,11 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <source>Video Tracker File (*.xml);;Alle Dateien(*.*)</source>
         <translation>Videókövető fájl (*.xml);;Minden fájl (*.*)</translation>
     </message>
-    <message>
-        <source>%1 Video(s) konnten nicht in die Datenbank geschrieben werden.</source>
-        <translation>%1 videót nem sikerült az adatbázisba írni.</translation>
+    <message numerus="yes">
+        <source>%n Video(s) konnten nicht in die Datenbank geschrieben werden.</source>
+        <translation>
+            <numerusform>%n videót nem sikerült az adatbázisba írni.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Videos erfolgreich importiert.</source>
@@ -1579,11 +1577,29 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Einige Videos konnten nicht importiert werden, weil keine Mannschaft zugeordnet war.</source>
-        <translation>Néhány videót nem sikerült importálni, mert nem volt csapat hozzárendelve.</translation>
+        <translation>Néhány videót nem sikerült importálni, mert hiányzik a csapatuk.</translation>
     </message>
     <message>
         <source>Die Videos konnten nicht importiert werden, weil keine Mannschaften zugeordnet waren.</source>
-        <translation>A videókat nem sikerült importálni, mert nem voltak csapatok hozzárendelve.</translation>
+        <translation>A videókat nem sikerült importálni, mert hiányzik a csapatuk.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Video(s) ohne Heimteam.</source>
+        <translation>
+            <numerusform>%n videónak nincs hazai csapata.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Video(s) ohne Gastteam.</source>
+        <translation>
+            <numerusform>%n videónak nincs vendégcsapata.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Video(s) ohne Heimteam und Gastteam.</source>
+        <translation>
+            <numerusform>%n videónak sem hazai csapata, sem vendégcsapata nincs.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Datei wird gelesen ...</source>
@@ -1732,7 +1748,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     <name>BX_UI_Dialog_SetupIO</name>
     <message>
         <source>Brontex - Startbildschirm</source>
-        <translation>Brontex - Kezdőképernyő</translation>
+        <translation>Bron Tex - Kezdőképernyő</translation>
     </message>
     <message>
         <source>Neue Datenbank anlegen</source>
@@ -1756,7 +1772,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Version %1, %2&lt;br&gt;</source>
-        <translation>&lt;b&gt;Brontex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Verzió: %1, %2&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Bron Tex&lt;/b&gt;&lt;br&gt;&lt;br&gt;Verzió: %1, %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Herausgeber: Marevo&lt;br&gt;Bron Tex - die Datenbank f&amp;uuml;r Handballtrainer.&lt;/p&gt;</source>
@@ -2042,7 +2058,7 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     </message>
     <message>
         <source>Spiel Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>A mérkőzés-adatbázis megváltozott. Menti a módosításokat?</translation>
+        <translation>A mérkőzés módosításai még nincsenek mentve. Menti a módosításokat?</translation>
     </message>
 </context>
 <context>
@@ -2526,19 +2542,19 @@ védekezés sikertelen</translation>
     </message>
     <message>
         <source>Zweikampf gewonnen</source>
-        <translation>Párharc megnyerve</translation>
+        <translation>Megnyert párharc</translation>
     </message>
     <message>
         <source>Zweikampf verloren</source>
-        <translation>Párharc elvesztve</translation>
+        <translation>Elvesztett párharc</translation>
     </message>
     <message>
         <source>Kreis verteidigt</source>
-        <translation>Beálló levédekezve</translation>
+        <translation>Beálló elleni védekezés sikeres</translation>
     </message>
     <message>
         <source>Kreis verloren</source>
-        <translation>Beálló elengedve</translation>
+        <translation>Beálló elleni védekezés sikertelen</translation>
     </message>
     <message>
         <source>Zuruecksetzen</source>
@@ -2672,7 +2688,7 @@ védekezés sikertelen</translation>
     </message>
     <message>
         <source>Team Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>A csapat-adatbázis megváltozott. Menti a módosításokat?</translation>
+        <translation>A csapat módosításai még nincsenek mentve. Menti a módosításokat?</translation>
     </message>
     <message>
         <source>Kaderdatei oeffnen</source>
@@ -2928,7 +2944,7 @@ védekezés sikertelen</translation>
     </message>
     <message>
         <source>Datum, Termin, Inhalt, Status, Bemerkung</source>
-        <translation>Dátum, Időpont, Tartalom, Állapot, Megjegyzés</translation>
+        <translation>Dátum, Időpont típusa, Tartalom, Állapot, Megjegyzés</translation>
     </message>
     <message>
         <source>Name, Gesamt</source>
@@ -2982,14 +2998,14 @@ védekezés sikertelen</translation>
     </message>
     <message>
         <source>Termin Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>Az időpont-adatbázis megváltozott. Menti a módosításokat?</translation>
+        <translation>Az időpontok módosításai még nincsenek mentve. Menti a módosításokat?</translation>
     </message>
 </context>
 <context>
     <name>BX_UI_ViewWidget_VideoTool</name>
     <message>
         <source>Video Datenbank wurde geaendert. Moechten sie die Aenderungen speichern?</source>
-        <translation>A videó-adatbázis megváltozott. Menti a módosításokat?</translation>
+        <translation>A videók módosításai még nincsenek mentve. Menti a módosításokat?</translation>
     </message>
     <message>
         <source>Beim aktuellen Video wurden Aenderungen vorgenommen. Bitte speichern Sie erst die Aenderungen, bevor Sie ein neues Video erstellen.</source>
@@ -3000,7 +3016,7 @@ védekezés sikertelen</translation>
     <name>BX_UI_ViewWidget_VideoToolBody</name>
     <message>
         <source>Die Aenderungen am Video und an den Clips wurden nicht gespeichert.</source>
-        <translation>A videón és a klipeken végzett módosítások nem lettek mentve.</translation>
+        <translation>A program nem mentette a videón és a klipeken végzett módosításokat.</translation>
     </message>
 </context>
 <context>
@@ -3019,7 +3035,7 @@ védekezés sikertelen</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation>Automatikus</translation>
     </message>
     <message>
         <source>Verein 1</source>
@@ -3051,7 +3067,7 @@ védekezés sikertelen</translation>
     </message>
     <message>
         <source>Ansicht auf/zu klappen</source>
-        <translation>Nézet ki-/becsukása</translation>
+        <translation>Nézet kibontása/összecsukása</translation>
     </message>
     <message>
         <source>Fenster entkoppeln</source>
@@ -3106,7 +3122,7 @@ Jelenet ismétlése</translation>
     </message>
     <message>
         <source>Ansicht auf/zu klappen</source>
-        <translation>Nézet ki-/becsukása</translation>
+        <translation>Nézet kibontása/összecsukása</translation>
     </message>
     <message>
         <source>Fenster entkoppeln</source>
@@ -3177,7 +3193,7 @@ Jelenet ismétlése</translation>
     </message>
     <message>
         <source>Auto stop</source>
-        <translation>Auto-megállás</translation>
+        <translation>Automatikus megállás</translation>
     </message>
     <message>
         <source>Marker stop</source>
@@ -3306,7 +3322,7 @@ Jelenet ismétlése</translation>
     </message>
     <message>
         <source>Der Web-Browser kann keine Seiten anzeigen: das Programm laeuft mit Administratorrechten (root), und so startet der Browser aus Sicherheitsgruenden nicht. Bitte starten Sie das Programm als normaler Benutzer.</source>
-        <translation>A webböngésző nem tud oldalakat megjeleníteni: a program rendszergazdai jogokkal (root) fut, így a böngésző biztonsági okokból nem indul el. Kérjük, indítsa el a programot normál felhasználóként.</translation>
+        <translation>A böngésző nem tud oldalakat megjeleníteni: a program rendszergazdai jogokkal (root) fut, így a böngésző biztonsági okokból nem indul el. Kérjük, indítsa el a programot normál felhasználóként.</translation>
     </message>
 </context>
 <context>
@@ -3676,11 +3692,11 @@ Ellenőrizze a nevet és a mappát.</translation>
     <name>BX_Util_SaveFile</name>
     <message>
         <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht ueberschrieben. Bitte einen anderen Dateinamen waehlen.</source>
-        <translation>A(z) %1 nem közönséges fájl, hanem mappa, eszköz vagy cső (pipe), ezért nem lesz felülírva. Kérjük, válasszon másik fájlnevet.</translation>
+        <translation>A(z) %1 nem közönséges fájl, hanem mappa, eszköz vagy cső (pipe), ezért a program nem írja felül. Kérjük, válasszon másik fájlnevet.</translation>
     </message>
     <message>
         <source>%1 ist keine gewoehnliche Datei, sondern ein Ordner, ein Geraet oder eine Pipe, und wird nicht gelesen.</source>
-        <translation>A(z) %1 nem közönséges fájl, hanem mappa, eszköz vagy cső (pipe), ezért nem lesz beolvasva.</translation>
+        <translation>A(z) %1 nem közönséges fájl, hanem mappa, eszköz vagy cső (pipe), ezért a program nem olvassa be.</translation>
     </message>
 </context>
 <context>
@@ -3722,35 +3738,35 @@ Ellenőrizze a nevet és a mappát.</translation>
     </message>
     <message>
         <source>Die Liga wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A bajnokság nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>A bajnokság az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Die Mannschaft wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A csapatkategória nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>A csapatkategória az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Die Position wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A poszt nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>A poszt az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Die Saison wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>Az idény nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>Az idény az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Die Situation wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A játékhelyzet nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>A játékhelyzet az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Die TerminArt wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>Az időpont típusa nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>Az időpont típusa az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Die TerminStatus wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A jelenléti állapot nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>A jelenléti állapot az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Die Verein wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>Az egyesület nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>Az egyesület az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Datenbankfehler: %1</source>
@@ -3814,35 +3830,35 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Der Clip wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A klip nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>A klip az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Die Ausloesehandlung wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A figura nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>A figura az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Das Playbook wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A figuratár nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>A figuratár az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Die Sammlung wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A gyűjtemény nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>A gyűjtemény az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Das Lesezeichen wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A könyvjelző nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>A könyvjelző az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Das Video wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A videó nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>A videó az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Das Spiel wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A mérkőzés nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>A mérkőzés az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Der Spiel-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A mérkőzés játékosa nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>A mérkőzés játékosa az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Es existiert bereits ein Spieler mit einem aehnlichen Namen (%1). Moechten sie den bereits existierenden Spieler verwenden oder einen neuen Spieler erstellen?</source>
@@ -3858,11 +3874,11 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Der Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A játékos nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>A játékos az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Das Team wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A csapat nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>A csapat az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Spieler ist bereits im ausgewaehlten Team.</source>
@@ -3870,15 +3886,15 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Der Team-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>A keret tagja nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>A keret tagja az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Der Termin wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>Az időpont nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>Az időpont az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Der Termin-Spieler wurde unter dem aktuellen Filter nicht gefunden. Aenderungen wurden nicht uebernommen.</source>
-        <translation>Az időpont résztvevője nem található az aktuális szűrő alatt. A módosítások nem lettek alkalmazva.</translation>
+        <translation>Az időpont résztvevője az aktuális szűrővel nem látható. A program nem alkalmazta a módosításokat.</translation>
     </message>
     <message>
         <source>Spieler ist bereits im ausgewaehlten Termin.</source>
@@ -4066,7 +4082,7 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Mannschaft</source>
-        <translation>Csapat</translation>
+        <translation>Csapatkategória</translation>
     </message>
     <message>
         <source>Gegner</source>
@@ -4106,11 +4122,11 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>1-1 gewonnen</source>
-        <translation>1-1 megnyert</translation>
+        <translation>Megnyert párharc</translation>
     </message>
     <message>
         <source>2-2 gewonnen</source>
-        <translation>2-2 megnyert</translation>
+        <translation>Beálló elleni védekezés sikeres</translation>
     </message>
     <message>
         <source>Tore/Wuerfe</source>
@@ -4122,11 +4138,11 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>1-1 verloren</source>
-        <translation>1-1 elvesztett</translation>
+        <translation>Elvesztett párharc</translation>
     </message>
     <message>
         <source>2-2 verloren</source>
-        <translation>2-2 elvesztett</translation>
+        <translation>Beálló elleni védekezés sikertelen</translation>
     </message>
     <message>
         <source>Training</source>
@@ -4162,6 +4178,11 @@ Folytatja az exportálást?</translation>
     </message>
     <message>
         <source>Passiv</source>
+        <translation>Passzív</translation>
+    </message>
+    <message>
+        <source>Passiv</source>
+        <comment>passive play</comment>
         <translation>Passzív</translation>
     </message>
     <message>
@@ -4892,9 +4913,11 @@ Folytatja az exportálást?</translation>
         <source>... und %1 weitere.</source>
         <translation>... és további %1.</translation>
     </message>
-    <message>
-        <source>%1 Video(s) der Datei %2 wurden nicht uebernommen:</source>
-        <translation>A(z) %2 fájl %1 videója kimaradt:</translation>
+    <message numerus="yes">
+        <source>%n Video(s) der Datei %1 wurden nicht uebernommen:</source>
+        <translation>
+            <numerusform>A(z) %1 fájl %n videója kimaradt:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Die Id ist keine Zahl im gueltigen Bereich.</source>

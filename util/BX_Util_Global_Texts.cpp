@@ -114,6 +114,9 @@ BX_Util_String BX_Util_Global::trActionFangfehler() { return QObject::tr("Fangfe
 BX_Util_String BX_Util_Global::trActionPassfehler() { return QObject::tr("Passfehler"); }
 BX_Util_String BX_Util_Global::trActionSchritte() { return QObject::tr("Schritte"); }
 BX_Util_String BX_Util_Global::trActionDoppel() { return QObject::tr("Doppel"); }
-BX_Util_String BX_Util_Global::trActionPassiv() { return QObject::tr("Passiv"); }
+// the same word as the attendance state in German, but not in English: a
+// player at a training who does not take part is "Watching", passive play
+// stays "Passive"
+BX_Util_String BX_Util_Global::trActionPassiv() { return QObject::tr("Passiv", "passive play"); }
 BX_Util_String BX_Util_Global::trActionOffensivfoul() { return QObject::tr("Offensivfoul"); }
 BX_Util_String BX_Util_Global::trActionKreis() { return QObject::tr("Kreis"); }

@@ -191,7 +191,7 @@ private slots:
         QVERIFY(f.journey.boxes().size() >= boxesBefore + 1);
         const BX_Util_MessageBox::Request &box = f.journey.boxes().at(boxesBefore);
         QCOMPARE(box.text,
-                 QStringLiteral("Die Termindatenbank wurde geändert. Möchten Sie die Änderungen speichern?"));
+                 QStringLiteral("Die Termine haben ungespeicherte Änderungen. Möchten Sie sie speichern?"));
         QCOMPARE(box.buttons.size(), 3);
         QCOMPARE(box.defaultIndex, 0);
         QCOMPARE(box.escapeIndex, 2);

@@ -258,30 +258,45 @@ private slots:
         QTest::addColumn<QStringList>("clips");    // video filename|von|bis|bemerkung
         QTest::addColumn<QString>("message");      // toast:..., warning:..., or empty
         QTest::addColumn<int>("rowsLeft");
+        QTest::addColumn<QList<int>>("homeless"); // rows whose home team stays unchosen
         QTest::newRow("middle row")
             << QList<int>{1} << QList<int>{} << QStringList{"/videos/zwei.mp4|1|2|Zweites|1"}
-            << QStringList{"/videos/zwei.mp4|01:02:03|01:02:09|C"} << "toast:Videos erfolgreich importiert." << 2;
+            << QStringList{"/videos/zwei.mp4|01:02:03|01:02:09|C"} << "toast:Videos erfolgreich importiert." << 2
+            << QList<int>{};
         QTest::newRow("all, written last to first")
             << QList<int>{0, 1, 2} << QList<int>{}
             << QStringList{"/videos/drei.mp4|1|2|Drittes|1", "/videos/zwei.mp4|1|2|Zweites|1",
                            "/videos/eins.mp4|1|2|Erstes|1"}
             << QStringList{"/videos/zwei.mp4|01:02:03|01:02:09|C", "/videos/eins.mp4|00:01:00|00:01:20|A",
                            "/videos/eins.mp4|00:02:05|00:02:30|B"}
-            << "toast:Videos erfolgreich importiert." << 0;
+            << "toast:Videos erfolgreich importiert." << 0 << QList<int>{};
         QTest::newRow("one without a guest")
             << QList<int>{0, 2} << QList<int>{2} << QStringList{"/videos/eins.mp4|1|2|Erstes|1"}
             << QStringList{"/videos/eins.mp4|00:01:00|00:01:20|A", "/videos/eins.mp4|00:02:05|00:02:30|B"}
-            << "warning:Einige Videos konnten nicht importiert werden, weil kein Team zugeordnet war." << 2;
+            << "warning:Einige Videos konnten nicht importiert werden, weil ihnen ein Team fehlt.\n"
+               "1 Video ohne Gastteam." << 2 << QList<int>{};
         QTest::newRow("none with both teams")
             << QList<int>{1} << QList<int>{1} << QStringList{} << QStringList{}
-            << "warning:Die Videos konnten nicht importiert werden, weil keine Teams zugeordnet waren." << 3;
+            << "warning:Die Videos konnten nicht importiert werden, weil ihnen ein Team fehlt.\n"
+               "1 Video ohne Gastteam." << 3 << QList<int>{};
+        // the message says which team each left-out video lacks
+        QTest::newRow("one without the away team, one without either")
+            << QList<int>{1, 2} << QList<int>{1, 2} << QStringList{} << QStringList{}
+            << "warning:Die Videos konnten nicht importiert werden, weil ihnen ein Team fehlt.\n"
+               "1 Video ohne Gastteam.\n1 Video ohne Heimteam und Gastteam." << 3 << QList<int>{2};
+        QTest::newRow("two without the home team")
+            << QList<int>{0, 1, 2} << QList<int>{} << QStringList{"/videos/drei.mp4|1|2|Drittes|1"}
+            << QStringList{}
+            << "warning:Einige Videos konnten nicht importiert werden, weil ihnen ein Team fehlt.\n"
+               "2 Videos ohne Heimteam." << 2 << QList<int>{0, 1};
         QTest::newRow("nothing checked") << QList<int>{} << QList<int>{} << QStringList{} << QStringList{} << ""
-                                         << 3;
+                                         << 3 << QList<int>{};
     }
     void importWritesRows()
     {
         QFETCH(QList<int>, checkedRows);
         QFETCH(QList<int>, guestless);
+        QFETCH(QList<int>, homeless);
         BX_UI_Dialog_ImportVideoTracker dialog(w.db.get(), nullptr);
         QVERIFY(!dialog.allCheckBox()->isEnabled());
         read(dialog);
@@ -289,7 +304,7 @@ private slots:
         QVERIFY(dialog.allCheckBox()->isEnabled());
         QCOMPARE(fileText(dialog, 1), QStringLiteral("zwei.mp4"));
         for (int row = 0; row < 3; ++row) {
-            choose(dialog, row, Rows::eColumnHome, w.teamA);
+            choose(dialog, row, Rows::eColumnHome, homeless.contains(row) ? nullptr : w.teamA);
             choose(dialog, row, Rows::eColumnGuest, guestless.contains(row) ? nullptr : w.teamB);
             check(dialog, row, checkedRows.contains(row));
         }
@@ -337,7 +352,7 @@ private slots:
         dialog.findChild<QPushButton *>("pushButtonImport")->click();
         QCOMPARE(toast.size(), 0);
         QVERIFY(!boxes.isEmpty());
-        QCOMPARE(boxes.last().text, QStringLiteral("1 Video(s) konnten nicht in die Datenbank geschrieben werden."));
+        QCOMPARE(boxes.last().text, QStringLiteral("1 Video konnte nicht in die Datenbank geschrieben werden."));
         QCOMPARE(rows(w.db.get(), QStringLiteral("SELECT filename FROM video WHERE id > %1").arg(videosBefore)),
                  QStringList());
         QCOMPARE(dialog.rowCount(), 3);

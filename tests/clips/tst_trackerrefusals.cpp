@@ -80,7 +80,7 @@ private slots:
                      "  <videoSzene description=\"ok\" min1=\"1\" min2=\"2\"/>\n"
                      "  <videoSzene description=\"weit\" h1=\"0\" min1=\"75\" s1=\"0\" h2=\"0\" min2=\"76\" s2=\"0\"/>\n"
                      " </videoClip>\n" + tail
-            << QStringList{"1:<p>1 Video(s) der Datei %1 wurden nicht übernommen:<br>Video zeit.mp4, Szene 2 (Zeile 8): "
+            << QStringList{"1:<p>1 Video der Datei %1 wurde nicht übernommen:<br>Video zeit.mp4, Szene 2 (Zeile 8): "
                            "Die Zeitangabe min1=&quot;75&quot; ist keine gültige Uhrzeit.</p>"}
             << soundVideo << soundClips;
         QTest::newRow("hours beyond a day, negative and unreadable times")
@@ -89,7 +89,7 @@ private slots:
                      " <videoClip filename=\"/v/b.mp4\"><videoSzene s2=\"-1\"/></videoClip>\n"
                      " <videoClip filename=\"/v/c.mp4\"><videoSzene s2=\"x\"/></videoClip>\n"
                      " <videoClip filename=\"/v/d.mp4\"><videoSzene s1=\"99999999999\"/></videoClip>\n" + sound + tail
-            << QStringList{"1:<p>4 Video(s) der Datei %1 wurden nicht übernommen:<br>"
+            << QStringList{"1:<p>4 Videos der Datei %1 wurden nicht übernommen:<br>"
                            "Video a.mp4, Szene 1 (Zeile 3): Die Zeitangabe h1=&quot;24&quot; ist keine gültige Uhrzeit.<br>"
                            "Video b.mp4, Szene 1 (Zeile 4): Die Zeitangabe s2=&quot;-1&quot; ist keine gültige Uhrzeit.<br>"
                            "Video c.mp4, Szene 1 (Zeile 5): Die Zeitangabe s2=&quot;x&quot; ist keine gültige Uhrzeit.<br>"
@@ -101,13 +101,13 @@ private slots:
                    + " <videoClip filename=\"/v/rueck.mp4\">\n"
                      "  <videoSzene description=\"r\" h1=\"1\" min1=\"0\" s1=\"10\" h2=\"1\" min2=\"0\" s2=\"9\"/>\n"
                      " </videoClip>\n" + sound + tail
-            << QStringList{"1:<p>1 Video(s) der Datei %1 wurden nicht übernommen:<br>Video rueck.mp4, Szene 1 (Zeile 4): "
+            << QStringList{"1:<p>1 Video der Datei %1 wurde nicht übernommen:<br>Video rueck.mp4, Szene 1 (Zeile 4): "
                            "Das Ende liegt vor dem Anfang.</p>"}
             << soundVideo << soundClips;
         QTest::newRow("a video without a file name")
             << QByteArray(head) + " <videoClip description=\"ohne\">\n  <videoSzene min1=\"1\" min2=\"2\"/>\n </videoClip>\n"
                    + " <videoClip filename=\"\" description=\"leer\"/>\n" + sound + tail
-            << QStringList{"1:<p>2 Video(s) der Datei %1 wurden nicht übernommen:<br>Video Nr. 1 (Zeile 3) hat keinen "
+            << QStringList{"1:<p>2 Videos der Datei %1 wurden nicht übernommen:<br>Video Nr. 1 (Zeile 3) hat keinen "
                            "Dateinamen.<br>Video Nr. 2 (Zeile 6) hat keinen Dateinamen.</p>"}
             << soundVideo << soundClips;
         QTest::newRow("cut off in the middle of a video: nothing")

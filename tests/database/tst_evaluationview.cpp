@@ -4,6 +4,7 @@
 // under the attack-kind filter, and the team labels pinned while sorting.
 #include "BX_DB_Action.h"
 #include "BX_DB_SortTableModel.h"
+#include "BX_DB_Translator.h"
 #include "BX_DB_ViewModelSpieleAuswertung.h"
 #include "BX_TestGameFixture.h"
 #include "BX_TestRegistry.h"
@@ -11,6 +12,8 @@
 #include "BX_UI_DelegateSpieleAuswertung.h"
 
 #include <QTest>
+
+#include <tuple>
 
 using BX_TestGame::Fixture;
 using M = BX_DB_ViewModelSpieleAuswertung;
@@ -60,6 +63,8 @@ private slots:
     void paintsColours();
     void pinnedWhileSorting_data();
     void pinnedWhileSorting();
+    void teamRowsPinnedInEveryLanguage_data();
+    void teamRowsPinnedInEveryLanguage();
 };
 
 void TstEvaluationView::rows_data()
@@ -68,13 +73,13 @@ void TstEvaluationView::rows_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<int>>("kinds");
     QTest::newRow("under the home team")
-        << 1 << QStringList{"Mannschaft", "Anna Berg", "Bea Kim", "Cara Lind", "Gegner", "Dora Maas", "Eva Noll"}
+        << 1 << QStringList{"Team", "Anna Berg", "Bea Kim", "Cara Lind", "Gegner", "Dora Maas", "Eva Noll"}
         << QList<int>{0, 1, 2, 2, 0, 11, 12};
     QTest::newRow("under the guest team")
-        << 2 << QStringList{"Mannschaft", "Dora Maas", "Eva Noll", "Gegner", "Anna Berg", "Bea Kim", "Cara Lind"}
+        << 2 << QStringList{"Team", "Dora Maas", "Eva Noll", "Gegner", "Anna Berg", "Bea Kim", "Cara Lind"}
         << QList<int>{0, 1, 2, 0, 11, 12, 12};
     QTest::newRow("under another team")
-        << 3 << QStringList{"Mannschaft", "Anna Berg", "Bea Kim", "Cara Lind", "Gegner", "Dora Maas", "Eva Noll"}
+        << 3 << QStringList{"Team", "Anna Berg", "Bea Kim", "Cara Lind", "Gegner", "Dora Maas", "Eva Noll"}
         << QList<int>{0, 1, 2, 2, 0, 11, 12};
 }
 
@@ -101,7 +106,7 @@ void TstEvaluationView::rows()
     QVERIFY(!(model->flags(model->index(1, 3)) & Qt::ItemIsEditable));
     QVERIFY(!model->data(model->index(1, 3), Qt::EditRole).isValid());
     QCOMPARE(model->headerData(11, Qt::Horizontal).toString(), QStringLiteral("Feldtore"));
-    QCOMPARE(model->headerData(25, Qt::Horizontal).toString(), QStringLiteral("2-2 verloren"));
+    QCOMPARE(model->headerData(25, Qt::Horizontal).toString(), QStringLiteral("Abwehr gegen Kreis verloren"));
     QVERIFY(!model->headerData(26, Qt::Horizontal).isValid());
     QVERIFY(!model->headerData(1, Qt::Vertical).isValid());
     // without a game the table is empty
@@ -307,7 +312,7 @@ void TstEvaluationView::pinnedWhileSorting()
     // own team on top, then its players (goalkeeper first), "Gegner", then
     // the opponent's players (goalkeeper first), in both directions
     QCOMPARE(names.size(), 7);
-    QCOMPARE(names.at(0), QStringLiteral("Mannschaft"));
+    QCOMPARE(names.at(0), QStringLiteral("Team"));
     QCOMPARE(names.mid(1, 2), (QStringList{"Dora Maas", "Eva Noll"}));
     QCOMPARE(names.at(3), QStringLiteral("Gegner"));
     QCOMPARE(names.at(4), QStringLiteral("Anna Berg"));
@@ -317,6 +322,58 @@ void TstEvaluationView::pinnedWhileSorting()
     if (column == 0)
         QCOMPARE(names.mid(5), order == Qt::AscendingOrder ? (QStringList{"Bea Kim", "Cara Lind"})
                                                            : (QStringList{"Cara Lind", "Bea Kim"}));
+}
+
+void TstEvaluationView::teamRowsPinnedInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("team");
+    QTest::addColumn<QString>("opponent");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    // "Csapat" and "Ellenfél" sort among the players' names, "Team" after them:
+    // only the rows' place keeps them where they belong
+    const QList<std::tuple<const char *, int, QString, QString>> languages{
+        {"de", int(eLanguageDE), QStringLiteral("Team"), QStringLiteral("Gegner")},
+        {"en", int(eLanguageEN), QStringLiteral("Team"), QStringLiteral("Opponent")},
+        {"hu", int(eLanguageHU), QStringLiteral("Csapat"), QStringLiteral("Ellenfél")}};
+    for (const auto &[name, language, team, opponent] : languages)
+        for (int column : {0, 3})
+            for (int order : {int(Qt::AscendingOrder), int(Qt::DescendingOrder)})
+                QTest::newRow(qPrintable(QStringLiteral("%1 column %2 %3").arg(name).arg(column).arg(order ? "down" : "up")))
+                    << language << team << opponent << column << order;
+}
+
+// the own team's row stays on top and the opponent's between the two sides
+// whatever the language calls them
+void TstEvaluationView::teamRowsPinnedInEveryLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, team);
+    QFETCH(QString, opponent);
+    QFETCH(int, column);
+    QFETCH(int, order);
+    Fixture f;
+    QVERIFY(f.open());
+    f.db->getTranslator()->setLanguage(eLanguageType(language));
+    BX_DB_EntitySpiel *spiel = f.selectGame(1, 2);
+    record(spiel);
+    M *model = evaluationModel(f);
+    model->updateSpiel();
+    BX_DB_SortTableModel *proxy = f.db->getSortViewModel(eViewSpieleAuswertung);
+    proxy->refill(model, eEntitySpiel);
+    proxy->sort(column, static_cast<Qt::SortOrder>(order));
+    const QStringList names = BX_TestGame::columnTexts(proxy, 0);
+    f.db->getTranslator()->setLanguage(eLanguageDE);
+    QCOMPARE(names.size(), 7);
+    QCOMPARE(names.at(0), team);
+    QStringList own = names.mid(1, 2);
+    std::sort(own.begin(), own.end());
+    QCOMPARE(own, (QStringList{"Dora Maas", "Eva Noll"}));
+    QCOMPARE(names.at(3), opponent);
+    QStringList others = names.mid(4);
+    std::sort(others.begin(), others.end());
+    QCOMPARE(others, (QStringList{"Anna Berg", "Bea Kim", "Cara Lind"}));
 }
 
 BX_TEST_CLASS(TstEvaluationView)

@@ -250,19 +250,19 @@ void TstRemovalScan::bareRemovalOfReferredRowIsRefused_data()
     QTest::newRow("video with clips") << int(eEntityVideo) << 1 << "- Video-Clips"
                                       << "SELECT id FROM clip WHERE video = 1 ORDER BY id" << QStringList{"1", "3"};
     QTest::newRow("player in squad and clips")
-        << int(eEntitySpieler) << 1 << "- Video-Clips\n- Team-Spieler-Daten"
+        << int(eEntitySpieler) << 1 << "- Video-Clips\n- Kaderdaten"
         << "SELECT 'clip ' || id FROM clip WHERE spieler = 1 UNION ALL "
            "SELECT 'squad ' || id FROM team_spieler WHERE spieler = 1 ORDER BY 1"
         << QStringList{"clip 1", "clip 2", "squad 1"};
     QTest::newRow("player in attendance, game and clips")
-        << int(eEntitySpieler) << 2 << "- Video-Clips\n- Spielstatistikdaten\n- Termin-Spieler-Daten"
+        << int(eEntitySpieler) << 2 << "- Video-Clips\n- Spielstatistikdaten\n- Anwesenheitsdaten"
         << "SELECT 'clip ' || id FROM clip WHERE spieler = 2 OR spieler2 = 2 UNION ALL "
            "SELECT 'game ' || id FROM spiel_spieler WHERE spieler = 2 UNION ALL "
            "SELECT 'attendance ' || id FROM termin_spieler WHERE spieler = 2 ORDER BY 1"
         << QStringList{"attendance 1", "clip 2", "clip 3", "game 1"};
     QTest::newRow("team with everything")
         << int(eEntityTeam) << 1
-        << "- Playbooks\n- Spiele\n- Spielstatistikdaten\n- Team-Spieler-Daten\n- Termine\n- Videos\n- URLs"
+        << "- Playbooks\n- Spiele\n- Spielstatistikdaten\n- Kaderdaten\n- Termine\n- Videos\n- URLs"
         << "SELECT 'game ' || id FROM spiel_termin WHERE heim = 1 AND gast = 1 UNION ALL "
            "SELECT 'video ' || id FROM video WHERE heim = 1 UNION ALL "
            "SELECT 'appointment ' || id FROM termin WHERE team = 1 UNION ALL "
@@ -281,17 +281,17 @@ void TstRemovalScan::bareRemovalOfReferredRowIsRefused_data()
     QTest::newRow("game with player rows") << int(eEntitySpiel) << 1 << "- Spielstatistikdaten"
                                            << "SELECT id FROM spiel_spieler WHERE spiel_termin = 1"
                                            << QStringList{"1"};
-    QTest::newRow("appointment with attendance") << int(eEntityTermin) << 1 << "- Termin-Spieler-Daten"
+    QTest::newRow("appointment with attendance") << int(eEntityTermin) << 1 << "- Anwesenheitsdaten"
                                                  << "SELECT id FROM termin_spieler WHERE termin = 1"
                                                  << QStringList{"1"};
     QTest::newRow("club of a team") << int(eEntityVerein) << 1 << "- Teams"
                                     << "SELECT id FROM team WHERE verein = 1" << QStringList{"1"};
     QTest::newRow("appointment kind") << int(eEntityTerminArt) << 1 << "- Termine"
                                       << "SELECT id FROM termin WHERE termin_art = 1" << QStringList{"1"};
-    QTest::newRow("attendance status") << int(eEntityTerminStatus) << 1 << "- Termin-Spieler-Daten"
+    QTest::newRow("attendance status") << int(eEntityTerminStatus) << 1 << "- Anwesenheitsdaten"
                                        << "SELECT id FROM termin_spieler WHERE termin_status = 1"
                                        << QStringList{"1"};
-    QTest::newRow("position in squad") << int(eEntityPosition) << 1 << "- Team-Spieler-Daten"
+    QTest::newRow("position in squad") << int(eEntityPosition) << 1 << "- Kaderdaten"
                                        << "SELECT id FROM team_spieler WHERE position = 1" << QStringList{"1"};
 }
 
@@ -407,7 +407,7 @@ void TstRemovalScan::scopeChecksItsRemovalsAtCommit()
         return;
     }
     QCOMPARE(messages.texts, QStringList{"Datenbankfehler: Entfernte Einträge werden noch verwendet von:\n"
-                                         "- Termin-Spieler-Daten\nEs wurde nichts entfernt."});
+                                         "- Anwesenheitsdaten\nEs wurde nichts entfernt."});
     QCOMPARE(dump(db.getSqlDatabase()), before);
     QVERIFY(!termin->isRemoved());
     QVERIFY(!termine->isDirty());
@@ -642,7 +642,7 @@ void TstRemovalScan::manyRemovalsWithTheirReferencesInOneScope()
     QCOMPARE(danglingReferences(db.getSqlDatabase()), QStringList());
     if (!withAttendance) {
         QCOMPARE(messages.texts, QStringList{"Datenbankfehler: Entfernte Einträge werden noch verwendet von:\n"
-                                             "- Termin-Spieler-Daten\nEs wurde nichts entfernt."});
+                                             "- Anwesenheitsdaten\nEs wurde nichts entfernt."});
         QCOMPARE(dump(db.getSqlDatabase()), before);
         QVERIFY(!team->isRemoved());
         QCOMPARE(teams->getEntity(2), team);

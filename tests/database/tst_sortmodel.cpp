@@ -141,10 +141,11 @@ void TstSortModel::hardString_data()
     QTest::newRow("Mannschaft Gesamt") << "<Mannschaft Gesamt>" << 1;
     QTest::newRow("entfernen") << "<entfernen>" << 1;
     QTest::newRow("Spieler auswaehlen") << "<Spieler auswaehlen>" << 1;
-    QTest::newRow("Mannschaft") << "Mannschaft" << 1;
+    // the evaluation's team rows are pinned by their place, not their word
+    QTest::newRow("Mannschaft") << "Mannschaft" << 0;
     QTest::newRow("Spieler hinzufuegen") << "<Spieler hinzufuegen>" << 2;
     QTest::newRow("hinzufuegen") << "<hinzufuegen>" << 2;
-    QTest::newRow("Gegner") << "Gegner" << 2;
+    QTest::newRow("Gegner") << "Gegner" << 0;
     QTest::newRow("other case") << "<Alle>" << 0;
     QTest::newRow("no brackets") << "alle" << 0;
     QTest::newRow("lower mannschaft") << "mannschaft" << 0;
@@ -341,21 +342,25 @@ void TstSortModel::placeholderPairsAreAsymmetric()
     QObject owner;
     // several rows pinned at each end: the pin alone never answers "first"
     // for both orders of one pair
-    QStandardItemModel *model = textModel({{"<alle>", "0"},
-                                           {"<Mannschaft Gesamt>", "0"},
-                                           {"Mannschaft", "11"},
-                                           {"<hinzufuegen>", "0"},
-                                           {"<Spieler hinzufuegen>", "12"},
-                                           {"Gegner", "10"},
-                                           {"Anna", "1"},
-                                           {"Otto", "11"}},
+    // column 1 the row kind, column 2 the evaluation's pin of the row (its
+    // team rows are pinned by their place; the placeholders by their text)
+    QStandardItemModel *model = textModel({{"<alle>", "0", "1"},
+                                           {"<Mannschaft Gesamt>", "0", "1"},
+                                           {"<entfernen>", "11", "1"},
+                                           {"<hinzufuegen>", "0", "2"},
+                                           {"<Spieler hinzufuegen>", "12", "2"},
+                                           {"Gegner", "10", "2"},
+                                           {"Anna", "1", "0"},
+                                           {"Otto", "11", "0"}},
                                           &owner);
     StagedProxy proxy;
     proxy.stages.pinning = BX_DB_SortTableModel::ePinning(pinning);
     proxy.stages.rowKind = [model](int row) { return model->index(row, 1).data().toInt(); };
     // the evaluation always groups by row kind, which keeps the sides apart
-    if (pinning == BX_DB_SortTableModel::ePinEvaluation)
+    if (pinning == BX_DB_SortTableModel::ePinEvaluation) {
+        proxy.stages.rowPin = [model](int row) { return model->index(row, 2).data().toInt(); };
         proxy.stages.grouping = BX_DB_SortTableModel::groupByRowKind(proxy.stages.rowKind);
+    }
     proxy.setSourceModel(model);
     proxy.sort(0, Qt::SortOrder(order));
     for (int a = 0; a < model->rowCount(); ++a) {
@@ -373,10 +378,11 @@ void TstSortModel::placeholderPairsAreAsymmetric()
     // keeps its pinned-last rows between the sides instead)
     const QStringList texts = columnTexts(&proxy, 0);
     QCOMPARE(QSet<QString>(texts.begin(), texts.begin() + 3),
-             (QSet<QString>{"<alle>", "<Mannschaft Gesamt>", "Mannschaft"}));
+             (QSet<QString>{"<alle>", "<Mannschaft Gesamt>", "<entfernen>"}));
+    // a team's word is no placeholder: "Gegner" sorts as any text there
     if (pinning == BX_DB_SortTableModel::ePinPlaceholder)
-        QCOMPARE(QSet<QString>(texts.end() - 3, texts.end()),
-                 (QSet<QString>{"<hinzufuegen>", "<Spieler hinzufuegen>", "Gegner"}));
+        QCOMPARE(QSet<QString>(texts.end() - 2, texts.end()),
+                 (QSet<QString>{"<hinzufuegen>", "<Spieler hinzufuegen>"}));
 }
 
 void TstSortModel::sortingFinishedOncePerSort_data()
@@ -506,30 +512,42 @@ void TstSortModel::stagesMasterLabels()
 void TstSortModel::stagesEvaluation_data()
 {
     QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("team");     // the word the own team row shows
+    QTest::addColumn<QString>("opponent"); // the word the opponent's team row shows
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("ascending") << int(Qt::AscendingOrder)
-                               << QStringList{"Mannschaft", "Ben", "Eva", "Ida", "Gegner", "Otto", "Zoe"};
-    QTest::newRow("descending") << int(Qt::DescendingOrder)
-                                << QStringList{"Mannschaft", "Ben", "Ida", "Eva", "Gegner", "Zoe", "Otto"};
+    QTest::newRow("ascending") << int(Qt::AscendingOrder) << "Team" << "Gegner"
+                               << QStringList{"Team", "Ben", "Eva", "Ida", "Gegner", "Otto", "Zoe"};
+    QTest::newRow("descending") << int(Qt::DescendingOrder) << "Team" << "Gegner"
+                                << QStringList{"Team", "Ben", "Ida", "Eva", "Gegner", "Zoe", "Otto"};
+    // the pin comes from the row, so any word holds its place, also one
+    // that sorts among the names or a player's name
+    QTest::newRow("words among the names") << int(Qt::AscendingOrder) << "Csapat" << "Ellenfél"
+                                           << QStringList{"Csapat", "Ben", "Eva", "Ida", "Ellenfél", "Otto", "Zoe"};
+    QTest::newRow("a player named like a team row") << int(Qt::DescendingOrder) << "Zoe" << "Ben"
+                                                    << QStringList{"Zoe", "Ben", "Ida", "Eva", "Ben", "Zoe", "Otto"};
 }
 
 void TstSortModel::stagesEvaluation()
 {
     QFETCH(int, order);
+    QFETCH(QString, team);
+    QFETCH(QString, opponent);
     QFETCH(QStringList, names);
     QObject owner;
     StagedProxy proxy;
-    // column 1: the row kind (own side below 10, opponent 10 and more)
-    QStandardItemModel *model = textModel({{"Otto", "12"},
-                                           {"Eva", "2"},
-                                           {"Gegner", "10"},
-                                           {"Ben", "1"},
-                                           {"Zoe", "12"},
-                                           {"Mannschaft", "0"},
-                                           {"Ida", "2"}},
+    // column 1: the row kind (own side below 10, opponent 10 and more);
+    // column 2: the row's pin (1 the own team row, 2 the opponent's)
+    QStandardItemModel *model = textModel({{"Otto", "12", "0"},
+                                           {"Eva", "2", "0"},
+                                           {opponent, "10", "2"},
+                                           {"Ben", "1", "0"},
+                                           {"Zoe", "12", "0"},
+                                           {team, "0", "1"},
+                                           {"Ida", "2", "0"}},
                                           &owner);
     proxy.stages.pinning = BX_DB_SortTableModel::ePinEvaluation;
     proxy.stages.rowKind = [model](int row) { return model->index(row, 1).data().toInt(); };
+    proxy.stages.rowPin = [model](int row) { return model->index(row, 2).data().toInt(); };
     proxy.stages.grouping = BX_DB_SortTableModel::groupByRowKind(proxy.stages.rowKind);
     proxy.stages.ties = BX_DB_SortTableModel::eTiesT1;
     proxy.setSourceModel(model);

@@ -285,7 +285,7 @@ void TstSpielModels::setOutsideFilter()
     QCOMPARE(log.size(), 2);
     QCOMPARE(log.at(0).text, QStringLiteral("Das Spiel wurde unter dem aktuellen Filter nicht gefunden. "
                                             "Änderungen wurden nicht übernommen."));
-    QCOMPARE(log.at(1).text, QStringLiteral("Der Spiel-Spieler wurde unter dem aktuellen Filter nicht gefunden. "
+    QCOMPARE(log.at(1).text, QStringLiteral("Die Spieldaten des Spielers wurden unter dem aktuellen Filter nicht gefunden. "
                                             "Änderungen wurden nicht übernommen."));
     QCOMPARE(spiel2->anwurf(), 0);
     QCOMPARE(QString(row2->code()), QString());

@@ -279,7 +279,7 @@ void TstTeamModels::squadSets()
     QCOMPARE(joined(entry->rowValues()), row);
     if (!result) {
         QCOMPARE(log.size(), 1);
-        QCOMPARE(log.at(0).text, QStringLiteral("Der Team-Spieler wurde unter dem aktuellen Filter nicht gefunden. "
+        QCOMPARE(log.at(0).text, QStringLiteral("Der Kaderspieler wurde unter dem aktuellen Filter nicht gefunden. "
                                                 "Änderungen wurden nicht übernommen."));
         QVERIFY(!squad->isDirty());
         return;

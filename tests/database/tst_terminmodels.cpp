@@ -269,7 +269,7 @@ void TstTerminModels::attendanceSets()
     QCOMPARE(joined(entry->rowValues()), row);
     if (!result) {
         QCOMPARE(log.size(), 1);
-        QCOMPARE(log.at(0).text, QStringLiteral("Der Termin-Spieler wurde unter dem aktuellen Filter nicht gefunden. "
+        QCOMPARE(log.at(0).text, QStringLiteral("Der Anwesenheitseintrag wurde unter dem aktuellen Filter nicht gefunden. "
                                                 "Änderungen wurden nicht übernommen."));
         QVERIFY(!model->isDirty());
         return;

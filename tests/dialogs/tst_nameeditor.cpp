@@ -331,7 +331,7 @@ private slots:
         boxes.answer({"Ja", "Ok"});
         QTest::mouseClick(childOf<QPushButton>(e.get(), "pushButtonQuit"), Qt::LeftButton);
         QCOMPARE(boxes.log.first().text,
-                 QStringLiteral("Die Datenbank wurde geändert. Möchten Sie die Änderungen speichern?"));
+                 QStringLiteral("Dieser Eintrag hat ungespeicherte Änderungen. Möchten Sie sie speichern?"));
         QVERIFY(e->isVisible());
         QVERIFY(childOf<QPushButton>(e.get(), "pushButtonAccept")->isEnabled());
         QCOMPARE(shownNames(*e), (QStringList{"Kreisliga", "Landesliga", "Oberliga"}));

@@ -196,17 +196,17 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         const QStringList janein{"Ja", "Nein"};
         QTest::newRow("team with everything") << int(eViewTeams) << int(eExplorerRemoveTeam) << "team"
-            << "Zu dem Team sind noch folgende Daten in der Datenbank:\n\n- Team-Spieler-Daten\n- Termine\n- Spiele\n"
+            << "Zu dem Team sind noch folgende Daten in der Datenbank:\n\n- Kaderdaten\n- Termine\n- Spiele\n"
                "- Playbooks\n- Videos\n- URLs\n\nMöchten Sie das Team TV Brontal - Herren I trotzdem entfernen?"
             << janein;
         QTest::newRow("player in two teams, with games, attendance and clips")
             << int(eViewTeams) << int(eExplorerRemoveSpieler) << "player 5"
-            << "Zu dem Spieler sind noch folgende Daten in der Datenbank:\n- Team-Spieler-Daten\n- Spielstatistikdaten"
-               "\n- Termin-Spieler-Daten\n- Video-Clips\n\nMöchten Sie den Spieler %1 trotzdem entfernen?"
+            << "Zu dem Spieler sind noch folgende Daten in der Datenbank:\n- Kaderdaten\n- Spielstatistikdaten"
+               "\n- Anwesenheitsdaten\n- Video-Clips\n\nMöchten Sie den Spieler %1 trotzdem entfernen?"
             << QStringList{"Spieler aus Team entfernen", "Spieler vollständig löschen", "Abbrechen"};
         QTest::newRow("player of this team only, no games")
             << int(eViewTeams) << int(eExplorerRemoveSpieler) << "player 13"
-            << "Zu dem Spieler sind noch folgende Daten in der Datenbank:\n- Termin-Spieler-Daten\n\nMöchten Sie den "
+            << "Zu dem Spieler sind noch folgende Daten in der Datenbank:\n- Anwesenheitsdaten\n\nMöchten Sie den "
                "Spieler %1 trotzdem entfernen?"
             << QStringList{"Spieler aus Team entfernen", "Spieler vollständig löschen", "Abbrechen"};
         QTest::newRow("game with recorded players") << int(eViewSpiele) << int(eExplorerRemoveSpiel) << "game"

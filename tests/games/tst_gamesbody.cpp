@@ -403,7 +403,7 @@ private slots:
         QCOMPARE(asked.size(), questions);
         if (questions) {
             QCOMPARE(asked.first().text,
-                     QStringLiteral("Die Spieldatenbank wurde geändert. Möchten Sie die Änderungen speichern?"));
+                     QStringLiteral("Dieses Spiel hat ungespeicherte Änderungen. Möchten Sie sie speichern?"));
             QStringList buttons;
             for (const auto &b : asked.first().buttons)
                 buttons << b.text;

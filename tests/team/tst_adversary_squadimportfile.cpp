@@ -184,6 +184,17 @@ private slots:
         QTest::newRow("already in the squad as the lookup finds him")
             << QByteArray("Name,Nummer\nBecker Jonas,40\n") << QStringLiteral("1 von 1") << QStringLiteral("0 von 1")
             << QStringList{QStringLiteral("Zeile 2: \u201eBecker Jonas\u201c ist bereits im Kader.")} << QStringList();
+        // a line left out is never also said to be taken without its number
+        // or with its name cut, whether the reading or the lookup finds the
+        // player in the squad
+        QTest::newRow("already in the squad, no shirt number")
+            << QByteArray("Name,Nummer\nAnna Alt,7\nJonas Becker,100\n") << QStringLiteral("1 von 2")
+            << QStringLiteral("1 von 2")
+            << QStringList{QStringLiteral("Zeile 3: \u201eJonas Becker\u201c ist bereits im Kader.")} << QStringList{"Anna Alt|7"};
+        QTest::newRow("already in the squad as the lookup finds him, no shirt number")
+            << QByteArray("Name,Nummer\nBecker Jonas,abc\nAnna Alt,7\n") << QStringLiteral("2 von 2")
+            << QStringLiteral("1 von 2")
+            << QStringList{QStringLiteral("Zeile 2: \u201eBecker Jonas\u201c ist bereits im Kader.")} << QStringList{"Anna Alt|7"};
     }
     void aLineThatJoinsNoOneIsNamed()
     {

@@ -131,7 +131,7 @@ private slots:
         if (questions > 0) {
             const BX_Util_MessageBox::Request &box = t.journey.boxes().last();
             QCOMPARE(box.title, QStringLiteral("Bron Tex"));
-            QCOMPARE(box.text, QStringLiteral("Die Teamdatenbank wurde geändert. Möchten Sie die Änderungen speichern?"));
+            QCOMPARE(box.text, QStringLiteral("Dieses Team hat ungespeicherte Änderungen. Möchten Sie sie speichern?"));
             QStringList buttons;
             for (const auto &b : box.buttons)
                 buttons << b.text;

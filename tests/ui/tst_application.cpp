@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(window->getDataBasePath(), expectedPath);
         QCOMPARE(holder.dataBase->getSqlDatabase().databaseName(), expectedPath);
         QVERIFY(holder.dataBase->getSqlDatabase().isOpen());
-        QCOMPARE(window->windowTitle(), QStringLiteral("BRONTEX (%1)").arg(QFileInfo(expectedPath).fileName()));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Bron Tex (%1)").arg(QFileInfo(expectedPath).fileName()));
         if (opened == QLatin1String("stored"))
             QCOMPARE(clubName(holder.dataBase), QStringLiteral("Stored"));
         if (opened == QLatin1String("other"))
@@ -368,7 +368,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("mode");
         QTest::newRow("open") << false << "Datenbank öffnen" << int(BX_Util_Dialogs::eFileOpen);
-        QTest::newRow("new") << true << "Neue Datenbank anlegen" << int(BX_Util_Dialogs::eFileSave);
+        QTest::newRow("new") << true << "Neue Datenbank erstellen" << int(BX_Util_Dialogs::eFileSave);
     }
 
     void openOrCreate()
@@ -516,6 +516,48 @@ private slots:
         QVERIFY(boxes.boxes.isEmpty());
         QCOMPARE(QSettings().value(keyDatabase).toString(), firstPath);
         QCOMPARE(clubName(holder->dataBase), QStringLiteral("First"));
+    }
+
+    // the title names the program and the file in one form, at start and
+    // after the coach switched to another file and back
+    void titleIsTheSameAtStartAndAfterSwitching_data()
+    {
+        QTest::addColumn<bool>("isNew");
+        QTest::newRow("open") << false;
+        QTest::newRow("new") << true;
+    }
+    void titleIsTheSameAtStartAndAfterSwitching()
+    {
+        QFETCH(bool, isNew);
+        const QString atStart = window->windowTitle();
+        QCOMPARE(atStart, QStringLiteral("Bron Tex (first.bxdb)"));
+        QCOMPARE(atStart, BX_UI_Application::windowTitleFor(firstPath));
+        const QString second = isNew ? BX_Test::tempPath(QStringLiteral("second_new.bxdb"))
+                                     : makeDataBase(QStringLiteral("second.bxdb"), QStringLiteral("Second"));
+        if (isNew)
+            QFile::remove(second);
+        {
+            FileAnswers files;
+            files.paths << second;
+            MessageCatcher boxes;
+            if (isNew)
+                window->on_databaseNew();
+            else
+                window->on_databaseOpen();
+            QVERIFY(boxes.boxes.isEmpty());
+        }
+        QCOMPARE(window->getDataBasePath(), second);
+        QCOMPARE(window->windowTitle(), BX_UI_Application::windowTitleFor(second));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Bron Tex (%1)").arg(QFileInfo(second).fileName()));
+        {
+            FileAnswers files;
+            files.paths << firstPath;
+            MessageCatcher boxes;
+            window->on_databaseOpen();
+            QVERIFY(boxes.boxes.isEmpty());
+        }
+        QCOMPARE(window->getDataBasePath(), firstPath);
+        QCOMPARE(window->windowTitle(), atStart);
     }
 
     void noStoredPathStartsInTheHomeFoldersParent()
@@ -848,7 +890,7 @@ private slots:
         holder.dataBase->getTranslator()->setLanguage(eLanguageDE);
         QCOMPARE(QString(BX_Util_Global::trNein()), QStringLiteral("Nein"));
         QCOMPARE(QCoreApplication::translate("BX_UI_Application", "Neue Datenbank anlegen"),
-                 QStringLiteral("Neue Datenbank anlegen"));
+                 QStringLiteral("Neue Datenbank erstellen"));
         QCOMPARE(QCoreApplication::translate("BX_UI_Dialog_SetupIO", "Bron Tex beenden"),
                  QStringLiteral("Bron Tex beenden"));
         Q_UNUSED(window)

@@ -77,12 +77,12 @@ private slots:
         QCOMPARE(journey->boxes().size(), 2);
         const BX_Util_MessageBox::Request &notes = journey->boxes().at(0);
         QCOMPARE(notes.kind, BX_Util_MessageBox::eKindHtmlText);
-        QCOMPARE(notes.title, QStringLiteral("Brontex - Version 5.0.0 - Stand: %1").arg(date));
+        QCOMPARE(notes.title, QStringLiteral("Bron Tex - Version 5.0.0 - Stand: %1").arg(date));
         QVERIFY(notes.text.startsWith(QStringLiteral("<font color = #35a8e0><b>Version 5.0.0:</b></font><br>")));
         const BX_Util_MessageBox::Request &about = journey->boxes().at(1);
         QCOMPARE(about.title, QStringLiteral("Bron Tex"));
         QCOMPARE(about.textFormat, Qt::RichText);
-        QCOMPARE(about.text, QStringLiteral("<b>Brontex</b><br><br>Version 5.0.0, %1<br>"
+        QCOMPARE(about.text, QStringLiteral("<b>Bron Tex</b><br><br>Version 5.0.0, %1<br>"
                                             "<br>Hilfe und Dokumentation: https://docs.brontex.invalid/")
                                  .arg(date));
     }

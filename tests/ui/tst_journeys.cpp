@@ -31,7 +31,7 @@ private slots:
         // the program opened the stored club file without asking
         QCOMPARE(window->getDataBasePath(), journey.databasePath());
         QVERIFY(journey.boxes().isEmpty());
-        QCOMPARE(window->windowTitle(), QStringLiteral("BRONTEX (%1)").arg(QFileInfo(journey.databasePath()).fileName()));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Bron Tex (%1)").arg(QFileInfo(journey.databasePath()).fileName()));
 
         // the coach visits each view in turn; the header and the stack follow
         const QStringList titles{"Kein Team ausgewählt", "Kein Termin ausgewählt", "Kein Spiel ausgewählt",

@@ -467,6 +467,8 @@ private slots:
 
     void passiveActionSharesAttendanceText()
     {
+        // one German word; the action's own entry lets English tell them apart
+        QCOMPARE(BX_Util_Global::actionString(eActionPassivesSpiel), QString(BX_Util_Global::trActionPassiv()));
         QCOMPARE(BX_Util_Global::actionString(eActionPassivesSpiel), QString(BX_Util_Global::trPassiv()));
         QCOMPARE(BX_Util_Global::actionString(eActionTor), QString(BX_Util_Global::trActionTor()));
     }
@@ -611,10 +613,11 @@ private slots:
         QCOMPARE(BX_Util_Global::headerViewTitle(eViewSpiele), QStringLiteral("Games"));
         QCOMPARE(BX_Util_Global::angriffString(eAngriffPosition), QStringLiteral("Positional attack: "));
         QCOMPARE(BX_Util_Global::tableNames({ eEntityVerein }), QStringLiteral("Clubs<br>"));
-        // equal source texts share one translation
-        QCOMPARE(QString(BX_Util_Global::trActionPassiv()), QString(BX_Util_Global::trPassiv()));
-        QCOMPARE(BX_Util_Global::actionString(eActionPassivesSpiel), QString(BX_Util_Global::trPassiv()));
-        QVERIFY(QString(BX_Util_Global::trPassiv()) != QStringLiteral("Passiv"));
+        // one German word, two English ones: passive play and a player
+        // watching a training
+        QCOMPARE(QString(BX_Util_Global::trActionPassiv()), QStringLiteral("Passive"));
+        QCOMPARE(BX_Util_Global::actionString(eActionPassivesSpiel), QStringLiteral("Passive"));
+        QCOMPARE(QString(BX_Util_Global::trPassiv()), QStringLiteral("Watching"));
         // stored values and the action dash are never translated
         QCOMPARE(QString(BX_Util_Global::strPassiv()), QStringLiteral("Passiv"));
         QCOMPARE(QString(BX_Util_Global::strTW()), QStringLiteral("TW"));

@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QSet>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 namespace {
@@ -207,6 +210,109 @@ private slots:
         }
         QCOMPARE(sources, QStringList({QStringLiteral("Offen"), QStringLiteral("Leer"), QStringLiteral("Halb"),
                                        QStringLiteral("%n Spiele")}));
+    }
+
+    // A count says its noun as its number asks: every text with "%n" has
+    // the plural forms of its language (German and English two, Hungarian
+    // one, as Qt counts them), and no text writes "Video(s)" around a number.
+    void everyCountHasItsPluralForms()
+    {
+        const QHash<QString, int> formsOf{{QStringLiteral("BrontexUI_de.ts"), 2},
+                                          {QStringLiteral("BrontexUI_en.ts"), 2},
+                                          {QStringLiteral("BrontexUI_hu.ts"), 1}};
+        static const QRegularExpression bracketedEnding(QStringLiteral("\\w\\((s|e|en|n|er)\\)"));
+        QStringList faults;
+        int counts = 0;
+        for (const QString &path : translationSources()) {
+            const QString name = QFileInfo(path).fileName();
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&file);
+            QString context;
+            bool numerus = false;
+            QString source;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (!xml.isStartElement())
+                    continue;
+                if (xml.name() == QLatin1String("name")) {
+                    context = xml.readElementText();
+                } else if (xml.name() == QLatin1String("message")) {
+                    numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+                } else if (xml.name() == QLatin1String("source")) {
+                    source = xml.readElementText();
+                } else if (xml.name() == QLatin1String("translation")) {
+                    int forms = 0;
+                    while (!(xml.isEndElement() && xml.name() == QLatin1String("translation")) && !xml.atEnd()) {
+                        xml.readNext();
+                        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                            ++forms;
+                    }
+                    const bool counted = source.contains(QLatin1String("%n"));
+                    counts += counted ? 1 : 0;
+                    if (counted && (!numerus || forms != formsOf.value(name)))
+                        faults << QStringLiteral("%1 [%2] \"%3\": %4 plural form(s)").arg(name, context, source).arg(forms);
+                    else if (!counted && bracketedEnding.match(source).hasMatch())
+                        faults << QStringLiteral("%1 [%2] \"%3\": a count without plural forms").arg(name, context, source);
+                }
+            }
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        }
+        QVERIFY(counts >= 3 * 5);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // the compiled files give each number its form: 1 in the singular,
+    // 0 and 2 in the plural (Hungarian keeps the singular after a number)
+    void countsTakeThePluralFormOfTheirNumber_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("expected");
+        const QString tracker = QStringLiteral("BX_UI_Dialog_ImportVideoTracker");
+        const QString written = QStringLiteral("%n Video(s) konnten nicht in die Datenbank geschrieben werden.");
+        const QString leftOut = QStringLiteral("%n Video(s) der Datei %1 wurden nicht uebernommen:");
+        const QString noGuest = QStringLiteral("%n Video(s) ohne Gastteam.");
+        const QString object = QStringLiteral("QObject");
+        QTest::newRow("de 0 written") << "de" << tracker << written << 0 << "0 Videos konnten nicht in die Datenbank geschrieben werden.";
+        QTest::newRow("de 1 written") << "de" << tracker << written << 1 << "1 Video konnte nicht in die Datenbank geschrieben werden.";
+        QTest::newRow("de 2 written") << "de" << tracker << written << 2 << "2 Videos konnten nicht in die Datenbank geschrieben werden.";
+        QTest::newRow("en 0 written") << "en" << tracker << written << 0 << "0 videos could not be written to the database.";
+        QTest::newRow("en 1 written") << "en" << tracker << written << 1 << "1 video could not be written to the database.";
+        QTest::newRow("en 2 written") << "en" << tracker << written << 2 << "2 videos could not be written to the database.";
+        QTest::newRow("hu 0 written") << "hu" << tracker << written << 0 << "0 videót nem sikerült az adatbázisba írni.";
+        QTest::newRow("hu 1 written") << "hu" << tracker << written << 1 << "1 videót nem sikerült az adatbázisba írni.";
+        QTest::newRow("hu 2 written") << "hu" << tracker << written << 2 << "2 videót nem sikerült az adatbázisba írni.";
+        QTest::newRow("de 1 left out") << "de" << object << leftOut << 1 << "1 Video der Datei %1 wurde nicht übernommen:";
+        QTest::newRow("de 2 left out") << "de" << object << leftOut << 2 << "2 Videos der Datei %1 wurden nicht übernommen:";
+        QTest::newRow("en 0 left out") << "en" << object << leftOut << 0 << "0 videos of the file %1 were left out:";
+        QTest::newRow("en 1 left out") << "en" << object << leftOut << 1 << "1 video of the file %1 was left out:";
+        QTest::newRow("en 2 left out") << "en" << object << leftOut << 2 << "2 videos of the file %1 were left out:";
+        QTest::newRow("hu 1 left out") << "hu" << object << leftOut << 1 << "A(z) %1 fájl 1 videója kimaradt:";
+        QTest::newRow("hu 2 left out") << "hu" << object << leftOut << 2 << "A(z) %1 fájl 2 videója kimaradt:";
+        QTest::newRow("de 1 no away team") << "de" << tracker << noGuest << 1 << "1 Video ohne Gastteam.";
+        QTest::newRow("de 0 no away team") << "de" << tracker << noGuest << 0 << "0 Videos ohne Gastteam.";
+        QTest::newRow("en 1 no away team") << "en" << tracker << noGuest << 1 << "1 video without an away team.";
+        QTest::newRow("en 2 no away team") << "en" << tracker << noGuest << 2 << "2 videos without an away team.";
+        QTest::newRow("hu 2 no away team") << "hu" << tracker << noGuest << 2 << "2 videónak nincs vendégcsapata.";
+    }
+    void countsTakeThePluralFormOfTheirNumber()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(int, n);
+        QFETCH(QString, expected);
+        QTranslator translator;
+        const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/res/BrontexUI_%1.qm").arg(language);
+        QVERIFY2(translator.load(file), qPrintable(file));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const QString shown = QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData(),
+                                                          nullptr, n);
+        QVERIFY(QCoreApplication::removeTranslator(&translator));
+        QCOMPARE(shown, expected);
     }
 
     void compiledFilesBesideTheExecutable_data()

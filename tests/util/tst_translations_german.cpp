@@ -212,7 +212,7 @@ private slots:
         QTest::newRow("typo") << "BX_UI_ViewWidget_Team" << "Kader imortieren" << "Kader importieren";
         QTest::newRow("English") << "BX_UI_ViewWidget_VideoToolBodyControllerOpenCV" << "Cycle mode" << "Wiederholmodus";
         QTest::newRow("file dialog caption") << "BX_UI_Dialog_AddVideo" << "Speicherort aendern" << "Speicherort ändern";
-        QTest::newRow("evaluation's team row") << "QObject" << "TeamMannschaft" << "Mannschaft";
+        QTest::newRow("evaluation's team row") << "QObject" << "TeamMannschaft" << "Team";
         QTest::newRow("close question") << "BX_UI_Application" << "Do you really want to close Bron Tex?"
                                         << "Möchten Sie Bron Tex wirklich beenden?";
     }

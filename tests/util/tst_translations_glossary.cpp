@@ -29,7 +29,9 @@ QString tsFile(const QString &language)
 
 // A rendering the glossary rules out. The pattern is searched in the
 // rendering without regard to case; a variant bound to a source (and a
-// disambiguation) counts only there, for words that are right elsewhere.
+// disambiguation, and a context) counts only there, for words that are right
+// elsewhere. Patterns name a word by its stem, so that every inflected form
+// of it fails too (Hungarian "megnyert", "elvesztett" beside "nyert").
 struct Variant
 {
     const char *language;
@@ -37,6 +39,7 @@ struct Variant
     const char *preferred;
     const char *source = nullptr;  // whole source text, or any
     const char *comment = nullptr; // disambiguation, or any
+    const char *context = nullptr; // translation context, or any
 };
 
 const QList<Variant> &variants()
@@ -64,6 +67,20 @@ const QList<Variant> &variants()
         {"de", "(?-i)Gegner Technische", "Gegner technische Fehler"},
         {"de", "(?-i)^%1: [a-zäöü]", "a capital letter after the colon"},
         {"de", "(?-i)^Bitte (?!.*\\bSie\\b)", "Bitte ... Sie"},
+        // "Mannschaft" is the team category; a team is a "Team"
+        {"de", "Mannschaft", "Team", "TeamMannschaft"},
+        {"de", "Mannschaft", "Team gesamt", "<Mannschaft Gesamt>"},
+        {"de", "Mannschaft", "Team", "Mannschaft", nullptr, "BX_UI_ViewWidget_SpielBodyAuswertungen"},
+        // the coach's words for the tables, not the program's table names
+        {"de", "Spiel-Spieler|Team-Spieler|Termin-Spieler", "Spieldaten eines Spielers, Kaderspieler, Anwesenheit"},
+        {"de", "Terminstatus", "Anwesenheitsstatus"},
+        {"de", "datenbank wurde geändert", "Dieses Spiel hat ungespeicherte Änderungen."},
+        {"de", "^[12]-[12] (gewonnen|verloren)$", "Zweikampf gewonnen, Abwehr gegen Kreis verloren"},
+        {"de", "^Kreis (verteidigt|verloren)$", "Abwehr gegen Kreis gewonnen/verloren"},
+        {"de", "(?<=\\w)\\((s|e|en|n|er)\\)", "plural forms (%n)"},
+        {"de", "brontex", "Bron Tex"},
+        {"de", "web-?browser", "Browser"},
+        {"de", "(?<!\\w)(anleg\\w*|angelegt)\\b|\\blegen Sie\\b", "erstellen"},
 
         {"en", "\\btechnical errors?\\b", "technical fault"},
         {"en", "\\bmissed throws?\\b", "missed shot"},
@@ -93,6 +110,18 @@ const QList<Variant> &variants()
         {"en", "saved", "Changes applied.", "Aenderungen uebernommen."},
         {"en", "^Clear scene$", "Clear drawing", "Szene bereinigen"},
         {"en", "^<Choose ", "<Select ...>"},
+        {"en", "under the current filter", "is not shown with the current filter"},
+        {"en", "\\btaken\\b", "imported, added, left out"},
+        {"en", "\\b(have|has|was|were) (been )?changed\\. (Do you|Please save)", "This game has unsaved changes."},
+        {"en", "\\bis no shirt number", "is not a shirt number"},
+        {"en", "^Passive$", "Watching", "Passiv", "", "QObject"},
+        {"en", "^Passive$", "Watching", "Passiv", nullptr, "BX_UI_ViewWidget_TeamBodyAttendance"},
+        {"en", "^Pivot (lost|defended)$", "Pivot defence won/lost"},
+        {"en", "\\b[12]-on-[12]\\b", "Duel won, Pivot defence lost"},
+        {"en", "^Team$", "Team category", "Mannschaft", "", "QObject"},
+        {"en", "(?<=\\w)\\((s|es)\\)", "plural forms (%n)"},
+        {"en", "brontex", "Bron Tex"},
+        {"en", "web ?browser", "browser"},
         {"en", "(?-i)^<(select |add player|game type|status)", "<Select player>, <Add player>, <Game type>, <Status>"},
 
         {"hu", "szezon", "idény"},
@@ -133,10 +162,9 @@ const QList<Variant> &variants()
         {"hu", "felvétel", "rögzített adatai", "Die Aufzeichnung des Spiels konnte nicht gespeichert werden."},
         {"hu", "^Jelenet törlése$", "Rajzok törlése", "Szene bereinigen"},
         {"hu", "%1 című", "%1 címre mutató"},
-        {"hu", "(?<!\\w)(nyert|vesztett)$", "Megnyert párharc, védekezés sikeres"},
         {"hu", "labda\\nszerzés", "Labda-\\nszerzés"},
         {"hu", "film mód", "filmmód"},
-        {"hu", "\\bAuto\\. ", "Auto-"},
+        {"hu", "\\bauto\\b", "Automatikus ..."},
         {"hu", "fejléc sor", "fejlécsor"},
         {"hu", "^Kilépés$", "Bezárás", "Quit"},
         {"hu", "(?-i)^hozzáadás$", "Hozzáadás", "hinzufügen"},
@@ -144,6 +172,18 @@ const QList<Variant> &variants()
         {"hu", "(?-i)Védések/Blokkok|Gólok/Lövések", "Védések/blokkok, Gólok/lövések"},
         {"hu", "(?-i)^<(játékos|mérkőzés|állapot)", "<Játékos ...>, <Mérkőzés típusa>, <Állapot>"},
         {"hu", "(?-i)klipszűrőt Videókra", "videókra"},
+        // a passive with "lett"/"lesz" reads as officialese: say who did it, or "kimaradt"
+        {"hu", "\\b(lett|lettek|lesz|lesznek)\\b(\\s+\\w+){0,2}?\\s+\\w+(va|ve)\\b", "a program nem alkalmazta, kimaradt, került át"},
+        {"hu", "\\bkerül(t|nek|tek)?\\s+\\w+(ásra|ésre)\\b", "a program nem importált semmit"},
+        {"hu", "szűrő alatt", "az aktuális szűrővel nem látható"},
+        {"hu", "(?<!össze)csuk", "kibontása/összecsukása"},
+        {"hu", "(?<!\\w)(meg|el)?(nyert|vesztett)$", "Megnyert párharc, védekezés sikeres"},
+        {"hu", "(?<!\\w)(meg)?nyerve\\b|(?<!\\w)(el)?vesztve\\b", "Megnyert párharc, Elvesztett párharc"},
+        {"hu", "Dátum, Időpont,", "Dátum, Időpont típusa", "Datum, Termin, Inhalt, Status, Bemerkung"},
+        {"hu", "adatbázis megváltozott", "A mérkőzés módosításai még nincsenek mentve."},
+        {"hu", "(?<=\\w)\\((k|ok|ek|ak|ök)\\)", "plural forms (%n)"},
+        {"hu", "brontex", "Bron Tex"},
+        {"hu", "webböngész", "böngésző"},
     };
     return list;
 }
@@ -161,6 +201,8 @@ QStringList variantFaults(const QString &language, const QList<Message> &message
             if (v.source && m.source != QString::fromUtf8(v.source))
                 continue;
             if (v.comment && m.comment != QString::fromUtf8(v.comment))
+                continue;
+            if (v.context && m.context != QString::fromUtf8(v.context))
                 continue;
             if (pattern.match(m.translation).hasMatch())
                 faults << QStringLiteral("%1 [%2] \"%3\" -> \"%4\": use \"%5\"")
@@ -409,6 +451,28 @@ private slots:
         QTest::newRow("hu file with hyphen") << "hu" << "x" << "" << "PDF-fájl (*.pdf)" << false;
         QTest::newRow("hu duel won") << "hu" << "x" << "" << "Párharc\nnyert" << true;
         QTest::newRow("hu won duel") << "hu" << "x" << "" << "Megnyert\npárharc" << false;
+        QTest::newRow("hu inflected won") << "hu" << "x" << "" << "1-1 megnyert" << true;
+        QTest::newRow("hu inflected lost") << "hu" << "x" << "" << "2-2 elvesztett" << true;
+        QTest::newRow("hu duel won participle") << "hu" << "x" << "" << "Párharc megnyerve" << true;
+        QTest::newRow("hu lett passive") << "hu" << "x" << "" << "Semmi sem lett eltávolítva." << true;
+        QTest::newRow("hu lett apart") << "hu" << "x" << "" << "Nem lett időpont hozzáadva." << true;
+        QTest::newRow("hu left out") << "hu" << "x" << "" << "A(z) 3. sor kimaradt: a név mezője üres." << false;
+        QTest::newRow("hu under the filter") << "hu" << "x" << "" << "A klip nem található az aktuális szűrő alatt." << true;
+        QTest::newRow("hu auto") << "hu" << "x" << "" << "Auto-megállás" << true;
+        QTest::newRow("hu automatic") << "hu" << "x" << "" << "Automatikus megállás" << false;
+        QTest::newRow("hu lock out") << "hu" << "x" << "" << "Nézet ki-/becsukása" << true;
+        QTest::newRow("hu collapse") << "hu" << "x" << "" << "Nézet kibontása/összecsukása" << false;
+        QTest::newRow("hu count with suffix") << "hu" << "x" << "" << "%1 videó(k)" << true;
+        QTest::newRow("en taken") << "en" << "x" << "" << "Line 3 was not taken." << true;
+        QTest::newRow("en count with (s)") << "en" << "x" << "" << "%1 video(s) were left out" << true;
+        QTest::newRow("en two videos") << "en" << "x" << "" << "2 videos were left out" << false;
+        QTest::newRow("en program name") << "en" << "x" << "" << "BRONTEX (a.bxdb)" << true;
+        QTest::newRow("en Bron Tex") << "en" << "x" << "" << "Bron Tex (a.bxdb)" << false;
+        QTest::newRow("de count with (s)") << "de" << "x" << "" << "%1 Video(s) wurden nicht übernommen" << true;
+        QTest::newRow("de team total") << "de" << "<Mannschaft Gesamt>" << "" << "<Mannschaft gesamt>" << true;
+        QTest::newRow("de team category") << "de" << "Mannschaften" << "" << "Mannschaften" << false;
+        QTest::newRow("de duel column") << "de" << "1-1 gewonnen" << "" << "1-1 gewonnen" << true;
+        QTest::newRow("de create") << "de" << "x" << "" << "Neue Datenbank anlegen" << true;
         QTest::newRow("de please without Sie") << "de" << "x" << "" << "Bitte zuerst eine Datei wählen." << true;
         QTest::newRow("de please with Sie") << "de" << "x" << "" << "Bitte wählen Sie zuerst eine Datei." << false;
     }

@@ -384,7 +384,7 @@ private slots:
         QCOMPARE(t.view->mayBeChanged(), mayLeave);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text,
-                 QString("Die Videodatenbank wurde geändert. Möchten Sie die Änderungen speichern?"));
+                 QString("Die Videos haben ungespeicherte Änderungen. Möchten Sie sie speichern?"));
         // the explorer's own removal never asks
         t.db->getCurrent()->isRemovingItem = true;
         QVERIFY(t.view->mayBeChanged());

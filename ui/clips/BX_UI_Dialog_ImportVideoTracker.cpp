@@ -210,6 +210,10 @@ void BX_UI_Dialog_ImportVideoTracker::on_pushButtonImport_clicked()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int imported = 0;
     int lacking = 0;
+    // of those lacking a team: the home team only, the away team only, both
+    int lackingHome = 0;
+    int lackingGuest = 0;
+    int lackingBoth = 0;
     int failed = 0;
     for (int i = int(reader->elements.size()) - 1; i >= 0; --i) {
         BX_DB_XMLElement *e = reader->elements.at(i);
@@ -218,6 +222,12 @@ void BX_UI_Dialog_ImportVideoTracker::on_pushButtonImport_clicked()
         model->setChecked(e, false);
         if (e->heim == 0 || e->gast == 0) {
             ++lacking;
+            if (e->heim == 0 && e->gast == 0)
+                ++lackingBoth;
+            else if (e->heim == 0)
+                ++lackingHome;
+            else
+                ++lackingGuest;
             continue;
         }
         if (!reader->writeVideoToDataBase(i)) {
@@ -238,17 +248,28 @@ void BX_UI_Dialog_ImportVideoTracker::on_pushButtonImport_clicked()
 
     if (failed > 0) {
         BX_Util_MessageBox::warning(
-            tr("%1 Video(s) konnten nicht in die Datenbank geschrieben werden.").arg(failed));
+            tr("%n Video(s) konnten nicht in die Datenbank geschrieben werden.", nullptr, failed));
         return;
     }
+    // the coach learns which team each left-out video still needs
+    QStringList missing;
+    if (lackingHome > 0)
+        missing << tr("%n Video(s) ohne Heimteam.", nullptr, lackingHome);
+    if (lackingGuest > 0)
+        missing << tr("%n Video(s) ohne Gastteam.", nullptr, lackingGuest);
+    if (lackingBoth > 0)
+        missing << tr("%n Video(s) ohne Heimteam und Gastteam.", nullptr, lackingBoth);
+    const auto withMissing = [&missing](const QString &sentence) {
+        return QStringList(QStringList{sentence} + missing).join(QLatin1Char('\n'));
+    };
     if (imported > 0 && lacking == 0)
         emit dataBase->showToast(tr("Videos erfolgreich importiert."));
     else if (imported > 0)
-        BX_Util_MessageBox::warning(
-            tr("Einige Videos konnten nicht importiert werden, weil keine Mannschaft zugeordnet war."));
+        BX_Util_MessageBox::warning(withMissing(
+            tr("Einige Videos konnten nicht importiert werden, weil keine Mannschaft zugeordnet war.")));
     else if (lacking > 0)
-        BX_Util_MessageBox::warning(
-            tr("Die Videos konnten nicht importiert werden, weil keine Mannschaften zugeordnet waren."));
+        BX_Util_MessageBox::warning(withMissing(
+            tr("Die Videos konnten nicht importiert werden, weil keine Mannschaften zugeordnet waren.")));
 }
 
 void BX_UI_Dialog_ImportVideoTracker::on_pushButtonAbort_clicked()

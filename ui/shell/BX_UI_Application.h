@@ -78,6 +78,10 @@ public:
     // they are gone).
     BX_DataBase *getDataBase() const { return dataBase; }
     QString getDataBasePath() const { return dataBasePath; }
+    // The window's title for a database file: the program's name as its
+    // message boxes give it, then the file's name, "Bron Tex (club.bxdb)";
+    // the same at start and after every switch of files.
+    static QString windowTitleFor(const QString &path);
     QWidget *headerArea() const;
     QWidget *explorerArea() const;
     BX_UI_WidgetExplorer *getExplorer() const { return explorer; }

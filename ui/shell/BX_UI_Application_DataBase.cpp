@@ -10,6 +10,7 @@
 #include "BX_UI_ViewWidget.h"
 #include "BX_UI_WidgetClips.h"
 #include "BX_Util_Dialogs.h"
+#include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
 
@@ -117,9 +118,14 @@ bool BX_UI_Application::initBrontex(QSplashScreen *splash)
         current->reset();
 
     dataBasePath = path;
-    setWindowTitle(tr("BRONTEX (%1)").arg(QFileInfo(path).fileName()));
+    setWindowTitle(windowTitleFor(path));
     setWindowIcon(QIcon(QStringLiteral(":/images/title.png")));
     return true;
+}
+
+QString BX_UI_Application::windowTitleFor(const QString &path)
+{
+    return QStringLiteral("%1 (%2)").arg(QString(BX_Util_Global::messageBoxTitle()), QFileInfo(path).fileName());
 }
 
 bool BX_UI_Application::chooseAnotherFile(const QString &reason)
@@ -206,12 +212,11 @@ bool BX_UI_Application::switchDataBase(const QString &path, bool isNew)
         QSettings settings;
         settings.setValue(QLatin1String(keyDatabase), path);
         dataBasePath = path;
-        setWindowTitle(tr("Bron Tex") + QStringLiteral(" (") + QFileInfo(path).fileName() + QLatin1Char(')'));
+        setWindowTitle(windowTitleFor(path));
     } else if (!isOpenOn(previous)) {
         // not even the previous file opened again
         dataBasePath = dataBase->getSqlDatabase().databaseName();
-        setWindowTitle(tr("Bron Tex") + QStringLiteral(" (") + QFileInfo(dataBasePath).fileName()
-                       + QLatin1Char(')'));
+        setWindowTitle(windowTitleFor(dataBasePath));
     }
     QApplication::restoreOverrideCursor();
 

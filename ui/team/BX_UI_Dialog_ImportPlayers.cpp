@@ -180,9 +180,9 @@ void BX_UI_Dialog_ImportPlayers::initCSVFile(const QString &fileName)
 
 void BX_UI_Dialog_ImportPlayers::updatePlayers(bool const &autoDetect)
 {
-    const Reading reading
-        = readLines(source.lines, hasHeader, nameColumn, numberColumn, separator, autoDetect, source.undecodable,
-                    squad);
+    lastReading = readLines(source.lines, hasHeader, nameColumn, numberColumn, separator, autoDetect,
+                            source.undecodable, squad);
+    const Reading &reading = lastReading;
     header = reading.header;
     players = reading.players;
     playerLines = reading.playerLines;

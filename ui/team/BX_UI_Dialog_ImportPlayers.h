@@ -117,6 +117,9 @@ public:
     static constexpr int namedRemarks = 10;
     // The same remarks as one text each, without the count
     static QStringList remarkNotes(const Source &source, const Reading &reading);
+    // the reading without its remarks that say one of these lines is taken
+    // (without a number, with a cut name): they joined no one after all
+    static Reading withoutTakenRemarks(Reading reading, const QSet<int> &leftOut);
     // The text the preview shows: the lines, with control characters as
     // their visible symbols (the C1 controls as the replacement character).
     static QString previewText(const QStringList &lines);
@@ -131,6 +134,10 @@ public:
     QList<int> getPlayerLines() const { return playerLines; }
     // the remarks of the last reading (lines left out or changed, cuts), one sentence each
     QStringList getRemarks() const { return remarks; }
+    // the same, for the lines the squad did not take in the end (their
+    // player turned out to be in the squad already, or none was found):
+    // no remark says such a line was taken
+    QStringList remarksWithout(const QSet<int> &leftOut) const;
     int getDataLines() const { return dataLines; }
     void readSettings();
     void writeSettings();
@@ -155,6 +162,7 @@ private:
     Players players;
     QList<int> playerLines;
     QStringList remarks;
+    Reading lastReading; // the last reading, its remarks as read
     int dataLines = 0;
 
     QLineEdit *lineEditSeparator = nullptr;

@@ -217,10 +217,11 @@ BX_UI_Dialog_ImportPlayers::Reading BX_UI_Dialog_ImportPlayers::readLines(const 
             reading.remarks.append({line, eRemarkNameShortened, QString::number(nameLength)});
         }
         const QString folded = BX_Util_String::foldedName(name);
-        // a line left out is not also said to be taken with its name cut
+        // a line left out is not also said to be taken (without its
+        // number, with its name cut)
         const auto leaveOut = [&reading, line](const Remark &remark) {
-            if (!reading.remarks.isEmpty() && reading.remarks.constLast().line == line
-                && reading.remarks.constLast().reason == eRemarkNameShortened)
+            while (!reading.remarks.isEmpty() && reading.remarks.constLast().line == line
+                   && !reading.remarks.constLast().skipped())
                 reading.remarks.removeLast();
             reading.remarks.append(remark);
         };
@@ -304,6 +305,19 @@ QStringList BX_UI_Dialog_ImportPlayers::remarkNotes(const Source &source, const 
     if (!otherLines.isEmpty())
         notes << moreLinesNote(int(otherLines.size()));
     return notes;
+}
+
+BX_UI_Dialog_ImportPlayers::Reading BX_UI_Dialog_ImportPlayers::withoutTakenRemarks(Reading reading,
+                                                                                const QSet<int> &leftOut)
+{
+    reading.remarks.removeIf(
+        [&leftOut](const Remark &remark) { return !remark.skipped() && leftOut.contains(remark.line); });
+    return reading;
+}
+
+QStringList BX_UI_Dialog_ImportPlayers::remarksWithout(const QSet<int> &leftOut) const
+{
+    return remarkNotes(source, withoutTakenRemarks(lastReading, leftOut));
 }
 
 QString BX_UI_Dialog_ImportPlayers::repeatedNote(int line, const QString &name, int earlierLine)

@@ -1090,6 +1090,7 @@ void BX_UI_ViewWidget_TeamBody::importKader()
     // squad, and which lines were left out, changed or joined no one and why
     int added = 0;
     QStringList joinedNoOne;
+    QSet<int> leftOut;
     int unnamed = 0;
     for (int i = 0; i < outcomes.size() && i < players.size(); ++i) {
         const BX_DB_ViewModelTeams::ImportOutcome &outcome = outcomes.at(i);
@@ -1097,6 +1098,7 @@ void BX_UI_ViewWidget_TeamBody::importKader()
             ++added;
             continue;
         }
+        leftOut.insert(lines.value(i));
         if (joinedNoOne.size() >= BX_UI_Dialog_ImportPlayers::namedRemarks) {
             ++unnamed;
             continue;
@@ -1119,7 +1121,7 @@ void BX_UI_ViewWidget_TeamBody::importKader()
         joinedNoOne << BX_UI_Dialog_ImportPlayers::moreLinesNote(unnamed);
     QStringList said{BX_Util_MessageBox::escape(
         tr("%1 von %2 Zeilen der Datei wurden in den Kader uebernommen.").arg(added).arg(dialog.getDataLines()))};
-    for (const QString &remark : dialog.getRemarks() + joinedNoOne)
+    for (const QString &remark : dialog.remarksWithout(leftOut) + joinedNoOne)
         said << BX_Util_MessageBox::escape(remark);
     BX_Util_MessageBox::information(said.join(QStringLiteral("<br>")));
 }

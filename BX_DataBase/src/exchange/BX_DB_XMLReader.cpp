@@ -255,8 +255,10 @@ void BX_DB_XMLReader::readVideosFromXML(QString path, const Progress &progress)
             QStringList lines = leftOut.mid(0, shown);
             if (leftOut.size() > shown)
                 lines << QObject::tr("... und %1 weitere.").arg(leftOut.size() - shown);
-            tellWarning(QObject::tr("%1 Video(s) der Datei %2 wurden nicht uebernommen:") + QStringLiteral("<br>%3"),
-                        {QString::number(leftOutCount), path, lines.join(QLatin1Char('\n'))});
+            // the count picks the plural form of its language
+            tellWarning(QObject::tr("%n Video(s) der Datei %1 wurden nicht uebernommen:", nullptr, leftOutCount)
+                            + QStringLiteral("<br>%2"),
+                        {path, lines.join(QLatin1Char('\n'))});
         }
         return;
     }

@@ -180,10 +180,8 @@ int BX_DB_SortTableModel::hardString(const QString &text) const
         return 1;
     if (text == G::trEntrySpielerHinzufuegen() || text == G::trEntryHinzufuegen())
         return 2;
-    if (text == G::trMannschaft())
-        return 1;
-    if (text == G::trGegner())
-        return 2;
+    // the evaluation's team rows are pinned by their place (Stages::rowPin):
+    // a team's word is no placeholder, and a player may bear it as a name
     return 0;
 }
 

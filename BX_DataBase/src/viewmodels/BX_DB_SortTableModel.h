@@ -81,7 +81,7 @@ public:
         ePinNone,
         ePinPlaceholder, // column-0 placeholder texts at their end
         ePinMaster,      // master labels of the half-time grid at the bottom
-        ePinEvaluation   // evaluation table: pinned-last text between own side and opponent
+        ePinEvaluation   // evaluation table: the team rows (Stages::rowPin), the opponent's between the sides
     };
     enum eTiePattern { eTiesNone, eTiesT1, eTiesT2, eTiesT3, eTiesT4 };
     // tri-state results of the two rows; grouping: 1 left's group first
@@ -96,6 +96,9 @@ public:
     {
         ePinning pinning = ePinNone;
         RowKind rowKind;
+        // the end a source row is pinned to (1 first, 2 last, 0 none) for the
+        // evaluation pinning; unset: the column-0 placeholder texts (hardString)
+        RowKind rowPin;
         GroupRule grouping;
         eTiePattern ties = eTiesNone;
         int skipTie = -1; // index in the tie list that this view leaves out
@@ -156,6 +159,6 @@ private:
     QString entityName(eEntityType type, const QVariant &id) const;
     bool lesserPlaybookRows(const QModelIndex &left, const QModelIndex &right,
                             const QVariant &va, const QVariant &vb) const;
-    bool evaluationPinning(const QModelIndex &left, const QModelIndex &right, const RowKind &rowKind,
+    bool evaluationPinning(const QModelIndex &left, const QModelIndex &right, const Stages &stages,
                            int &decision) const;
 };

@@ -62,8 +62,10 @@ bool BX_DB_SortTableModel::lesserSpielAuswertung(const QModelIndex &left, const 
     const auto *auswertung = qobject_cast<const BX_DB_ViewModelSpieleAuswertung *>(sourceModel());
     Stages stages;
     stages.pinning = ePinEvaluation;
-    if (auswertung)
+    if (auswertung) {
         stages.rowKind = [auswertung](int row) { return auswertung->spielerType(row); };
+        stages.rowPin = [auswertung](int row) { return auswertung->teamRowPin(row); };
+    }
     stages.grouping = groupByRowKind(stages.rowKind);
     stages.ties = eTiesT1;
     stages.decide = [this](int column, int, const QVariant &a, const QVariant &b) {

@@ -77,12 +77,18 @@ int BX_DB_SortTableModel::placeholderRule(const QModelIndex &left, const QModelI
 }
 
 bool BX_DB_SortTableModel::evaluationPinning(const QModelIndex &left, const QModelIndex &right,
-                                             const RowKind &rowKind, int &decision) const
+                                             const Stages &stages, int &decision) const
 {
     // From top to bottom in both directions: rows pinned first, the own
     // side (kind below 10), the row pinned last, the opponent (10 and more).
-    const int pinLeft = hardString(sourceValue(left.row(), 0).toString());
-    const int pinRight = hardString(sourceValue(right.row(), 0).toString());
+    // The team rows are known by their place in the table, not by the word
+    // they show: "Team", "Csapat" and "Gegner" differ by language.
+    const auto pin = [this, &stages](int row) {
+        return stages.rowPin ? stages.rowPin(row) : hardString(sourceValue(row, 0).toString());
+    };
+    const int pinLeft = pin(left.row());
+    const int pinRight = pin(right.row());
+    const RowKind &rowKind = stages.rowKind;
     const auto kind = [&rowKind](int row) { return rowKind ? rowKind(row) : 0; };
     const bool ascending = sortOrder() == Qt::AscendingOrder;
     if (pinLeft == pinRight && pinLeft != 0)
@@ -132,7 +138,7 @@ bool BX_DB_SortTableModel::compareInStages(const QModelIndex &left, const QModel
     case ePinEvaluation: {
         // 1 left first, 2 left last, 3 plain true, 4 plain false
         int decision = 0;
-        if (evaluationPinning(left, right, stages.rowKind, decision)) {
+        if (evaluationPinning(left, right, stages, decision)) {
             if (decision == 1)
                 return leftFirst();
             if (decision == 2)

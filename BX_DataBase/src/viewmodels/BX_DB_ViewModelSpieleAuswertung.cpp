@@ -163,6 +163,17 @@ int BX_DB_ViewModelSpieleAuswertung::spielerType(int row) const
     return rowClass(row) == eRowOpponentPlayer ? subject->typ() + 10 : subject->typ();
 }
 
+int BX_DB_ViewModelSpieleAuswertung::teamRowPin(int row) const
+{
+    const BX_DB_EntitySpielSpieler *subject = nullptr;
+    const BX_DB_EntitySpielSpieler *other = nullptr;
+    bool teamRow = false;
+    bool opponentTeam = false;
+    if (!rowSubject(row, &subject, &other, &teamRow, &opponentTeam) || !teamRow)
+        return 0;
+    return opponentTeam ? 2 : 1;
+}
+
 int BX_DB_ViewModelSpieleAuswertung::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())

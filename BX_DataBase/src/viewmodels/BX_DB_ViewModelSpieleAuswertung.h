@@ -27,6 +27,11 @@ public:
     // 1 or 2 for the coach's side's players, 11 or 12 for the opponent's,
     // 0 for the team rows, rows outside the table and without a game
     int spielerType(int row) const;
+    // the end a row keeps while sorting: 1 the coach's team row (on top),
+    // 2 the opponent's team row (between the two sides), 0 a player row;
+    // read from the row's place, never from the word it shows, which
+    // differs by language
+    int teamRowPin(int row) const;
 
     // Which counter a column shows: for a player row always the row's own;
     // for a team row the own row's or (fromOther) the other team row's.
