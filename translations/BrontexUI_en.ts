@@ -429,6 +429,10 @@ It was not changed.</translation>
 <context>
     <name>BX_UI_Application</name>
     <message>
+        <source>BRONTEX (%1)</source>
+        <translation>Bron Tex (%1)</translation>
+    </message>
+    <message>
         <source>Bron Tex DataBase (*.bxdb);;Alle Dateien(*.*)</source>
         <translation>Bron Tex database (*.bxdb);;All files (*.*)</translation>
     </message>

@@ -429,6 +429,10 @@ Nem változott.</translation>
 <context>
     <name>BX_UI_Application</name>
     <message>
+        <source>BRONTEX (%1)</source>
+        <translation>Bron Tex (%1)</translation>
+    </message>
+    <message>
         <source>Bron Tex DataBase (*.bxdb);;Alle Dateien(*.*)</source>
         <translation>Bron Tex-adatbázis (*.bxdb);;Minden fájl (*.*)</translation>
     </message>

@@ -125,7 +125,9 @@ bool BX_UI_Application::initBrontex(QSplashScreen *splash)
 
 QString BX_UI_Application::windowTitleFor(const QString &path)
 {
-    return QStringLiteral("%1 (%2)").arg(QString(BX_Util_Global::messageBoxTitle()), QFileInfo(path).fileName());
+    // one text for the start and every later switch of files, translated like
+    // every other title, so the program's name reads the same in both
+    return tr("BRONTEX (%1)").arg(QFileInfo(path).fileName());
 }
 
 bool BX_UI_Application::chooseAnotherFile(const QString &reason)
