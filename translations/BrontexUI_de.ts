@@ -100,6 +100,18 @@
         <source>Die Datenbank &quot;%1&quot; hat die Änderung abgelehnt. Bitte prüfen Sie Ihre Eingaben und versuchen Sie es erneut.</source>
         <translation>Die Datenbank „%1“ hat die Änderung abgelehnt. Bitte prüfen Sie Ihre Eingaben und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Der Pfad der Datenbank &quot;%1&quot; ist zu lang; eine Datei mit so langem Namen kann Bron Tex weder öffnen noch anlegen. Bitte verschieben Sie die Datei in einen Ordner mit kürzerem Pfad oder geben Sie ihr einen kürzeren Namen.</source>
+        <translation>Der Pfad der Datenbank „%1“ ist zu lang; eine Datei mit so langem Namen kann Bron Tex weder öffnen noch anlegen. Bitte verschieben Sie die Datei in einen Ordner mit kürzerem Pfad oder geben Sie ihr einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; oder ihr Ordner ist schreibgeschützt (zum Beispiel auf einem schreibgeschützten Datenträger oder Netzwerkordner). Bron Tex könnte darin nichts speichern und öffnet sie deshalb nicht; sie wurde nicht verändert. Bitte heben Sie den Schreibschutz auf oder kopieren Sie die Datei an einen beschreibbaren Ort und öffnen Sie die Kopie.</source>
+        <translation>Die Datenbank „%1“ oder ihr Ordner ist schreibgeschützt (zum Beispiel auf einem schreibgeschützten Datenträger oder Netzwerkordner). Bron Tex könnte darin nichts speichern und öffnet sie deshalb nicht; sie wurde nicht verändert. Bitte heben Sie den Schreibschutz auf oder kopieren Sie die Datei an einen beschreibbaren Ort und öffnen Sie die Kopie.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, dort unter einem anderen Namen (einer Verknüpfung auf dieselbe Datei). Zwei Fenster dürfen nicht in dieselbe Datei schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.</source>
+        <translation>Die Datenbank „%1“ ist bereits in einem anderen Bron Tex geöffnet, dort unter einem anderen Namen (einer Verknüpfung auf dieselbe Datei). Zwei Fenster dürfen nicht in dieselbe Datei schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.</translation>
+    </message>
 </context>
 <context>
     <name>BX_DB_TableModel</name>
@@ -517,20 +529,6 @@ kann nicht geöffnet werden:
         <translation>Bron Tex</translation>
     </message>
     <message>
-        <source>Die Datenbank
-%1
-kann nicht geoeffnet werden:
-%2
-
-Die bisherige Datenbank bleibt geoeffnet.</source>
-        <translation>Die Datenbank
-%1
-kann nicht geöffnet werden:
-%2
-
-Die bisherige Datenbank bleibt geöffnet.</translation>
-    </message>
-    <message>
         <source>Situationen</source>
         <translation>Situationen</translation>
     </message>
@@ -593,6 +591,20 @@ Die bisherige Datenbank bleibt geöffnet.</translation>
     <message>
         <source>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</source>
         <translation>Neue Datenbanken können im Menü erstellt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datenbank bleibt geöffnet.</source>
+        <translation>Die bisherige Datenbank bleibt geöffnet.</translation>
+    </message>
+    <message>
+        <source>Die zuletzt verwendete Datenbank kann nicht geöffnet werden:
+%1
+
+Bitte legen Sie eine andere Datenbank an oder öffnen Sie eine.</source>
+        <translation>Die zuletzt verwendete Datenbank kann nicht geöffnet werden:
+%1
+
+Bitte legen Sie eine andere Datenbank an oder öffnen Sie eine.</translation>
     </message>
 </context>
 <context>

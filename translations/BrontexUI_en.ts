@@ -100,6 +100,18 @@
         <source>Die Datenbank &quot;%1&quot; hat die Änderung abgelehnt. Bitte prüfen Sie Ihre Eingaben und versuchen Sie es erneut.</source>
         <translation>The database &quot;%1&quot; refused the change. Please check your entries and try again.</translation>
     </message>
+    <message>
+        <source>Der Pfad der Datenbank &quot;%1&quot; ist zu lang; eine Datei mit so langem Namen kann Bron Tex weder öffnen noch anlegen. Bitte verschieben Sie die Datei in einen Ordner mit kürzerem Pfad oder geben Sie ihr einen kürzeren Namen.</source>
+        <translation>The path of the database &quot;%1&quot; is too long; Bron Tex can neither open nor create a file with so long a name. Please move the file to a folder with a shorter path or give it a shorter name.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; oder ihr Ordner ist schreibgeschützt (zum Beispiel auf einem schreibgeschützten Datenträger oder Netzwerkordner). Bron Tex könnte darin nichts speichern und öffnet sie deshalb nicht; sie wurde nicht verändert. Bitte heben Sie den Schreibschutz auf oder kopieren Sie die Datei an einen beschreibbaren Ort und öffnen Sie die Kopie.</source>
+        <translation>The database &quot;%1&quot; or its folder is read-only (for example on a read-only drive or network folder). Bron Tex could not save anything in it and so does not open it; it has not been changed. Please remove the write protection, or copy the file to a writable place and open the copy.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, dort unter einem anderen Namen (einer Verknüpfung auf dieselbe Datei). Zwei Fenster dürfen nicht in dieselbe Datei schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.</source>
+        <translation>The database &quot;%1&quot; is already open in another Bron Tex, there under another name (a link to the same file). Two windows must not write into the same file: please close Bron Tex there or choose another database.</translation>
+    </message>
 </context>
 <context>
     <name>BX_DB_TableModel</name>
@@ -481,20 +493,6 @@ cannot be opened:
         <translation>Bron Tex</translation>
     </message>
     <message>
-        <source>Die Datenbank
-%1
-kann nicht geoeffnet werden:
-%2
-
-Die bisherige Datenbank bleibt geoeffnet.</source>
-        <translation>The database
-%1
-cannot be opened:
-%2
-
-The previous database stays open.</translation>
-    </message>
-    <message>
         <source>Brontex - Version %1 - release date %2</source>
         <translation>Bron Tex - Version %1 - release date %2</translation>
     </message>
@@ -593,6 +591,20 @@ The previous database stays open.</translation>
     <message>
         <source>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</source>
         <translation>New databases can be created and existing ones opened in the menu; a file that cannot be opened leaves the previous database untouched.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datenbank bleibt geöffnet.</source>
+        <translation>The previous database stays open.</translation>
+    </message>
+    <message>
+        <source>Die zuletzt verwendete Datenbank kann nicht geöffnet werden:
+%1
+
+Bitte legen Sie eine andere Datenbank an oder öffnen Sie eine.</source>
+        <translation>The database used last time cannot be opened:
+%1
+
+Please create another database or open one.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,18 @@
         <source>Die Datenbank &quot;%1&quot; hat die Änderung abgelehnt. Bitte prüfen Sie Ihre Eingaben und versuchen Sie es erneut.</source>
         <translation>A(z) „%1” adatbázis elutasította a módosítást. Kérjük, ellenőrizze a bevitt adatokat, és próbálja újra.</translation>
     </message>
+    <message>
+        <source>Der Pfad der Datenbank &quot;%1&quot; ist zu lang; eine Datei mit so langem Namen kann Bron Tex weder öffnen noch anlegen. Bitte verschieben Sie die Datei in einen Ordner mit kürzerem Pfad oder geben Sie ihr einen kürzeren Namen.</source>
+        <translation>A(z) „%1” adatbázis elérési útja túl hosszú; ilyen hosszú nevű fájlt a Bron Tex nem tud sem megnyitni, sem létrehozni. Kérjük, helyezze át a fájlt egy rövidebb elérési útú mappába, vagy adjon neki rövidebb nevet.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; oder ihr Ordner ist schreibgeschützt (zum Beispiel auf einem schreibgeschützten Datenträger oder Netzwerkordner). Bron Tex könnte darin nichts speichern und öffnet sie deshalb nicht; sie wurde nicht verändert. Bitte heben Sie den Schreibschutz auf oder kopieren Sie die Datei an einen beschreibbaren Ort und öffnen Sie die Kopie.</source>
+        <translation>A(z) „%1” adatbázis vagy a mappája írásvédett (például írásvédett adathordozón vagy hálózati mappában van). A Bron Tex semmit sem tudna menteni benne, ezért nem nyitja meg; a fájl nem változott. Kérjük, szüntesse meg az írásvédelmet, vagy másolja a fájlt egy írható helyre, és nyissa meg a másolatot.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, dort unter einem anderen Namen (einer Verknüpfung auf dieselbe Datei). Zwei Fenster dürfen nicht in dieselbe Datei schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.</source>
+        <translation>A(z) „%1” adatbázis már meg van nyitva egy másik Bron Texben, ott egy másik néven (egy ugyanarra a fájlra mutató hivatkozáson keresztül). Két ablak nem írhat ugyanabba a fájlba: kérjük, zárja be ott a Bron Texet, vagy válasszon másik adatbázist.</translation>
+    </message>
 </context>
 <context>
     <name>BX_DB_TableModel</name>
@@ -481,20 +493,6 @@ nem nyitható meg:
         <translation>Bron Tex</translation>
     </message>
     <message>
-        <source>Die Datenbank
-%1
-kann nicht geoeffnet werden:
-%2
-
-Die bisherige Datenbank bleibt geoeffnet.</source>
-        <translation>Az adatbázis
-%1
-nem nyitható meg:
-%2
-
-Az eddigi adatbázis nyitva marad.</translation>
-    </message>
-    <message>
         <source>Brontex - Version %1 - release date %2</source>
         <translation>Bron Tex - %1 verzió - kiadás dátuma: %2</translation>
     </message>
@@ -593,6 +591,20 @@ Az eddigi adatbázis nyitva marad.</translation>
     <message>
         <source>Neue Datenbanken können im Menü angelegt und vorhandene geöffnet werden; eine Datei, die sich nicht öffnen lässt, lässt die bisherige Datenbank unberührt.</source>
         <translation>A menüben új adatbázis hozható létre és meglévő nyitható meg; a meg nem nyitható fájl érintetlenül hagyja az eddigi adatbázist.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datenbank bleibt geöffnet.</source>
+        <translation>Az eddigi adatbázis nyitva marad.</translation>
+    </message>
+    <message>
+        <source>Die zuletzt verwendete Datenbank kann nicht geöffnet werden:
+%1
+
+Bitte legen Sie eine andere Datenbank an oder öffnen Sie eine.</source>
+        <translation>A legutóbb használt adatbázis nem nyitható meg:
+%1
+
+Kérjük, hozzon létre egy másik adatbázist, vagy nyisson meg egyet.</translation>
     </message>
 </context>
 <context>

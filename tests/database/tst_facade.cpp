@@ -247,14 +247,16 @@ void TstFacade::signalHub()
     QCOMPARE(explorer.first().first().value<eSignalToExplorer>(), eExplorerRemoveSpieler);
     QCOMPARE(body.count(), 1);
     QCOMPARE(body.first().first().value<eSignalToBodyWidget>(), eBodyPrintTrainingsplan);
-    // thirty-one signals, in their order (the last: a write waits for a held file)
+    // thirty-two signals, in their order (the last two: a write waits for a
+    // held file; an opening that passed its checks replaces the models)
     const QMetaObject *meta = db.metaObject();
     QStringList signalNames;
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
         if (meta->method(i).methodType() == QMetaMethod::Signal)
             signalNames << QString::fromLatin1(meta->method(i).name());
-    QCOMPARE(signalNames.size(), 31);
-    QCOMPARE(signalNames.last(), QStringLiteral("waitingForFile"));
+    QCOMPARE(signalNames.size(), 32);
+    QCOMPARE(signalNames.at(30), QStringLiteral("waitingForFile"));
+    QCOMPARE(signalNames.last(), QStringLiteral("replacingDataBase"));
     QCOMPARE(signalNames.first(), QStringLiteral("signalToExplorer"));
     QCOMPARE(signalNames.at(10), QStringLiteral("showToast"));
     QCOMPARE(signalNames.at(29), QStringLiteral("killAllMenus"));

@@ -400,9 +400,10 @@ private slots:
         QCOMPARE(files.requests.first().directory, QFileInfo(firstPath).absolutePath());
         QCOMPARE(files.requests.first().filter, QStringLiteral("Bron-Tex-Datenbank (*.bxdb);;Alle Dateien (*.*)"));
 
-        QCOMPARE(window->calls, (QStringList{QStringLiteral("deactivate"),
-                                             QStringLiteral("init %1 %2").arg(QFileInfo(target).fileName()).arg(isNew),
-                                             QStringLiteral("reactivate"), QStringLiteral("teams")}));
+        // the views let go of the old file's models once the new one passed its checks
+        QCOMPARE(window->calls, (QStringList{QStringLiteral("init %1 %2").arg(QFileInfo(target).fileName()).arg(isNew),
+                                             QStringLiteral("deactivate"), QStringLiteral("reactivate"),
+                                             QStringLiteral("teams")}));
         QVERIFY(boxes.boxes.isEmpty());
         QCOMPARE(QSettings().value(keyDatabase).toString(), target);
         QCOMPARE(window->getDataBasePath(), target);
@@ -449,10 +450,9 @@ private slots:
         else
             window->on_databaseOpen();
 
-        // the views fetch their pointers again, but nothing is rebuilt
-        QCOMPARE(window->calls, (QStringList{QStringLiteral("deactivate"),
-                                             QStringLiteral("init notes.bxdb %1").arg(isNew),
-                                             QStringLiteral("reactivate")}));
+        // refused before the open file's models went: the views keep theirs,
+        // nothing is let go of or rebuilt
+        QCOMPARE(window->calls, (QStringList{QStringLiteral("init notes.bxdb %1").arg(isNew)}));
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.first().kind, BX_Util_MessageBox::eKindWarning);
         QVERIFY2(boxes.boxes.first().text.contains(QDir::toNativeSeparators(garbage)),
@@ -484,7 +484,8 @@ private slots:
         MessageCatcher boxes;
         window->on_databaseOpen();
 
-        QCOMPARE(window->calls, (QStringList{QStringLiteral("deactivate"), QStringLiteral("init late.bxdb 0"),
+        // the views let go of the models when the facade gives them up
+        QCOMPARE(window->calls, (QStringList{QStringLiteral("init late.bxdb 0"), QStringLiteral("deactivate"),
                                              QStringLiteral("init first.bxdb 0"), QStringLiteral("reactivate"),
                                              QStringLiteral("teams")}));
         QCOMPARE(boxes.boxes.size(), 1);

@@ -217,6 +217,9 @@ private:
     // the file is open in another window of the program: says so and asks
     // for another file (true) or to stop (false)
     bool chooseAnotherFile(const QString &reason);
+    // what the coach reads when a file is refused: the reason, which names
+    // the file, or the file's name before a reason that does not
+    QString openRefusalText(const QString &path, const QString &reason) const;
     void changeDataBase(bool isNew);
     bool isOpenOn(const QString &path) const;
     void switchView(int mode);

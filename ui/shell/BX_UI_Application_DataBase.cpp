@@ -62,10 +62,16 @@ bool BX_UI_Application::initBrontex(QSplashScreen *splash)
             // on every start: say why and let the start dialog choose again.
             if (splash)
                 splash->hide();
+            const QString reason = dataBase->lastOpenError();
+            // the reason names the file: it is not said twice
             BX_Util_MessageBox::warning(
-                tr("Die zuletzt verwendete Datenbank\n%1\nkann nicht geoeffnet werden:\n%2\n\n"
-                   "Bitte eine andere Datenbank anlegen oder oeffnen.")
-                    .arg(QDir::toNativeSeparators(stored), dataBase->lastOpenError()));
+                reason.contains(QDir::toNativeSeparators(stored))
+                    ? tr("Die zuletzt verwendete Datenbank kann nicht geöffnet werden:\n%1\n\n"
+                         "Bitte legen Sie eine andere Datenbank an oder öffnen Sie eine.")
+                          .arg(reason)
+                    : tr("Die zuletzt verwendete Datenbank\n%1\nkann nicht geoeffnet werden:\n%2\n\n"
+                         "Bitte eine andere Datenbank anlegen oder oeffnen.")
+                          .arg(QDir::toNativeSeparators(stored), reason));
         }
     }
 
@@ -93,8 +99,7 @@ bool BX_UI_Application::initBrontex(QSplashScreen *splash)
                 if (!chooseAnotherFile(dataBase->lastOpenError()))
                     return false;
             } else {
-                BX_Util_MessageBox::warning(tr("Die Datenbank\n%1\nkann nicht geoeffnet werden:\n%2")
-                                                .arg(QDir::toNativeSeparators(chosen), dataBase->lastOpenError()));
+                BX_Util_MessageBox::warning(openRefusalText(chosen, dataBase->lastOpenError()));
             }
         } else {
             // without a file the program works on a database in memory;
@@ -185,7 +190,18 @@ void BX_UI_Application::changeDataBase(bool isNew)
 bool BX_UI_Application::switchDataBase(const QString &path, bool isNew)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    deactivatePointers();
+    // The views let go of the open file's models only once the facade is
+    // about to free them: a file refused before (not a database, locked,
+    // read-only) leaves the window showing what it showed, rows, buttons,
+    // tree and selection alike.
+    bool released = false;
+    const QMetaObject::Connection release =
+        connect(dataBase, &BX_DataBase::replacingDataBase, this, [this, &released]() {
+            if (released)
+                return;
+            released = true;
+            deactivatePointers();
+        });
 
     const QString previous = dataBasePath;
     const bool opened = openDataBase(path, isNew);
@@ -198,13 +214,21 @@ bool BX_UI_Application::switchDataBase(const QString &path, bool isNew)
         if (!openDataBase(previous, false))
             openDataBase(QString::fromLatin1(memoryDatabase), true);
     }
+    disconnect(release);
+    // a facade that went on without saying so (none here does) still hands
+    // the views the models it has now
+    if (rebuilt && !released) {
+        released = true;
+        deactivatePointers();
+    }
 
     BX_DB_Current *current = dataBase->getCurrent();
     if (rebuilt) {
         current->reset();
         current->currentViewMode = -1;
     }
-    reactivatePointers();
+    if (released)
+        reactivatePointers();
     if (rebuilt) {
         // the explorer shows the file's tree from here on (its initWidget)
         on_viewTeams();
@@ -223,11 +247,19 @@ bool BX_UI_Application::switchDataBase(const QString &path, bool isNew)
     QApplication::restoreOverrideCursor();
 
     if (!opened) {
-        BX_Util_MessageBox::warning(
-            tr("Die Datenbank\n%1\nkann nicht geoeffnet werden:\n%2\n\nDie bisherige Datenbank bleibt geoeffnet.")
-                .arg(QDir::toNativeSeparators(path), reason));
+        // the reason names the file and what to do; the path is not said twice
+        BX_Util_MessageBox::warning(openRefusalText(path, reason) + QStringLiteral("\n\n")
+                                    + tr("Die bisherige Datenbank bleibt geöffnet."));
     }
     return opened;
+}
+
+QString BX_UI_Application::openRefusalText(const QString &path, const QString &reason) const
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (reason.contains(shown))
+        return reason;
+    return tr("Die Datenbank\n%1\nkann nicht geoeffnet werden:\n%2").arg(shown, reason);
 }
 
 void BX_UI_Application::deactivatePointers()

@@ -1,10 +1,18 @@
 #include "BX_DB_Refusal.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 int BX_DB_Refusal::sqliteCode(const QSqlError &error)
 {
@@ -19,6 +27,45 @@ bool BX_DB_Refusal::folderTakesFiles(const QString &fileName)
     // a read-only mount or an immutable folder has writable bits
     QTemporaryFile probe(QFileInfo(fileName).absolutePath() + QStringLiteral("/.bx_probe_XXXXXX"));
     return probe.open();
+}
+
+bool BX_DB_Refusal::pathTooLong(const QString &fileName)
+{
+    if (fileName.isEmpty() || fileName == QLatin1String(":memory:"))
+        return false;
+    // SQLite takes the whole name with the links resolved, and makes its
+    // journal under the same name with "-journal" behind it
+    const QFileInfo info(fileName);
+    QString full = info.canonicalFilePath();
+    if (full.isEmpty()) {
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        full = folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+    }
+    const sqlite3_vfs *vfs = sqlite3_vfs_find(nullptr);
+    const int longest = vfs ? vfs->mxPathname : 512;
+    return QFile::encodeName(full).size() + int(std::strlen("-journal")) > longest;
+}
+
+QSqlError BX_DB_Refusal::writeRefusal(const QString &fileName)
+{
+#ifdef Q_OS_UNIX
+    if (fileName.isEmpty() || fileName == QLatin1String(":memory:"))
+        return QSqlError();
+    // the system's own answer for root too: a read-only mount (EROFS) or an
+    // immutable file (EPERM) refuses it, the permission bits alone do not
+    if (::access(QFile::encodeName(fileName).constData(), W_OK) == 0)
+        return QSqlError();
+    const int reason = errno;
+    if (reason != EROFS && reason != EPERM && reason != EACCES)
+        return QSqlError(); // gone or unreachable: the write itself tells
+    return QSqlError(QString(),
+                     QStringLiteral("attempt to write a readonly database (%1)")
+                         .arg(QString::fromLocal8Bit(std::strerror(reason))),
+                     QSqlError::TransactionError, QString::number(SQLITE_READONLY));
+#else
+    Q_UNUSED(fileName)
+    return QSqlError();
+#endif
 }
 
 BX_DB_Refusal::eCause BX_DB_Refusal::causeOf(const QSqlError &error, const QString &fileName)
@@ -43,6 +90,8 @@ BX_DB_Refusal::eCause BX_DB_Refusal::causeOf(const QSqlError &error, const QStri
     case SQLITE_IOERR:
         return eCauseWrite;
     case SQLITE_CANTOPEN:
+        if (onDisk && pathTooLong(fileName))
+            return eCausePathTooLong;
         // SQLite makes its journal beside the file: a folder that takes no
         // new file refuses every write of a file that itself is writable
         if (onDisk && QFileInfo::exists(fileName) && !folderTakesFiles(fileName))
@@ -93,6 +142,22 @@ QString BX_DB_Refusal::sentence(eCause cause, const QString &fileName)
     case eCauseDamaged:
         return tr("Die Datenbank \"%1\" ist beschädigt. Bitte öffnen Sie eine Sicherungskopie der Datenbank.")
             .arg(file);
+    case eCausePathTooLong:
+        return tr("Der Pfad der Datenbank \"%1\" ist zu lang; eine Datei mit so langem Namen kann Bron Tex weder "
+                  "öffnen noch anlegen. Bitte verschieben Sie die Datei in einen Ordner mit kürzerem Pfad oder "
+                  "geben Sie ihr einen kürzeren Namen.")
+            .arg(file);
+    case eCauseOpenReadOnly:
+        return tr("Die Datenbank \"%1\" oder ihr Ordner ist schreibgeschützt (zum Beispiel auf einem "
+                  "schreibgeschützten Datenträger oder Netzwerkordner). Bron Tex könnte darin nichts speichern und "
+                  "öffnet sie deshalb nicht; sie wurde nicht verändert. Bitte heben Sie den Schreibschutz auf oder "
+                  "kopieren Sie die Datei an einen beschreibbaren Ort und öffnen Sie die Kopie.")
+            .arg(file);
+    case eCauseOpenUnderOtherName:
+        return tr("Die Datenbank \"%1\" ist bereits in einem anderen Bron Tex geöffnet, dort unter einem anderen "
+                  "Namen (einer Verknüpfung auf dieselbe Datei). Zwei Fenster dürfen nicht in dieselbe Datei "
+                  "schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.")
+            .arg(file);
     case eCauseNone:
     case eCauseOther:
         break;
@@ -115,6 +180,9 @@ QString BX_DB_Refusal::message(const QSqlError &error, const QString &fileName, 
     eCause cause = causeOf(error, fileName);
     if (atOpen && (cause == eCauseMoved || cause == eCauseNone || cause == eCauseOther))
         cause = eCauseCannotOpen;
+    // nothing was changed yet when an opening is refused for its writes
+    if (atOpen && cause == eCauseReadOnly)
+        cause = eCauseOpenReadOnly;
     const QString text = sentence(cause, fileName);
     const QString more = detail(error);
     return more.isEmpty() ? text : text + QLatin1Char('\n') + more;

@@ -20,6 +20,10 @@ public:
         eCauseCannotOpen,
         eCauseDamaged,
         eCauseOther,     // any other refusal of SQLite (a constraint, ...)
+        // refusals of an opening, before anything was written
+        eCausePathTooLong,      // longer than SQLite takes a file's name
+        eCauseOpenReadOnly,     // the file or its folder takes no write
+        eCauseOpenUnderOtherName, // another window has the same file open under another name
     };
 
     // SQLite's result code of the error (extended where the driver gives
@@ -38,4 +42,12 @@ public:
     static QString detail(const QSqlError &error);
     // true when a new file can be made in the folder of fileName
     static bool folderTakesFiles(const QString &fileName);
+    // Why an existing file takes no write now (a read-only mount, an
+    // immutable file, a drive turned read-only): SQLite's read-only code
+    // with the system's words, or no error when it may be written. Asked
+    // of the system, not of the permission bits, which do not stop root.
+    static QSqlError writeRefusal(const QString &fileName);
+    // true when fileName is longer than SQLite takes the name of a file and
+    // of the journal beside it
+    static bool pathTooLong(const QString &fileName);
 };

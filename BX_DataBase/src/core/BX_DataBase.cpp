@@ -38,6 +38,7 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -57,6 +58,43 @@ QString lockNameOf(const QString &fileName)
         name = folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
     }
     return name + QStringLiteral(".lock");
+}
+
+// The lock of the file by what it is rather than by a name: a second name of
+// the same file (a hard link, which no canonical name resolves) meets the
+// same lock. It lies in the computer's temporary folder, which every window
+// on this computer shares; empty when the file is not there (yet).
+QString identityLockNameOf(const QString &fileName)
+{
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::stat(QFile::encodeName(fileName).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return QString();
+    return QDir::tempPath()
+        + QStringLiteral("/brontex-file-%1-%2.lock").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
+#else
+    Q_UNUSED(fileName)
+    return QString();
+#endif
+}
+
+// the error with SQLite's code of the connection's last failure where the
+// driver left it out (Qt's open, begin and commit do)
+QSqlError withSqliteCode(const QSqlDatabase &db, const QSqlError &error)
+{
+    if (BX_DB_Refusal::sqliteCode(error) >= 0 || !db.isOpen())
+        return error;
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return error;
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    const int code = connection ? sqlite3_extended_errcode(connection) : SQLITE_OK;
+    if (code == SQLITE_OK)
+        return error;
+    return QSqlError(error.driverText(), error.databaseText().isEmpty() ? QString::fromUtf8(sqlite3_errmsg(connection))
+                                                                        : error.databaseText(),
+                     error.type() == QSqlError::NoError ? QSqlError::TransactionError : error.type(),
+                     QString::number(code));
 }
 
 // A lock file that names no holder (a power cut right after it was made
@@ -397,20 +435,77 @@ std::unique_ptr<QLockFile> BX_DataBase::lockFile(const QString &fileName, bool *
     return nullptr;
 }
 
+std::unique_ptr<QLockFile> BX_DataBase::lockIdentity(const QString &fileName, const QString &lockName, bool *refused)
+{
+    *refused = false;
+    if (lockName.isEmpty())
+        return nullptr;
+    auto lock = std::make_unique<QLockFile>(lockName);
+    // as the lock beside the file: only a holder that is gone frees it
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0))
+        return lock;
+    if (lock->error() != QLockFile::LockFailedError)
+        return nullptr; // the temporary folder takes no lock: the name's lock still counts
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock->getLockInfo(&pid, &host, &application) && lockIsLeftOver(lockName) && lock->removeStaleLockFile()
+        && lock->tryLock(0))
+        return lock;
+    *refused = true;
+    openError = BX_DB_Refusal::sentence(BX_DB_Refusal::eCauseOpenUnderOtherName, fileName);
+    return nullptr;
+}
+
 bool BX_DataBase::initDataBase(QString fileName, bool isNew)
 {
     openError.clear();
     openLocked = false;
+    const bool onDisk = fileName != QLatin1String(":memory:") && !fileName.isEmpty();
+    // SQLite takes no longer name: said before anything is made or locked
+    if (onDisk && BX_DB_Refusal::pathTooLong(fileName)) {
+        openError = BX_DB_Refusal::sentence(BX_DB_Refusal::eCausePathTooLong, fileName);
+        qWarning() << " BX_DataBase::initDataBase() -> path too long";
+        emit showToast(BX_Util_MessageBox::escape(openError)); // toasts are rich text
+        return false;
+    }
     // Another window of the program on this file (a second start, a
     // colleague's over a shared folder) is met before anything opens it:
     // two windows writing one file overwrite each other's rows.
-    const bool onDisk = fileName != QLatin1String(":memory:") && !fileName.isEmpty();
     std::unique_ptr<QLockFile> lock;
     const QString absolute = onDisk ? lockNameOf(fileName) : QString();
     if (onDisk && !(fileLock && lockedPath == absolute)) {
         lock = lockFile(fileName, &openLocked);
         if (openLocked) {
             qWarning() << " BX_DataBase::initDataBase() -> locked:" << openError;
+            emit showToast(BX_Util_MessageBox::escape(openError)); // toasts are rich text
+            return false;
+        }
+    }
+    // A file that takes no write (a read-only mount, an immutable file or
+    // folder) is not opened: nothing the coach did there could be stored.
+    if (onDisk && QFileInfo(fileName).isFile()) {
+        QSqlError refusal = BX_DB_Refusal::writeRefusal(fileName);
+        if (!refusal.isValid() && !BX_DB_Refusal::folderTakesFiles(fileName))
+            refusal = QSqlError(QString(),
+                                QStringLiteral("attempt to write a readonly database (the folder takes no new file)"),
+                                QSqlError::ConnectionError, QString::number(SQLITE_READONLY));
+        if (refusal.isValid()) {
+            openError = BX_DB_Refusal::message(refusal, fileName, true);
+            qWarning() << " BX_DataBase::initDataBase() -> read-only:" << openError;
+            emit showToast(BX_Util_MessageBox::escape(openError)); // toasts are rich text
+            return false;
+        }
+    }
+    // Another window may have the same file open under another name (a
+    // hard link): its identity's lock is met before anything reads it.
+    std::unique_ptr<QLockFile> identity;
+    QString identityName = onDisk ? identityLockNameOf(fileName) : QString();
+    if (!identityName.isEmpty() && !(identityLock && identityLockPath == identityName)) {
+        identity = lockIdentity(fileName, identityName, &openLocked);
+        if (openLocked) {
+            qWarning() << " BX_DataBase::initDataBase() -> locked under another name:" << openError;
             emit showToast(BX_Util_MessageBox::escape(openError)); // toasts are rich text
             return false;
         }
@@ -432,6 +527,21 @@ bool BX_DataBase::initDataBase(QString fileName, bool isNew)
         emit showToast(BX_Util_MessageBox::escape(openError)); // toasts are rich text
         return false;
     }
+    // a file made just now has its identity from here on
+    if (onDisk && identityName.isEmpty()) {
+        identityName = identityLockNameOf(fileName);
+        if (!identityName.isEmpty() && !(identityLock && identityLockPath == identityName)) {
+            identity = lockIdentity(fileName, identityName, &openLocked);
+            if (openLocked) {
+                removeFiles(made);
+                emit showToast(BX_Util_MessageBox::escape(openError)); // toasts are rich text
+                return false;
+            }
+        }
+    }
+
+    // the window's models go now: what shows them lets go of them first
+    emit replacingDataBase();
 
     if (player && player->isPlaying())
         player->on_stop();
@@ -478,9 +588,18 @@ bool BX_DataBase::initDataBase(QString fileName, bool isNew)
             fileLock = std::move(lock);
             lockedPath = absolute;
         }
+        if (identity) {
+            identityLock = std::move(identity);
+            identityLockPath = identityName;
+        } else if (identityLockPath != identityName) {
+            identityLock.reset();
+            identityLockPath.clear();
+        }
     } else {
         fileLock.reset();
         lockedPath.clear();
+        identityLock.reset();
+        identityLockPath.clear();
     }
     return true;
 }
@@ -489,19 +608,7 @@ QSqlError BX_DataBase::connectionError(const QSqlError &error)
 {
     // Qt's commit and begin carry no SQLite code; the connection still
     // knows it until its next statement
-    if (BX_DB_Refusal::sqliteCode(error) >= 0 || !sqlDatabase.isOpen())
-        return error;
-    const QVariant handle = sqlDatabase.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return error;
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
-    const int code = connection ? sqlite3_extended_errcode(connection) : SQLITE_OK;
-    if (code == SQLITE_OK)
-        return error;
-    return QSqlError(error.driverText(), error.databaseText().isEmpty() ? QString::fromUtf8(sqlite3_errmsg(connection))
-                                                                        : error.databaseText(),
-                     error.type() == QSqlError::NoError ? QSqlError::TransactionError : error.type(),
-                     QString::number(code));
+    return withSqliteCode(sqlDatabase, error);
 }
 
 void BX_DataBase::setBusyWait(int milliseconds)
@@ -518,6 +625,17 @@ bool BX_DataBase::beginWrite(QSqlError *error)
     if (!sqlDatabase.isOpen()) {
         if (error)
             *error = sqlDatabase.lastError();
+        return false;
+    }
+    // A file that stopped taking writes while open is refused before
+    // SQLite's journal holds a page: a commit that cannot write the file
+    // leaves a journal that must be played back before anything can be
+    // read, so the models would lose their rows and the coach his edits.
+    const QSqlError unwritable = BX_DB_Refusal::writeRefusal(sqlDatabase.databaseName());
+    if (unwritable.isValid()) {
+        qWarning() << Q_FUNC_INFO << unwritable.text();
+        if (error)
+            *error = unwritable;
         return false;
     }
     // IMMEDIATE: the write lock is taken here, not at the first write, so a
@@ -623,13 +741,17 @@ bool BX_DataBase::prepareCandidate(const QString &fileName)
     using G = BX_Util_Global;
     const QString connection = QString::fromLatin1(checkConnectionName);
     QString error;
+    // the refusal with SQLite's code, so the coach reads its cause
+    QSqlError refusal;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(fileName);
         if (!db.open()) {
-            error = db.lastError().text();
+            refusal = db.lastError();
+            error = refusal.text();
         } else if (!db.transaction()) {
-            error = db.lastError().text();
+            refusal = withSqliteCode(db, db.lastError());
+            error = refusal.text();
         } else {
             // the schema work runs on this connection; the open database and
             // its models stay untouched
@@ -653,8 +775,11 @@ bool BX_DataBase::prepareCandidate(const QString &fileName)
                 }
             }
             sqlDatabase = kept;
+            if (!ok)
+                refusal = withSqliteCode(db, QSqlError());
             if (ok && !db.commit()) {
-                error = db.lastError().text();
+                refusal = withSqliteCode(db, db.lastError());
+                error = refusal.text();
                 ok = false;
             }
             if (!ok)
@@ -665,6 +790,21 @@ bool BX_DataBase::prepareCandidate(const QString &fileName)
     QSqlDatabase::removeDatabase(connection);
     if (error.isEmpty())
         return true;
+    // A file that refuses for a cause of its own (read-only, held, a name
+    // too long) says so in the coach's words; a refusal of the schema
+    // itself (a view where a table belongs) names SQLite's words.
+    switch (BX_DB_Refusal::causeOf(refusal, fileName)) {
+    case BX_DB_Refusal::eCauseBusy:
+    case BX_DB_Refusal::eCauseReadOnly:
+    case BX_DB_Refusal::eCauseCannotOpen:
+    case BX_DB_Refusal::eCausePathTooLong:
+        openError = BX_DB_Refusal::message(refusal, fileName, true);
+        return false;
+    default:
+        break;
+    }
+    if (refusal.isValid() && !BX_DB_Refusal::detail(refusal).isEmpty())
+        error = BX_DB_Refusal::detail(refusal);
     openError = tr("Die Datenbank \"%1\" kann nicht eingerichtet werden: %2\nSie wurde nicht veraendert.")
                     .arg(QDir::toNativeSeparators(fileName), error);
     return false;

@@ -68,7 +68,8 @@ public:
     // file's write lock at once, so a file another program holds refuses
     // before anything is written or read again: the models and the view
     // stay as they were. When the file is held, the window shows the wait
-    // cursor for at most getBusyWait().
+    // cursor for at most getBusyWait(). A file that takes no write any more
+    // (a drive turned read-only, an immutable file) is refused here too.
     bool beginWrite(QSqlError *error);
     // the error with SQLite's code of the connection's last failure where
     // the driver left it out (Qt's commit and rollback do)
@@ -184,6 +185,9 @@ signals:
     void killAllMenus();
     // a write waits for a file another program holds (true), or is done waiting
     void waitingForFile(bool waiting);
+    // An opening passed its checks: the models of the file open now are
+    // about to go. An opening refused before this leaves them as they were.
+    void replacingDataBase();
 
 private:
     // the ids of a kind's rows under filterText, in the order of its sorting
@@ -221,6 +225,10 @@ private:
     // meet; nullptr and openError set when another one holds it. A folder
     // that takes no lock file (read-only) gets none: nothing can write there.
     std::unique_ptr<QLockFile> lockFile(const QString &fileName, bool *refused);
+    // Takes the lock of the file's identity (see identityLockNameOf); nullptr
+    // and openError set when another window holds the same file under
+    // another name; nullptr alone when no lock can be made there.
+    std::unique_ptr<QLockFile> lockIdentity(const QString &fileName, const QString &lockName, bool *refused);
     void forgetScopeEdits();
 
     QSqlDatabase sqlDatabase;
@@ -248,6 +256,9 @@ private:
     int busyWait = 3000;
     std::unique_ptr<QLockFile> fileLock;
     QString lockedPath;
+    // the lock of the open file's identity and its name
+    std::unique_ptr<QLockFile> identityLock;
+    QString identityLockPath;
     bool openLocked = false;
     QList<QPointer<BX_DB_TableModel>> transactionModels;
 };
