@@ -15,6 +15,8 @@
 #include "BX_Util_MessageBox.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -38,6 +40,10 @@ QString printedSheet(BX_UI_ViewWidget_Spiel &view, const char *button, const QSt
     if (!print || !print->isEnabled())
         return QString();
     QTest::mouseClick(print, Qt::LeftButton);
+    // BX_SHEET_PDFS=<folder> keeps a copy of every sheet printed, to look at
+    const QString keep = qEnvironmentVariable("BX_SHEET_PDFS");
+    if (!keep.isEmpty())
+        QFile::copy(target, keep + QLatin1Char('/') + QFileInfo(target).fileName());
     return BX_Test::pdfText(target, {QStringLiteral("-layout")});
 }
 
