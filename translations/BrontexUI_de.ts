@@ -2409,7 +2409,7 @@ Kreis verloren</translation>
     </message>
     <message>
         <source>Angriffe ohne Abschluss (%)</source>
-        <translation>Angriffe ohne Abschluss (%)</translation>
+        <translation>Fehlerquote (%)</translation>
     </message>
     <message>
         <source>Wurfeffektivität (%)</source>
@@ -2417,7 +2417,7 @@ Kreis verloren</translation>
     </message>
     <message>
         <source>Angriffseffektivität</source>
-        <translation>Angriffseffektivität</translation>
+        <translation>Angriffseffektivität (%)</translation>
     </message>
     <message>
         <source>Positionsangriff</source>
@@ -4986,6 +4986,30 @@ Möchten Sie den Export fortsetzen?</translation>
         <source>AF</source>
         <comment>catching error</comment>
         <translation>AF</translation>
+    </message>
+    <message>
+        <source>Zweikampf gewonnen</source>
+        <translation>Zweikampf gewonnen</translation>
+    </message>
+    <message>
+        <source>Abwehr gegen Kreis gewonnen</source>
+        <translation>Abwehr gegen Kreis gewonnen</translation>
+    </message>
+    <message>
+        <source>Wurf zugelassen</source>
+        <translation>Wurf zugelassen</translation>
+    </message>
+    <message>
+        <source>Zweikampf verloren</source>
+        <translation>Zweikampf verloren</translation>
+    </message>
+    <message>
+        <source>Abwehr gegen Kreis verloren</source>
+        <translation>Abwehr gegen Kreis verloren</translation>
+    </message>
+    <message>
+        <source> Unter dem Verein des Gegners: dieselben Spalten für seine Angriffe, während der Spieler abwehrt</source>
+        <translation> Unter dem Verein des Gegners: dieselben Spalten für seine Angriffe, während der Spieler abwehrt</translation>
     </message>
 </context>
 </TS>

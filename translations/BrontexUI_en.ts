@@ -2410,7 +2410,7 @@ lost</translation>
     </message>
     <message>
         <source>Angriffe ohne Abschluss (%)</source>
-        <translation>Attacks without a shot (%)</translation>
+        <translation>Error rate (%)</translation>
     </message>
     <message>
         <source>Wurfeffektivität (%)</source>
@@ -2418,7 +2418,7 @@ lost</translation>
     </message>
     <message>
         <source>Angriffseffektivität</source>
-        <translation>Attack efficiency</translation>
+        <translation>Attack efficiency (%)</translation>
     </message>
     <message>
         <source>Positionsangriff</source>
@@ -4987,6 +4987,30 @@ Do you want to continue the export?</translation>
         <source>AF</source>
         <comment>catching error</comment>
         <translation>BC</translation>
+    </message>
+    <message>
+        <source>Zweikampf gewonnen</source>
+        <translation>Duel won</translation>
+    </message>
+    <message>
+        <source>Abwehr gegen Kreis gewonnen</source>
+        <translation>Pivot defence won</translation>
+    </message>
+    <message>
+        <source>Wurf zugelassen</source>
+        <translation>Shot allowed</translation>
+    </message>
+    <message>
+        <source>Zweikampf verloren</source>
+        <translation>Duel lost</translation>
+    </message>
+    <message>
+        <source>Abwehr gegen Kreis verloren</source>
+        <translation>Pivot defence lost</translation>
+    </message>
+    <message>
+        <source> Unter dem Verein des Gegners: dieselben Spalten für seine Angriffe, während der Spieler abwehrt</source>
+        <translation> Under the opponent's club: the same columns for the opponent's attacks while the player defends</translation>
     </message>
 </context>
 </TS>

@@ -2408,7 +2408,7 @@ védekezés sikertelen</translation>
     </message>
     <message>
         <source>Angriffe ohne Abschluss (%)</source>
-        <translation>Befejezés nélküli támadások (%)</translation>
+        <translation>Hibaarány (%)</translation>
     </message>
     <message>
         <source>Wurfeffektivität (%)</source>
@@ -2416,7 +2416,7 @@ védekezés sikertelen</translation>
     </message>
     <message>
         <source>Angriffseffektivität</source>
-        <translation>Támadáshatékonyság</translation>
+        <translation>Támadáshatékonyság (%)</translation>
     </message>
     <message>
         <source>Positionsangriff</source>
@@ -4984,6 +4984,30 @@ Folytatja az exportálást?</translation>
         <source>AF</source>
         <comment>catching error</comment>
         <translation>LÁV</translation>
+    </message>
+    <message>
+        <source>Zweikampf gewonnen</source>
+        <translation>Megnyert párharc</translation>
+    </message>
+    <message>
+        <source>Abwehr gegen Kreis gewonnen</source>
+        <translation>Beálló elleni védekezés sikeres</translation>
+    </message>
+    <message>
+        <source>Wurf zugelassen</source>
+        <translation>Engedett lövés</translation>
+    </message>
+    <message>
+        <source>Zweikampf verloren</source>
+        <translation>Elvesztett párharc</translation>
+    </message>
+    <message>
+        <source>Abwehr gegen Kreis verloren</source>
+        <translation>Beálló elleni védekezés sikertelen</translation>
+    </message>
+    <message>
+        <source> Unter dem Verein des Gegners: dieselben Spalten für seine Angriffe, während der Spieler abwehrt</source>
+        <translation> Az ellenfél egyesülete alatt: ugyanezek az oszlopok az ellenfél támadásaira, amíg a játékos védekezik</translation>
     </message>
 </context>
 </TS>

@@ -81,10 +81,10 @@ struct DateForms
     QString weekday;
 };
 
-DateForms makeDateForms(QLocale::Language language)
+DateForms makeDateForms(const QLocale &locale)
 {
     DateForms forms;
-    forms.locale = QLocale(language, QLocale::AnyScript, QLocale::AnyTerritory);
+    forms.locale = locale;
     forms.date = dateWithFullDigits(forms.locale.dateFormat(QLocale::ShortFormat));
     // the weekday stands where the language's long form puts it: first
     // (German, English) or after the date (Hungarian "2026. december 1., kedd")
@@ -98,9 +98,12 @@ DateForms makeDateForms(QLocale::Language language)
 
 const DateForms &dateFormsOf(eLanguageType const &language)
 {
-    static const DateForms german = makeDateForms(QLocale::German);
-    static const DateForms english = makeDateForms(QLocale::English);
-    static const DateForms hungarian = makeDateForms(QLocale::Hungarian);
+    // English is the program's British English: a coach in Europe reads
+    // "12/01/2026" as 12 January, the order of the United Kingdom's locale
+    // (the language's default, the United States', puts the month first)
+    static const DateForms german = makeDateForms(QLocale(QLocale::German, QLocale::Germany));
+    static const DateForms english = makeDateForms(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    static const DateForms hungarian = makeDateForms(QLocale(QLocale::Hungarian, QLocale::Hungary));
     // an unknown language (from the settings) is a defined int value, since
     // eLanguageType has a fixed type; it takes the English form
     switch (static_cast<int>(language)) {
@@ -159,7 +162,20 @@ QDate BX_Util_Date::parse(const QString &text)
     if (date.isValid())
         return date;
 
-    // The weekday forms written by weekdayString, Qt's German text form and
+    // the languages' own forms, with and without the weekday (tables that
+    // show them are sorted by the date they read back); they come before
+    // the older forms, so that a day-first English date is never read in
+    // the month-first order English dates had before
+    for (const eLanguageType language : {eLanguageEN, eLanguageHU}) {
+        const DateForms &own = dateFormsOf(language);
+        for (const QString &format : {own.weekday, own.date}) {
+            const QDate parsed = own.locale.toDate(text, format);
+            if (parsed.isValid())
+                return QDate(parsed.year(), parsed.month(), parsed.day());
+        }
+    }
+
+    // The weekday forms weekdayString wrote before, Qt's German text form and
     // the Hungarian weekday form written before the language's own order.
     static const struct {
         const char *locale;
@@ -174,16 +190,6 @@ QDate BX_Util_Date::parse(const QString &text)
         const QDate parsed = QLocale(QLatin1String(form.locale)).toDate(text, QLatin1String(form.format));
         if (parsed.isValid())
             return QDate(parsed.year(), parsed.month(), parsed.day());
-    }
-    // the languages' own forms, with and without the weekday (tables that
-    // show them are sorted by the date they read back)
-    for (const eLanguageType language : {eLanguageEN, eLanguageHU}) {
-        const DateForms &own = dateFormsOf(language);
-        for (const QString &format : {own.weekday, own.date}) {
-            const QDate parsed = own.locale.toDate(text, format);
-            if (parsed.isValid())
-                return QDate(parsed.year(), parsed.month(), parsed.day());
-        }
     }
 
     return parseLegacy(text);

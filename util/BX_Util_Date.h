@@ -23,15 +23,18 @@ public:
     // Every date a coach reads is written in the form of the language he
     // chose, by that language's QLocale: its short date form with all four
     // digits of the year and two of day and month (German "dd.MM.yyyy",
-    // English "MM/dd/yyyy", Hungarian "yyyy. MM. dd."), the short weekday
-    // name where the language puts it ("Di. 01.12.2026", "Tue 12/01/2026",
-    // "2026. 12. 01., K"). An unknown language value takes the English form.
+    // English, which is British, "dd/MM/yyyy", Hungarian "yyyy. MM. dd."),
+    // the short weekday name where the language puts it ("Di. 13.01.2026",
+    // "Tue 13/01/2026", "2026. 01. 13., K"). An unknown language value takes
+    // the English form.
     // Files that other programs read keep their own forms (standardString,
     // csvString, the calendar and exchange files).
     QString localString(eLanguageType const &language) const;
     QString weekdayString(eLanguageType const &language) const;
     // the display format of a date field beside such texts
     static QString localFormat(eLanguageType const &language);
+    // the locale of a language, the one the language switch makes the
+    // default (English is en_GB)
     static QLocale locale(eLanguageType const &language);
     // the language whose locale is the default one: the language switch sets
     // it; German, the program's own language, while no switch has set one

@@ -9,11 +9,13 @@
 #include "BX_Test_ClubFixture.h"
 #include "BX_Test_FileRows.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QScopeGuard>
@@ -161,6 +163,40 @@ private slots:
             QVERIFY2(db.lastOpenError().contains(named), qPrintable(db.lastOpenError()));
             QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
         }
+    }
+
+    // The refusal names since when the other window holds the file, in the
+    // form of the language the coach chose (a day above 12 shows the order)
+    void refusalDateInTheChosenLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("since");
+        QTest::newRow("de") << int(eLanguageDE) << "13.01.2026 18:30";
+        QTest::newRow("en") << int(eLanguageEN) << "13/01/2026 18:30";
+        QTest::newRow("hu") << int(eLanguageHU) << "2026. 01. 13. 18:30";
+    }
+    void refusalDateInTheChosenLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, since);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("club.bxdb"));
+        QVERIFY(BX_Test::createClubDatabase(path));
+        const QString lockName = path + QStringLiteral(".lock");
+        QVERIFY(writeFile(lockName, QByteArray("4711\nbrontex\nHallen-PC\n")));
+        QFile lock(lockName);
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime(QDate(2026, 1, 13), QTime(18, 30)), QFileDevice::FileModificationTime));
+        lock.close();
+
+        QSettings().setValue(QStringLiteral("BX_Language"), language);
+        auto restore = qScopeGuard([] { QSettings().remove(QStringLiteral("BX_Language")); });
+        BX_DataBase db(nullptr);
+        BX_TestDb::MessageCatcher messages;
+        QVERIFY(!db.initDataBase(path, false));
+        QVERIFY(db.lastOpenWasLocked());
+        QVERIFY2(db.lastOpenError().contains(QStringLiteral("Hallen-PC")), qPrintable(db.lastOpenError()));
+        QVERIFY2(db.lastOpenError().contains(since), qPrintable(db.lastOpenError()));
     }
 
     // A lock held by a living window of this very file is not taken away.

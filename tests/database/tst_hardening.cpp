@@ -149,8 +149,8 @@ private slots:
     void unknownLanguageWeekday()
     {
         const BX_Util_Date date(QStringLiteral("05.01.2015"));
-        QCOMPARE(date.weekdayString(static_cast<eLanguageType>(-1)), QStringLiteral("Mon 01/05/2015"));
-        QCOMPARE(date.weekdayString(static_cast<eLanguageType>(1000)), QStringLiteral("Mon 01/05/2015"));
+        QCOMPARE(date.weekdayString(static_cast<eLanguageType>(-1)), QStringLiteral("Mon 05/01/2015"));
+        QCOMPARE(date.weekdayString(static_cast<eLanguageType>(1000)), QStringLiteral("Mon 05/01/2015"));
     }
 
     // --- ids that name no row ---

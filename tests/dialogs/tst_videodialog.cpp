@@ -1,6 +1,7 @@
 // The video dialog: what an add stores, the automatic description, the file
 // rule of the add and accept buttons, what a save stores and the folder of
 // "Durchsuchen".
+#include "BX_DB_Translator.h"
 #include "BX_TestDialogsFixture.h"
 #include "BX_TestRegistry.h"
 #include "BX_UI_Dialog_AddVideo.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -150,6 +152,35 @@ private slots:
                 type("lineEditFilename", "spiel.mp4");
         }
         QCOMPARE(description(), expected);
+    }
+
+    // The automatic description is the coach's to read: its date takes the
+    // form of the language he chose (a day above 12 shows the order), the
+    // stored date keeps the file's form.
+    void autoDescriptionInTheChosenLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("de") << int(eLanguageDE) << "13.01.2026: HC Nord - TV Sued";
+        QTest::newRow("en") << int(eLanguageEN) << "13/01/2026: HC Nord - TV Sued";
+        QTest::newRow("hu") << int(eLanguageHU) << "2026. 01. 13.: HC Nord - TV Sued";
+    }
+    void autoDescriptionInTheChosenLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, expected);
+        db->getTranslator()->setLanguage(eLanguageType(language));
+        auto restore = qScopeGuard([this] { db->getTranslator()->setLanguage(eLanguageDE); });
+        dialog->showDialog(team(1), nullptr, nullptr, QPoint(0, 0));
+        w<QPushButton>("pushButtonAutoUpdate")->setChecked(true);
+        choose("comboBoxHeim", 1);
+        choose("comboBoxGast", 2);
+        w<QDateEdit>("dateEdit")->setDate(QDate(2026, 1, 13));
+        QCOMPARE(description(), expected);
+        type("lineEditFilename", "spiel.mp4");
+        click("pushButtonAddVideo");
+        QCOMPARE(rows(*db, "SELECT datum, bemerkung FROM video WHERE id = 2"),
+                 QStringList{QStringLiteral("13.01.2026|") + expected});
     }
 
     void aMissingFileDisablesAddAndAccept_data()

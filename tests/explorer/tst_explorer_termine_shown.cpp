@@ -80,7 +80,7 @@ class TstExplorerTermineShown : public QObject
                 else if (language == eLanguageHU)
                     day = QLocale(QStringLiteral("hu_HU")).toString(date, QStringLiteral("yyyy. MM. dd., ddd"));
                 else
-                    day = QLocale(QStringLiteral("en_EN")).toString(date, QStringLiteral("ddd MM/dd/yyyy"));
+                    day = QLocale(QStringLiteral("en_GB")).toString(date, QStringLiteral("ddd dd/MM/yyyy"));
             }
             // a kind's name as the program shows it (the stored kinds are translated)
             BX_DB_Entity *kind = f.db->getTableModel(eEntityTerminArt)->getEntity(query.value(1).toInt());

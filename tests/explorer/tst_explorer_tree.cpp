@@ -213,7 +213,7 @@ private slots:
         f.make(eViewSpiele);
         const QString text = f.panel->childText(f.entity(eEntitySpiel, f.ids.firstGame));
         f.db->getTranslator()->setLanguage(eLanguageDE);
-        QCOMPARE(text, QStringLiteral("Sat 09/20/2025: TV Brontal - HSG Nordufer"));
+        QCOMPARE(text, QStringLiteral("Sat 20/09/2025: TV Brontal - HSG Nordufer"));
     }
 
     void expandingAGroupBuildsOnlyItsTeams()

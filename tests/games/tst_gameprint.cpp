@@ -209,7 +209,8 @@ private slots:
                                      "Schrittfehler", "Doppeldribbling", "Passives Spiel", "Fangfehler", "Passfehler",
                                      "Gegneraktion", "Spieler-Nr.", "Assist-Nr.", "Anna Berg", "Bea Kim", "Cara Lind"})
             QVERIFY2(texts.contains(label), qPrintable(label));
-        QCOMPARE(texts.count(QStringLiteral("=")), 13);
+        // a legend line per code, the ball-handling errors' letter "A" too
+        QCOMPARE(texts.count(QStringLiteral("=")), 14);
         QVERIFY(!texts.contains(QStringLiteral("Dora Maas")));
         // the tally header's second "7m" is struck out, so is the legend's fifth key
         QList<bool> struck;
@@ -261,7 +262,7 @@ private slots:
         QTest::newRow("exactly three quarters") << 3 << 2 << 800 << 1050 << false << 15 << 20 << 647 << 1;
         QTest::newRow("34 slots keep 34 columns") << 3 << 34 << 745 << 1000 << false << 13 << 18 << 574 << 1;
         QTest::newRow("40 slots: 40 columns") << 3 << 40 << 745 << 1000 << false << 12 << 16 << 538 << 1;
-        QTest::newRow("16 players") << 16 << 2 << 745 << 1000 << false << 12 << 16 << 586 << 1;
+        QTest::newRow("16 players") << 16 << 2 << 745 << 1000 << false << 11 << 14 << 545 << 1;
     }
     void evaluationLayout()
     {
@@ -312,8 +313,9 @@ private slots:
         QTest::addColumn<int>("columnWidth");
         // the evaluation's sheet on an A4 page at 100 dots per inch
         QTest::newRow("3 players") << 3 << 745 << 1029 << 13 << 18;
-        QTest::newRow("14 players") << 14 << 720 << 910 << 12 << 16;
-        QTest::newRow("16 players") << 16 << 745 << 1029 << 12 << 16;
+        // (the summary's legend under it takes five rows more)
+        QTest::newRow("14 players") << 14 << 720 << 910 << 11 << 14;
+        QTest::newRow("16 players") << 16 << 745 << 1029 << 11 << 14;
         QTest::newRow("25 players") << 25 << 745 << 1029 << 8 << 10;
     }
     void evaluationEndsOnTheSheet()
@@ -557,7 +559,8 @@ private slots:
         for (const RecordedOp &op : device.texts())
             if (op.text.trimmed() == QStringLiteral("7m"))
                 struck << op.strikeOut;
-        QCOMPARE(struck, (QList<bool>{false, true, false, true}));
+        // the summary's header, then its legend's keys of the 7m goals and the missed ones
+        QCOMPARE(struck, (QList<bool>{false, true, false, true, false, true}));
     }
 };
 

@@ -112,7 +112,7 @@ private slots:
             QString date;
         };
         const QList<Step> steps = {
-            {"pushButtonLanguageEN", "Appointments", "Shots", "Sat 09/20/2025"},
+            {"pushButtonLanguageEN", "Appointments", "Shots", "Sat 20/09/2025"},
             {"pushButtonLanguageHU", "Időpontok", "Kapura lövések",
              QLocale(QStringLiteral("hu_HU")).toString(day, QStringLiteral("yyyy. MM. dd., ddd"))},
             {"pushButtonLanguageDE", "Termine", "Torwürfe", "Sa. 20.09.2025"},

@@ -55,15 +55,17 @@ QDate referenceParse(const QString &text)
         const char *locale;
         const char *format;
     } forms[] = {
+        // the English and Hungarian forms the tables show, with and without
+        // the weekday, first: a day-first English date is never read in the
+        // month-first order English dates had before
+        {"en_GB", "ddd dd/MM/yyyy"},
+        {"en_GB", "dd/MM/yyyy"},
+        {"hu_HU", "yyyy. MM. dd., ddd"},
+        {"hu_HU", "yyyy. MM. dd."},
         {"de_DE", "ddd dd.MM.yyyy"},
         {"en_EN", "ddd MM/dd/yyyy"},
         {"hu_HU", "ddd dd.MM.yyyy"},
         {"de_DE", "ddd MMM d yyyy"},
-        // the English and Hungarian forms the tables show, with and without the weekday
-        {"en_US", "ddd MM/dd/yyyy"},
-        {"en_US", "MM/dd/yyyy"},
-        {"hu_HU", "yyyy. MM. dd., ddd"},
-        {"hu_HU", "yyyy. MM. dd."},
     };
     for (const auto &form : forms) {
         const QDate parsed = QLocale(QLatin1String(form.locale)).toDate(text, QLatin1String(form.format));
@@ -96,7 +98,7 @@ private slots:
             "01.01.0001", "01.01.0000", " 01.02.2025", "01.02.2025 ", "01.02.2025x", "x01.02.2025",
             "01,02.2025", "01.02,2025", "01-02-2025", "01/02/2025", "+1.02.2025", "-1.02.2025", "01.02.-025",
             "01.02.+025", "1 .02.2025", "01. 2.2025", "01.02. 025", "\t1.02.2025", "01.02.2025\n",
-            "Sa. 01.02.2025", "Sat 02/01/2025", "szo. 01.02.2025", "Sa Feb 1 2025", "Sa Mrz 1 2025",
+            "Sa. 01.02.2025", "Sat 02/01/2025", "Sat 01/02/2025", "13/01/2026", "01/13/2026", "szo. 01.02.2025", "Sa Feb 1 2025", "Sa Mrz 1 2025",
             "Sat Feb 1 2025", "2025. 02. 01.", "2025. 02. 01., szo", "2025.02.01.", "", ".", "..", "01..2025", "0.0.0", "10.10.10", "2025-02-01",
         };
         for (const QString &text : texts)

@@ -148,10 +148,10 @@ void TstUtilDateTime::weekdayRoundTrip()
     };
     const Form forms[] = {
         {eLanguageDE, "de_DE", "dd.MM.yyyy", true},
-        {eLanguageEN, "en_US", "MM/dd/yyyy", true},
+        {eLanguageEN, "en_GB", "dd/MM/yyyy", true},
         {eLanguageHU, "hu_HU", "yyyy. MM. dd.", false},
-        {static_cast<eLanguageType>(7), "en_US", "MM/dd/yyyy", true},
-        {static_cast<eLanguageType>(-1), "en_US", "MM/dd/yyyy", true},
+        {static_cast<eLanguageType>(7), "en_GB", "dd/MM/yyyy", true},
+        {static_cast<eLanguageType>(-1), "en_GB", "dd/MM/yyyy", true},
     };
     for (int day = 0; day < 7; ++day) {
         const QDate date = QDate(2024, 12, 30).addDays(day);   // Monday to Sunday across a year end
@@ -177,10 +177,10 @@ void TstUtilDateTime::weekdayLanguages()
     // Monday, 5 January 2015, in the three languages
     const BX_Util_Date monday(QStringLiteral("05.01.2015"));
     QCOMPARE(monday.weekdayString(eLanguageDE), QStringLiteral("Mo. 05.01.2015"));
-    QCOMPARE(monday.weekdayString(eLanguageEN), QStringLiteral("Mon 01/05/2015"));
+    QCOMPARE(monday.weekdayString(eLanguageEN), QStringLiteral("Mon 05/01/2015"));
     QCOMPARE(monday.weekdayString(eLanguageHU), QStringLiteral("2015. 01. 05., H"));
     QCOMPARE(monday.localString(eLanguageDE), QStringLiteral("05.01.2015"));
-    QCOMPARE(monday.localString(eLanguageEN), QStringLiteral("01/05/2015"));
+    QCOMPARE(monday.localString(eLanguageEN), QStringLiteral("05/01/2015"));
     QCOMPARE(monday.localString(eLanguageHU), QStringLiteral("2015. 01. 05."));
     QCOMPARE(BX_Util_Date().localString(eLanguageHU), QString());
     QVERIFY(monday.weekdayString(eLanguageDE).startsWith(weekdayOf("de_DE", monday.date)));

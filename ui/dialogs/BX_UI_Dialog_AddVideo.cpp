@@ -4,6 +4,7 @@
 #include "BX_DB_EntityVideo.h"
 #include "BX_DB_TableModelVideo.h"
 #include "BX_DataBase.h"
+#include "BX_DB_Translator.h"
 #include "BX_Util_Date.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_MessageBox.h"
@@ -81,9 +82,10 @@ void BX_UI_Dialog_AddVideo::initForms()
     connectSignals();
 }
 
-QString BX_UI_Dialog_AddVideo::autoDescription(const QDate &date, BX_DB_Entity *heim, BX_DB_Entity *gast)
+QString BX_UI_Dialog_AddVideo::autoDescription(const QDate &date, BX_DB_Entity *heim, BX_DB_Entity *gast,
+                                               eLanguageType language)
 {
-    return BX_Util_Date(date).standardString() + QStringLiteral(": ")
+    return BX_Util_Date(date).localString(language) + QStringLiteral(": ")
         + QString(BX_DB_Entity::nameOrDash(heim ? heim->getVerein() : nullptr)) + QStringLiteral(" - ")
         + QString(BX_DB_Entity::nameOrDash(gast ? gast->getVerein() : nullptr));
 }
@@ -101,8 +103,11 @@ void BX_UI_Dialog_AddVideo::updateDescription()
     BX_DB_TableModel *teams = db->getTableModel(eEntityTeam);
     if (heim == 0 || gast == 0 || !teams)
         return;
+    BX_DB_Translator *translator = db->getTranslator();
     ui->lineEditBeschreibung->setText(autoDescription(ui->dateEdit->date(), teams->getEntity(heim),
-                                                      teams->getEntity(gast)));
+                                                      teams->getEntity(gast),
+                                                      translator ? translator->getLanguageType()
+                                                                 : BX_Util_Date::defaultLanguage()));
 }
 
 bool BX_UI_Dialog_AddVideo::fileExists() const

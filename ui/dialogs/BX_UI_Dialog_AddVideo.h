@@ -29,8 +29,11 @@ public:
     // the team under which the explorer shows the video: the dialog's team
     // when it plays in the video's game, else the video's home team
     BX_DB_Entity *explorerParent(BX_DB_Entity *video) const;
-    // "dd.MM.yyyy: home club - guest club"
-    static QString autoDescription(const QDate &date, BX_DB_Entity *heim, BX_DB_Entity *gast);
+    // "date: home club - guest club", the date in the form of the coach's
+    // language ("13.01.2026", "13/01/2026", "2026. 01. 13."): the text is
+    // his to read, not a file's
+    static QString autoDescription(const QDate &date, BX_DB_Entity *heim, BX_DB_Entity *gast,
+                                   eLanguageType language);
 
 signals:
     void teamChanged(BX_DB_Entity *team, eSignalType type);

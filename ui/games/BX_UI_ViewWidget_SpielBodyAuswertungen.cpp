@@ -8,6 +8,7 @@
 #include "BX_DB_ViewModel.h"
 #include "BX_DataBase.h"
 #include "BX_UI_GamesStyle.h"
+#include "BX_Util_Global.h"
 #include "BX_Util_Sizing.h"
 #include "BX_Util_StyleSheet.h"
 
@@ -56,6 +57,7 @@ BX_UI_ViewWidget_SpielBodyAuswertungen::BX_UI_ViewWidget_SpielBodyAuswertungen(B
     , dataBase(dataBase)
 {
     ui->setupUi(this);
+    nameFigures();
     for (QVBoxLayout *layout : columnLayouts()) {
         layout->setSpacing(rowGap);
         layout->parentWidget()->installEventFilter(this);
@@ -245,7 +247,17 @@ void BX_UI_ViewWidget_SpielBodyAuswertungen::updateButtonStyles() {}
 void BX_UI_ViewWidget_SpielBodyAuswertungen::updateLanguage()
 {
     ui->retranslateUi(this);
+    nameFigures();
     keepHeadingsWide();
+}
+
+// The 7m rows carry the printed sheet's words ("7m-Tore", "7m-Fehlwürfe"):
+// the form's caption of both is the code "7m", which the sheet explains in a
+// legend the panel has not.
+void BX_UI_ViewWidget_SpielBodyAuswertungen::nameFigures()
+{
+    ui->label7mTore->setText(QString(BX_Util_Global::tr7mTore()));
+    ui->label7mFehler->setText(QString(BX_Util_Global::tr7mFehlwuerfe()));
 }
 
 void BX_UI_ViewWidget_SpielBodyAuswertungen::updateAngriffTypeButtons()

@@ -55,6 +55,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // the captions the form cannot give: the words of the printed sheet
+    void nameFigures();
     void toggle(eAngriffType kind);
     // the sheet of a player row's label in the given column
     static QString figureSheet(int column, int px);

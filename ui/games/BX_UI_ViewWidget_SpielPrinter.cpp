@@ -250,7 +250,8 @@ void BX_UI_ViewWidget_SpielPrinter::printVorlageLegende(int top, int left, int w
         eMarkCode code;
         QString description;
     };
-    const Entry entries[13] = {
+    // every code of the tally header has its line, the two family letters too
+    const Entry entries[14] = {
         {eCodeGoal, QObject::tr("Tor")},
         {eCodeAssist, QObject::tr("Assist")},
         {eCodeMiss, QObject::tr("Fehlwurf")},
@@ -262,6 +263,7 @@ void BX_UI_ViewWidget_SpielPrinter::printVorlageLegende(int top, int left, int w
         {eCodeSteps, QObject::tr("Schrittfehler")},
         {eCodeDribble, QObject::tr("Dribblingfehler")},
         {eCodePassive, QObject::tr("Passives Spiel")},
+        {eCodePassing, QObject::tr("Abspielfehler")},
         {eCodeCatching, QObject::tr("Fangfehler")},
         {eCodePass, QObject::tr("Passfehler")},
     };
@@ -273,7 +275,7 @@ void BX_UI_ViewWidget_SpielPrinter::printVorlageLegende(int top, int left, int w
     const int equalsWidth = qCeil(QFontMetricsF(font, painter->device()).horizontalAdvance(equals));
     const int keyWidth = nColumnWidth + (nColumnWidth - equalsWidth) / 2 - 1;
     setFill(painter, cream);
-    for (int k = 0; k < 13; ++k) {
+    for (int k = 0; k < 14; ++k) {
         const QRect frame = cell(left, top, 0, k, width);
         painter->drawRects(&frame, 1);
         if (k == struckEntry) {

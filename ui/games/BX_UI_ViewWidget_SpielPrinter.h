@@ -83,6 +83,8 @@ public:
     void printSpielQuote(int top, int left, QPainter *painter);
     void printSpielerHalbzeit(int top, int left, int half, QPainter *painter);
     void printSpielerZusammenfassung(int top, int left, int attackColumns, QPainter *painter);
+    // the codes of the summary's header, each explained, under the summary
+    void printZusammenfassungLegende(int top, int left, int width, QPainter *painter);
     void printAction(QRect cell, BX_DB_EntitySpielSpieler *row, int half, int slot, QPainter *painter);
     void initPixmapMap();
     static QPixmap printPixmap(int type);

@@ -11,6 +11,9 @@
 #include <QPainter>
 
 namespace {
+// the summary's legend: a line saying what the columns under the opponent
+// count, then four lines of four codes each
+constexpr int summaryLegendRows = 5;
 // the attack columns an evaluation sheet has at least
 constexpr int minimumAttackColumns = 34;
 // the cells are brought to this height-to-width ratio
@@ -69,12 +72,12 @@ void BX_UI_ViewWidget_SpielPrinter::printAuswertung(QRect &sheet, QPainter *pain
 {
     initFontPenBrush(painter, 7, print ? 10 : 1);
     const int rows = nPlayers + nBlankRows;
-    // Half a row, the rate tables (rows + 3), each half (rows + 5) and the
-    // summary (a player row each and three more) with half a row under it:
-    // four rows per player row and 14 hold that up to 11 players; a larger
-    // side needs the rows its summary adds, or its last players run past
-    // the sheet into the page's margin.
-    nRowHeight = sheet.height() / qMax(4 * rows + 14, 3 * rows + nPlayers + 17);
+    // Half a row, the rate tables (rows + 3), each half (rows + 5), the
+    // summary (a player row each and three more) and its legend (half a row
+    // above it and under it): four rows per player row and 14 hold that up
+    // to 5 players; a larger side needs the rows its summary adds, or its
+    // last players and the legend run past the sheet into the page's margin.
+    nRowHeight = sheet.height() / qMax(4 * rows + 14, 3 * rows + nPlayers + 17 + summaryLegendRows);
     // Both team rows hold the same slots in a game recorded here; a file
     // written elsewhere may give the opponent more, and the half tables
     // draw all of them.
@@ -102,7 +105,10 @@ void BX_UI_ViewWidget_SpielPrinter::printAuswertung(QRect &sheet, QPainter *pain
     printSpielerHalbzeit(firstHalfTop, left, 0, painter);
     const int secondHalfTop = firstHalfTop + (rows + 5) * nRowHeight;
     printSpielerHalbzeit(secondHalfTop, left, 1, painter);
-    printSpielerZusammenfassung(secondHalfTop + (rows + 5) * nRowHeight, left, columns, painter);
+    const int summaryTop = secondHalfTop + (rows + 5) * nRowHeight;
+    printSpielerZusammenfassung(summaryTop, left, columns, painter);
+    printZusammenfassungLegende(summaryTop + (nPlayers + 3) * nRowHeight + nRowHeight / 2, left,
+                                (columns + 6) * nColumnWidth, painter);
 }
 
 void BX_UI_ViewWidget_SpielPrinter::printSpielerQuote(int top, int left, QPainter *painter)
@@ -291,6 +297,9 @@ void BX_UI_ViewWidget_SpielPrinter::printSpielerZusammenfassung(int top, int lef
     struct Column
     {
         const char *header;
+        // a duel and the defence against the pivot are counted won ("+")
+        // and lost ("-"): the sign makes them two codes
+        const char *sign;
         bool struck;
         int counter;     // the player's dataTotals counter, or dataTotalSum from 18 on
         int totalSource; // 0 empty, 1 the printed side's team row, 2 the opponent's
@@ -298,29 +307,29 @@ void BX_UI_ViewWidget_SpielPrinter::printSpielerZusammenfassung(int top, int lef
         eFill fill;
     };
     static const Column columns[23] = {
-        {QT_TRANSLATE_NOOP("QObject", "Ang."), false, 0, 1, 15, eCream},
-        {QT_TRANSLATE_NOOP("QObject", "Tore"), false, 2, 1, 2, eOwn},
-        {QT_TRANSLATE_NOOP("QObject", "Ass."), false, 3, 0, 0, eOwn},
-        {QT_TRANSLATE_NOOP("QObject", "Fehl."), false, 4, 1, 4, eOwn},
-        {markCodes[eCode7m].source, false, 5, 1, 5, eOwn},
-        {markCodes[eCode7m].source, true, 6, 1, 6, eOwn},
-        {markCodes[eCodePassing].source, false, 7, 1, 7, eOwn},
-        {markCodes[eCodeTechnical].source, false, 8, 1, 8, eOwn},
-        {QT_TRANSLATE_NOOP("QObject", "Abw."), false, 1, 2, 15, eCream},
-        {QT_TRANSLATE_NOOP("QObject", "Tore"), false, 9, 2, 2, eOpponent},
-        {QT_TRANSLATE_NOOP("QObject", "Fehl."), false, 10, 2, 4, eOpponent},
-        {markCodes[eCode7m].source, false, 11, 2, 5, eOpponent},
-        {markCodes[eCode7m].source, true, 12, 2, 6, eOpponent},
-        {markCodes[eCodePassing].source, false, 13, 2, 7, eOpponent},
-        {markCodes[eCodeTechnical].source, false, 14, 2, 8, eOpponent},
-        {QT_TRANSLATE_NOOP("QObject", "Bl"), false, 18, 0, 0, eOwn},
-        {QT_TRANSLATE_NOOP("QObject", "BA"), false, 19, 0, 0, eOwn},
-        {QT_TRANSLATE_NOOP("QObject", "Zw"), false, 20, 0, 0, eOwn},
-        {QT_TRANSLATE_NOOP("QObject", "Kr"), false, 21, 0, 0, eOwn},
-        {QT_TRANSLATE_NOOP("QObject", "Wu"), false, 22, 0, 0, eOpponent},
-        {QT_TRANSLATE_NOOP("QObject", "ZO"), false, 23, 0, 0, eOpponent},
-        {QT_TRANSLATE_NOOP("QObject", "Zw"), false, 24, 0, 0, eOpponent},
-        {QT_TRANSLATE_NOOP("QObject", "Kr"), false, 25, 0, 0, eOpponent},
+        {QT_TRANSLATE_NOOP("QObject", "Ang."), "", false, 0, 1, 15, eCream},
+        {QT_TRANSLATE_NOOP("QObject", "Tore"), "", false, 2, 1, 2, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "Ass."), "", false, 3, 0, 0, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "Fehl."), "", false, 4, 1, 4, eOwn},
+        {markCodes[eCode7m].source, "", false, 5, 1, 5, eOwn},
+        {markCodes[eCode7m].source, "", true, 6, 1, 6, eOwn},
+        {markCodes[eCodePassing].source, "", false, 7, 1, 7, eOwn},
+        {markCodes[eCodeTechnical].source, "", false, 8, 1, 8, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "Abw."), "", false, 1, 2, 15, eCream},
+        {QT_TRANSLATE_NOOP("QObject", "Tore"), "", false, 9, 2, 2, eOpponent},
+        {QT_TRANSLATE_NOOP("QObject", "Fehl."), "", false, 10, 2, 4, eOpponent},
+        {markCodes[eCode7m].source, "", false, 11, 2, 5, eOpponent},
+        {markCodes[eCode7m].source, "", true, 12, 2, 6, eOpponent},
+        {markCodes[eCodePassing].source, "", false, 13, 2, 7, eOpponent},
+        {markCodes[eCodeTechnical].source, "", false, 14, 2, 8, eOpponent},
+        {QT_TRANSLATE_NOOP("QObject", "Bl"), "", false, 18, 0, 0, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "BA"), "", false, 19, 0, 0, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "Zw"), "+", false, 20, 0, 0, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "Kr"), "+", false, 21, 0, 0, eOwn},
+        {QT_TRANSLATE_NOOP("QObject", "Wu"), "", false, 22, 0, 0, eOpponent},
+        {QT_TRANSLATE_NOOP("QObject", "ZO"), "", false, 23, 0, 0, eOpponent},
+        {QT_TRANSLATE_NOOP("QObject", "Zw"), "-", false, 24, 0, 0, eOpponent},
+        {QT_TRANSLATE_NOOP("QObject", "Kr"), "-", false, 25, 0, 0, eOpponent},
     };
 
     // headers: the clubs over their columns, then the column names
@@ -332,7 +341,7 @@ void BX_UI_ViewWidget_SpielPrinter::printSpielerZusammenfassung(int top, int lef
     for (int j = 0; j < 23; ++j) {
         font.setStrikeOut(columns[j].struck);
         painter->setFont(font);
-        drawCell(painter, column(j, 1), QObject::tr(columns[j].header), centred);
+        drawCell(painter, column(j, 1), QObject::tr(columns[j].header) + QLatin1String(columns[j].sign), centred);
     }
     font.setStrikeOut(false);
     painter->setFont(font);
@@ -366,6 +375,64 @@ void BX_UI_ViewWidget_SpielPrinter::printSpielerZusammenfassung(int top, int lef
         }
         setFill(painter, cream);
         setPointSize(painter, 7);
+    }
+    setWeight(painter, QFont::Bold);
+}
+
+// Every code of the summary's header is explained under it, each by a line
+// of its own; the columns under the opponent's club are the same codes for
+// the opponent's attacks, which the first line says.
+void BX_UI_ViewWidget_SpielPrinter::printZusammenfassungLegende(int top, int left, int width, QPainter *painter)
+{
+    struct Entry
+    {
+        QString code;
+        bool struck;
+        QString meaning;
+    };
+    const QString won = QStringLiteral("+");
+    const QString lost = QStringLiteral("-");
+    const Entry entries[16] = {
+        {QObject::tr("Ang."), false, QObject::tr("Angriffe")},
+        {QObject::tr("Ass."), false, QObject::tr("Assists")},
+        {QObject::tr("Fehl."), false, QObject::tr("Fehlwuerfe")},
+        {markCode(eCode7m), false, QObject::tr("7m Tore")},
+        {markCode(eCode7m), true, QObject::tr("7m Fehlwuerfe")},
+        {markCode(eCodePassing), false, QObject::tr("Abspielfehler")},
+        {markCode(eCodeTechnical), false, QObject::tr("Technische Fehler")},
+        {QObject::tr("Abw."), false, QObject::tr("Abwehr")},
+        {QObject::tr("Bl"), false, QObject::tr("Paraden/Blocks")},
+        {QObject::tr("BA"), false, QObject::tr("Baelle Abgefangen")},
+        {QObject::tr("Zw") + won, false, QObject::tr("Zweikampf gewonnen")},
+        {QObject::tr("Kr") + won, false, QObject::tr("Abwehr gegen Kreis gewonnen")},
+        {QObject::tr("Wu"), false, QObject::tr("Wurf zugelassen")},
+        {QObject::tr("ZO"), false, QObject::tr("Zuordnungsfehler")},
+        {QObject::tr("Zw") + lost, false, QObject::tr("Zweikampf verloren")},
+        {QObject::tr("Kr") + lost, false, QObject::tr("Abwehr gegen Kreis verloren")},
+    };
+    const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
+    setPointSize(painter, 7);
+    setWeight(painter, QFont::Normal);
+    const auto line = [&](int row, int x, int w) {
+        return QRect(left + x, top + row * nRowHeight, w, nRowHeight);
+    };
+    drawFitted(painter, line(0, 0, width),
+               QObject::tr(" Unter dem Verein des Gegners: dieselben Spalten für seine Angriffe, während der "
+                           "Spieler abwehrt"),
+               leftAligned);
+    // four entries a line; the code, then "= meaning", each entry inside its quarter
+    const int quarter = width / 4;
+    const int codeWidth = qMin(3 * nColumnWidth, quarter / 3);
+    for (int k = 0; k < 16; ++k) {
+        const int x = (k % 4) * quarter;
+        const int row = 1 + k / 4;
+        font.setStrikeOut(entries[k].struck);
+        painter->setFont(font);
+        drawFitted(painter, line(row, x, codeWidth), QStringLiteral(" ") + entries[k].code, leftAligned);
+        font.setStrikeOut(false);
+        painter->setFont(font);
+        drawFitted(painter, line(row, x + codeWidth, quarter - codeWidth - nColumnWidth / 2),
+                   QStringLiteral("= ") + entries[k].meaning, leftAligned);
     }
     setWeight(painter, QFont::Bold);
 }

@@ -1,5 +1,6 @@
 #include "BX_DB_Translator.h"
 
+#include "BX_Util_Date.h"
 #include "BX_Util_Icons.h"
 
 #include <QCoreApplication>
@@ -154,10 +155,7 @@ void BX_DB_Translator::updateTranslator()
     }
     QCoreApplication::installTranslator(m_translator);
 
-    QLocale::Language language = QLocale::English;
-    if (languageType == eLanguageDE)
-        language = QLocale::German;
-    else if (languageType == eLanguageHU)
-        language = QLocale::Hungarian;
-    QLocale::setDefault(QLocale(language, QLocale::AnyScript, QLocale::AnyTerritory));
+    // the dates' own locale of the language (English is British: day first),
+    // so that a calendar, a date field and a date text read alike
+    QLocale::setDefault(BX_Util_Date::locale(languageType));
 }

@@ -12,6 +12,7 @@
 #include "BX_DB_TableModelTerminArt.h"
 #include "BX_DB_TableModelTerminStatus.h"
 #include "BX_DB_Translator.h"
+#include "BX_Util_Date.h"
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 #include "BX_Util_SaveFile.h"
@@ -418,7 +419,11 @@ std::unique_ptr<QLockFile> BX_DataBase::lockFile(const QString &fileName, bool *
     *refused = true;
     const QDateTime since = QFileInfo(lockName).lastModified();
     const QString file = QDir::toNativeSeparators(fileName);
-    const QString when = since.isValid() ? QLocale().toString(since, QLocale::ShortFormat) : QString();
+    // the date and time in the form of the coach's language, as every date he reads
+    const eLanguageType language = translator ? translator->getLanguageType() : BX_Util_Date::defaultLanguage();
+    const QString when = since.isValid() ? BX_Util_Date(since.date()).localString(language) + QLatin1Char(' ')
+            + BX_Util_Date::locale(language).toString(since.time(), QLocale::ShortFormat)
+                                         : QString();
     QString who;
     if (!host.isEmpty() && !when.isEmpty())
         who = tr("Die Datenbank \"%1\" ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer \"%2\" "
