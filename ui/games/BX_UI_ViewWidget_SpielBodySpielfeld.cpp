@@ -32,6 +32,9 @@ BX_UI_ViewWidget_SpielBodySpielfeld::BX_UI_ViewWidget_SpielBodySpielfeld(BX_Data
     court->installEventFilter(this);
     goal->installEventFilter(this);
     installEventFilter(this);
+    // the page's new size, to keep the panel on it
+    if (parent)
+        parent->installEventFilter(this);
     // the board that takes a cross makes the other one repaint as inactive
     connect(court, &BX_UI_PaintWidget::activationChanged, goal, &BX_UI_PaintWidget::on_activationChanged);
     connect(goal, &BX_UI_PaintWidget::activationChanged, court, &BX_UI_PaintWidget::on_activationChanged);
@@ -229,6 +232,15 @@ void BX_UI_ViewWidget_SpielBodySpielfeld::paintEvent(QPaintEvent *event)
 
 bool BX_UI_ViewWidget_SpielBodySpielfeld::eventFilter(QObject *object, QEvent *event)
 {
+    if (object != this && object == parentWidget()) {
+        // The page made smaller (the window restored or shrunk) while the
+        // panel is open where the coach dragged it, near the page's far
+        // edge: it comes back onto the page, whole, its boards and its close
+        // button there to tap, instead of lying beyond the window's edge.
+        if (event->type() == QEvent::Resize && isVisible())
+            updateSpielfeldGeometry(x(), y());
+        return false;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
