@@ -105,11 +105,13 @@ private:
                 break;
         }
         const QPointF local = window->mapFromGlobal(global);
-        // posted to the window, as the window system's own press arrives:
-        // the widget there takes it with its focus rules
-        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, local, local, global,
-                                                            press->button(), press->buttons(), press->modifiers(),
-                                                            press->pointingDevice()));
+        // Handed to the window at once, before the release of the same
+        // click: a release that comes while no widget holds the press is
+        // dropped, and a press that came after it would leave a button held
+        // down and its click lost. The widget there takes it with its rules.
+        QMouseEvent replay(QEvent::MouseButtonPress, local, local, global, press->button(), press->buttons(),
+                           press->modifiers(), press->pointingDevice());
+        QCoreApplication::sendEvent(window, &replay);
     }
 
     QCompleter *completer;

@@ -16,6 +16,8 @@
 #include <QCompleter>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
 
@@ -180,6 +182,53 @@ private slots:
         typeText(typed);
         QCOMPARE(textOf(firstField), start);
         QCOMPARE(textOf(nextField), typed);
+    }
+
+    void clickOnAButtonBesideTheListClicksIt_data()
+    {
+        QTest::addColumn<bool>("releaseOnDialog");
+        // the window system hands the release to the window under the
+        // pointer once the list is gone, or, holding the pointer for the
+        // list until the button comes up, to the list's window
+        QTest::newRow("release on the dialog") << true;
+        QTest::newRow("release on the list's window") << false;
+    }
+    // The coach typed the start of a name, the list is open, and he clicks
+    // the dialog's "Spieler hinzufügen" beside it: the click is the
+    // button's, as if no list had been open; the button is not left held
+    // down, waiting for a release that never comes.
+    void clickOnAButtonBesideTheListClicksIt()
+    {
+        QFETCH(bool, releaseOnDialog);
+        QDialog *window = open(QStringLiteral("player"));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *name = window->findChild<QWidget *>(QStringLiteral("comboBoxName"));
+        auto *add = window->findChild<QPushButton *>(QStringLiteral("pushButtonAddSpieler"));
+        QVERIFY(name && add);
+        QAbstractItemView *list = openList(window, name, QStringLiteral("Pe"));
+        QVERIFY2(list, "the completion list did not open");
+        QVERIFY(add->isEnabled() && add->isVisible());
+        const QPoint target = add->mapToGlobal(add->rect().center());
+        QVERIFY(!QRect(list->mapToGlobal(QPoint(0, 0)), list->size()).contains(target));
+
+        QSignalSpy clicked(add, &QAbstractButton::clicked);
+        QWindow *listWindow = list->window()->windowHandle();
+        QVERIFY(listWindow);
+        // The press and the release of a quick click come together: the
+        // program handles both before anything it posted itself meanwhile
+        // (QTest's own press would let the posted events run in between).
+        QWindow *releasedOn = releaseOnDialog ? window->windowHandle() : listWindow;
+        const int time = 1 << 20;
+        qt_handleMouseEvent(listWindow, listWindow->mapFromGlobal(QPointF(target)), QPointF(target), Qt::LeftButton,
+                            Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier, time);
+        qt_handleMouseEvent(releasedOn, releasedOn->mapFromGlobal(QPointF(target)), QPointF(target), Qt::NoButton,
+                            Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier, time + 80);
+        QApplication::processEvents();
+        QVERIFY(!list->isVisible());
+        QVERIFY2(!add->isDown(), "the button is left held down");
+        QCOMPARE(clicked.count(), 1);
     }
 
     void listTakesTheDialogsLook_data()

@@ -17,11 +17,14 @@
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnung.h"
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnungen.h"
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnungen2.h"
+#include "BX_UI_ViewWidget_SpielBodySpielfeld.h"
+#include "BX_UI_ViewWidget_TableView.h"
 
 #include <QAbstractAnimation>
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -271,6 +274,52 @@ private slots:
         }
         // the tables beside it take the rest of the height
         QCOMPARE(w.page->ownTable()->height(), w.splitter()->sizes().last());
+    }
+
+    void courtStaysOnThePage_data()
+    {
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::newRow("maximised window made smaller") << QList<QSize>{large, restored};
+        QTest::newRow("shrunk to the laptop's screen") << QList<QSize>{large, small};
+        QTest::newRow("shrunk and grown again") << QList<QSize>{large, restored, large};
+    }
+    // The court for the throw's position floats over the page where the
+    // coach dragged it. Dragged to the lower right corner of a large window,
+    // it stays whole on the page when the window is made smaller: its
+    // boards and its close button are still there to tap.
+    void courtStaysOnThePage()
+    {
+        QFETCH(QList<QSize>, sizes);
+        Window w;
+        QVERIFY(w.start(sizes.first()));
+        auto *position = w.page->actionPanel()->findChild<QPushButton *>(QStringLiteral("pushButtonPositionErfassen"));
+        QVERIFY(position);
+        if (!position->isChecked())
+            position->click();
+        w.startRecording();
+        auto *goal = w.page->actionPanel()->findChild<QToolButton *>(QStringLiteral("toolButtonTor"));
+        QVERIFY(goal && goal->isVisible());
+        QTest::mouseClick(goal, Qt::LeftButton);
+        BX_UI_ViewWidget_SpielBodyAufzeichnungen2 *table = w.page->ownTable();
+        BX_UI_ViewWidget_TableView *view = table->tableView();
+        QVERIFY(view->model()->rowCount() > 0);
+        emit view->mouseClicked(QPointF(view->visualRect(view->model()->index(0, 0)).center()));
+        w.settle();
+        BX_UI_ViewWidget_SpielBodySpielfeld *court = w.page->spielfeld();
+        QVERIFY(court->isVisible());
+        // dragged as far to the lower right as the page lets it go
+        court->updateSpielfeldGeometry(w.page->width(), w.page->height());
+        w.settle();
+        QVERIFY(w.page->rect().contains(court->geometry()));
+        for (int i = 1; i < sizes.size(); ++i) {
+            w.resize(sizes.at(i));
+            QVERIFY(court->isVisible());
+            QVERIFY2(w.page->rect().contains(court->geometry()),
+                     qPrintable(QStringLiteral("at %1x%2 the court lies at %3,%4 %5x%6 on a page of %7x%8")
+                                    .arg(sizes.at(i).width()).arg(sizes.at(i).height())
+                                    .arg(court->x()).arg(court->y()).arg(court->width()).arg(court->height())
+                                    .arg(w.page->width()).arg(w.page->height())));
+        }
     }
 };
 
