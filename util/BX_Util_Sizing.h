@@ -87,6 +87,9 @@ public:
     static void elideTitles(QHeaderView *header);
     // whether the header paints that section's title shortened (or not at all)
     static bool isTitleElided(QHeaderView *header, int logicalIndex);
+    // every text the widget and its children paint, one after the other,
+    // as the reader sees them (a shortened one with its "…")
+    static QString paintedText(QWidget *widget);
     // A drop-down's list opens at least as wide as its widest entry (inside
     // the screen), also when the box itself is narrower: the plain list Qt
     // opens below the box is only as wide as the box and cuts longer

@@ -849,3 +849,8 @@ QPoint BX_Util_Sizing::clampedPosition(const QPoint &topLeft, const QSize &size,
     const int y = std::max(bounds.top(), std::min(topLeft.y(), bounds.top() + bounds.height() - size.height()));
     return QPoint(x, y);
 }
+
+QString BX_Util_Sizing::paintedText(QWidget *widget)
+{
+    return ::paintedText(widget);
+}

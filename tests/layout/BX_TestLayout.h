@@ -29,8 +29,6 @@
 #include "BX_Util_Sizing.h"
 
 #include <QAbstractAnimation>
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <limits>
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -62,73 +60,9 @@ inline QRect shownPart(const QWidget *widget)
     return shown;
 }
 
-// Every text a widget paints (its children too), one after the other, as
-// the painter hands them on: what the reader sees, shortened ones with
-// their "…", not what the model holds.
-class TextRecorder : public QPaintEngine
-{
-public:
-    TextRecorder()
-        : QPaintEngine(QPaintEngine::AllFeatures)
-    {
-    }
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override {}
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawTextItem(const QPointF &, const QTextItem &item) override { texts += item.text(); }
-    Type type() const override { return QPaintEngine::User; }
-    QString texts;
-};
-
-class TextRecorderDevice : public QPaintDevice
-{
-public:
-    explicit TextRecorderDevice(const QSize &size)
-        : size(size)
-    {
-    }
-    ~TextRecorderDevice() override = default;
-    QPaintEngine *paintEngine() const override { return &engine; }
-    QSize size;
-    mutable TextRecorder engine;
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return size.width();
-        case PdmHeight:
-            return size.height();
-        case PdmWidthMM:
-            return size.width() * 254 / 960;
-        case PdmHeightMM:
-            return size.height() * 254 / 960;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return std::numeric_limits<int>::max();
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
-};
-
 inline QString paintedText(QWidget *w)
 {
-    TextRecorderDevice device(w->size().expandedTo(QSize(1, 1)));
-    w->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
-    return device.engine.texts;
+    return BX_Util_Sizing::paintedText(w);
 }
 
 // the title as painted shortened with "…" (at least one letter before it),
