@@ -18,6 +18,12 @@ BX_UI_ViewWidget_SpielBodyAction::BX_UI_ViewWidget_SpielBodyAction(BX_DataBase *
       dataBase(dataBase), ui(std::make_unique<Ui::BX_UI_ViewWidget_SpielBodyAction>())
 {
     ui->setupUi(this);
+    // The offset is a third of the name's line in the font it is shown in:
+    // the page's style sheet gives the labels that font only as they are
+    // polished, after the tile was filled (a new tile on its first showing,
+    // every tile when the font size changes). The offset follows it, so
+    // that the strip measures its rows as they are drawn.
+    ui->labelNameString->installEventFilter(this);
 }
 
 BX_UI_ViewWidget_SpielBodyAction::~BX_UI_ViewWidget_SpielBodyAction() = default;
@@ -63,4 +69,11 @@ QStringList BX_UI_ViewWidget_SpielBodyAction::texts() const
 void BX_UI_ViewWidget_SpielBodyAction::mouseReleaseEvent(QMouseEvent *)
 {
     emit clicked(this);
+}
+
+bool BX_UI_ViewWidget_SpielBodyAction::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->labelNameString && event->type() == QEvent::FontChange)
+        updateAnwurf();
+    return QWidget::eventFilter(watched, event);
 }
