@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -88,6 +89,45 @@ QStringList lineFrom(const QString &sheet, const QStringList &holding)
             return words.mid(words.indexOf(holding.first()));
     }
     return {};
+}
+
+// a word pdftotext found on a sheet, with its box in points
+struct PdfWord
+{
+    QRectF box;
+    QString text;
+};
+
+// every word of a written PDF with its box (pdftotext -bbox)
+QList<PdfWord> pdfWords(const QString &file)
+{
+    const QString html = BX_Test::runProgram(QStringLiteral("pdftotext"),
+                                             {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                                 "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
+        QTextDocument entity;
+        entity.setHtml(m.captured(5));
+        words << PdfWord{QRectF(from, to), entity.toPlainText()};
+    }
+    return words;
+}
+
+// the words among these lower than share of the reference height, one a line
+QString shrunkWords(const QList<PdfWord> &words, qreal reference, qreal share)
+{
+    QString shrunk;
+    for (const PdfWord &w : words)
+        if (w.box.height() < share * reference)
+            shrunk += QStringLiteral("%1 (%2 of %3 pt high)\n")
+                          .arg(w.text)
+                          .arg(w.box.height(), 0, 'f', 1)
+                          .arg(reference, 0, 'f', 1);
+    return shrunk;
 }
 
 }
@@ -265,6 +305,75 @@ private slots:
         for (const char *meaning : {"Zweikampf gewonnen", "Zweikampf verloren", "Abwehr gegen Kreis gewonnen",
                                     "Abwehr gegen Kreis verloren"})
             QVERIFY2(defenceMeanings.contains(inQObject(meaning)), meaning);
+    }
+
+    // A legend line is read at the size of the sheet's other texts: a long
+    // meaning ("Beálló elleni védekezés sikeres", "Támadó szabálytalanság")
+    // or code ("LÁV") gets the room it needs instead of being shrunk until
+    // no coach can read it. Every word of the template's legend is nearly as
+    // high as its "=" signs, every word under the evaluation's summary nearly
+    // as high as the summary's "Name" header.
+    void legendsAreLegible_data() { legendCodesAreTheHeadersCodes_data(); }
+    void legendsAreLegible()
+    {
+        QFETCH(int, language);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+
+        BX_TestGame::Fixture fixture;
+        QVERIFY(fixture.open(dir.filePath(QStringLiteral("legible-%1.bxdb").arg(language))));
+        fixture.db->getTranslator()->setLanguage(eLanguageType(language));
+        auto restore = qScopeGuard([&] { fixture.db->getTranslator()->setLanguage(eLanguageDE); });
+        QVERIFY(fixture.selectGame(1, 1));
+        BX_UI_ViewWidget_Spiel view(fixture.db.get(), nullptr);
+        view.resize(1400, 900);
+        view.initWidget();
+        const QString vorlageFile = dir.filePath(QStringLiteral("legible-v-%1.pdf").arg(language));
+        const QString auswertungFile = dir.filePath(QStringLiteral("legible-a-%1.pdf").arg(language));
+        QVERIFY(!printedSheet(view, "pushButtonPrint1", vorlageFile).isEmpty());
+        QVERIFY(!printedSheet(view, "pushButtonPrint2", auswertungFile).isEmpty());
+        const qreal share = 0.85;
+
+        // the template: the lines beside the "=" signs, from the code on
+        const QList<PdfWord> vorlage = pdfWords(vorlageFile);
+        QList<PdfWord> signs;
+        for (const PdfWord &w : vorlage)
+            if (w.text == QLatin1String("="))
+                signs << w;
+        QCOMPARE(signs.size(), 14);
+        QList<PdfWord> templateLegend;
+        for (const PdfWord &sign : signs)
+            for (const PdfWord &w : vorlage)
+                if (w.box.center().y() > sign.box.top() && w.box.center().y() < sign.box.bottom()
+                    && w.box.left() > sign.box.left() - 4 * sign.box.height())
+                    templateLegend << w;
+        QVERIFY(templateLegend.size() > 3 * 14);
+        const QString shrunkTemplate = shrunkWords(templateLegend, signs.first().box.height(), share);
+        QVERIFY2(shrunkTemplate.isEmpty(), qPrintable(shrunkTemplate));
+
+        // the evaluation: everything under the summary's last player row
+        const QList<PdfWord> auswertung = pdfWords(auswertungFile);
+        const QString name = inQObject(" Name").trimmed();
+        qreal nameHeight = 0;
+        qreal nameTop = -1;
+        qreal lastRow = 0;
+        for (const PdfWord &w : auswertung) {
+            if (w.text == name && w.box.top() > nameTop) {
+                nameTop = w.box.top();
+                nameHeight = w.box.height();
+            }
+            if (w.text == QLatin1String("Lind"))
+                lastRow = qMax(lastRow, w.box.bottom());
+        }
+        QVERIFY(nameHeight > 0);
+        QVERIFY(lastRow > nameTop);
+        QList<PdfWord> summaryLegend;
+        for (const PdfWord &w : auswertung)
+            if (w.box.top() > lastRow)
+                summaryLegend << w;
+        QVERIFY(summaryLegend.size() > 3 * 16);
+        const QString shrunkSummary = shrunkWords(summaryLegend, nameHeight, share);
+        QVERIFY2(shrunkSummary.isEmpty(), qPrintable(shrunkSummary));
     }
 
     // The games view's evaluation panel and the printed evaluation sheet

@@ -187,7 +187,10 @@ void BX_UI_ViewWidget_SpielPrinter::printVorlage(QRect &sheet, QPainter *painter
     const int left = sheet.left();
 
     printVorlageSumme(top, left, 6, 1, 4, painter);
-    printVorlageLegende(top, left + (columns - 8) * nColumnWidth, 8, painter);
+    // the legend takes the room its longest description needs at the sheet's
+    // size, up to a column before the summary's 25 columns end
+    const int legendColumns = vorlageLegendeColumns(columns - 26, painter);
+    printVorlageLegende(top, left + (columns - legendColumns) * nColumnWidth, legendColumns, painter);
     printVorlageAktionen(top + (rows + 2) * nRowHeight, left, 6, 1, columns - 7, painter);
 }
 
@@ -243,39 +246,77 @@ void BX_UI_ViewWidget_SpielPrinter::printVorlageSumme(int top, int left, int nam
     setWeight(painter, QFont::Bold);
 }
 
+namespace {
+
+using Printer = BX_UI_ViewWidget_SpielPrinter;
+
+struct VorlageEntry
+{
+    Printer::eMarkCode code;
+    QString description;
+};
+
+// every code of the tally header has its line, the two family letters too
+QList<VorlageEntry> vorlageEntries()
+{
+    return {
+        {Printer::eCodeGoal, QObject::tr("Tor")},
+        {Printer::eCodeAssist, QObject::tr("Assist")},
+        {Printer::eCodeMiss, QObject::tr("Fehlwurf")},
+        {Printer::eCode7m, QObject::tr("7m Tor")},
+        {Printer::eCode7m, QObject::tr("7m Fehlwurf")},
+        {Printer::eCodeTechnical, QObject::tr("Technischer Fehler")},
+        {Printer::eCodeOffensiveFoul, QObject::tr("Offensivfoul")},
+        {Printer::eCodeArea, QObject::tr("Kreis betreten")},
+        {Printer::eCodeSteps, QObject::tr("Schrittfehler")},
+        {Printer::eCodeDribble, QObject::tr("Dribblingfehler")},
+        {Printer::eCodePassive, QObject::tr("Passives Spiel")},
+        {Printer::eCodePassing, QObject::tr("Abspielfehler")},
+        {Printer::eCodeCatching, QObject::tr("Fangfehler")},
+        {Printer::eCodePass, QObject::tr("Passfehler")},
+    };
+}
+
+// the columns of the legend's code, its "=" standing in the column after them
+int vorlageKeyColumns(const QFont &font, QPaintDevice *device, int columnWidth)
+{
+    const QFontMetricsF metrics(font, device);
+    qreal widest = 0;
+    for (const VorlageEntry &entry : vorlageEntries())
+        widest = qMax(widest, metrics.horizontalAdvance(QStringLiteral(" ") + Printer::markCode(entry.code)));
+    // the code may reach into the "=" column up to the sign
+    const qreal room = columnWidth + (columnWidth - metrics.horizontalAdvance(QStringLiteral("="))) / 2 - 1;
+    return widest <= room ? 1 : 1 + qCeil((widest - room) / columnWidth);
+}
+
+}
+
+int BX_UI_ViewWidget_SpielPrinter::vorlageLegendeColumns(int available, QPainter *painter) const
+{
+    if (nColumnWidth <= 0)
+        return 8;
+    const QFontMetricsF metrics(font, painter->device());
+    qreal widest = 0;
+    for (const VorlageEntry &entry : vorlageEntries())
+        widest = qMax(widest, metrics.horizontalAdvance(entry.description + QStringLiteral(" ")));
+    const int needed = vorlageKeyColumns(font, painter->device(), nColumnWidth) + 1 + qCeil(widest / nColumnWidth);
+    // a narrow sheet keeps the eight columns and fits the texts into them
+    return qMax(8, qMin(needed, available));
+}
+
 void BX_UI_ViewWidget_SpielPrinter::printVorlageLegende(int top, int left, int width, QPainter *painter)
 {
-    struct Entry
-    {
-        eMarkCode code;
-        QString description;
-    };
-    // every code of the tally header has its line, the two family letters too
-    const Entry entries[14] = {
-        {eCodeGoal, QObject::tr("Tor")},
-        {eCodeAssist, QObject::tr("Assist")},
-        {eCodeMiss, QObject::tr("Fehlwurf")},
-        {eCode7m, QObject::tr("7m Tor")},
-        {eCode7m, QObject::tr("7m Fehlwurf")},
-        {eCodeTechnical, QObject::tr("Technischer Fehler")},
-        {eCodeOffensiveFoul, QObject::tr("Offensivfoul")},
-        {eCodeArea, QObject::tr("Kreis betreten")},
-        {eCodeSteps, QObject::tr("Schrittfehler")},
-        {eCodeDribble, QObject::tr("Dribblingfehler")},
-        {eCodePassive, QObject::tr("Passives Spiel")},
-        {eCodePassing, QObject::tr("Abspielfehler")},
-        {eCodeCatching, QObject::tr("Fangfehler")},
-        {eCodePass, QObject::tr("Passfehler")},
-    };
+    const QList<VorlageEntry> entries = vorlageEntries();
     const int struckEntry = 4;
     const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
     // The key ends before the "=" and the description inside the frame, so
     // that neither runs into the next text nor past the sheet's right edge.
     const QString equals = QStringLiteral("=");
     const int equalsWidth = qCeil(QFontMetricsF(font, painter->device()).horizontalAdvance(equals));
-    const int keyWidth = nColumnWidth + (nColumnWidth - equalsWidth) / 2 - 1;
+    const int keyColumns = qMin(vorlageKeyColumns(font, painter->device(), nColumnWidth), qMax(1, width - 3));
+    const int keyWidth = keyColumns * nColumnWidth + (nColumnWidth - equalsWidth) / 2 - 1;
     setFill(painter, cream);
-    for (int k = 0; k < 14; ++k) {
+    for (int k = 0; k < entries.size(); ++k) {
         const QRect frame = cell(left, top, 0, k, width);
         painter->drawRects(&frame, 1);
         if (k == struckEntry) {
@@ -288,8 +329,9 @@ void BX_UI_ViewWidget_SpielPrinter::printVorlageLegende(int top, int left, int w
             font.setStrikeOut(false);
             painter->setFont(font);
         }
-        painter->drawText(cell(left, top, 1, k), Qt::AlignHCenter | Qt::AlignVCenter, equals);
-        drawFitted(painter, cell(left, top, 2, k, width - 2), entries[k].description, leftAligned);
+        painter->drawText(cell(left, top, keyColumns, k), Qt::AlignHCenter | Qt::AlignVCenter, equals);
+        drawFitted(painter, cell(left, top, keyColumns + 1, k, width - keyColumns - 1), entries[k].description,
+                   leftAligned);
     }
 }
 

@@ -74,6 +74,9 @@ public:
     // --- the recording template ---
     void printVorlage(QRect &sheet, QPainter *painter, bool const &print);
     void printVorlageSumme(int top, int left, int nameColumns, int numberColumns, int dateColumns, QPainter *painter);
+    // the columns the legend needs for its texts at the sheet's size, at
+    // least eight, at most those available
+    int vorlageLegendeColumns(int available, QPainter *painter) const;
     void printVorlageLegende(int top, int left, int width, QPainter *painter);
     void printVorlageAktionen(int top, int left, int nameColumns, int numberColumns, int attacks, QPainter *painter);
 

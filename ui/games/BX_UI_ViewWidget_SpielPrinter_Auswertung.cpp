@@ -7,6 +7,7 @@
 #include "BX_DB_EntitySpiel.h"
 #include "BX_DB_EntitySpielSpieler.h"
 
+#include <QFontMetricsF>
 #include <QObject>
 #include <QPainter>
 
@@ -420,19 +421,55 @@ void BX_UI_ViewWidget_SpielPrinter::printZusammenfassungLegende(int top, int lef
                QObject::tr(" Unter dem Verein des Gegners: dieselben Spalten für seine Angriffe, während der "
                            "Spieler abwehrt"),
                leftAligned);
-    // four entries a line; the code, then "= meaning", each entry inside its quarter
-    const int quarter = width / 4;
-    const int codeWidth = qMin(3 * nColumnWidth, quarter / 3);
+    // Four entries a line, each column as wide as its longest code and
+    // meaning: a long meaning ("Beálló elleni védekezés sikeres") takes the
+    // room a short one leaves. When the four together are wider than the
+    // sheet, the whole legend is set smaller alike, never one line alone.
+    const QString gap = QStringLiteral("  ");
+    qreal codeWidths[4] = {0, 0, 0, 0};
+    qreal meaningWidths[4] = {0, 0, 0, 0};
+    {
+        const QFontMetricsF metrics(font, painter->device());
+        for (int k = 0; k < 16; ++k) {
+            const int c = k % 4;
+            codeWidths[c] = qMax(codeWidths[c], metrics.horizontalAdvance(QStringLiteral(" ") + entries[k].code + gap));
+            meaningWidths[c] =
+                qMax(meaningWidths[c], metrics.horizontalAdvance(QStringLiteral("= ") + entries[k].meaning + gap));
+        }
+    }
+    qreal needed = 0;
+    for (int c = 0; c < 4; ++c)
+        needed += codeWidths[c] + meaningWidths[c];
+    const qreal scale = needed > width ? width / needed : 1.0;
+    const QFont legendFont = font;
+    if (scale < 1.0) {
+        font.setPointSizeF(font.pointSizeF() * scale);
+        painter->setFont(font);
+    }
+    // the room left over goes to the columns alike
+    const qreal spare = scale < 1.0 ? 0 : (width - needed) / 4;
+    qreal columnLeft[4];
+    qreal x = 0;
+    for (int c = 0; c < 4; ++c) {
+        columnLeft[c] = x;
+        x += (codeWidths[c] + meaningWidths[c]) * scale + spare;
+    }
     for (int k = 0; k < 16; ++k) {
-        const int x = (k % 4) * quarter;
+        const int c = k % 4;
         const int row = 1 + k / 4;
+        const int codeLeft = qRound(columnLeft[c]);
+        const int meaningLeft = qRound(columnLeft[c] + codeWidths[c] * scale);
+        const int columnRight = c == 3 ? width : qRound(columnLeft[c + 1]);
         font.setStrikeOut(entries[k].struck);
         painter->setFont(font);
-        drawFitted(painter, line(row, x, codeWidth), QStringLiteral(" ") + entries[k].code, leftAligned);
+        drawFitted(painter, line(row, codeLeft, meaningLeft - codeLeft), QStringLiteral(" ") + entries[k].code,
+                   leftAligned);
         font.setStrikeOut(false);
         painter->setFont(font);
-        drawFitted(painter, line(row, x + codeWidth, quarter - codeWidth - nColumnWidth / 2),
+        drawFitted(painter, line(row, meaningLeft, columnRight - meaningLeft),
                    QStringLiteral("= ") + entries[k].meaning, leftAligned);
     }
+    font = legendFont;
+    painter->setFont(font);
     setWeight(painter, QFont::Bold);
 }
