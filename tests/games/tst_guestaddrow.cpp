@@ -20,6 +20,7 @@
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnung.h"
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnungen2.h"
 #include "BX_UI_ViewWidget_TableView.h"
+#include "BX_Util_MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,6 +67,8 @@ private slots:
         QTest::newRow("without the accent") << "Bence Kovacs" << "";
         QTest::newRow("accent at the start") << "Dániel Kovács" << "Dániel Kovács";
         QTest::newRow("a name nobody has") << "Bence Kovács Junior" << "";
+        // the toast is rich text: a typed name shows as typed, it formats nothing
+        QTest::newRow("a name with markup") << "<b>Bence</b> & <i>Kovács</i>" << "";
     }
     void typedNameAddsOnlyThatPlayer()
     {
@@ -140,7 +143,9 @@ private slots:
         if (added.isEmpty()) {
             QCOMPARE(game->nSpieler(1), 0);
             QCOMPARE(toasts.size(), 1);
-            QVERIFY2(toasts.first().first().toString().contains(typed), qPrintable(toasts.first().first().toString()));
+            const QString toast = toasts.first().first().toString();
+            QVERIFY2(toast.contains(BX_Util_MessageBox::escape(typed)), qPrintable(toast));
+            QVERIFY2(!toast.contains(QLatin1String("<b>")) && !toast.contains(QLatin1String("<i>")), qPrintable(toast));
         } else {
             QCOMPARE(game->nSpieler(1), 1);
             QCOMPARE(QString(game->get_SpielSpieler(0, 1)->getSpieler()->name()), added);
