@@ -173,6 +173,50 @@ private slots:
         }
         journey.answerNext({QStringLiteral("Nein"), QStringLiteral("Nein")});
     }
+
+    // Two players of the club with the same name, one in each side's squad:
+    // the name typed on the guests' add row names the guest.
+    void sameNameInBothSquadsAddsTheSidesPlayer()
+    {
+        BX_Test::Journey journey;
+        QVERIFY(journey.start(1366, 768));
+        BX_DataBase *db = journey.dataBase();
+        const BX_Test::ClubFixture &ids = journey.fixture();
+        const int home = addPerson(db, QStringLiteral("Max Müller"), ids.teamHerren, 5);
+        const int guest = addPerson(db, QStringLiteral("Max Müller"), ids.teamGegner1, 9);
+        QVERIFY(home > 0 && guest > 0 && home != guest);
+        auto *spiele = static_cast<BX_DB_TableModelSpiel *>(db->getTableModel(eEntitySpiel));
+        BX_DB_Entity *added = spiele->insertSpiel(BX_Util_Date(QDate(2025, 11, 8)), ids.teamHerren, ids.teamGegner1,
+                                                  BX_Util_Time(QTime(19, 30)), ids.saisonNew, 0, 2);
+        QVERIFY(added && spiele->submitModel());
+        journey.clickHeader(eViewSpiele);
+        auto *view = qobject_cast<BX_UI_ViewWidget_Spiel *>(journey.window()->view(eViewSpiele));
+        auto *game = static_cast<BX_DB_EntitySpiel *>(db->getTableModel(eEntitySpiel)->getEntity(added->id));
+        BX_UI_ExplorerItem item(game, db->getTableModel(eEntityTeam)->getEntity(ids.teamHerren), nullptr);
+        journey.window()->on_explorerItemClicked(&item);
+        auto *page = qobject_cast<BX_UI_ViewWidget_SpielBodyAufzeichnung *>(view->body()->recordingPage());
+        QVERIFY(page && page->isVisible());
+        BX_UI_ViewWidget_TableView *table = page->opponentTable()->tableView();
+        QApplication::setActiveWindow(journey.window());
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(table->model()->rowCount() - 1, 0));
+        QTest::keyClick(table, Qt::Key_F2);
+        auto *box = table->findChild<QComboBox *>();
+        QVERIFY(box && box->isVisible());
+        BX_Test::typeText(QApplication::focusWidget(), QStringLiteral("Max Müller"));
+        if (box->completer() && box->completer()->popup() && box->completer()->popup()->isVisible())
+            QTest::keyClick(box->completer()->popup(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(game->nSpieler(1), 1);
+        // The name editor offers every player of the club under his name
+        // alone and takes the first whose name equals the text: the home
+        // team's Max Müller lands on the guests' side. Choosing from the
+        // list does not help either (the list maps back by the text).
+        QEXPECT_FAIL("", "equal names: the first player of the club with the name is taken, not the side's", Continue);
+        QCOMPARE(game->get_SpielSpieler(0, 1)->getSpieler()->id, guest);
+        journey.answerNext({QStringLiteral("Nein"), QStringLiteral("Nein")});
+    }
 };
 
 BX_TEST_CLASS(TstGuestAddRow)
