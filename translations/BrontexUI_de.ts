@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Der Pfad der Datenbank &quot;%1&quot; ist zu lang; eine Datei mit so langem Namen kann Bron Tex weder öffnen noch anlegen. Bitte verschieben Sie die Datei in einen Ordner mit kürzerem Pfad oder geben Sie ihr einen kürzeren Namen.</source>
-        <translation>Der Pfad der Datenbank „%1“ ist zu lang; eine Datei mit so langem Namen kann Bron Tex weder öffnen noch anlegen. Bitte verschieben Sie die Datei in einen Ordner mit kürzerem Pfad oder geben Sie ihr einen kürzeren Namen.</translation>
+        <translation>Der Pfad der Datenbank „%1“ ist zu lang; eine Datei mit so langem Namen kann Bron Tex weder öffnen noch erstellen. Bitte verschieben Sie die Datei in einen Ordner mit kürzerem Pfad oder geben Sie ihr einen kürzeren Namen.</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; oder ihr Ordner ist schreibgeschützt (zum Beispiel auf einem schreibgeschützten Datenträger oder Netzwerkordner). Bron Tex könnte darin nichts speichern und öffnet sie deshalb nicht; sie wurde nicht verändert. Bitte heben Sie den Schreibschutz auf oder kopieren Sie die Datei an einen beschreibbaren Ort und öffnen Sie die Kopie.</source>
@@ -604,7 +604,7 @@ Bitte legen Sie eine andere Datenbank an oder öffnen Sie eine.</source>
         <translation>Die zuletzt verwendete Datenbank kann nicht geöffnet werden:
 %1
 
-Bitte legen Sie eine andere Datenbank an oder öffnen Sie eine.</translation>
+Bitte erstellen oder öffnen Sie eine andere Datenbank.</translation>
     </message>
 </context>
 <context>
