@@ -604,7 +604,7 @@ Bitte legen Sie eine andere Datenbank an oder öffnen Sie eine.</source>
         <translation>Die zuletzt verwendete Datenbank kann nicht geöffnet werden:
 %1
 
-Bitte erstellen Sie eine andere Datenbank oder öffnen Sie eine.</translation>
+Bitte erstellen oder öffnen Sie eine andere Datenbank.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "BX_Util_Date.h"
 #include "BX_Util_Sizing.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -46,8 +48,11 @@ void BX_Util_Form_DateEdit::showLanguageForm()
 void BX_Util_Form_DateEdit::changeEvent(QEvent *event)
 {
     // the language switch sets the default locale before the change arrives
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         showLanguageForm();
+        if (isRefused())
+            showRefusal();
+    }
     QDateEdit::changeEvent(event);
 }
 
@@ -182,19 +187,18 @@ void BX_Util_Form_DateEdit::showTyped()
         setSelectedSection(parts[part]);
 }
 
-QString BX_Util_Form_DateEdit::typedText() const
+QString BX_Util_Form_DateEdit::typedText(const QString typedParts[eParts], const QDate &fallback) const
 {
-    // the date as the coach typed it, in the field's form
+    // the date as the coach typed it, in the field's form; typedParts holds
+    // the day, month and year in that order
     QString text = displayFormat();
     const auto put = [&text](const QString &token, const QString &value) {
         const int at = text.indexOf(token);
         if (at >= 0)
             text.replace(at, token.size(), value);
     };
-    const QDate fallback = before;
     for (const Section section : {YearSection, MonthSection, DaySection}) {
-        const int i = partOf(section);
-        const QString typed = i >= 0 ? digits[i] : QString();
+        const QString typed = typedParts[section == DaySection ? 0 : section == MonthSection ? 1 : 2];
         switch (section) {
         case YearSection:
             put(QStringLiteral("yyyy"), typed.isEmpty() ? QString::number(fallback.year()) : typed);
@@ -246,7 +250,11 @@ bool BX_Util_Form_DateEdit::finishTyping()
     }
     bool exists = false;
     const QDate wanted = typedDate(&exists);
-    const QString typed = typedText();
+    QString typed[eParts];
+    for (const Section section : {DaySection, MonthSection, YearSection}) {
+        const int i = partOf(section);
+        typed[section == DaySection ? 0 : section == MonthSection ? 1 : 2] = i >= 0 ? digits[i] : QString();
+    }
     endTyping();
     if (!exists) {
         refuse(typed);
@@ -258,19 +266,29 @@ bool BX_Util_Form_DateEdit::finishTyping()
     return true;
 }
 
-void BX_Util_Form_DateEdit::refuse(const QString &typed)
+void BX_Util_Form_DateEdit::refuse(const QString typed[eParts])
 {
     // nothing of the typed date stays: the field holds what it held before
     refusing = true;
     setDate(before);
     refusing = false;
-    refusalText = tr("Das Datum %1 gibt es nicht; das Feld behaelt %2.").arg(typed, date().toString(displayFormat()));
-    setToolTip(refusalText);
-    setAccessibleDescription(refusalText);
-    update();
+    for (int i = 0; i < eParts; ++i)
+        refusedParts[i] = typed[i];
+    showRefusal();
     if (isVisible())
         QToolTip::showText(mapToGlobal(QPoint(0, height())), refusalText, this);
     emit refusalChanged();
+}
+
+void BX_Util_Form_DateEdit::showRefusal()
+{
+    // in the language and the date form shown now: a language switch while
+    // the refusal stands says it again in the new language
+    refusalText = tr("Das Datum %1 gibt es nicht; das Feld behaelt %2.")
+                      .arg(typedText(refusedParts, date()), date().toString(displayFormat()));
+    setToolTip(refusalText);
+    setAccessibleDescription(refusalText);
+    update();
 }
 
 void BX_Util_Form_DateEdit::clearRefusal()
@@ -340,11 +358,70 @@ void BX_Util_Form_DateEdit::keyPressEvent(QKeyEvent *event)
         QDateEdit::keyPressEvent(event);
         return;
     }
-    // any other key (arrows, Backspace) edits the shown date as it is
+    if (event->matches(QKeySequence::Paste) && pasteDate()) {
+        event->accept();
+        return;
+    }
+    // any other key (arrows, Backspace, Escape) edits the shown date as it
+    // is; a typing that names no date showed the nearest day of its month
+    // only while it lasted, and the field takes back what it held before
     if (!event->text().isEmpty() || key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left
-        || key == Qt::Key_Right || key == Qt::Key_Backspace || key == Qt::Key_Delete)
+        || key == Qt::Key_Right || key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+        dropImpossibleTyping();
         endTyping();
+    }
     QDateEdit::keyPressEvent(event);
+}
+
+void BX_Util_Form_DateEdit::dropImpossibleTyping()
+{
+    if (!typing)
+        return;
+    bool any = false;
+    for (const QString &typed : digits)
+        any = any || !typed.isEmpty();
+    bool exists = false;
+    typedDate(&exists);
+    if (!any || exists || date() == before)
+        return;
+    refusing = true;
+    setDate(before);
+    refusing = false;
+}
+
+bool BX_Util_Form_DateEdit::pasteDate()
+{
+    // A whole date pasted is taken or refused as if typed: the spin box's
+    // own reading would make 31 February the last day of February. Other
+    // pasted text (a single part) goes the spin box's way.
+    const QString pasted = QGuiApplication::clipboard()->text().trimmed();
+    QStringList groups;
+    QString group;
+    for (const QChar ch : pasted) {
+        if (ch.isDigit() && ch.unicode() < 128) {
+            group += ch;
+        } else if (isSeparator(QString(ch))) {
+            if (!group.isEmpty())
+                groups << group;
+            group.clear();
+        } else {
+            return false;
+        }
+    }
+    if (!group.isEmpty())
+        groups << group;
+    if (groups.size() != eParts)
+        return false;
+    for (const QString &digitsOfPart : std::as_const(groups))
+        if (digitsOfPart.size() > 4)
+            return false;
+    endTyping();
+    startTyping();
+    for (int i = 0; i < eParts; ++i)
+        digits[i] = groups.at(i);
+    finishTyping();
+    selectAll();
+    return true;
 }
 
 void BX_Util_Form_DateEdit::focusInEvent(QFocusEvent *event)

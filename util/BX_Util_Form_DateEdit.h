@@ -57,9 +57,19 @@ private:
     void showTyped();
     // takes the typed date, or refuses it; false when refused
     bool finishTyping();
-    void refuse(const QString &typed);
+    // a typing that names no date leaves the field as it was before it
+    void dropImpossibleTyping();
+    // a whole date in the clipboard is taken or refused as typed; false
+    // when the clipboard holds no whole date
+    bool pasteDate();
+    // typed: the digits of the day, the month and the year, in that order
+    void refuse(const QString typed[eParts]);
+    // the refusal's sentence, tooltip and frame, in the language now chosen
+    void showRefusal();
     void clearRefusal();
-    QString typedText() const;
+    // the typed day, month and year (in that order) in the field's form, the
+    // parts not typed from fallback
+    QString typedText(const QString typedParts[eParts], const QDate &fallback) const;
 
     // a part filled itself and moved on: the separators the coach types next
     // must not move on a second time
@@ -70,5 +80,7 @@ private:
     QString digits[eParts];
     int part = 0;
     QString refusalText;
+    // what the refused typing held: day, month and year digits
+    QString refusedParts[eParts];
     bool refusing = false;
 };

@@ -20,6 +20,7 @@
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnung.h"
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnungen2.h"
 #include "BX_UI_ViewWidget_TableView.h"
+#include "BX_Util_MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,6 +67,8 @@ private slots:
         QTest::newRow("without the accent") << "Bence Kovacs" << "";
         QTest::newRow("accent at the start") << "Dániel Kovács" << "Dániel Kovács";
         QTest::newRow("a name nobody has") << "Bence Kovács Junior" << "";
+        // the toast is rich text: a typed name shows as typed, it formats nothing
+        QTest::newRow("a name with markup") << "<b>Bence</b> & <i>Kovács</i>" << "";
     }
     void typedNameAddsOnlyThatPlayer()
     {
@@ -140,7 +143,9 @@ private slots:
         if (added.isEmpty()) {
             QCOMPARE(game->nSpieler(1), 0);
             QCOMPARE(toasts.size(), 1);
-            QVERIFY2(toasts.first().first().toString().contains(typed), qPrintable(toasts.first().first().toString()));
+            const QString toast = toasts.first().first().toString();
+            QVERIFY2(toast.contains(BX_Util_MessageBox::escape(typed)), qPrintable(toast));
+            QVERIFY2(!toast.contains(QLatin1String("<b>")) && !toast.contains(QLatin1String("<i>")), qPrintable(toast));
         } else {
             QCOMPARE(game->nSpieler(1), 1);
             QCOMPARE(QString(game->get_SpielSpieler(0, 1)->getSpieler()->name()), added);
@@ -166,6 +171,50 @@ private slots:
             QCOMPARE(stored.first().section(QLatin1Char('|'), 0, 0).toInt(), person);
             QCOMPARE(stored.first().section(QLatin1Char('|'), 2, 2).toInt(), ids.teamGegner1);
         }
+        journey.answerNext({QStringLiteral("Nein"), QStringLiteral("Nein")});
+    }
+
+    // Two players of the club with the same name, one in each side's squad:
+    // the name typed on the guests' add row names the guest.
+    void sameNameInBothSquadsAddsTheSidesPlayer()
+    {
+        BX_Test::Journey journey;
+        QVERIFY(journey.start(1366, 768));
+        BX_DataBase *db = journey.dataBase();
+        const BX_Test::ClubFixture &ids = journey.fixture();
+        const int home = addPerson(db, QStringLiteral("Max Müller"), ids.teamHerren, 5);
+        const int guest = addPerson(db, QStringLiteral("Max Müller"), ids.teamGegner1, 9);
+        QVERIFY(home > 0 && guest > 0 && home != guest);
+        auto *spiele = static_cast<BX_DB_TableModelSpiel *>(db->getTableModel(eEntitySpiel));
+        BX_DB_Entity *added = spiele->insertSpiel(BX_Util_Date(QDate(2025, 11, 8)), ids.teamHerren, ids.teamGegner1,
+                                                  BX_Util_Time(QTime(19, 30)), ids.saisonNew, 0, 2);
+        QVERIFY(added && spiele->submitModel());
+        journey.clickHeader(eViewSpiele);
+        auto *view = qobject_cast<BX_UI_ViewWidget_Spiel *>(journey.window()->view(eViewSpiele));
+        auto *game = static_cast<BX_DB_EntitySpiel *>(db->getTableModel(eEntitySpiel)->getEntity(added->id));
+        BX_UI_ExplorerItem item(game, db->getTableModel(eEntityTeam)->getEntity(ids.teamHerren), nullptr);
+        journey.window()->on_explorerItemClicked(&item);
+        auto *page = qobject_cast<BX_UI_ViewWidget_SpielBodyAufzeichnung *>(view->body()->recordingPage());
+        QVERIFY(page && page->isVisible());
+        BX_UI_ViewWidget_TableView *table = page->opponentTable()->tableView();
+        QApplication::setActiveWindow(journey.window());
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(table->model()->rowCount() - 1, 0));
+        QTest::keyClick(table, Qt::Key_F2);
+        auto *box = table->findChild<QComboBox *>();
+        QVERIFY(box && box->isVisible());
+        BX_Test::typeText(QApplication::focusWidget(), QStringLiteral("Max Müller"));
+        if (box->completer() && box->completer()->popup() && box->completer()->popup()->isVisible())
+            QTest::keyClick(box->completer()->popup(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(game->nSpieler(1), 1);
+        // The name editor offers every player of the club under his name
+        // alone and takes the first whose name equals the text: the home
+        // team's Max Müller lands on the guests' side. Choosing from the
+        // list does not help either (the list maps back by the text).
+        QEXPECT_FAIL("", "equal names: the first player of the club with the name is taken, not the side's", Continue);
+        QCOMPARE(game->get_SpielSpieler(0, 1)->getSpieler()->id, guest);
         journey.answerNext({QStringLiteral("Nein"), QStringLiteral("Nein")});
     }
 };

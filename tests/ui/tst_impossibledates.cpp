@@ -182,6 +182,54 @@ private slots:
         QCOMPARE(redPixels(card), 0);
         walk.journey.answerNext({QStringLiteral("Nein"), QStringLiteral("Nein")});
     }
+
+    void refusalFollowsLanguageSwitch_data()
+    {
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("sentence"); // the start of the refusal in that language
+        QTest::newRow("to English") << int(eLanguageEN) << QStringLiteral("The date ");
+        QTest::newRow("to Hungarian") << int(eLanguageHU) << QStringLiteral("A(z) ");
+    }
+    // A refusal shown while the coach switches the language is said again in
+    // the new language and the new date form; the field stays refused and
+    // the form still does not store.
+    void refusalFollowsLanguageSwitch()
+    {
+        QFETCH(int, to);
+        QFETCH(QString, sentence);
+        Walk walk(QSize(1366, 768), eLanguageDE);
+        QVERIFY(walk.start());
+        BX_DataBase *db = walk.db();
+        const QString path = walk.journey.databasePath();
+        const QStringList termineBefore = BX_Test::fileRows(path, QStringLiteral("SELECT * FROM termin ORDER BY id"));
+        BX_DB_Entity *team = walk.entity(eEntityTeam, walk.journey.fixture().teamHerren);
+        emit db->showDialogTermin(team, nullptr);
+        BX_UI_Dialog_AddTermin *termin = walk.window()->getDialogTermin();
+        QVERIFY(termin->isVisible());
+        termin->findChild<QPushButton *>(QStringLiteral("pushButtonEinzeltermin"))->click();
+        termin->findChild<QComboBox *>(QStringLiteral("comboBoxArt"))->setCurrentIndex(1);
+        auto *field = termin->findChild<BX_Util_Form_DateEdit *>(QStringLiteral("dateEditDatum"));
+        const QDate kept = field->date();
+        auto *add = termin->findChild<QPushButton *>(QStringLiteral("pushButtonAddTermin"));
+        typeOver(field, typedIn(field, 31, 2, 2025));
+        verifyRefused(field, kept, typedIn(field, 31, 2, 2025));
+        QVERIFY(field->refusal().contains(QStringLiteral("gibt es nicht")));
+
+        db->getTranslator()->setLanguage(eLanguageType(to));
+        QCoreApplication::processEvents();
+        QVERIFY(field->displayFormat() != QStringLiteral("dd.MM.yyyy"));
+        // the typed date and the kept one in the new form, in the new words
+        verifyRefused(field, kept, typedIn(field, 31, 2, 2025));
+        QVERIFY2(field->refusal().startsWith(sentence), qPrintable(field->refusal()));
+        QVERIFY2(field->refusal().contains(field->text()), qPrintable(field->refusal() + " / " + field->text()));
+        QVERIFY(!field->refusal().contains(QStringLiteral("gibt es nicht")));
+        QVERIFY(!add->isEnabled());
+        QTest::mouseClick(add, Qt::LeftButton);
+        termin->hide();
+        QCOMPARE(BX_Test::fileRows(path, QStringLiteral("SELECT * FROM termin ORDER BY id")), termineBefore);
+        db->getTranslator()->setLanguage(eLanguageDE);
+        walk.journey.answerNext({QStringLiteral("Nein"), QStringLiteral("Nein")});
+    }
 };
 
 BX_TEST_CLASS(TstImpossibleDates)

@@ -13,6 +13,8 @@
 #include "BX_Util_Forms.h"
 #include "BX_Util_StyleSheet.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -91,6 +93,97 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_Down);
         QTest::keyClick(&edit, Qt::Key_Down);
         QCOMPARE(edit.date(), QDate(2025, 1, 30));
+    }
+
+    void typingEndedByAnotherKey_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QString>("typed");   // into the selected day, key by key
+        QTest::addColumn<int>("key");         // the key after the typing
+        QTest::addColumn<QDate>("expected");  // the date the field holds then
+        QTest::addColumn<bool>("refused");
+        // the field showed the nearest day of the month (28th) while the
+        // coach typed: Escape leaves neither that nor the typed day behind
+        QTest::newRow("Escape after 31 in February") << QDate(2025, 2, 15) << "31" << int(Qt::Key_Escape)
+                                                     << QDate(2025, 2, 15) << false;
+        QTest::newRow("Escape after 30 in February") << QDate(2024, 2, 10) << "30" << int(Qt::Key_Escape)
+                                                     << QDate(2024, 2, 10) << false;
+        QTest::newRow("Tab after 31 in February") << QDate(2025, 2, 15) << "31" << int(Qt::Key_Tab)
+                                                  << QDate(2025, 2, 15) << true;
+        QTest::newRow("Tab after 29 in a leap February") << QDate(2024, 2, 15) << "29" << int(Qt::Key_Tab)
+                                                         << QDate(2024, 2, 29) << false;
+        QTest::newRow("Escape after 29 in a leap February") << QDate(2024, 2, 15) << "29" << int(Qt::Key_Escape)
+                                                            << QDate(2024, 2, 29) << false;
+    }
+    // A typing ended by another key than Tab or Return leaves a date the
+    // coach typed or the one the field held, never one the field showed
+    // only while he typed.
+    void typingEndedByAnotherKey()
+    {
+        QFETCH(QDate, start);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QDate, expected);
+        QFETCH(bool, refused);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *edit = new BX_Util_Form_DateEdit(&window);
+        auto *next = new QLabel(QStringLiteral("x"), &window);
+        next->setFocusPolicy(Qt::StrongFocus);
+        layout->addWidget(edit);
+        layout->addWidget(next);
+        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        edit->setDate(start);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        edit->setFocus();
+        edit->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key(key));
+        QCOMPARE(edit->date(), expected);
+        QCOMPARE(edit->isRefused(), refused);
+        // and once the field is left
+        next->setFocus();
+        QCOMPARE(edit->date(), expected);
+    }
+
+    void pastedDate_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QDate>("expected");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("31 February") << "31.02.2025" << QDate(2025, 1, 10) << true;
+        QTest::newRow("29 February of a common year") << "29.02.2027" << QDate(2025, 1, 10) << true;
+        QTest::newRow("29 February of a leap year") << "29.02.2028" << QDate(2028, 2, 29) << false;
+        QTest::newRow("an existing date") << "15.03.2025" << QDate(2025, 3, 15) << false;
+    }
+    // A date pasted over the whole text is taken or refused as a typed one:
+    // an impossible one does not become the last day of its month.
+    void pastedDate()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QDate, expected);
+        QFETCH(bool, refused);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *edit = new BX_Util_Form_DateEdit(&window);
+        auto *next = new QLabel(QStringLiteral("x"), &window);
+        next->setFocusPolicy(Qt::StrongFocus);
+        layout->addWidget(edit);
+        layout->addWidget(next);
+        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        edit->setDate(QDate(2025, 1, 10));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        edit->setFocus();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(edit->date(), expected);
+        QCOMPARE(edit->isRefused(), refused);
     }
 
     void timeStep_data()

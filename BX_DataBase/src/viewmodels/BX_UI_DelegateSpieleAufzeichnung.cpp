@@ -10,6 +10,7 @@
 #include "BX_DataBase.h"
 #include "BX_UI_DelegateSpieleHalbzeit.h"
 #include "BX_Util_Global.h"
+#include "BX_Util_MessageBox.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -299,8 +300,10 @@ void BX_UI_DelegateSpieleAufzeichnung::setModelData(QWidget *editor, QAbstractIt
                 model->setData(index, person, Qt::EditRole);
             } else if (const QString typed = box->currentText().trimmed();
                        !typed.isEmpty() && person < 0 && dataBase) {
-                // nobody is added in place of a name that names no one
-                emit dataBase->showToast(tr("Keinen Spieler mit dem Namen %1 gefunden.").arg(typed));
+                // nobody is added in place of a name that names no one; the
+                // toast is rich text, the typed name shows as typed
+                emit dataBase->showToast(
+                    tr("Keinen Spieler mit dem Namen %1 gefunden.").arg(BX_Util_MessageBox::escape(typed)));
             }
         }
         break;
