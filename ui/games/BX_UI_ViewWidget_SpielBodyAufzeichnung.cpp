@@ -677,6 +677,8 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::switchRecording(bool freezePanel)
     emit aufzeichnungModeChanged(recording);
     initAufzeichnungMode();
     modeSwitching = false;
+    // the panel shown or hidden: the split between strip and area anew
+    refit();
     // nothing is placed on the court while browsing
     if (!recording)
         court->setInactive(true);

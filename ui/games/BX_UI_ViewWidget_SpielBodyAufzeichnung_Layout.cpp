@@ -320,7 +320,14 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnung::stripHeight(int total) const
     // Both sides' attacks are shown with every line: the strip takes what
     // its grid asks for and the action panel below fits itself into the
     // rest (a face with a taller line, Nimbus Sans, asks more of both).
-    return std::clamp(needed, 0, std::max(0, total));
+    // While recording, the coach taps the panel's buttons during the game:
+    // where the room is short, the area below keeps the panel's least height
+    // and the strip gives way, by its bottom frame line at most, so that its
+    // tile rows stay whole (a window lower still lets the panel scroll).
+    int upper = needed;
+    if (recording)
+        upper = std::min(upper, std::max(total - panel->leastHeight(), needed - scroll->frameWidth()));
+    return std::clamp(upper, 0, std::max(0, total));
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateSplitter()
@@ -406,7 +413,9 @@ bool BX_UI_ViewWidget_SpielBodyAufzeichnung::eventFilter(QObject *watched, QEven
         const int height = static_cast<QResizeEvent *>(event)->size().height();
         const int grown = splitterHeight < 0 ? 0 : height - splitterHeight;
         splitterHeight = height;
-        if (firstShown && (window()->size() != splitWindow || headerRowsChanged)) {
+        // while recording, the panel's least height is kept whatever the
+        // splitter's new height: the strip gives way first
+        if (firstShown && (window()->size() != splitWindow || headerRowsChanged || recording)) {
             int total = 0;
             for (int size : ui->splitter->sizes())
                 total += size;

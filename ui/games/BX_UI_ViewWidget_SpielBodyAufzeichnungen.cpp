@@ -403,7 +403,9 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnungen::leastHeight() const
     grid.h = least.height();
     grid.d = 3;
     grid.dv = 3;
-    return ui->frameAktion->sizeHint().height() + 12 + gridHeight(grid);
+    // the attack header, the one gap the panel's layout puts between it and
+    // the grid, and the grid: what the recording area must leave the panel
+    return ui->frameAktion->sizeHint().height() + std::max(0, layout()->spacing()) + gridHeight(grid);
 }
 
 int BX_UI_ViewWidget_SpielBodyAufzeichnungen::availableHeight() const
