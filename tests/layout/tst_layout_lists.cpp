@@ -17,6 +17,7 @@
 #include "BX_DB_EntitySammlung.h"
 #include "BX_DB_TableModelClip.h"
 #include "BX_DB_TableModelSammlung.h"
+#include "BX_TestCollection.h"
 #include "BX_DB_Translator.h"
 #include "BX_UI_ViewWidget_TableView.h"
 #include "BX_UI_WidgetClips.h"
@@ -216,39 +217,9 @@ class TstLayoutLists : public QObject
     // panel's lists, and a collection of them chosen in the panel's box
     static bool chooseLongCollection(BX_TestLayout::Walk &walk)
     {
-        auto *clips = qobject_cast<BX_DB_TableModelClip *>(walk.db()->getTableModel(eEntityClip));
-        auto *sammlungen = qobject_cast<BX_DB_TableModelSammlung *>(walk.db()->getTableModel(eEntitySammlung));
-        if (!clips || !sammlungen)
-            return false;
-        auto t = [](int m, int s) { return BX_Util_Time(QTime(0, m, s)); };
-        QStringList code;
-        int minute = 30;
-        for (const char *remark : {"Tempogegenstoß über die linke Außenbahn nach dem Ballgewinn im Rückraum",
-                                   "Kreisanspiel über Rückraum Mitte gegen die offensive Deckung", "Kreuzen"}) {
-            BX_DB_EntityClip *clip = clips->addClip(walk.journey.fixture().video, t(minute, 0), t(minute, 9), 0, 0, 0,
-                                                    BX_Util_String(QString::fromUtf8(remark)), 0, 0, 0, 0, 0, {});
-            if (!clip)
-                return false;
-            code << QStringLiteral("%1,1.0").arg(clip->id);
-            ++minute;
-        }
-        clips->select();
-        BX_DB_EntitySammlung *sammlung =
-            sammlungen->addSammlung(BX_Util_String(QStringLiteral("Gegenstöße")), BX_Util_String(code.join(';')));
-        sammlungen->select();
-        if (!sammlung)
-            return false;
-        BX_UI_WidgetClips *panel = walk.window()->getClips();
-        // the box lists what the file holds once the names' editor closed
-        BX_Util_Dialogs::setDialogHook([](QDialog *) { return int(QDialog::Rejected); });
-        panel->on_toolButtonAddSammlungen_clicked();
-        BX_Util_Dialogs::resetDialogHook();
-        auto *box = panel->findChild<QComboBox *>(QStringLiteral("comboBoxSammlungen"));
-        if (!box || box->findData(sammlung->id) < 0)
-            return false;
-        box->setCurrentIndex(box->findData(sammlung->id));
-        walk.settle();
-        return true;
+        return BX_TestLayout::chooseCollection(walk, 30, QStringLiteral("Gegenstöße"),
+                                               {"Tempogegenstoß über die linke Außenbahn nach dem Ballgewinn im Rückraum",
+                                                "Kreisanspiel über Rückraum Mitte gegen die offensive Deckung", "Kreuzen"});
     }
 
     // what the list says when the mouse rests at that point of the widget

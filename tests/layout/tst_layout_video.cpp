@@ -11,6 +11,7 @@
 #include "BX_DB_EntityVideo.h"
 #include "BX_DB_TableModelClip.h"
 #include "BX_DB_TableModelSammlung.h"
+#include "BX_TestCollection.h"
 #include "BX_DB_OpenCVPlayer.h"
 #include "BX_DB_TableModelVideo.h"
 #include "BX_TestRegistry.h"
@@ -127,39 +128,11 @@ class TstLayoutVideo : public QObject
     // narrow list beside the clip list, chosen in the panel's box
     static bool chooseLongCollection(BX_TestLayout::Walk &walk)
     {
-        auto *clips = qobject_cast<BX_DB_TableModelClip *>(walk.db()->getTableModel(eEntityClip));
-        auto *sammlungen = qobject_cast<BX_DB_TableModelSammlung *>(walk.db()->getTableModel(eEntitySammlung));
-        if (!clips || !sammlungen)
+        QComboBox *box = BX_TestLayout::chooseCollection(
+            walk, 20, QStringLiteral("Übergänge"),
+            {"Gegenstoß über Außen nach dem Ballgewinn", "Schneller Übergang in den Positionsangriff", "Kreuzen"});
+        if (!box)
             return false;
-        const int video = walk.journey.fixture().video;
-        auto t = [](int m, int s) { return BX_Util_Time(QTime(0, m, s)); };
-        QStringList code;
-        int minute = 20;
-        for (const char *remark : {"Gegenstoß über Außen nach dem Ballgewinn", "Schneller Übergang in den Positionsangriff",
-                                   "Kreuzen"}) {
-            BX_DB_EntityClip *clip = clips->addClip(video, t(minute, 0), t(minute, 9), 0, 0, 0,
-                                                    BX_Util_String(QString::fromUtf8(remark)), 0, 0, 0, 0, 0, {});
-            if (!clip)
-                return false;
-            code << QStringLiteral("%1,1.0").arg(clip->id);
-            ++minute;
-        }
-        clips->select();
-        BX_DB_EntitySammlung *sammlung =
-            sammlungen->addSammlung(BX_Util_String(QStringLiteral("Übergänge")), BX_Util_String(code.join(';')));
-        sammlungen->select();
-        if (!sammlung)
-            return false;
-        BX_UI_WidgetClips *panel = walk.window()->getClips();
-        // the box lists what the file holds once the names' editor closed
-        BX_Util_Dialogs::setDialogHook([](QDialog *) { return int(QDialog::Rejected); });
-        panel->on_toolButtonAddSammlungen_clicked();
-        BX_Util_Dialogs::resetDialogHook();
-        auto *box = panel->findChild<QComboBox *>(QStringLiteral("comboBoxSammlungen"));
-        if (!box || box->findData(sammlung->id) < 0)
-            return false;
-        box->setCurrentIndex(box->findData(sammlung->id));
-        walk.settle();
         // the box opened: each of its entries shows whole
         box->showPopup();
         walk.settle();
