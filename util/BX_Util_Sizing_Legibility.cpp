@@ -672,15 +672,19 @@ public:
     explicit TitleTips(QHeaderView *header)
         : QObject(header)
         , header(header)
+        , viewport(header->viewport())
     {
         setObjectName(QStringLiteral("bxTitleTips"));
-        header->viewport()->installEventFilter(this);
+        viewport->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != header->viewport() || event->type() != QEvent::ToolTip || !header->model())
+        // The viewport still sends events while the header tears it down, when
+        // the header is no longer a scroll area: decide on the pointer kept
+        // and the event's type before touching the header at all.
+        if (watched != viewport || event->type() != QEvent::ToolTip || !header->model())
             return false;
         const auto *help = static_cast<QHelpEvent *>(event);
         const QPoint pos = help->pos();
@@ -692,12 +696,13 @@ protected:
         const int size = header->sectionSize(logical);
         const QRect section = header->orientation() == Qt::Horizontal ? QRect(at, 0, size, header->height())
                                                                        : QRect(0, at, header->width(), size);
-        QToolTip::showText(help->globalPos(), title, header->viewport(), section);
+        QToolTip::showText(help->globalPos(), title, viewport, section);
         return true;
     }
 
 private:
     QHeaderView *header;
+    QWidget *viewport;
 };
 
 // Sets the list's least width from its entries just before the box opens
