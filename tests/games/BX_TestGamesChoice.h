@@ -30,9 +30,13 @@ inline void chooseGame(const BX_Test::Journey &journey, int id = 0)
     journey.window()->on_explorerItemClicked(&item);
 }
 
+// what the switch's timer runs, at once and only once: left running, the
+// timer re-translates the window a second time whenever the machine lets 10 ms
+// pass, in the middle of a later step
 inline void switchLanguage(const BX_Test::Journey &journey, eLanguageType language)
 {
     journey.dataBase()->getTranslator()->setLanguage(language);
+    journey.dataBase()->getTranslator()->timer.stop();
     journey.window()->on_languageChanged();
 }
 
