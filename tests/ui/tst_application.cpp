@@ -423,7 +423,7 @@ private slots:
         QTest::newRow("new") << true << false << false;
         QTest::newRow("open a damaged file") << false << true << false;
         QTest::newRow("new over a damaged file") << true << true << false;
-        // the first 64 KB of a good file, as an interrupted copy leaves it
+        // the start of a good file, as an interrupted copy leaves it
         QTest::newRow("open a cut-off copy") << false << true << true;
     }
 
@@ -435,9 +435,9 @@ private slots:
         QString garbage = makeGarbageFile(QStringLiteral("notes.bxdb"));
         if (cut) {
             garbage = makeDataBase(QStringLiteral("notes.bxdb"), QStringLiteral("Kaputt"));
+            // this small club's file is shorter than 64 KB: cut at its half
             QFile file(garbage);
-            QVERIFY(file.size() > 64 * 1024);
-            QVERIFY(file.resize(64 * 1024));
+            QVERIFY(file.resize(std::min<qint64>(64 * 1024, file.size() / 2)));
         } else if (damaged) {
             // a project file whose first table page SQLite's check reports as malformed
             garbage = makeDataBase(QStringLiteral("notes.bxdb"), QStringLiteral("Kaputt"));
