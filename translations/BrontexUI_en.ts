@@ -85,10 +85,6 @@
         <translation>The database &quot;%1&quot; could not be written; the disk is full or cannot be reached. Your changes are kept: please check the disk and try again.</translation>
     </message>
     <message>
-        <source>Die Datenbank &quot;%1&quot; wurde umbenannt, verschoben oder gelöscht, während sie geöffnet war. Bitte bringen Sie die Datei an ihren Ort zurück oder öffnen Sie sie unter ihrem neuen Namen.</source>
-        <translation>The database &quot;%1&quot; was renamed, moved or deleted while it was open. Please put the file back in its place or open it under its new name.</translation>
-    </message>
-    <message>
         <source>Die Datenbank &quot;%1&quot; kann nicht geöffnet werden. Bitte prüfen Sie, ob der Datenträger oder der Netzwerkordner erreichbar ist, und versuchen Sie es erneut.</source>
         <translation>The database &quot;%1&quot; cannot be opened. Please check that the disk or the network folder can be reached and try again.</translation>
     </message>
@@ -111,6 +107,18 @@
     <message>
         <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, dort unter einem anderen Namen (einer Verknüpfung auf dieselbe Datei). Zwei Fenster dürfen nicht in dieselbe Datei schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.</source>
         <translation>The database &quot;%1&quot; is already open in another Bron Tex, there under another name (a link to the same file). Two windows must not write into the same file: please close Bron Tex there or choose another database.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; wurde umbenannt, verschoben oder gelöscht, während sie geöffnet war. Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte bringen Sie die Datei unter diesem Namen an ihren Ort zurück (eine gelöschte zum Beispiel aus dem Papierkorb oder einer Sicherungskopie) und versuchen Sie es erneut.</source>
+        <translation>The database &quot;%1&quot; was renamed, moved or deleted while it was open. Your changes have not been saved but are kept: please put the file back in its place under this name (a deleted one from the recycle bin or a backup copy, for example) and try again.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist beschädigt und wird nicht geöffnet; sie wurde nicht verändert. Bitte öffnen Sie eine Sicherungskopie der Datenbank.</source>
+        <translation>The file &quot;%1&quot; is damaged and will not be opened; it was not changed. Please open a backup copy of the database.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; wurde gelöscht oder ersetzt, während sie geöffnet war; unter ihrem Namen liegt jetzt eine andere Datei, in die Bron Tex Ihre Änderungen nicht schreibt. Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte bringen Sie die bisherige Datei (oder eine Kopie von ihr) unter diesem Namen zurück und versuchen Sie es erneut.</source>
+        <translation>The database &quot;%1&quot; was deleted or replaced while it was open; another file now lies under its name, and Bron Tex does not write your changes into it. Your changes have not been saved but are kept: please put the previous file (or a copy of it) back under this name and try again.</translation>
     </message>
 </context>
 <context>
@@ -354,10 +362,6 @@ Nothing was removed.</translation>
         <translation>The database &quot;%1&quot; cannot be opened.</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank: %2</source>
-        <translation>The file &quot;%1&quot; is not a Bron Tex database: %2</translation>
-    </message>
-    <message>
         <source>Id</source>
         <translation>ID</translation>
     </message>
@@ -396,12 +400,6 @@ Nothing was removed.</translation>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank. Sie wurde nicht veraendert.</source>
         <translation>The file &quot;%1&quot; is not a Bron Tex database. It was not changed.</translation>
-    </message>
-    <message>
-        <source>Die Datei &quot;%1&quot; ist beschaedigt und wird nicht geoeffnet: %2
-Bitte eine Sicherungskopie der Datenbank verwenden.</source>
-        <translation>The file &quot;%1&quot; is damaged and will not be opened: %2
-Please use a backup copy of the database.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist eine leere Datenbank. Soll darin eine neue Bron Tex Datenbank angelegt werden?</source>

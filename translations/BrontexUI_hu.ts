@@ -85,10 +85,6 @@
         <translation>A(z) „%1” adatbázist nem sikerült írni; az adathordozó megtelt vagy nem érhető el. A módosításai megmaradnak: kérjük, ellenőrizze az adathordozót, és próbálja újra.</translation>
     </message>
     <message>
-        <source>Die Datenbank &quot;%1&quot; wurde umbenannt, verschoben oder gelöscht, während sie geöffnet war. Bitte bringen Sie die Datei an ihren Ort zurück oder öffnen Sie sie unter ihrem neuen Namen.</source>
-        <translation>A(z) „%1” adatbázist átnevezték, áthelyezték vagy törölték, miközben nyitva volt. Kérjük, tegye vissza a fájlt a helyére, vagy nyissa meg az új nevén.</translation>
-    </message>
-    <message>
         <source>Die Datenbank &quot;%1&quot; kann nicht geöffnet werden. Bitte prüfen Sie, ob der Datenträger oder der Netzwerkordner erreichbar ist, und versuchen Sie es erneut.</source>
         <translation>A(z) „%1” adatbázis nem nyitható meg. Kérjük, ellenőrizze, hogy az adathordozó vagy a hálózati mappa elérhető-e, és próbálja újra.</translation>
     </message>
@@ -111,6 +107,18 @@
     <message>
         <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, dort unter einem anderen Namen (einer Verknüpfung auf dieselbe Datei). Zwei Fenster dürfen nicht in dieselbe Datei schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.</source>
         <translation>A(z) „%1” adatbázis már meg van nyitva egy másik Bron Texben, ott egy másik néven (egy ugyanarra a fájlra mutató hivatkozáson keresztül). Két ablak nem írhat ugyanabba a fájlba: kérjük, zárja be ott a Bron Texet, vagy válasszon másik adatbázist.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; wurde umbenannt, verschoben oder gelöscht, während sie geöffnet war. Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte bringen Sie die Datei unter diesem Namen an ihren Ort zurück (eine gelöschte zum Beispiel aus dem Papierkorb oder einer Sicherungskopie) und versuchen Sie es erneut.</source>
+        <translation>A(z) „%1” adatbázist átnevezték, áthelyezték vagy törölték, miközben nyitva volt. A módosításai nincsenek mentve, de megmaradnak: kérjük, tegye vissza a fájlt ezen a néven a helyére (a törölt fájlt például a lomtárból vagy egy biztonsági másolatból), majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist beschädigt und wird nicht geöffnet; sie wurde nicht verändert. Bitte öffnen Sie eine Sicherungskopie der Datenbank.</source>
+        <translation>A(z) „%1” fájl sérült, ezért a program nem nyitja meg; a fájl nem változott. Kérjük, nyissa meg az adatbázis egy biztonsági másolatát.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; wurde gelöscht oder ersetzt, während sie geöffnet war; unter ihrem Namen liegt jetzt eine andere Datei, in die Bron Tex Ihre Änderungen nicht schreibt. Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte bringen Sie die bisherige Datei (oder eine Kopie von ihr) unter diesem Namen zurück und versuchen Sie es erneut.</source>
+        <translation>A(z) „%1” adatbázist törölték vagy lecserélték, miközben nyitva volt; a nevén most egy másik fájl van, amelybe a Bron Tex nem írja be a módosításait. A módosításai nincsenek mentve, de megmaradnak: kérjük, tegye vissza ezen a néven a korábbi fájlt (vagy annak egy másolatát), majd próbálja újra.</translation>
     </message>
 </context>
 <context>
@@ -354,10 +362,6 @@ A program semmit sem távolított el.</translation>
         <translation>A(z) „%1” adatbázis nem nyitható meg.</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank: %2</source>
-        <translation>A(z) „%1” fájl nem Bron Tex-adatbázis: %2</translation>
-    </message>
-    <message>
         <source>Id</source>
         <translation>Azonosító</translation>
     </message>
@@ -396,12 +400,6 @@ A program semmit sem távolított el.</translation>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Bron Tex Datenbank. Sie wurde nicht veraendert.</source>
         <translation>A(z) „%1” fájl nem Bron Tex-adatbázis. Nem módosult.</translation>
-    </message>
-    <message>
-        <source>Die Datei &quot;%1&quot; ist beschaedigt und wird nicht geoeffnet: %2
-Bitte eine Sicherungskopie der Datenbank verwenden.</source>
-        <translation>A(z) „%1” fájl sérült, ezért nem nyílik meg: %2
-Kérjük, használja az adatbázis biztonsági másolatát.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist eine leere Datenbank. Soll darin eine neue Bron Tex Datenbank angelegt werden?</source>

@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <limits>
 #include <algorithm>
 
@@ -15,6 +17,58 @@ QList<BX_Util_Toast *> &liveToasts()
     return toasts;
 }
 
+// room around the text: border and padding of the toast's frame
+const int toastMargin = 20;
+
+QFont boldFont(const QFont &baseFont, int fontPx)
+{
+    QFont font = baseFont;
+    if (fontPx > 0)
+        font.setPixelSize(fontPx);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+int widthOf(const QFontMetrics &metrics, const QString &text)
+{
+    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
+}
+
+int heightOf(const QFontMetrics &metrics, const QString &line)
+{
+    return std::max(metrics.height(), metrics.boundingRect(line).height());
+}
+
+// one line of the text broken into lines of at most `width`, at spaces
+// where it can, inside a word that alone is wider
+QStringList wrapped(const QString &line, const QFontMetrics &metrics, int width)
+{
+    if (width <= 0 || widthOf(metrics, line) <= width)
+        return {line};
+    QStringList lines;
+    QString current;
+    for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+        if (widthOf(metrics, joined) <= width) {
+            current = joined;
+            continue;
+        }
+        if (!current.isEmpty())
+            lines << current;
+        current.clear();
+        for (const QChar c : word) {
+            if (!current.isEmpty() && widthOf(metrics, current + c) > width) {
+                lines << current;
+                current.clear();
+            }
+            current += c;
+        }
+    }
+    if (!current.isEmpty())
+        lines << current;
+    return lines;
+}
+
 }
 
 BX_Util_Toast::BX_Util_Toast(const QString &text, int fontPx, const QRect &area, unsigned int durationMs)
@@ -24,13 +78,22 @@ BX_Util_Toast::BX_Util_Toast(const QString &text, int fontPx, const QRect &area,
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("toast"));
-    setText(text);
     setAlignment(Qt::AlignCenter);
     setStyleSheet(BX_Util_StyleSheet::toast(fontPx));
     // measure with the font the style sheet gives, not the default one
     ensurePolished();
 
-    setGeometry(toastGeometry(toastSize(text, font(), fontPx), area));
+    // the label shows the lines as they were measured, so nothing it draws
+    // is wider than the area
+    const QStringList lines = toastLines(text, font(), fontPx, area.size());
+    QStringList escaped;
+    for (const QString &line : lines)
+        escaped << line.toHtmlEscaped();
+    setTextFormat(Qt::RichText);
+    setText(escaped.join(QStringLiteral("<br>")));
+    if (lines != toastLines(text, font(), fontPx))
+        setToolTip(text);
+    setGeometry(toastGeometry(toastSize(text, font(), fontPx, area.size()), area));
 
     connect(&m_timer, &QTimer::timeout, this, &BX_Util_Toast::on_timeout);
     m_timer.setSingleShot(true);
@@ -45,27 +108,49 @@ BX_Util_Toast::~BX_Util_Toast()
     liveToasts().removeAll(this);
 }
 
-QSize BX_Util_Toast::toastSize(const QString &text, const QFont &baseFont, int fontPx)
+QStringList BX_Util_Toast::toastLines(const QString &text, const QFont &baseFont, int fontPx, const QSize &limit)
 {
-    QFont measureFont = baseFont;
-    if (fontPx > 0)
-        measureFont.setPixelSize(fontPx);
-    measureFont.setWeight(QFont::Bold);
-    const QFontMetrics metrics(measureFont);
+    const QFontMetrics metrics(boldFont(baseFont, fontPx));
+    const bool rich = Qt::mightBeRichText(text);
+    const int width = limit.isValid() ? std::max(1, limit.width() - toastMargin) : 0;
+    QStringList lines;
+    static const QRegularExpression breaks(QStringLiteral("\\n|<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString &piece : text.split(breaks, Qt::KeepEmptyParts)) {
+        const QString shown = rich ? QTextDocumentFragment::fromHtml(piece).toPlainText() : piece;
+        if (shown.trimmed().isEmpty())
+            continue; // an empty piece takes no room
+        lines << wrapped(shown, metrics, width);
+    }
+    if (!limit.isValid() || lines.isEmpty())
+        return lines;
+    // as many lines as the height takes, one at least
+    int kept = 0;
+    for (int used = 0; kept < lines.size(); ++kept) {
+        used += heightOf(metrics, lines.at(kept));
+        if (kept > 0 && used > limit.height() - toastMargin)
+            break;
+    }
+    if (kept < lines.size()) {
+        lines = lines.mid(0, kept);
+        QString last = metrics.elidedText(lines.last() + QStringLiteral(" \u2026"), Qt::ElideRight, width);
+        // the ink of a glyph may reach past its advance
+        while (last.size() > 1 && widthOf(metrics, last) > width)
+            last.remove(last.size() - 2, 1);
+        lines.last() = last;
+    }
+    return lines;
+}
+
+QSize BX_Util_Toast::toastSize(const QString &text, const QFont &baseFont, int fontPx, const QSize &limit)
+{
+    const QFontMetrics metrics(boldFont(baseFont, fontPx));
     int width = 0;
     int height = 0;
-    const QStringList lines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
-    for (const QString &line : lines) {
-        const QStringList pieces = line.split(QStringLiteral("<br>"), Qt::KeepEmptyParts);
-        for (const QString &piece : pieces) {
-            if (piece.isEmpty())
-                continue; // an empty piece measures 0 x 0
-            const QRect bounds = metrics.boundingRect(piece);
-            width = std::max(width, bounds.width());
-            height += bounds.height();
-        }
+    for (const QString &line : toastLines(text, baseFont, fontPx, limit)) {
+        width = std::max(width, widthOf(metrics, line));
+        height += heightOf(metrics, line);
     }
-    return QSize(width + 20, height + 20);
+    return QSize(width + toastMargin, height + toastMargin);
 }
 
 QRect BX_Util_Toast::toastGeometry(const QSize &size, const QRect &area)

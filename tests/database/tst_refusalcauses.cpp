@@ -149,16 +149,25 @@ private slots:
         QTest::newRow("full file system") << "full" << int(BX_DB_Refusal::eCauseFull);
         QTest::newRow("renamed while open") << "renamed" << int(BX_DB_Refusal::eCauseMoved);
         QTest::newRow("deleted while open") << "deleted" << int(BX_DB_Refusal::eCauseMoved);
+        // deleted, and another database put at its name
+        QTest::newRow("replaced while open") << "replaced" << int(BX_DB_Refusal::eCauseReplaced);
         QTest::newRow("damaged pages") << "damaged" << int(BX_DB_Refusal::eCauseDamaged);
     }
 
     // A club accepted on a file that refuses it: one message, the cause's
-    // sentence first, and the club stays pending for a retry.
+    // sentence first, and the club stays pending for a retry. A file moved
+    // away while open takes the retry once it is back under its name: the
+    // same file renamed back, or a copy of the same database put back after
+    // it was deleted; another database put there takes nothing.
     void refusalNamesItsCause()
     {
         QFETCH(QString, kind);
         QFETCH(int, cause);
         QTemporaryDir dir;
+        // the club fixture opens its own facade: made before the one below
+        const QString another = dir.filePath(QStringLiteral("another.bxdb"));
+        if (kind == QLatin1String("replaced"))
+            QVERIFY(BX_Test::createClubDatabase(another));
         QString folder = dir.path();
         std::unique_ptr<SmallFileSystem> small;
         if (kind == QLatin1String("full")) {
@@ -207,8 +216,12 @@ private slots:
                 QVERIFY(fillUp(folder + QStringLiteral("/filler")));
             } else if (kind == QLatin1String("renamed")) {
                 QVERIFY(QFile::rename(path, path + QStringLiteral(".renamed")));
-            } else if (kind == QLatin1String("deleted")) {
+            } else if (kind == QLatin1String("deleted") || kind == QLatin1String("replaced")) {
+                // the coach's copy of the file, as a backup or the waste basket keeps it
+                QVERIFY(QFile::copy(path, path + QStringLiteral(".copy")));
                 QVERIFY(QFile::remove(path));
+                if (kind == QLatin1String("replaced"))
+                    QVERIFY(QFile::copy(another, path));
             } else if (kind == QLatin1String("damaged")) {
                 QFile file(path);
                 QVERIFY(file.open(QIODevice::ReadWrite));
@@ -241,7 +254,13 @@ private slots:
             QVERIFY(!text.contains(QStringLiteral("Der Datensatz konnte nicht abgeholt werden")));
             QVERIFY(!text.contains(QStringLiteral("Unable to fetch row")));
             QVERIFY(!text.startsWith(QStringLiteral("Datenbankfehler")));
-            if (kind != QLatin1String("damaged") && kind != QLatin1String("renamed") && kind != QLatin1String("deleted")) {
+            if (kind == QLatin1String("replaced")) {
+                // the other database is not written
+                QCOMPARE(fileHash(path), fileHash(another));
+                QCOMPARE(BX_Test::fileRows(path, QStringLiteral("SELECT COUNT(*) FROM verein WHERE name = 'Abgelehnt'")),
+                         QStringList{"0"});
+            }
+            if (kind != QLatin1String("damaged")) {
                 QVERIFY(verein->isDirty()); // the club waits for a retry
                 // the rows are the ones shown before, the refused one still pending
                 QCOMPARE(verein->rowCount(), storedRows + 1);
@@ -261,11 +280,30 @@ private slots:
                 QSqlDatabase::removeDatabase(otherName);
             // a retry once the cause is gone stores the club once
             if (kind == QLatin1String("busy") || kind == QLatin1String("readonly") || kind == QLatin1String("folder")
-                || kind == QLatin1String("limit") || kind == QLatin1String("immutable")) {
+                || kind == QLatin1String("limit") || kind == QLatin1String("immutable") || kind == QLatin1String("renamed")
+                || kind == QLatin1String("deleted") || kind == QLatin1String("replaced")) {
                 if (kind == QLatin1String("readonly"))
                     QVERIFY(QSqlQuery(db.getSqlDatabase()).exec(QStringLiteral("PRAGMA query_only = 0")));
+                // what the sentence asks: the file back under its name
+                if (kind == QLatin1String("renamed"))
+                    QVERIFY(QFile::rename(path + QStringLiteral(".renamed"), path));
+                if (kind == QLatin1String("deleted") || kind == QLatin1String("replaced")) {
+                    QVERIFY(!QFile::exists(path) || QFile::remove(path));
+                    QVERIFY(QFile::copy(path + QStringLiteral(".copy"), path));
+                }
                 QVERIFY(verein->submitModel());
+                QVERIFY(!verein->isDirty());
+                QCOMPARE(messages.texts.size(), 1);
+                // read through a connection of its own: each club once
                 QCOMPARE(BX_Test::fileRows(path, QStringLiteral("SELECT COUNT(*) FROM verein WHERE name = 'Abgelehnt'")),
+                         QStringList{"1"});
+                QCOMPARE(BX_Test::fileRows(path, QStringLiteral("SELECT COUNT(*) FROM verein WHERE name = 'Gespeichert'")),
+                         QStringList{"1"});
+                // the model shows the stored rows, the next write goes there too
+                QCOMPARE(verein->rowCount(), storedRows + 1);
+                verein->insertVerein(QStringLiteral("Danach"));
+                QVERIFY(verein->submitModel());
+                QCOMPARE(BX_Test::fileRows(path, QStringLiteral("SELECT COUNT(*) FROM verein WHERE name = 'Danach'")),
                          QStringList{"1"});
             }
             db.initDataBase(QStringLiteral(":memory:"), true);
@@ -280,6 +318,8 @@ private slots:
         QTest::newRow("immutable file") << "immutable" << int(BX_DB_Refusal::eCauseOpenReadOnly);
         QTest::newRow("path over the limit") << "long" << int(BX_DB_Refusal::eCausePathTooLong);
         QTest::newRow("hard link open in another window") << "link" << int(BX_DB_Refusal::eCauseOpenUnderOtherName);
+        // the first 64 KB of a good file, as an interrupted copy leaves it
+        QTest::newRow("cut-off copy") << "cut" << int(BX_DB_Refusal::eCauseOpenDamaged);
     }
 
     // Another file chosen while one is open, and refused: the coach reads
@@ -320,6 +360,12 @@ private slots:
             QVERIFY(BX_Test::createClubDatabase(shorter));
         else
             QVERIFY(BX_Test::createClubDatabase(made));
+        if (kind == QLatin1String("cut")) {
+            QVERIFY(QFile::copy(made, made + QStringLiteral(".good")));
+            QFile file(made);
+            QVERIFY(file.size() > 64 * 1024);
+            QVERIFY(file.resize(64 * 1024));
+        }
         if (kind == QLatin1String("link")) {
             const QString other = dir.filePath(QStringLiteral("link-to-target.bxdb"));
             QVERIFY(::link(QFile::encodeName(target).constData(), QFile::encodeName(other).constData()) == 0);
@@ -358,6 +404,11 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Der Datensatz konnte nicht abgeholt werden")));
         QVERIFY(!text.contains(QStringLiteral("Unable to fetch row")));
         QVERIFY(!text.contains(QStringLiteral("UNIQUE")));
+        // SQLite's words, where there are any, only on the detail line
+        QVERIFY(!text.contains(QStringLiteral("Der Befehl konnte nicht")));
+        QVERIFY(!text.contains(QStringLiteral("Unable to execute")));
+        QVERIFY(text.count(QLatin1Char('\n')) <= 1);
+        QVERIFY(!sentence.contains(QStringLiteral("malformed")));
         QCOMPARE(db.lastOpenWasLocked(), kind == QLatin1String("link"));
         // the open file, its models and the pending club are as they were
         QCOMPARE(db.getSqlDatabase().databaseName(), first);
@@ -374,6 +425,11 @@ private slots:
         if (kind == QLatin1String("long")) {
             // the file at a shorter path opens
             target = shorter;
+        }
+        if (kind == QLatin1String("cut")) {
+            // the backup the sentence asks for
+            QVERIFY(QFile::remove(made));
+            QVERIFY(QFile::copy(made + QStringLiteral(".good"), made));
         }
         if (kind == QLatin1String("link")) {
             holder.closeWriteChannel();

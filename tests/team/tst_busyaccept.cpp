@@ -1,5 +1,6 @@
 // The squad accepted while another program holds the file (a backup or sync
-// tool, sqlite3 inside BEGIN EXCLUSIVE): the window waits a bounded moment
+// tool, sqlite3 inside BEGIN EXCLUSIVE, or one that only reads inside a
+// transaction and so holds the commit): the window waits a bounded moment
 // with the wait cursor, then the coach reads why; the edits and the rows of
 // the view stay, and the retry once the file is free stores each value once.
 #include "BX_TestRegistry.h"
@@ -22,10 +23,22 @@ private slots:
     void initTestCase() { BX_TestTeam::registerTypes(); }
     void init() { BX_Test::clearSettings(); }
 
+    void heldFileRefusesThenRetryStoresOnce_data()
+    {
+        QTest::addColumn<QStringList>("hold");
+        QTest::newRow("writer's lock") << QStringList{QStringLiteral("BEGIN EXCLUSIVE")};
+        // a reader inside its transaction keeps its shared lock until it ends
+        QTest::newRow("reader's lock") << QStringList{QStringLiteral("BEGIN"),
+                                                      QStringLiteral("SELECT COUNT(*) FROM spieler")};
+    }
+
     void heldFileRefusesThenRetryStoresOnce()
     {
+        QFETCH(QStringList, hold);
         TeamView t;
         QVERIFY(t.start());
+        // the bounded wait is short here: only that it is shown counts
+        t.db()->setBusyWait(50);
         t.select(t.team());
         const QString teamCount = QStringLiteral("SELECT COUNT(*) FROM team_spieler WHERE team = %1").arg(t.team()->id);
         const QString added = QStringLiteral("SELECT COUNT(*) FROM spieler WHERE name = '_Neuer Spieler 1'");
@@ -43,8 +56,12 @@ private slots:
             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
             other.setDatabaseName(path);
             QVERIFY(other.open());
-            QSqlQuery hold(other);
-            QVERIFY2(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")), qPrintable(hold.lastError().text()));
+            QSqlQuery holding(other);
+            for (const QString &statement : hold) {
+                QVERIFY2(holding.exec(statement), qPrintable(holding.lastError().text()));
+                while (holding.next()) {
+                }
+            }
 
             QList<Qt::CursorShape> cursors;
             connect(t.db(), &BX_DataBase::waitingForFile, this, [&cursors](bool waiting) {
@@ -74,7 +91,8 @@ private slots:
             // the edits and the rows of the view are as they were
             QVERIFY(t.body->isDirty());
             QCOMPARE(t.shownNames(), shown);
-            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+            holding.finish();
+            QVERIFY(holding.exec(QStringLiteral("ROLLBACK")));
             other.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("holder"));

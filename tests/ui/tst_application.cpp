@@ -418,18 +418,27 @@ private slots:
     {
         QTest::addColumn<bool>("isNew");
         QTest::addColumn<bool>("damaged");
-        QTest::newRow("open") << false << false;
-        QTest::newRow("new") << true << false;
-        QTest::newRow("open a damaged file") << false << true;
-        QTest::newRow("new over a damaged file") << true << true;
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("open") << false << false << false;
+        QTest::newRow("new") << true << false << false;
+        QTest::newRow("open a damaged file") << false << true << false;
+        QTest::newRow("new over a damaged file") << true << true << false;
+        // the start of a good file, as an interrupted copy leaves it
+        QTest::newRow("open a cut-off copy") << false << true << true;
     }
 
     void failingFileKeepsThePreviousDataBase()
     {
         QFETCH(bool, isNew);
         QFETCH(bool, damaged);
+        QFETCH(bool, cut);
         QString garbage = makeGarbageFile(QStringLiteral("notes.bxdb"));
-        if (damaged) {
+        if (cut) {
+            garbage = makeDataBase(QStringLiteral("notes.bxdb"), QStringLiteral("Kaputt"));
+            // this small club's file is shorter than 64 KB: cut at its half
+            QFile file(garbage);
+            QVERIFY(file.resize(std::min<qint64>(64 * 1024, file.size() / 2)));
+        } else if (damaged) {
             // a project file whose first table page SQLite's check reports as malformed
             garbage = makeDataBase(QStringLiteral("notes.bxdb"), QStringLiteral("Kaputt"));
             QByteArray bytes = fileBytes(garbage);
@@ -461,6 +470,18 @@ private slots:
         if (damaged)
             QVERIFY2(boxes.boxes.first().text.contains(QStringLiteral("ist beschädigt und wird nicht geöffnet")),
                      qPrintable(boxes.boxes.first().text));
+        if (damaged) {
+            // the damaged file's sentence with what to do on a line of its
+            // own; SQLite's words at most on the next line, never inside it
+            const QString sentence = boxes.boxes.first().text.section(QLatin1Char('\n'), 0, 0);
+            QVERIFY2(sentence.contains(QDir::toNativeSeparators(garbage)), qPrintable(sentence));
+            QVERIFY2(sentence.contains(QStringLiteral("Bitte öffnen Sie eine Sicherungskopie der Datenbank.")),
+                     qPrintable(sentence));
+            QVERIFY2(!sentence.contains(QStringLiteral("keine Bron-Tex-Datenbank")), qPrintable(sentence));
+            QVERIFY2(!sentence.contains(QStringLiteral("malformed")), qPrintable(sentence));
+            QVERIFY2(!boxes.boxes.first().text.contains(QStringLiteral("Der Befehl konnte nicht")),
+                     qPrintable(boxes.boxes.first().text));
+        }
 
         QCOMPARE(QSettings().value(keyDatabase).toString(), firstPath);
         QCOMPARE(window->getDataBasePath(), firstPath);

@@ -3,6 +3,7 @@
 // switch from the menu.
 #include "BX_DB_Current.h"
 #include "BX_DB_Entity.h"
+#include "BX_DB_Refusal.h"
 #include "BX_DB_TableModel.h"
 #include "BX_DB_EntitySpiel.h"
 #include "BX_DB_TableModelSpiel.h"
@@ -18,6 +19,7 @@
 #include "BX_UI_WidgetMainMenu.h"
 #include "BX_Util_Form_IconButton.h"
 #include "BX_Util_Form_ToolButton.h"
+#include "BX_Util_MessageBox.h"
 #include "BX_Util_Sizing.h"
 #include "BX_Util_Toast.h"
 #include "BX_UI_ExplorerItem.h"
@@ -342,6 +344,32 @@ private slots:
         journey->window()->on_showToast(QStringLiteral("Gespeichert"));
         journey->window()->on_showToast(QStringLiteral("Noch einmal"));
         QCOMPARE(BX_Util_Toast::openToasts().size(), 2);
+        emit journey->dataBase()->killAllToasts();
+        QTRY_COMPARE(BX_Util_Toast::openToasts().size(), 0);
+    }
+
+    // The refusal of a damaged file deep in the club's folders, with SQLite's
+    // words: its toast is wrapped to the window, never past its edges.
+    void longRefusalToastFitsTheWindow()
+    {
+        BX_UI_Application *window = journey->window();
+        const QString path = QStringLiteral("/home/trainerin/Dokumente/Handball/Vereine/TV Brontal/Saison 2025-26/"
+                                            "Sicherungen vom Vereinsrechner/Mannschaften/cut.bxdb");
+        const QString refusal = BX_DB_Refusal::withDetail(
+            BX_DB_Refusal::sentence(BX_DB_Refusal::eCauseOpenDamaged, path), QStringLiteral("database disk image is malformed"));
+        window->on_showToast(BX_Util_MessageBox::escape(refusal));
+        const QList<BX_Util_Toast *> toasts = BX_Util_Toast::openToasts();
+        QCOMPARE(toasts.size(), 1);
+        const QRect toast = toasts.first()->geometry();
+        const QRect frame = window->geometry();
+        QVERIFY2(toast.width() <= frame.width() && toast.left() >= frame.left() && toast.right() <= frame.right(),
+                 qPrintable(QStringLiteral("toast %1..%2, window %3..%4")
+                                .arg(toast.left())
+                                .arg(toast.right())
+                                .arg(frame.left())
+                                .arg(frame.right())));
+        // it is wrapped, not cut: the path shows whole across its lines
+        QVERIFY(toasts.first()->text().contains(QStringLiteral("<br>")));
         emit journey->dataBase()->killAllToasts();
         QTRY_COMPARE(BX_Util_Toast::openToasts().size(), 0);
     }

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 namespace {
@@ -273,7 +274,7 @@ private slots:
         QVERIFY(toast->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(toast->styleSheet(), BX_Util_StyleSheet::toast(20));
         const QRect g = toast->geometry();
-        QCOMPARE(g.size(), BX_Util_Toast::toastSize(text, toast->font(), 20));
+        QCOMPARE(g.size(), BX_Util_Toast::toastSize(text, toast->font(), 20, area.size()));
         // centred: the centres differ by rounding only
         QVERIFY(qAbs((g.left() + g.width() / 2.0) - (area.left() + area.width() / 2.0)) <= 1.0);
         QVERIFY(qAbs((g.top() + g.height() / 2.0) - (area.top() + area.height() / 2.0)) <= 1.0);
@@ -283,12 +284,65 @@ private slots:
             QFont bold = toast->font();
             bold.setPixelSize(20);
             bold.setWeight(QFont::Bold);
-            QVERIFY(g.width() >= QFontMetrics(bold).boundingRect(text.section(QStringLiteral("<br>"), 0, 0)).width() + 20);
+            if (BX_Util_Toast::toastSize(text, toast->font(), 20).width() <= area.width()) {
+                QVERIFY(g.width() >= QFontMetrics(bold).boundingRect(text.section(QStringLiteral("<br>"), 0, 0)).width() + 20);
+            } else {
+                // wrapped: each line it shows is within the toast
+                for (const QString &line : BX_Util_Toast::toastLines(text, toast->font(), 20, area.size()))
+                    QVERIFY2(QFontMetrics(bold).horizontalAdvance(line) + 20 <= g.width(), qPrintable(line));
+            }
         }
-        if (g.width() > area.width()) {
-            QVERIFY(g.left() < area.left());
-            QVERIFY(g.right() > area.right());
-        }
+        if (BX_Util_Toast::toastSize(text, toast->font(), 20).width() <= area.width())
+            QCOMPARE(g.size(), BX_Util_Toast::toastSize(text, toast->font(), 20));
+        // a text wider than the area is wrapped: the toast stays within its width
+        QVERIFY2(g.width() <= area.width() && g.left() >= area.left() && g.right() <= area.right(),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())));
+    }
+
+    void toastFitsItsArea_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<int>("fontPx");
+        // the window's view area at the two screen sizes, and a narrow one
+        QTest::newRow("1366x768") << QSize(1100, 640) << 14;
+        QTest::newRow("1920x1080") << QSize(1650, 950) << 19;
+        QTest::newRow("narrow") << QSize(300, 400) << 14;
+    }
+    // The refusal of a damaged file with a long path and SQLite's words:
+    // the toast wraps it to its area's width, measured with its own font,
+    // and shows every word of it there.
+    void toastFitsItsArea()
+    {
+        QFETCH(QSize, area);
+        QFETCH(int, fontPx);
+        const QString path = QStringLiteral("/home/trainerin/Dokumente/Handball/Vereine/TV Brontal/Saison 2025-26/"
+                                            "Sicherungen vom Vereinsrechner/cut.bxdb");
+        const QString text = BX_Util_MessageBox::escape(
+            QStringLiteral("Die Datei „%1“ ist beschädigt und wird nicht geöffnet; sie wurde nicht verändert. "
+                           "Bitte öffnen Sie eine Sicherungskopie der Datenbank.\ndatabase disk image is malformed")
+                .arg(path));
+        const QRect place(QPoint(40, 60), area);
+        QPointer<BX_Util_Toast> toast = new BX_Util_Toast(text, fontPx, place, 3000);
+        const QRect g = toast->geometry();
+        QVERIFY2(g.width() <= place.width(), qPrintable(QString::number(g.width())));
+        QVERIFY(place.contains(g));
+        // the label's own measure of what it shows fits the toast too
+        QVERIFY2(toast->sizeHint().width() <= g.width() + 4,
+                 qPrintable(QStringLiteral("%1 > %2").arg(toast->sizeHint().width()).arg(g.width())));
+        QFont bold = toast->font();
+        bold.setPixelSize(fontPx);
+        bold.setWeight(QFont::Bold);
+        const QFontMetrics metrics(bold);
+        const QStringList lines = BX_Util_Toast::toastLines(text, toast->font(), fontPx, place.size());
+        QVERIFY(lines.size() >= 2);
+        for (const QString &line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= place.width() - 20, qPrintable(line));
+        // nothing is lost on the way: the lines hold the whole text
+        QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')),
+                 QTextDocumentFragment::fromHtml(QString(text).replace(QStringLiteral("<br>"), QStringLiteral(" ")))
+                     .toPlainText()
+                     .remove(QLatin1Char(' ')));
+        toast->on_timeout();
     }
 
     void toastSizeRules_data()

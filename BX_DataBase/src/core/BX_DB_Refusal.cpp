@@ -14,6 +14,12 @@
 #include <unistd.h>
 #endif
 
+namespace {
+// marks the refusal of replacedError(); never shown (the detail is SQLite's
+// side of the error)
+const char *const replacedMark = "BX_REPLACED";
+}
+
 int BX_DB_Refusal::sqliteCode(const QSqlError &error)
 {
     bool ok = false;
@@ -73,6 +79,8 @@ BX_DB_Refusal::eCause BX_DB_Refusal::causeOf(const QSqlError &error, const QStri
     const int code = sqliteCode(error);
     if (code < 0)
         return eCauseNone;
+    if (error.driverText() == QLatin1String(replacedMark))
+        return eCauseReplaced;
     const bool onDisk = !fileName.isEmpty() && fileName != QLatin1String(":memory:");
     // a file gone from its name refuses in many words: it counts first
     if (onDisk && !QFileInfo::exists(fileName))
@@ -132,8 +140,21 @@ QString BX_DB_Refusal::sentence(eCause cause, const QString &fileName)
                   "Sie es erneut.")
             .arg(file);
     case eCauseMoved:
+        // Put back under its name, the file takes the retry: the same file
+        // renamed back at once, a copy of the same database (a deleted one
+        // from the waste basket or a backup) once the connection follows it
+        // (BX_DataBase::beginWrite). Opened under a new name instead, the
+        // pending edits would be lost: that is not offered.
         return tr("Die Datenbank \"%1\" wurde umbenannt, verschoben oder gelöscht, während sie geöffnet war. "
-                  "Bitte bringen Sie die Datei an ihren Ort zurück oder öffnen Sie sie unter ihrem neuen Namen.")
+                  "Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte bringen Sie die Datei "
+                  "unter diesem Namen an ihren Ort zurück (eine gelöschte zum Beispiel aus dem Papierkorb oder "
+                  "einer Sicherungskopie) und versuchen Sie es erneut.")
+            .arg(file);
+    case eCauseReplaced:
+        return tr("Die Datenbank \"%1\" wurde gelöscht oder ersetzt, während sie geöffnet war; unter ihrem Namen "
+                  "liegt jetzt eine andere Datei, in die Bron Tex Ihre Änderungen nicht schreibt. Ihre "
+                  "Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte bringen Sie die bisherige "
+                  "Datei (oder eine Kopie von ihr) unter diesem Namen zurück und versuchen Sie es erneut.")
             .arg(file);
     case eCauseCannotOpen:
         return tr("Die Datenbank \"%1\" kann nicht geöffnet werden. Bitte prüfen Sie, ob der Datenträger oder "
@@ -157,6 +178,10 @@ QString BX_DB_Refusal::sentence(eCause cause, const QString &fileName)
         return tr("Die Datenbank \"%1\" ist bereits in einem anderen Bron Tex geöffnet, dort unter einem anderen "
                   "Namen (einer Verknüpfung auf dieselbe Datei). Zwei Fenster dürfen nicht in dieselbe Datei "
                   "schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.")
+            .arg(file);
+    case eCauseOpenDamaged:
+        return tr("Die Datei \"%1\" ist beschädigt und wird nicht geöffnet; sie wurde nicht verändert. Bitte "
+                  "öffnen Sie eine Sicherungskopie der Datenbank.")
             .arg(file);
     case eCauseNone:
     case eCauseOther:
@@ -183,7 +208,20 @@ QString BX_DB_Refusal::message(const QSqlError &error, const QString &fileName, 
     // nothing was changed yet when an opening is refused for its writes
     if (atOpen && cause == eCauseReadOnly)
         cause = eCauseOpenReadOnly;
-    const QString text = sentence(cause, fileName);
-    const QString more = detail(error);
-    return more.isEmpty() ? text : text + QLatin1Char('\n') + more;
+    if (atOpen && cause == eCauseDamaged)
+        cause = eCauseOpenDamaged;
+    return withDetail(sentence(cause, fileName), detail(error));
+}
+
+QString BX_DB_Refusal::withDetail(const QString &sentence, const QString &detail)
+{
+    const QString more = detail.trimmed();
+    return more.isEmpty() ? sentence : sentence + QLatin1Char('\n') + more;
+}
+
+QSqlError BX_DB_Refusal::replacedError(const QString &found)
+{
+    return QSqlError(QString::fromLatin1(replacedMark),
+                     QStringLiteral("another database lies at the file's name (%1)").arg(found),
+                     QSqlError::TransactionError, QString::number(SQLITE_READONLY_DBMOVED));
 }

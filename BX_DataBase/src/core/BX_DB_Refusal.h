@@ -24,6 +24,9 @@ public:
         eCausePathTooLong,      // longer than SQLite takes a file's name
         eCauseOpenReadOnly,     // the file or its folder takes no write
         eCauseOpenUnderOtherName, // another window has the same file open under another name
+        eCauseOpenDamaged,      // damaged pages or a cut-off file
+        // another database lies at the name of the one deleted while open
+        eCauseReplaced,
     };
 
     // SQLite's result code of the error (extended where the driver gives
@@ -40,6 +43,12 @@ public:
     static QString message(const QSqlError &error, const QString &fileName, bool atOpen = false);
     // the driver's text without Qt's own words around it
     static QString detail(const QSqlError &error);
+    // the sentence and, on a line of its own, the detail when there is one
+    static QString withDetail(const QString &sentence, const QString &detail);
+    // The refusal of a write on the open file whose name now holds another
+    // database (another id) than the one deleted while open; `found` names
+    // what lies there. SQLite's code is the one of a moved file.
+    static QSqlError replacedError(const QString &found);
     // true when a new file can be made in the folder of fileName
     static bool folderTakesFiles(const QString &fileName);
     // Why an existing file takes no write now (a read-only mount, an

@@ -45,6 +45,8 @@
 
 namespace {
 const char *const checkConnectionName = "BrontexDbCheck";
+// the look at a file put back at the open file's name
+const char *const followConnectionName = "BrontexDbFollow";
 
 // The lock of a file under the file's one name, however it was reached (a
 // link to it or to its folder, a relative name): another window that reached
@@ -295,8 +297,11 @@ bool BX_DataBase::checkCandidate(const QString &fileName, bool isNew)
         } else {
             QSqlQuery query(db);
             if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-                openError = tr("Die Datei \"%1\" ist keine Bron Tex Datenbank: %2")
-                                .arg(shownName, query.lastError().text());
+                // The file has SQLite's header, so a schema that cannot be
+                // read is damage (a cut-off copy, a broken disk), or a cause
+                // of the moment (held, unreadable): its sentence, SQLite's
+                // words only as a detail line.
+                openError = BX_DB_Refusal::message(withSqliteCode(db, query.lastError()), fileName, true);
             } else {
                 while (query.next())
                     tables << query.value(0).toString();
@@ -312,13 +317,11 @@ bool BX_DataBase::checkCandidate(const QString &fileName, bool isNew)
                 if (exists && !hotJournal && BX_DB_CleanClose::isKnownClean(fileName)) {
                     ok = true;
                 } else if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")) || !check.next()) {
-                    openError = tr("Die Datei \"%1\" ist beschaedigt und wird nicht geoeffnet: %2\n"
-                                   "Bitte eine Sicherungskopie der Datenbank verwenden.")
-                                    .arg(shownName, check.lastError().text());
+                    openError = BX_DB_Refusal::message(withSqliteCode(db, check.lastError()), fileName, true);
                 } else if (check.value(0).toString() != QLatin1String("ok")) {
-                    openError = tr("Die Datei \"%1\" ist beschaedigt und wird nicht geoeffnet: %2\n"
-                                   "Bitte eine Sicherungskopie der Datenbank verwenden.")
-                                    .arg(shownName, check.value(0).toString());
+                    openError = BX_DB_Refusal::withDetail(
+                        BX_DB_Refusal::sentence(BX_DB_Refusal::eCauseOpenDamaged, fileName),
+                        check.value(0).toString());
                 } else {
                     ok = true;
                 }
@@ -625,11 +628,120 @@ void BX_DataBase::setBusyWait(int milliseconds)
     }
 }
 
+void BX_DataBase::showWaiting(bool waiting)
+{
+    // the wait for a file another program holds shows, for a writer's lock
+    // at the begin and for a reader's at the commit alike
+    const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+    if (waiting) {
+        if (gui)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        emit waitingForFile(true);
+    } else {
+        emit waitingForFile(false);
+        if (gui)
+            QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+QString BX_DataBase::storedIdOf(const QSqlDatabase &db)
+{
+    using G = BX_Util_Global;
+    QSqlQuery query(db);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4")
+                            .arg(G::columnValue(), G::tableGlobals(), G::columnId())
+                            .arg(1);
+    if (!query.exec(sql) || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+bool BX_DataBase::followRestoredFile(QSqlError *refusal)
+{
+    const QString fileName = sqlDatabase.databaseName();
+    if (fileName.isEmpty() || fileName == QLatin1String(":memory:"))
+        return true;
+    const QVariant handle = sqlDatabase.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return true;
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    int moved = 0;
+    if (!connection || sqlite3_file_control(connection, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK
+        || !moved)
+        return true;
+    // The connection still holds the file that was renamed, moved or
+    // deleted; SQLite refuses every write to it. Refused here, before a
+    // page is written, the models and the pending edits stay as they are.
+    if (!QFileInfo(fileName).isFile()) {
+        *refusal = QSqlError(QString(), QStringLiteral("the file was renamed, moved or deleted while open"),
+                             QSqlError::TransactionError, QString::number(SQLITE_READONLY_DBMOVED));
+        return false;
+    }
+    // A file is at the name again. Only the same database (its stored id,
+    // read from the held file and from the one at the name) takes the
+    // pending edits: they are changes of its rows.
+    const QString held = storedIdOf(sqlDatabase);
+    QString found;
+    {
+        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(followConnectionName));
+        probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        probe.setDatabaseName(fileName);
+        if (probe.open())
+            found = storedIdOf(probe);
+        probe.close();
+    }
+    QSqlDatabase::removeDatabase(QString::fromLatin1(followConnectionName));
+    if (held.isEmpty() || found != held) {
+        *refusal = BX_DB_Refusal::replacedError(found.isEmpty() ? QStringLiteral("no database id") : found);
+        return false;
+    }
+    // The connection is opened anew on the file at the name. The models keep
+    // the rows they show and their pending edits: every row is read before
+    // the old connection goes, and no statement of it is used again.
+    qWarning() << Q_FUNC_INFO << "the same database is back at" << fileName << ": opened anew";
+    for (BX_DB_TableModel *model : std::as_const(tableModels))
+        if (model)
+            model->fetchAllRows();
+    // the session saw its file go: the file is checked whole at its next open
+    BX_DB_CleanClose::sessionFailed(this);
+    sqlDatabase.close();
+    if (!sqlDatabase.open()) {
+        *refusal = sqlDatabase.lastError();
+        return false;
+    }
+    QSqlQuery pragma(sqlDatabase);
+    pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyWait));
+    pragma.finish();
+    for (BX_DB_TableModel *model : std::as_const(tableModels))
+        if (model)
+            model->forgetPreparedWrites();
+    // the file at the name is another inode: its identity's lock, where free
+    const QString identityName = identityLockNameOf(fileName);
+    if (!identityName.isEmpty() && identityName != identityLockPath) {
+        const QString kept = openError;
+        bool refused = false;
+        std::unique_ptr<QLockFile> identity = lockIdentity(fileName, identityName, &refused);
+        openError = kept;
+        if (identity) {
+            identityLock = std::move(identity);
+            identityLockPath = identityName;
+        }
+    }
+    return true;
+}
+
 bool BX_DataBase::beginWrite(QSqlError *error)
 {
     if (!sqlDatabase.isOpen()) {
         if (error)
             *error = sqlDatabase.lastError();
+        return false;
+    }
+    QSqlError followed;
+    if (!followRestoredFile(&followed)) {
+        qWarning() << Q_FUNC_INFO << followed.nativeErrorCode() << followed.text();
+        if (error)
+            *error = followed;
         return false;
     }
     // A file that stopped taking writes while open is refused before
@@ -649,20 +761,15 @@ bool BX_DataBase::beginWrite(QSqlError *error)
     QSqlQuery query(sqlDatabase);
     query.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
     bool begun = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    if (!begun && (BX_DB_Refusal::sqliteCode(query.lastError()) & 0xff) == 5 /* busy */) {
-        const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
-        if (gui)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        emit waitingForFile(true);
+    if (!begun && (BX_DB_Refusal::sqliteCode(query.lastError()) & 0xff) == SQLITE_BUSY) {
+        showWaiting(true);
         query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyWait));
         begun = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        emit waitingForFile(false);
-        if (gui)
-            QGuiApplication::restoreOverrideCursor();
+        showWaiting(false);
     }
     QSqlError refusal = query.lastError();
-    if (!begun && (BX_DB_Refusal::sqliteCode(refusal) & 0xff) != 5 /* busy */
-        && (BX_DB_Refusal::sqliteCode(refusal) & 0xff) != 6 /* locked */) {
+    if (!begun && (BX_DB_Refusal::sqliteCode(refusal) & 0xff) != SQLITE_BUSY
+        && (BX_DB_Refusal::sqliteCode(refusal) & 0xff) != SQLITE_LOCKED) {
         // A file that takes no write at all (a read-only mount) still reads
         // in a transaction: what would be written is refused where it is.
         begun = query.exec(QStringLiteral("BEGIN"));
@@ -676,6 +783,36 @@ bool BX_DataBase::beginWrite(QSqlError *error)
             *error = refusal;
     }
     return begun;
+}
+
+bool BX_DataBase::commitWrite(QSqlError *error)
+{
+    // Another program that reads the file inside a transaction (a backup
+    // tool, sqlite3) lets the write begin but holds its commit: the first
+    // try does not wait, and the wait that follows shows, as at the begin.
+    // A commit refused as busy leaves the transaction open to be tried again.
+    QSqlQuery pragma(sqlDatabase);
+    pragma.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    pragma.finish();
+    bool committed = sqlDatabase.commit();
+    QSqlError refusal = committed ? QSqlError() : connectionError(sqlDatabase.lastError());
+    if (!committed && (BX_DB_Refusal::sqliteCode(refusal) & 0xff) == SQLITE_BUSY) {
+        showWaiting(true);
+        pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyWait));
+        pragma.finish();
+        committed = sqlDatabase.commit();
+        if (!committed)
+            refusal = connectionError(sqlDatabase.lastError());
+        showWaiting(false);
+    }
+    pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyWait));
+    pragma.finish();
+    if (!committed) {
+        qWarning() << Q_FUNC_INFO << refusal.nativeErrorCode() << refusal.text();
+        if (error)
+            *error = refusal;
+    }
+    return committed;
 }
 
 bool BX_DataBase::initDatabase(QString driver, QString connection, QString fileName)
@@ -1167,7 +1304,8 @@ void BX_DataBase::endTransactionScope(bool commit)
         }
     }
     if (commit) {
-        if (sqlDatabase.commit()) {
+        QSqlError refusal;
+        if (commitWrite(&refusal)) {
             for (const auto &model : models)
                 if (model)
                     model->scopeCommitted();
@@ -1175,7 +1313,7 @@ void BX_DataBase::endTransactionScope(bool commit)
             transactionHasFailed = false;
             return;
         }
-        transactionError = connectionError(sqlDatabase.lastError());
+        transactionError = refusal;
         transactionHasFailed = true;
     }
     sqlDatabase.rollback();

@@ -70,7 +70,17 @@ public:
     // stay as they were. When the file is held, the window shows the wait
     // cursor for at most getBusyWait(). A file that takes no write any more
     // (a drive turned read-only, an immutable file) is refused here too.
+    // A file deleted while open and put back at its name (a copy of the same
+    // database: its stored id) is followed first: the connection is opened
+    // anew on it, the models keep their rows and pending edits, and the
+    // write goes there. While nothing or another database lies at the name,
+    // the write is refused before anything is written.
     bool beginWrite(QSqlError *error);
+    // Commits the write begun by beginWrite. Another program that only
+    // reads the file holds the commit, not the begin: the window shows the
+    // wait cursor for at most getBusyWait() there too. The refusal (with
+    // SQLite's code) in *error.
+    bool commitWrite(QSqlError *error);
     // the error with SQLite's code of the connection's last failure where
     // the driver left it out (Qt's commit and rollback do)
     QSqlError connectionError(const QSqlError &error);
@@ -230,6 +240,13 @@ private:
     // another name; nullptr alone when no lock can be made there.
     std::unique_ptr<QLockFile> lockIdentity(const QString &fileName, const QString &lockName, bool *refused);
     void forgetScopeEdits();
+    // the wait cursor and waitingForFile while a write waits for the file
+    void showWaiting(bool waiting);
+    // see beginWrite: false (the refusal in *refusal) when the open file was
+    // moved away and cannot be followed
+    bool followRestoredFile(QSqlError *refusal);
+    // the id stored in the file of the connection, empty when none can be read
+    static QString storedIdOf(const QSqlDatabase &db);
 
     QSqlDatabase sqlDatabase;
     QMap<eEntityType, BX_DB_TableModel *> tableModels;

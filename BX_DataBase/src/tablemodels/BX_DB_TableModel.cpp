@@ -29,6 +29,8 @@
 
 #include <QDebug>
 #include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSet>
@@ -498,6 +500,21 @@ void BX_DB_TableModel::retireParked()
 
 // --- pending removal ------------------------------------------------------------
 
+void BX_DB_TableModel::forgetPreparedWrites()
+{
+    // Qt's table model keeps its last write statement prepared and prepares
+    // anew only when the next statement reads differently; after the
+    // connection was opened anew that statement is void and every retry of
+    // the same write would fail. A statement naming no column of the table
+    // fails already as it is prepared, before anything runs, and so makes
+    // the next write prepare on the new connection.
+    const QSqlError kept = lastError();
+    QSqlRecord none;
+    none.append(QSqlField(QStringLiteral("bx_no_column")));
+    QSqlTableModel::insertRowIntoTable(none);
+    setLastError(kept);
+}
+
 void BX_DB_TableModel::fetchAllRows()
 {
     while (canFetchMore(QModelIndex()))
@@ -712,8 +729,9 @@ bool BX_DB_TableModel::submitModel()
         reportDatabaseError(error);
         return false;
     }
-    if (!db.commit()) {
-        const QSqlError error = dataBase ? dataBase->connectionError(db.lastError()) : db.lastError();
+    QSqlError committing;
+    if (!(dataBase ? dataBase->commitWrite(&committing) : db.commit())) {
+        const QSqlError error = dataBase ? committing : db.lastError();
         db.rollback();
         // the pending edits stay for another try, all of them, on what the
         // file really holds

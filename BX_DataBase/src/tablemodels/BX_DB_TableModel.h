@@ -143,6 +143,9 @@ public:
     // the model row (under the current filter, all rows fetched) holding the id, -1 if none
     int rowOfId(int id);
     void fetchAllRows();
+    // The facade opened its connection anew (on a file put back at the
+    // open file's name): no write statement of the old one is used again.
+    void forgetPreparedWrites();
 
     // the columns of a kind's table in column order (as a new file has them)
     static QStringList columnNames(eEntityType type);

@@ -226,8 +226,9 @@ bool BX_DB_TableModel::removeStoredRowsWhere(const QString &column, const QList<
     } else {
         if (error.isEmpty() && !removed.isEmpty())
             removalsLeaveNoReference(removed, &error);
-        if (error.isEmpty() && !db.commit()) {
-            failure = dataBase ? dataBase->connectionError(db.lastError()) : db.lastError();
+        if (error.isEmpty() && !(dataBase ? dataBase->commitWrite(&failure) : db.commit())) {
+            if (!dataBase)
+                failure = db.lastError();
             error = failure.text();
         }
         if (!error.isEmpty()) {
