@@ -90,6 +90,9 @@ public:
     // every text the widget and its children paint, one after the other,
     // as the reader sees them (a shortened one with its "…")
     static QString paintedText(QWidget *widget);
+    // the texts painted inside one part of the widget (a cell of a table's
+    // viewport), as the reader sees them there
+    static QString paintedText(QWidget *widget, const QRect &part);
     // A drop-down's list opens at least as wide as its widest entry (inside
     // the screen), also when the box itself is narrower: the plain list Qt
     // opens below the box is only as wide as the box and cuts longer

@@ -56,6 +56,10 @@ public:
     bool end() override { return true; }
     void updateState(const QPaintEngineState &) override {}
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    // QPaintEngine's own two polygon calls hand over to each other: a view
+    // drawing its grid lines would never come back
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
     void drawTextItem(const QPointF &, const QTextItem &item) override
     {
         if (!fonts.contains(item.text()))
@@ -120,11 +124,12 @@ QHash<QString, QFont> paintedFonts(QWidget *w)
     return device.engine.fonts;
 }
 
-// every text the widget paints, one after the other
-QString paintedText(QWidget *w)
+// every text the widget paints, one after the other (inside part alone
+// when one is given: a view paints only what lies in the region asked for)
+QString paintedText(QWidget *w, const QRegion &part = QRegion())
 {
     TextFontDevice device(w->size().expandedTo(QSize(1, 1)));
-    w->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    w->render(&device, QPoint(), part, QWidget::DrawChildren);
     return device.engine.order;
 }
 
@@ -858,4 +863,11 @@ QPoint BX_Util_Sizing::clampedPosition(const QPoint &topLeft, const QSize &size,
 QString BX_Util_Sizing::paintedText(QWidget *widget)
 {
     return ::paintedText(widget);
+}
+
+QString BX_Util_Sizing::paintedText(QWidget *widget, const QRect &part)
+{
+    // an empty part paints nothing (an empty region would mean the whole widget)
+    const QRect inside = part & widget->rect();
+    return inside.isEmpty() ? QString() : ::paintedText(widget, QRegion(inside));
 }

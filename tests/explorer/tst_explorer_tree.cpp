@@ -78,9 +78,10 @@ private slots:
         QTest::addColumn<int>("filter");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QStringList>("expected");
-        const QStringList players = {"Áron Horváth",  "Bence Nagy",     "Dániel Kovács", "Felix Wagner",   "Gergő Varga",
-                                     "Jonas Becker",  "Levente Tóth",   "Lukas Hartmann", "Máté Szabó",    "Moritz Weiß",
-                                     "Niklas Schröder", "Paul Zimmermann", "Tobias Krüger"};
+        const QStringList players = {"Áron Horváth",  "Bence Nagy",     "Dániel Kovács",   "Felix Wagner",
+                                     "Gergő Varga",   "Jonas Becker",   "Levente Tóth",    "Lukas Hartmann",
+                                     "Máté Szabó",    "Niklas Schröder", "Paul Zimmermann", "Tobias Krämer",
+                                     "Tobias Krüger"};
         for (int mode : {0, 1}) {
             const QByteArray g = mode ? " by club" : " by league";
             QTest::newRow("players" + g) << 0 << 0 << mode << players;

@@ -25,6 +25,9 @@
 #include "BX_UI_Application.h"
 #include "BX_UI_ExplorerItem.h"
 #include "BX_UI_ExplorerTreeWidget.h"
+#include "BX_UI_ViewWidget_SpielBodyAufzeichnungen2.h"
+#include "BX_UI_ViewWidget_TableView.h"
+#include "BX_DB_ViewModelSpieleAufzeichnung.h"
 #include "BX_UI_WidgetExplorer.h"
 #include "BX_Util_Sizing.h"
 
@@ -133,6 +136,57 @@ inline QStringList recordingPanelFaults(QWidget *window)
     return faults;
 }
 
+// The recording page's two player tables as the coach reads them to pick a
+// player during a game, from what each name cell paints: every player's
+// name shows at least its first eight characters (or the whole name), and
+// no two players of a side show the same text. A table scrolled up or down
+// is scrolled to each row for the reading and back again.
+inline QStringList recordingNameFaults(QWidget *window)
+{
+    QStringList faults;
+    const QChar ellipsis(0x2026);
+    constexpr int leastShown = 8;
+    int tables = 0;
+    using M = BX_DB_ViewModelSpieleAufzeichnung;
+    for (auto *side : window->findChildren<BX_UI_ViewWidget_SpielBodyAufzeichnungen2 *>()) {
+        if (!side->isVisible())
+            continue;
+        QTableView *table = side->tableView();
+        const M *model = side->currentModel();
+        const QAbstractItemModel *rows = table->model();
+        if (!model || !rows)
+            continue;
+        ++tables;
+        const QString name = side->labelName().isEmpty() ? side->objectName() : side->labelName();
+        const int scrolled = table->verticalScrollBar()->value();
+        const int sideways = table->horizontalScrollBar()->value();
+        QHash<QString, QString> shownFor; // painted text -> whole name
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QModelIndex index = rows->index(row, M::eName);
+            if (table->isRowHidden(row) || !model->playerOf(index))
+                continue; // the add row names no player
+            const QString whole = index.data(Qt::DisplayRole).toString();
+            table->scrollTo(index);
+            QCoreApplication::processEvents();
+            const QString painted = BX_Util_Sizing::paintedText(table->viewport(), table->visualRect(index));
+            const QString start = painted.endsWith(ellipsis) ? painted.chopped(1) : QString();
+            if (painted != whole && !(whole.startsWith(start) && start.size() >= leastShown))
+                faults << QStringLiteral("table \"%1\": \"%2\" shows \"%3\" in %4 px")
+                              .arg(name, whole, painted)
+                              .arg(table->columnWidth(M::eName));
+            if (shownFor.contains(painted) && shownFor.value(painted) != whole)
+                faults << QStringLiteral("table \"%1\": \"%2\" and \"%3\" both show \"%4\"")
+                              .arg(name, shownFor.value(painted), whole, painted);
+            shownFor.insert(painted, whole);
+        }
+        table->verticalScrollBar()->setValue(scrolled);
+        table->horizontalScrollBar()->setValue(sideways);
+    }
+    if (tables < 2)
+        faults << QStringLiteral("%1 player tables shown").arg(tables);
+    return faults;
+}
+
 // The laptop's 1366x768 screen as a first start finds it: the desktop less
 // its top bar, the maximised window's client area in it less a title bar.
 inline const QSize laptopScreen(1366, 768);
@@ -236,13 +290,46 @@ public:
         settle();
     }
 
-    // the rule and the action panel's wholeness on the recording page
+    // the rule, the action panel's wholeness and the players' names told
+    // apart on the recording page
     void checkRecording(const QString &where)
     {
         check(where);
         for (const QString &fault : recordingPanelFaults(window()))
             findings << where + QStringLiteral(": ") + fault;
+        checkNames(where);
     }
+
+    // the players' names in the recording page's tables, recording or not
+    void checkNames(const QString &where)
+    {
+        settle();
+        const bool hungarian = db()->getTranslator()->getLanguageType() == 2;
+        for (const QString &fault : recordingNameFaults(window())) {
+            findings << where + QStringLiteral(": ") + fault;
+            if (!hungarian)
+                namesOpenOnly = false;
+            ++nameFindings;
+        }
+    }
+
+    // Left open: with the Hungarian texts in DejaVu Sans on the laptop's
+    // screen the action panel's buttons at the touch floor, the explorer and
+    // both tables' other columns leave the name column some 25 px less than
+    // two players of a side who share their first nine characters need.
+    // Only such findings are taken as the expected failure; any other one
+    // fails the row.
+    void verifyCleanNamesLeftOpen()
+    {
+        const bool open = nameFindings > 0 && nameFindings == findings.size() && namesOpenOnly
+            && screen == laptopScreen && QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("dejavu"));
+        if (open)
+            QEXPECT_FAIL("", "Hungarian names in DejaVu Sans at 1366x768: the panel's floor leaves too little room",
+                         Continue);
+        QVERIFY2(clean(), report());
+    }
+    int nameFindings = 0;
+    bool namesOpenOnly = true;
 
     QSize screen;
     // a desktop's room for windows and the window's size in it, when they

@@ -3,7 +3,8 @@
 // window's own title bar, some seventy pixels lower than the screen. The
 // coach records in it from the first game on: every action button of the
 // panel lies whole inside it without scrolling, with defence and throw
-// positions recorded, in the three languages and with each face.
+// positions recorded, in the three languages and with each face; beside it
+// the players' names in both tables are told apart.
 #include "BX_TestLayout.h"
 
 #include "BX_TestRegistry.h"
@@ -37,7 +38,8 @@ private slots:
         walk.check(QStringLiteral("maximised recording"));
         for (const QString &fault : BX_TestLayout::recordingPanelFaults(walk.window()))
             walk.findings << QStringLiteral("maximised recording: ") + fault;
-        QVERIFY2(walk.clean(), walk.report());
+        walk.checkNames(QStringLiteral("maximised recording"));
+        walk.verifyCleanNamesLeftOpen();
     }
 };
 

@@ -147,10 +147,9 @@ private slots:
         walk.journey.clickHeader(eViewSpiele);
         QVERIFY(walk.clickExplorer(eEntitySpiel, walk.journey.fixture().firstGame));
         walk.check(QStringLiteral("game recording page"));
+        walk.checkNames(QStringLiteral("game recording page"));
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonAufzeichnungStarten")));
-        walk.check(QStringLiteral("game recording started"));
-        for (const QString &fault : BX_TestLayout::recordingPanelFaults(walk.window()))
-            walk.findings << QStringLiteral("game recording started: ") + fault;
+        walk.checkRecording(QStringLiteral("game recording started"));
         // the other pages are open while no recording runs
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonAufzeichnungStarten")));
         walk.settle();
@@ -160,7 +159,7 @@ private slots:
         walk.check(QStringLiteral("game second half"));
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonAuswertung")));
         walk.check(QStringLiteral("game evaluation"));
-        walk.verifyAtMost(known());
+        walk.verifyCleanNamesLeftOpen();
     }
 
     // The recording page's attack strip shows every line of both sides'
@@ -184,10 +183,13 @@ private slots:
         const QSize normal(screen.width() * 65 / 100, screen.height() * 65 / 100);
         const int other = (language + 1) % 3;
         using BX_TestLayout::note;
-        const auto recordingStates = [&walk](const QString &state) {
+        const auto recordingStates = [&walk, full](const QString &state) {
             walk.settle();
             note(walk, state, BX_TestLayout::attackStripFaults(walk.window()));
             note(walk, state, BX_TestLayout::courtFaults(walk.window()));
+            // the names are asked of the window maximised or filling the screen
+            if (walk.window()->size() == full)
+                walk.checkNames(state);
         };
 
         walk.journey.clickHeader(eViewSpiele);
@@ -253,7 +255,7 @@ private slots:
         BX_TestGames::switchLanguage(walk.journey, eLanguageType(language));
         walk.settle();
         note(walk, QStringLiteral("team statistics, language switched back"), BX_TestLayout::tableFaults(walk.window()));
-        QVERIFY2(walk.clean(), walk.report());
+        walk.verifyCleanNamesLeftOpen();
     }
 };
 

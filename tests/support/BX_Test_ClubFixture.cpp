@@ -50,14 +50,16 @@ struct Person
     int position; // 1 goalkeeper, 2..7 field positions, 27 etc. a second one
 };
 
-// TV Brontal's players: the men's squad first, then the youth
+// TV Brontal's players: the men's squad first, then the youth. Two of the
+// men share their first name and the start of their surname, as players of
+// one team do, so that a list shortening names shows which is which.
 const Person people[] = {
     {"Jonas Becker", 191, 92, 1996, 3, 14, 1},     {"Bence Nagy", 188, 88, 1999, 7, 2, 1},
     {"Lukas Hartmann", 186, 84, 1997, 11, 23, 2}, {"Dániel Kovács", 183, 80, 2000, 5, 9, 3},
     {"Felix Wagner", 194, 97, 1995, 1, 30, 4},    {"Máté Szabó", 190, 90, 1998, 8, 17, 5},
     {"Tobias Krüger", 179, 76, 2001, 2, 5, 6},    {"Levente Tóth", 181, 78, 2002, 10, 11, 7},
     {"Niklas Schröder", 197, 104, 1994, 6, 28, 8}, {"Áron Horváth", 185, 83, 1999, 12, 3, 37},
-    {"Moritz Weiß", 187, 85, 2000, 4, 19, 26},    {"Gergő Varga", 184, 82, 2001, 9, 8, 4},
+    {"Tobias Krämer", 187, 85, 2000, 4, 19, 26},   {"Gergő Varga", 184, 82, 2001, 9, 8, 4},
     {"Paul Zimmermann", 189, 87, 1997, 7, 21, 5}, {"Ben Hoffmann", 176, 70, 2007, 3, 12, 1},
     {"Zsombor Kiss", 180, 74, 2007, 8, 30, 3},    {"Emil Schulz", 178, 72, 2008, 1, 4, 2},
     {"Noel Molnár", 183, 77, 2007, 11, 15, 8},    {"Finn Richter", 175, 69, 2008, 5, 27, 6},

@@ -12,6 +12,7 @@
 #include "BX_Util_Types.h"
 
 #include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QTime>
 #include <QTimer>
@@ -74,6 +75,8 @@ public:
     void initStoppuhr();
     void initStoppuhrZeit();
     int actionsWidth(int areaWidth) const;
+    // the widths of the left and the right player table
+    QPair<int, int> tableWidths() const;
     QRect leftRect() const;
     QRect rightRect() const;
     QRect actionsRect() const;

@@ -220,26 +220,48 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnung::actionsWidth(int areaWidth) const
 {
     // The action panel takes the width its buttons ask for, as long as the
     // player tables keep every name whole beside it; where both cannot be
-    // had the tables give way (a name too long is shortened, its tooltip
-    // holds it): the panel's buttons win, a coach taps them during the game.
+    // had the panel's scale gives way first, down to its least width, and
+    // then the names are shortened (the tooltip holds each whole): the
+    // panel's buttons stay whole, a coach taps them during the game.
     const int tablesWanted = 2 * std::max(tableTeam->wantedWidth(), tableGegner->wantedWidth()) + 2 * spacingSize();
     const int wanted = std::max(panel->leastWidth(), std::min(panel->widgetWidth(), areaWidth - tablesWanted));
     return std::max(0, std::min(areaWidth - 2 * spacingSize(), wanted));
 }
 
+QPair<int, int> BX_UI_ViewWidget_SpielBodyAufzeichnung::tableWidths() const
+{
+    const int w = ui->widgetAufzeichnung->geometry().width();
+    const int rest = recording ? w - actionsWidth(w) - 2 * spacingSize() : w - spacingSize();
+    // The two tables share the room evenly while each tells its players
+    // apart in it. Where one of them cannot, the other, with fewer or
+    // shorter names, gives it what it can spare of its half, so the coach
+    // can tell whom he taps on either side for as long as the room allows.
+    int left = rest / 2;
+    int right = rest - left;
+    const int leftNeeds = tableTeam->neededWidth();
+    const int rightNeeds = tableGegner->neededWidth();
+    if (leftNeeds > left && right > rightNeeds) {
+        const int moved = std::min(leftNeeds - left, right - rightNeeds);
+        left += moved;
+        right -= moved;
+    } else if (rightNeeds > right && left > leftNeeds) {
+        const int moved = std::min(rightNeeds - right, left - leftNeeds);
+        right += moved;
+        left -= moved;
+    }
+    return {std::max(0, left), std::max(0, right)};
+}
+
 QRect BX_UI_ViewWidget_SpielBodyAufzeichnung::leftRect() const
 {
     const QRect area = ui->widgetAufzeichnung->geometry();
-    const int w = area.width();
-    const int p = actionsWidth(w);
-    const int s = recording ? int((w - p) * 0.5 - spacingSize()) : int((w - spacingSize()) * 0.5);
-    return QRect(0, 0, s, area.height());
+    return QRect(0, 0, tableWidths().first, area.height());
 }
 
 QRect BX_UI_ViewWidget_SpielBodyAufzeichnung::rightRect() const
 {
     const QRect area = ui->widgetAufzeichnung->geometry();
-    const int s = leftRect().width();
+    const int s = tableWidths().second;
     return QRect(area.width() - s, 0, s, area.height());
 }
 

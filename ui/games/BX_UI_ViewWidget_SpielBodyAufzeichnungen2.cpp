@@ -157,6 +157,28 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::fitColumnTitles()
     }
 }
 
+QStringList BX_UI_ViewWidget_SpielBodyAufzeichnungen2::shownNames() const
+{
+    QStringList names;
+    const QAbstractItemModel *m = table->model();
+    const int rows = m ? m->rowCount() : 0;
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = m->index(row, BX_DB_ViewModelSpieleAufzeichnung::eName);
+        // the add row names no player
+        if (!table->isRowHidden(row) && model && model->playerOf(index))
+            names << index.data().toString();
+    }
+    return names;
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen2::nameColumnWidth(int widestText) const
+{
+    // the delegate paints the name two pixels in from each side of its cell,
+    // and the grid line takes one more; the least width counts the name
+    // column as wide as its title
+    return leastWidth() + std::max(0, widestText + 6 - titleWidth(BX_DB_ViewModelSpieleAufzeichnung::eName));
+}
+
 int BX_UI_ViewWidget_SpielBodyAufzeichnungen2::wantedWidth() const
 {
     // every name whole, in the bold face the table paints it in
@@ -164,14 +186,37 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnungen2::wantedWidth() const
     bold.setBold(true);
     const QFontMetrics metrics(bold);
     int widest = 0;
-    const QAbstractItemModel *m = table->model();
-    const int rows = m ? m->rowCount() : 0;
-    for (int row = 0; row < rows; ++row)
-        if (!table->isRowHidden(row))
-            widest = std::max(widest, metrics.horizontalAdvance(
-                                          m->index(row, BX_DB_ViewModelSpieleAufzeichnung::eName).data().toString()));
-    // the least width counts the name column as wide as its title
-    return leastWidth() + std::max(0, widest + 6 - titleWidth(BX_DB_ViewModelSpieleAufzeichnung::eName));
+    for (const QString &name : shownNames())
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    return nameColumnWidth(widest);
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen2::neededWidth() const
+{
+    // The coach picks a player by his name during the game: a name shortened
+    // at its end keeps its first eight characters and, where another name of
+    // the side starts the same ("Tobias Krämer", "Tobias Krüger"), the
+    // characters up to the first that differs, so no two names read alike.
+    constexpr int leastShown = 8;
+    QFont bold = table->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const QStringList names = shownNames();
+    int widest = 0;
+    for (const QString &name : names) {
+        qsizetype shown = leastShown;
+        for (const QString &other : names) {
+            if (other == name)
+                continue;
+            qsizetype same = 0;
+            while (same < name.size() && same < other.size() && name.at(same) == other.at(same))
+                ++same;
+            shown = std::max(shown, same + 1);
+        }
+        const QString text = shown >= name.size() ? name : name.left(shown) + QChar(0x2026);
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    return nameColumnWidth(widest);
 }
 
 int BX_UI_ViewWidget_SpielBodyAufzeichnungen2::leastWidth() const

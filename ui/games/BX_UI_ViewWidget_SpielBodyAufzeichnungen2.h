@@ -55,11 +55,19 @@ public:
     int leastWidth() const;
     // the width with every player's name whole as well
     int wantedWidth() const;
+    // the width with every player's name told apart from the others of the
+    // side: each shows at least its first eight characters (or the whole
+    // name) and as many more as it takes to differ from the others
+    int neededWidth() const;
     // the view row that shows a player, -1 when none does
     int rowOfPlayer(const BX_DB_EntitySpielSpieler *player) const;
 
 private:
     QString tableSheet() const;
+    // the shown players' names, in the table's order
+    QStringList shownNames() const;
+    // the name column's width for names shown with that many characters
+    int nameColumnWidth(int widestText) const;
     int titleWidth(int column) const;
     void fitColumnTitles();
     // the columns and rows by their contents, the two narrow columns by
