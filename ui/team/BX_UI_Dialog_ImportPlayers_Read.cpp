@@ -247,7 +247,7 @@ QStringList BX_UI_Dialog_ImportPlayers::remarkNotes(const Source &source, const 
     if (!source.unread.isEmpty())
         notes << source.unread;
     if (source.cutAtBytes)
-        // a first megabyte without a line break reads one line or none
+        // a first megabyte with one line break or none reads one line or none
         notes << tr("Die Datei ist groesser als %1 MB: nur die ersten %n Zeilen wurden gelesen, der Rest der Datei "
                     "nicht.",
                     nullptr, int(source.lines.size()))
