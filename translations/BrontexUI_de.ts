@@ -416,10 +416,6 @@ Sie wurde nicht verändert.</translation>
         <translation>Position</translation>
     </message>
     <message>
-        <source>Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Eintraege bereinigt.</source>
-        <translation>Die Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Einträge bereinigt.</translation>
-    </message>
-    <message>
         <source>Die Datenbank &quot;%1&quot; ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer &quot;%2&quot; seit %3.</source>
         <translation>Die Datenbank „%1“ ist bereits in einem anderen Bron Tex geöffnet, auf dem Computer „%2“ seit %3.</translation>
     </message>
@@ -434,6 +430,13 @@ Sie wurde nicht verändert.</translation>
     <message>
         <source>Zwei Fenster dürfen nicht in dieselbe Datei schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.</source>
         <translation>Zwei Fenster dürfen nicht in dieselbe Datei schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Datenbank ist jetzt auf dem neuesten Stand. Es wurden %n Eintraege bereinigt.</source>
+        <translation>
+            <numerusform>Die Datenbank ist jetzt auf dem neuesten Stand. Es wurde %n Eintrag bereinigt.</numerusform>
+            <numerusform>Die Datenbank ist jetzt auf dem neuesten Stand. Es wurden %n Einträge bereinigt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1461,10 +1464,6 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
         <translation>Spalte Nummer</translation>
     </message>
     <message>
-        <source>Die Datei ist groesser als %1 MB: nur die ersten %2 Zeilen wurden gelesen, der Rest der Datei nicht.</source>
-        <translation>Die Datei ist größer als %1 MB: Nur die ersten %2 Zeilen wurden gelesen, der Rest der Datei nicht.</translation>
-    </message>
-    <message>
         <source>Die Datei hat mehr als %1 Zeilen: die Zeilen ab Zeile %2 wurden nicht gelesen.</source>
         <translation>Die Datei hat mehr als %1 Zeilen: Die Zeilen ab Zeile %2 wurden nicht gelesen.</translation>
     </message>
@@ -1505,14 +1504,6 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
         <translation>Zeile %1 wurde mit gekürztem Namen übernommen: Ein Name hat höchstens %2 Zeichen.</translation>
     </message>
     <message>
-        <source>%1 weitere Zeilen wurden ausgelassen oder geaendert.</source>
-        <translation>%1 weitere Zeilen wurden ausgelassen oder geändert.</translation>
-    </message>
-    <message>
-        <source>%1 von %2 Zeilen werden uebernommen.</source>
-        <translation>%1 von %2 Zeilen werden übernommen.</translation>
-    </message>
-    <message>
         <source>Zeile %1: %2 steht schon in Zeile %3.</source>
         <translation>Zeile %1: „%2“ steht schon in Zeile %3.</translation>
     </message>
@@ -1523,6 +1514,27 @@ Bitte überprüfen Sie, ob die Videodatei vorhanden und lesbar ist.</translation
     <message>
         <source>Zeile %1: %2 wurde keinem Spieler zugeordnet und nicht in den Kader uebernommen.</source>
         <translation>Zeile %1: „%2“ wurde keinem Spieler zugeordnet und nicht in den Kader übernommen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Datei ist groesser als %1 MB: nur die ersten %n Zeilen wurden gelesen, der Rest der Datei nicht.</source>
+        <translation>
+            <numerusform>Die Datei ist größer als %1 MB: Nur die erste Zeile wurde gelesen, der Rest der Datei nicht.</numerusform>
+            <numerusform>Die Datei ist größer als %1 MB: Nur die ersten %n Zeilen wurden gelesen, der Rest der Datei nicht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weitere Zeilen wurden ausgelassen oder geaendert.</source>
+        <translation>
+            <numerusform>%n weitere Zeile wurde ausgelassen oder geändert.</numerusform>
+            <numerusform>%n weitere Zeilen wurden ausgelassen oder geändert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bron Tex uebernimmt %1 von %n Zeilen.</source>
+        <translation>
+            <numerusform>Bron Tex übernimmt %1 von %n Zeile.</numerusform>
+            <numerusform>Bron Tex übernimmt %1 von %n Zeilen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2717,9 +2729,12 @@ Kreis verloren</translation>
         <source>CSV (*.csv);;Alle Dateien(*.*)</source>
         <translation>CSV (*.csv);;Alle Dateien (*.*)</translation>
     </message>
-    <message>
-        <source>%1 von %2 Zeilen der Datei wurden in den Kader uebernommen.</source>
-        <translation>%1 von %2 Zeilen der Datei wurden in den Kader übernommen.</translation>
+    <message numerus="yes">
+        <source>Bron Tex hat %1 von %n Zeilen der Datei in den Kader uebernommen.</source>
+        <translation>
+            <numerusform>Bron Tex hat %1 von %n Zeile der Datei in den Kader übernommen.</numerusform>
+            <numerusform>Bron Tex hat %1 von %n Zeilen der Datei in den Kader übernommen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4893,10 +4908,6 @@ Möchten Sie den Export fortsetzen?</translation>
         <translation>Die Datei %1 enthält zu viele Videos oder Szenen.</translation>
     </message>
     <message>
-        <source>Nr. %1</source>
-        <translation>Nr. %1</translation>
-    </message>
-    <message>
         <source>Video %1, Szene %2 (Zeile %3)</source>
         <translation>Video %1, Szene %2 (Zeile %3)</translation>
     </message>
@@ -5008,6 +5019,10 @@ Möchten Sie den Export fortsetzen?</translation>
     <message>
         <source> Unter dem Verein des Gegners: dieselben Spalten für seine Angriffe, während der Spieler abwehrt</source>
         <translation> Unter dem Verein des Gegners: dieselben Spalten für seine Angriffe, während der Spieler abwehrt</translation>
+    </message>
+    <message>
+        <source>Video Nr. %1, Szene %2 (Zeile %3)</source>
+        <translation>Video Nr. %1, Szene %2 (Zeile %3)</translation>
     </message>
 </context>
 </TS>

@@ -382,10 +382,6 @@ Nothing was removed.</translation>
         <translation>Position</translation>
     </message>
     <message>
-        <source>Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Eintraege bereinigt.</source>
-        <translation>The database is now up to date. %1 entries were cleaned up.</translation>
-    </message>
-    <message>
         <source>Datenbankfehler: %1</source>
         <translation>Database error: %1</translation>
     </message>
@@ -434,6 +430,13 @@ It was not changed.</translation>
     <message>
         <source>Zwei Fenster dürfen nicht in dieselbe Datei schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.</source>
         <translation>Two windows must not write into the same file: please close Bron Tex there or choose another database.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Datenbank ist jetzt auf dem neuesten Stand. Es wurden %n Eintraege bereinigt.</source>
+        <translation>
+            <numerusform>The database is now up to date. %n entry was cleaned up.</numerusform>
+            <numerusform>The database is now up to date. %n entries were cleaned up.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1461,10 +1464,6 @@ Please check that the video file exists and can be read.</translation>
         <translation>Number column</translation>
     </message>
     <message>
-        <source>Die Datei ist groesser als %1 MB: nur die ersten %2 Zeilen wurden gelesen, der Rest der Datei nicht.</source>
-        <translation>The file is larger than %1 MB: only its first %2 lines were read, not the rest of the file.</translation>
-    </message>
-    <message>
         <source>Die Datei hat mehr als %1 Zeilen: die Zeilen ab Zeile %2 wurden nicht gelesen.</source>
         <translation>The file has more than %1 lines: the lines from line %2 on were not read.</translation>
     </message>
@@ -1505,14 +1504,6 @@ Please check that the video file exists and can be read.</translation>
         <translation>Line %1 was imported with a shortened name: a name has at most %2 characters.</translation>
     </message>
     <message>
-        <source>%1 weitere Zeilen wurden ausgelassen oder geaendert.</source>
-        <translation>%1 more lines were left out or changed.</translation>
-    </message>
-    <message>
-        <source>%1 von %2 Zeilen werden uebernommen.</source>
-        <translation>%1 of %2 lines will be imported.</translation>
-    </message>
-    <message>
         <source>Zeile %1: %2 steht schon in Zeile %3.</source>
         <translation>Line %1: &quot;%2&quot; already stands in line %3.</translation>
     </message>
@@ -1523,6 +1514,27 @@ Please check that the video file exists and can be read.</translation>
     <message>
         <source>Zeile %1: %2 wurde keinem Spieler zugeordnet und nicht in den Kader uebernommen.</source>
         <translation>Line %1: &quot;%2&quot; was matched to no player and not added to the squad.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Datei ist groesser als %1 MB: nur die ersten %n Zeilen wurden gelesen, der Rest der Datei nicht.</source>
+        <translation>
+            <numerusform>The file is larger than %1 MB: only its first line was read, not the rest of the file.</numerusform>
+            <numerusform>The file is larger than %1 MB: only its first %n lines were read, not the rest of the file.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weitere Zeilen wurden ausgelassen oder geaendert.</source>
+        <translation>
+            <numerusform>%n more line was left out or changed.</numerusform>
+            <numerusform>%n more lines were left out or changed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bron Tex uebernimmt %1 von %n Zeilen.</source>
+        <translation>
+            <numerusform>%1 of %n line will be imported.</numerusform>
+            <numerusform>%1 of %n lines will be imported.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2718,9 +2730,12 @@ lost</translation>
         <source>CSV (*.csv);;Alle Dateien(*.*)</source>
         <translation>CSV (*.csv);;All files (*.*)</translation>
     </message>
-    <message>
-        <source>%1 von %2 Zeilen der Datei wurden in den Kader uebernommen.</source>
-        <translation>%1 of %2 lines of the file were added to the squad.</translation>
+    <message numerus="yes">
+        <source>Bron Tex hat %1 von %n Zeilen der Datei in den Kader uebernommen.</source>
+        <translation>
+            <numerusform>Bron Tex added %1 of the file&apos;s %n line to the squad.</numerusform>
+            <numerusform>Bron Tex added %1 of the file&apos;s %n lines to the squad.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4910,10 +4925,6 @@ Do you want to continue the export?</translation>
         <translation>The file %1 holds too many videos or scenes.</translation>
     </message>
     <message>
-        <source>Nr. %1</source>
-        <translation>no. %1</translation>
-    </message>
-    <message>
         <source>Video %1, Szene %2 (Zeile %3)</source>
         <translation>Video %1, scene %2 (line %3)</translation>
     </message>
@@ -5009,6 +5020,10 @@ Do you want to continue the export?</translation>
     <message>
         <source> Unter dem Verein des Gegners: dieselben Spalten für seine Angriffe, während der Spieler abwehrt</source>
         <translation> Under the opponent's club: the same columns for the opponent's attacks while the player defends</translation>
+    </message>
+    <message>
+        <source>Video Nr. %1, Szene %2 (Zeile %3)</source>
+        <translation>Video no. %1, scene %2 (line %3)</translation>
     </message>
 </context>
 </TS>

@@ -382,10 +382,6 @@ A program semmit sem távolított el.</translation>
         <translation>Poszt</translation>
     </message>
     <message>
-        <source>Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Eintraege bereinigt.</source>
-        <translation>Az adatbázis most naprakész. A program %1 bejegyzést tisztított meg.</translation>
-    </message>
-    <message>
         <source>Datenbankfehler: %1</source>
         <translation>Adatbázishiba: %1</translation>
     </message>
@@ -434,6 +430,12 @@ Nem változott.</translation>
     <message>
         <source>Zwei Fenster dürfen nicht in dieselbe Datei schreiben: Bitte schließen Sie Bron Tex dort oder wählen Sie eine andere Datenbank.</source>
         <translation>Két ablak nem írhat ugyanabba a fájlba: kérjük, zárja be ott a Bron Texet, vagy válasszon másik adatbázist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Datenbank ist jetzt auf dem neuesten Stand. Es wurden %n Eintraege bereinigt.</source>
+        <translation>
+            <numerusform>Az adatbázis most naprakész. A program %n bejegyzést tisztított meg.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1461,10 +1463,6 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <translation>Mezszám oszlop</translation>
     </message>
     <message>
-        <source>Die Datei ist groesser als %1 MB: nur die ersten %2 Zeilen wurden gelesen, der Rest der Datei nicht.</source>
-        <translation>A fájl nagyobb %1 MB-nál: a program csak az első %2 sorát olvasta be, a fájl többi részét nem.</translation>
-    </message>
-    <message>
         <source>Die Datei hat mehr als %1 Zeilen: die Zeilen ab Zeile %2 wurden nicht gelesen.</source>
         <translation>A fájl több mint %1 sorból áll: a(z) %2. sortól kezdődő sorokat a program nem olvasta be.</translation>
     </message>
@@ -1505,14 +1503,6 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
         <translation>A(z) %1. sor rövidített névvel került át: egy név legfeljebb %2 karakter hosszú lehet.</translation>
     </message>
     <message>
-        <source>%1 weitere Zeilen wurden ausgelassen oder geaendert.</source>
-        <translation>További %1 sor kimaradt vagy módosult.</translation>
-    </message>
-    <message>
-        <source>%1 von %2 Zeilen werden uebernommen.</source>
-        <translation>%2 sorból %1 kerül át.</translation>
-    </message>
-    <message>
         <source>Zeile %1: %2 steht schon in Zeile %3.</source>
         <translation>A(z) %1. sor: „%2” már szerepel a(z) %3. sorban.</translation>
     </message>
@@ -1523,6 +1513,24 @@ Ellenőrizze, hogy a videófájl létezik és olvasható.</translation>
     <message>
         <source>Zeile %1: %2 wurde keinem Spieler zugeordnet und nicht in den Kader uebernommen.</source>
         <translation>A(z) %1. sor kimaradt: „%2” egyetlen játékoshoz sem tartozik, így nem került be a keretbe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Datei ist groesser als %1 MB: nur die ersten %n Zeilen wurden gelesen, der Rest der Datei nicht.</source>
+        <translation>
+            <numerusform>A fájl nagyobb %1 MB-nál: a program csak az első %n sorát olvasta be, a fájl többi részét nem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weitere Zeilen wurden ausgelassen oder geaendert.</source>
+        <translation>
+            <numerusform>További %n sor kimaradt vagy módosult.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bron Tex uebernimmt %1 von %n Zeilen.</source>
+        <translation>
+            <numerusform>%n sorból %1 kerül át.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2716,9 +2724,11 @@ védekezés sikertelen</translation>
         <source>CSV (*.csv);;Alle Dateien(*.*)</source>
         <translation>CSV (*.csv);;Minden fájl (*.*)</translation>
     </message>
-    <message>
-        <source>%1 von %2 Zeilen der Datei wurden in den Kader uebernommen.</source>
-        <translation>A fájl %2 sorából %1 került be a keretbe.</translation>
+    <message numerus="yes">
+        <source>Bron Tex hat %1 von %n Zeilen der Datei in den Kader uebernommen.</source>
+        <translation>
+            <numerusform>A fájl %n sorából %1 került be a keretbe.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4908,12 +4918,8 @@ Folytatja az exportálást?</translation>
         <translation>A(z) %1 fájl túl sok videót vagy jelenetet tartalmaz.</translation>
     </message>
     <message>
-        <source>Nr. %1</source>
-        <translation>%1.</translation>
-    </message>
-    <message>
         <source>Video %1, Szene %2 (Zeile %3)</source>
-        <translation>%1. videó, %2. jelenet (%3. sor)</translation>
+        <translation>%1 videó, %2. jelenet (%3. sor)</translation>
     </message>
     <message>
         <source>%1: die Zeitangabe %2 ist keine gueltige Uhrzeit.</source>
@@ -5006,6 +5012,10 @@ Folytatja az exportálást?</translation>
     <message>
         <source> Unter dem Verein des Gegners: dieselben Spalten für seine Angriffe, während der Spieler abwehrt</source>
         <translation> Az ellenfél egyesülete alatt: ugyanezek az oszlopok az ellenfél támadásaira, amíg a játékos védekezik</translation>
+    </message>
+    <message>
+        <source>Video Nr. %1, Szene %2 (Zeile %3)</source>
+        <translation>%1. videó, %2. jelenet (%3. sor)</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "BX_TestClipPanel.h"
 #include "BX_TestTrackerWorld.h"
 
+#include "BX_DB_Translator.h"
 #include "BX_DB_XMLReader.h"
 #include "BX_DataBase.h"
 #include "BX_TestRegistry.h"
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QTest>
 
@@ -187,6 +189,63 @@ private slots:
                  QStringList{"0"});
         QCOMPARE(rows(w.db.get(), "SELECT COUNT(*) FROM clip").first().toInt(),
                  clipsBefore.toInt() + FETCHED(QStringList, clips).size());
+    }
+
+    // A left-out video is named by its file name or, without one, by its
+    // number, each in a sentence of the coach's language: Hungarian puts the
+    // number's full stop once ("3. videó", never "3.. videó") and a file
+    // name without one ("meccs.mp4 videó", never "meccs.mp4. videó").
+    void leftOutVideoNamedAsTheLanguageWritesIt_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("message"); // %1 the file's path
+        QTest::newRow("de") << int(eLanguageDE)
+                            << QStringLiteral("<p>2 Videos der Datei %1 wurden nicht übernommen:<br>"
+                                              "Video meccs.mp4, Szene 1 (Zeile 4): Das Ende liegt vor dem Anfang.<br>"
+                                              "Video Nr. 3 (Zeile 9) hat keinen Dateinamen.<br>"
+                                              "Video Nr. 3, Szene 1 (Zeile 10): Das Ende liegt vor dem Anfang.</p>");
+        QTest::newRow("en") << int(eLanguageEN)
+                            << QStringLiteral("<p>2 videos of the file %1 were left out:<br>"
+                                              "Video meccs.mp4, scene 1 (line 4): the end lies before the start.<br>"
+                                              "Video no. 3 (line 9) has no file name.<br>"
+                                              "Video no. 3, scene 1 (line 10): the end lies before the start.</p>");
+        QTest::newRow("hu") << int(eLanguageHU)
+                            << QStringLiteral("<p>A(z) %1 fájl 2 videója kimaradt:<br>"
+                                              "meccs.mp4 videó, 1. jelenet (4. sor): a vége a kezdete előtt van.<br>"
+                                              "A(z) 3. videónak (9. sor) nincs fájlneve.<br>"
+                                              "3. videó, 1. jelenet (10. sor): a vége a kezdete előtt van.</p>");
+    }
+    void leftOutVideoNamedAsTheLanguageWritesIt()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, message);
+        // a named video, a sound one, and a third without a file name
+        const QByteArray content = QByteArray(head)
+                                   + " <videoClip filename=\"/v/meccs.mp4\">\n"
+                                     "  <videoSzene h1=\"1\" min1=\"0\" s1=\"10\" h2=\"1\" min2=\"0\" s2=\"9\"/>\n"
+                                     " </videoClip>\n"
+                                   + sound
+                                   + " <videoClip description=\"ohne\">\n"
+                                     "  <videoSzene h1=\"1\" min1=\"0\" s1=\"10\" h2=\"1\" min2=\"0\" s2=\"9\"/>\n"
+                                     " </videoClip>\n"
+                                   + tail;
+        const QString path = BX_Test::writeTempFile(QStringLiteral("tracker.xml"), content);
+        // through the program's own language switch and its compiled translation
+        w.db->getTranslator()->setLanguage(eLanguageType(language));
+        const auto german = qScopeGuard([this] { w.db->getTranslator()->setLanguage(eLanguageDE); });
+        QList<BX_Util_MessageBox::Request> boxes;
+        {
+            BX_UI_Dialog_ImportVideoTracker dialog(w.db.get(), nullptr);
+            dialog.show();
+            BX_Util_Dialogs::setFileProvider(
+                [path](const BX_Util_Dialogs::FileRequest &, QString *) { return QStringList{path}; });
+            BX_Util_MessageBox::answerWith({}, &boxes);
+            dialog.findChild<QPushButton *>("pushButtonReadXML")->click();
+            QCOMPARE(dialog.rowCount(), 1);
+        }
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().kind, BX_Util_MessageBox::eKindWarning);
+        QCOMPARE(boxes.first().text, message.arg(path));
     }
 
     // The bounds of the reader over all files read into one dialog: more

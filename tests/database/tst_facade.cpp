@@ -370,9 +370,11 @@ void TstFacade::cleanupRemovesOrphans()
                  qPrintable(messages.texts.first()));
     } else {
         QCOMPARE(messages.kinds.first(), BX_Util_MessageBox::eKindInformation);
+        // one entry in the singular, none and many in the plural
+        const QString cleaned = removed == 1 ? QStringLiteral("Es wurde 1 Eintrag bereinigt.")
+                                             : QStringLiteral("Es wurden %1 Einträge bereinigt.").arg(removed);
         QCOMPARE(messages.texts.first(),
-                 QStringLiteral("Die Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Einträge bereinigt.")
-                     .arg(removed));
+                 QStringLiteral("Die Datenbank ist jetzt auf dem neuesten Stand. ") + cleaned);
     }
     QCOMPARE(column(db.getSqlDatabase(), QStringLiteral("SELECT id FROM team_spieler ORDER BY id")), left);
     // a removed row is no longer served, a kept one is the same object

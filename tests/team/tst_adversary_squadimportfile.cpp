@@ -3,6 +3,7 @@
 // file holds afterwards; a name cut to its column's length counted in
 // characters; and the file refusing the import's rows as the coach saves.
 #include "BX_TestRegistry.h"
+#include "BX_TestSquadImportNotes.h"
 #include "BX_TestTeamFixture.h"
 #include "BX_UI_Dialog_ImportPlayers.h"
 #include "BX_Util_String.h"
@@ -124,9 +125,9 @@ private slots:
         });
         const int boxesBefore = t.journey.boxes().size();
         QTest::mouseClick(t.view->findChild<QPushButton *>(QStringLiteral("pushButtonPrint1")), Qt::LeftButton);
-        QCOMPARE(said.section(QLatin1Char('\n'), 0, 0), lines + QStringLiteral(" Zeilen werden \u00fcbernommen."));
+        QCOMPARE(said.section(QLatin1Char('\n'), 0, 0), BX_TestSquadImport::takenNote(lines));
         QCOMPARE(t.journey.boxes().size(), boxesBefore + 1);
-        const QStringList box = QStringList{lines + QStringLiteral(" Zeilen der Datei wurden in den Kader \u00fcbernommen.")}
+        const QStringList box = QStringList{BX_TestSquadImport::addedNote(lines)}
                                 + remarks;
         QCOMPARE(t.journey.boxes().constLast().text, box.join(QStringLiteral("<br>")));
         auto *accept = t.view->findChild<QPushButton *>(QStringLiteral("pushButtonAccept"));
@@ -225,10 +226,10 @@ private slots:
             t.journey.answerNext({QStringLiteral("Existierenden Spieler verwenden")});
         const int boxesBefore = t.journey.boxes().size();
         QTest::mouseClick(t.view->findChild<QPushButton *>(QStringLiteral("pushButtonPrint1")), Qt::LeftButton);
-        QCOMPARE(said.section(QLatin1Char('\n'), 0, 0), lines + QStringLiteral(" Zeilen werden \u00fcbernommen."));
+        QCOMPARE(said.section(QLatin1Char('\n'), 0, 0), BX_TestSquadImport::takenNote(lines));
         QVERIFY(t.journey.boxes().size() >= boxesBefore + 1);
         const QStringList box
-            = QStringList{joined + QStringLiteral(" Zeilen der Datei wurden in den Kader \u00fcbernommen.")} + remarks;
+            = QStringList{BX_TestSquadImport::addedNote(joined)} + remarks;
         QCOMPARE(t.journey.boxes().constLast().text, box.join(QStringLiteral("<br>")));
         auto *accept = t.view->findChild<QPushButton *>(QStringLiteral("pushButtonAccept"));
         if (!stored.isEmpty()) {

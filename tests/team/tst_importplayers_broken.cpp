@@ -3,6 +3,7 @@
 // and the preview text. Every file is built here as bytes.
 #include "BX_DataBase.h"
 #include "BX_TestRegistry.h"
+#include "BX_TestSquadImportNotes.h"
 #include "BX_TestSupport.h"
 #include "BX_UI_Dialog_ImportPlayers.h"
 
@@ -73,6 +74,13 @@ private slots:
             twelveNote += QStringLiteral("Zeile %1 wurde nicht \u00fcbernommen: Der Name enth\u00e4lt Steuerzeichen.\n").arg(line);
         twelveNote += QStringLiteral("2 weitere Zeilen wurden ausgelassen oder ge\u00e4ndert.");
         QTest::newRow("twelve refused, ten named") << twelve << "" << twelveNote << QStringLiteral("0 von 12");
+        // one line past the named ones is said in the singular
+        QByteArray eleven("Name,Nummer\n");
+        for (int i = 0; i < 11; ++i)
+            eleven += "X\x01" + QByteArray::number(i) + ",1\n";
+        QString elevenNote = twelveNote.section(QLatin1Char('\n'), 0, 9);
+        elevenNote += QStringLiteral("\n1 weitere Zeile wurde ausgelassen oder ge\u00e4ndert.");
+        QTest::newRow("eleven refused, ten named") << eleven << "" << elevenNote << QStringLiteral("0 von 11");
 
         // a line over the byte bound no longer takes the lines before it along,
         // and the cut is said
@@ -80,6 +88,11 @@ private slots:
         QTest::newRow("a line past the byte bound")
             << huge << "Anna=7"
             << "Die Datei ist gr\u00f6\u00dfer als 1 MB: Nur die ersten 2 Zeilen wurden gelesen, der Rest der Datei nicht." << QStringLiteral("1 von 1");
+        // only the header before the byte bound: one line read, said in the singular
+        QTest::newRow("only the header before the byte bound")
+            << "Name,Nummer\n" + QByteArray(3 * 1024 * 1024, 'x') + ",9\nBea,8\n" << ""
+            << "Die Datei ist gr\u00f6\u00dfer als 1 MB: Nur die erste Zeile wurde gelesen, der Rest der Datei nicht."
+            << QStringLiteral("0 von 0");
         QByteArray longFile = manyLines(20000);
         QTest::newRow("more lines than the bound")
             << longFile << QStringLiteral("Spieler 4999=49")
@@ -105,7 +118,7 @@ private slots:
         auto *label = dialog.findChild<QLabel *>(QStringLiteral("labelNotes"));
         QVERIFY(label);
         // the count of the lines taken, then what became of the others
-        const QString said = count + QStringLiteral(" Zeilen werden \u00fcbernommen.");
+        const QString said = BX_TestSquadImport::takenNote(count);
         QCOMPARE(label->text(), note.isEmpty() ? said : said + QLatin1Char('\n') + note);
         QVERIFY(!label->isHidden());
         // no stored name carries a control character or a replacement character

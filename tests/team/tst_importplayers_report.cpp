@@ -4,6 +4,7 @@
 // and why it was left out or changed, under a count of the lines taken; the
 // file then holds exactly the players of the sound and changed lines.
 #include "BX_TestRegistry.h"
+#include "BX_TestSquadImportNotes.h"
 #include "BX_TestTeamFixture.h"
 #include "BX_Util_Dialogs.h"
 
@@ -117,15 +118,12 @@ private slots:
 
         // the dialog: the count, then each line left out or changed
         const QStringList inDialog
-            = QStringList{QStringLiteral("%1 von %2 Zeilen werden \u00fcbernommen.").arg(taken).arg(lines)} + remarks;
+            = QStringList{BX_TestSquadImport::takenNote(taken, lines)} + remarks;
         QCOMPARE(said, inDialog.join(QLatin1Char('\n')));
         // after the import: one box with the same lines
         QCOMPARE(t.journey.boxes().size(), boxesBefore + 1);
         const QStringList afterImport
-            = QStringList{QStringLiteral("%1 von %2 Zeilen der Datei wurden in den Kader \u00fcbernommen.")
-                              .arg(taken)
-                              .arg(lines)}
-              + remarks;
+            = QStringList{BX_TestSquadImport::addedNote(taken, lines)} + remarks;
         QCOMPARE(t.journey.boxes().constLast().text, afterImport.join(QStringLiteral("<br>")).replace(
                                                          QLatin1Char('"'), QStringLiteral("&quot;")));
 

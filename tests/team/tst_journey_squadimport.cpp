@@ -6,6 +6,7 @@
 // nothing of a line left out is stored, and no stored name carries a
 // control character or a replacement character.
 #include "BX_TestRegistry.h"
+#include "BX_TestSquadImportNotes.h"
 #include "BX_TestTeamFixture.h"
 #include "BX_Util_Dialogs.h"
 
@@ -115,12 +116,12 @@ private slots:
         QVERIFY(import && import->isVisible());
         QTest::mouseClick(import, Qt::LeftButton);
         QCOMPARE(dialogs, 1);
-        const QString taken = lines + QStringLiteral(" Zeilen werden \u00fcbernommen.");
+        const QString taken = BX_TestSquadImport::takenNote(lines);
         QCOMPARE(said, note.isEmpty() ? taken : taken + QLatin1Char('\n') + note);
         QVERIFY(noteShown);
         // and once more after the import, in the one box it shows
         QCOMPARE(t.journey.boxes().size(), boxesBefore + 1);
-        const QString reported = lines + QStringLiteral(" Zeilen der Datei wurden in den Kader \u00fcbernommen.");
+        const QString reported = BX_TestSquadImport::addedNote(lines);
         QCOMPARE(t.journey.boxes().constLast().text,
                  note.isEmpty() ? reported : reported + QStringLiteral("<br>") + QString(note).replace(
                                                  QLatin1Char('\n'), QStringLiteral("<br>")));

@@ -131,7 +131,7 @@ private slots:
         const QList<BX_Util_MessageBox::Request> &boxes = t.journey.boxes();
         // (and the report of the lines taken last)
         QCOMPARE(boxes.size(), boxesBefore + questions + 1);
-        QVERIFY2(boxes.constLast().text.contains(QStringLiteral("Zeilen der Datei wurden in den Kader")),
+        QVERIFY2(boxes.constLast().text.contains(QStringLiteral("Zeilen der Datei in den Kader \u00fcbernommen")),
                  qPrintable(boxes.constLast().text));
         for (int b = boxesBefore; b < boxes.size() - 1; ++b)
             QVERIFY2(boxes.at(b).text.contains(QStringLiteral("(Vorname7 Nachname7)")), qPrintable(boxes.at(b).text));

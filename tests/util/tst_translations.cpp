@@ -297,6 +297,77 @@ private slots:
         QTest::newRow("en 1 no away team") << "en" << tracker << noGuest << 1 << "1 video without an away team.";
         QTest::newRow("en 2 no away team") << "en" << tracker << noGuest << 2 << "2 videos without an away team.";
         QTest::newRow("hu 2 no away team") << "hu" << tracker << noGuest << 2 << "2 videónak nincs vendégcsapata.";
+
+        // the counts of the clean-up and of a squad import, each for 0, 1 and 2
+        // in the three languages; a "%1" beside the count stays for the caller
+        struct Count
+        {
+            const char *name;
+            const char *context;
+            const char *source;
+            const char *language;
+            const char *zero;
+            const char *one;
+            const char *two;
+        };
+        const char *const cleaned = "Datenbank ist jetzt auf dem neuesten Stand. Es wurden %n Eintraege bereinigt.";
+        const char *const cut
+            = "Die Datei ist groesser als %1 MB: nur die ersten %n Zeilen wurden gelesen, der Rest der Datei nicht.";
+        const char *const more = "%n weitere Zeilen wurden ausgelassen oder geaendert.";
+        const char *const taken = "Bron Tex uebernimmt %1 von %n Zeilen.";
+        const char *const added = "Bron Tex hat %1 von %n Zeilen der Datei in den Kader uebernommen.";
+        const char *const import = "BX_UI_Dialog_ImportPlayers";
+        const char *const squad = "BX_UI_ViewWidget_TeamBody";
+        const Count counts[] = {
+            {"cleaned", "BX_DataBase", cleaned, "de",
+             "Die Datenbank ist jetzt auf dem neuesten Stand. Es wurden 0 Einträge bereinigt.",
+             "Die Datenbank ist jetzt auf dem neuesten Stand. Es wurde 1 Eintrag bereinigt.",
+             "Die Datenbank ist jetzt auf dem neuesten Stand. Es wurden 2 Einträge bereinigt."},
+            {"cleaned", "BX_DataBase", cleaned, "en", "The database is now up to date. 0 entries were cleaned up.",
+             "The database is now up to date. 1 entry was cleaned up.",
+             "The database is now up to date. 2 entries were cleaned up."},
+            {"cleaned", "BX_DataBase", cleaned, "hu", "Az adatbázis most naprakész. A program 0 bejegyzést tisztított meg.",
+             "Az adatbázis most naprakész. A program 1 bejegyzést tisztított meg.",
+             "Az adatbázis most naprakész. A program 2 bejegyzést tisztított meg."},
+            {"cut", import, cut, "de",
+             "Die Datei ist größer als %1 MB: Nur die ersten 0 Zeilen wurden gelesen, der Rest der Datei nicht.",
+             "Die Datei ist größer als %1 MB: Nur die erste Zeile wurde gelesen, der Rest der Datei nicht.",
+             "Die Datei ist größer als %1 MB: Nur die ersten 2 Zeilen wurden gelesen, der Rest der Datei nicht."},
+            {"cut", import, cut, "en",
+             "The file is larger than %1 MB: only its first 0 lines were read, not the rest of the file.",
+             "The file is larger than %1 MB: only its first line was read, not the rest of the file.",
+             "The file is larger than %1 MB: only its first 2 lines were read, not the rest of the file."},
+            {"cut", import, cut, "hu",
+             "A fájl nagyobb %1 MB-nál: a program csak az első 0 sorát olvasta be, a fájl többi részét nem.",
+             "A fájl nagyobb %1 MB-nál: a program csak az első 1 sorát olvasta be, a fájl többi részét nem.",
+             "A fájl nagyobb %1 MB-nál: a program csak az első 2 sorát olvasta be, a fájl többi részét nem."},
+            {"more lines", import, more, "de", "0 weitere Zeilen wurden ausgelassen oder geändert.",
+             "1 weitere Zeile wurde ausgelassen oder geändert.", "2 weitere Zeilen wurden ausgelassen oder geändert."},
+            {"more lines", import, more, "en", "0 more lines were left out or changed.",
+             "1 more line was left out or changed.", "2 more lines were left out or changed."},
+            {"more lines", import, more, "hu", "További 0 sor kimaradt vagy módosult.",
+             "További 1 sor kimaradt vagy módosult.", "További 2 sor kimaradt vagy módosult."},
+            {"taken", import, taken, "de", "Bron Tex übernimmt %1 von 0 Zeilen.", "Bron Tex übernimmt %1 von 1 Zeile.",
+             "Bron Tex übernimmt %1 von 2 Zeilen."},
+            {"taken", import, taken, "en", "%1 of 0 lines will be imported.", "%1 of 1 line will be imported.",
+             "%1 of 2 lines will be imported."},
+            {"taken", import, taken, "hu", "0 sorból %1 kerül át.", "1 sorból %1 kerül át.", "2 sorból %1 kerül át."},
+            {"added", squad, added, "de", "Bron Tex hat %1 von 0 Zeilen der Datei in den Kader übernommen.",
+             "Bron Tex hat %1 von 1 Zeile der Datei in den Kader übernommen.",
+             "Bron Tex hat %1 von 2 Zeilen der Datei in den Kader übernommen."},
+            {"added", squad, added, "en", "Bron Tex added %1 of the file's 0 lines to the squad.",
+             "Bron Tex added %1 of the file's 1 line to the squad.",
+             "Bron Tex added %1 of the file's 2 lines to the squad."},
+            {"added", squad, added, "hu", "A fájl 0 sorából %1 került be a keretbe.",
+             "A fájl 1 sorából %1 került be a keretbe.", "A fájl 2 sorából %1 került be a keretbe."},
+        };
+        for (const Count &c : counts) {
+            const char *const shown[] = {c.zero, c.one, c.two};
+            for (int n = 0; n <= 2; ++n)
+                QTest::addRow("%s %d %s", c.language, n, c.name)
+                    << QString::fromLatin1(c.language) << QString::fromLatin1(c.context)
+                    << QString::fromLatin1(c.source) << n << QString::fromUtf8(shown[n]);
+        }
     }
     void countsTakeThePluralFormOfTheirNumber()
     {

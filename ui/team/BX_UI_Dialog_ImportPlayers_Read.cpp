@@ -247,10 +247,11 @@ QStringList BX_UI_Dialog_ImportPlayers::remarkNotes(const Source &source, const 
     if (!source.unread.isEmpty())
         notes << source.unread;
     if (source.cutAtBytes)
-        notes << tr("Die Datei ist groesser als %1 MB: nur die ersten %2 Zeilen wurden gelesen, der Rest der Datei "
-                    "nicht.")
-                     .arg(maxBytes / (1024 * 1024))
-                     .arg(source.lines.size());
+        // a first megabyte with one line break or none reads one line or none
+        notes << tr("Die Datei ist groesser als %1 MB: nur die ersten %n Zeilen wurden gelesen, der Rest der Datei "
+                    "nicht.",
+                    nullptr, int(source.lines.size()))
+                     .arg(maxBytes / (1024 * 1024));
     if (source.cutAtLines)
         notes << tr("Die Datei hat mehr als %1 Zeilen: die Zeilen ab Zeile %2 wurden nicht gelesen.")
                      .arg(maxLines)
@@ -339,14 +340,15 @@ QString BX_UI_Dialog_ImportPlayers::notJoinedNote(int line, const QString &name)
 
 QString BX_UI_Dialog_ImportPlayers::moreLinesNote(int lines)
 {
-    return tr("%1 weitere Zeilen wurden ausgelassen oder geaendert.").arg(lines);
+    return tr("%n weitere Zeilen wurden ausgelassen oder geaendert.", nullptr, lines);
 }
 
 QStringList BX_UI_Dialog_ImportPlayers::notes(const Source &source, const Reading &reading)
 {
     QStringList notes;
     if (source.unread.isEmpty())
-        notes << tr("%1 von %2 Zeilen werden uebernommen.").arg(reading.players.size()).arg(reading.dataLines);
+        // the noun follows the file's count, the verb neither number
+        notes << tr("Bron Tex uebernimmt %1 von %n Zeilen.", nullptr, reading.dataLines).arg(reading.players.size());
     return notes + remarkNotes(source, reading);
 }
 

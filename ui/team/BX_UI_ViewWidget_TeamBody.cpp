@@ -1119,8 +1119,10 @@ void BX_UI_ViewWidget_TeamBody::importKader()
     }
     if (unnamed > 0)
         joinedNoOne << BX_UI_Dialog_ImportPlayers::moreLinesNote(unnamed);
+    // the noun follows the file's count, the verb neither number
     QStringList said{BX_Util_MessageBox::escape(
-        tr("%1 von %2 Zeilen der Datei wurden in den Kader uebernommen.").arg(added).arg(dialog.getDataLines()))};
+        tr("Bron Tex hat %1 von %n Zeilen der Datei in den Kader uebernommen.", nullptr, dialog.getDataLines())
+            .arg(added))};
     for (const QString &remark : dialog.remarksWithout(leftOut) + joinedNoOne)
         said << BX_Util_MessageBox::escape(remark);
     BX_Util_MessageBox::information(said.join(QStringLiteral("<br>")));

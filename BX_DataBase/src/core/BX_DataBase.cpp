@@ -1196,7 +1196,7 @@ bool BX_DataBase::cleanupDataBase()
     if (!written)
         return false;
     BX_Util_MessageBox::information(
-        tr("Datenbank ist jetzt auf dem neuesten Stand. Es wurden %1 Eintraege bereinigt.").arg(count),
+        tr("Datenbank ist jetzt auf dem neuesten Stand. Es wurden %n Eintraege bereinigt.", nullptr, count),
         QMessageBox::Ok, QMessageBox::NoButton);
     return true;
 }

@@ -217,12 +217,16 @@ void BX_DB_XMLReader::readVideosFromXML(QString path, const Progress &progress)
         if (attributes.hasAttribute(QLatin1String("description")))
             scene->values.insert(QStringLiteral("description"),
                                  attributes.value(QLatin1String("description")).toString());
-        const QString whichVideo = video->filename.isEmpty() ? QObject::tr("Nr. %1").arg(videoCount)
-                                                             : QFileInfo(video->filename).fileName();
-        const QString where = QObject::tr("Video %1, Szene %2 (Zeile %3)")
-                                  .arg(whichVideo)
-                                  .arg(video->tokens.size())
-                                  .arg(xml.lineNumber());
+        // one whole sentence per way of naming the video: a language puts a
+        // number ("3. videó") and a file name ("meccs.mp4 videó") differently;
+        // filled in one pass, so a "%2" in the file name stays as it is
+        const QString sceneNumber = QString::number(video->tokens.size());
+        const QString line = QString::number(xml.lineNumber());
+        const QString where = video->filename.isEmpty()
+                                  ? QObject::tr("Video Nr. %1, Szene %2 (Zeile %3)")
+                                        .arg(QString::number(videoCount), sceneNumber, line)
+                                  : QObject::tr("Video %1, Szene %2 (Zeile %3)")
+                                        .arg(QFileInfo(video->filename).fileName(), sceneNumber, line);
         QString badTime;
         for (const char *timeName : timeNames) {
             const QLatin1String key(timeName);
