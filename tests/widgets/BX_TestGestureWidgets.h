@@ -126,7 +126,8 @@ private:
 // Plays a gesture on the viewport: a press at `at`, then the steps of
 // `script`, separated by blanks: "t300" moves the clock on by 300 ms,
 // "m30,-20" moves the held pointer to the press point plus (30, -20), "r"
-// releases where the pointer is.
+// releases where the pointer is, "d" presses again there as the platform
+// sends a second quick press (a double-click event).
 inline void play(QWidget *viewport, const QPoint &at, const QString &script)
 {
     QTest::mousePress(viewport, Qt::LeftButton, {}, at);
@@ -140,6 +141,8 @@ inline void play(QWidget *viewport, const QPoint &at, const QString &script)
             QTest::mouseMove(viewport, where);
         } else if (step == QLatin1String("r")) {
             QTest::mouseRelease(viewport, Qt::LeftButton, {}, where);
+        } else if (step == QLatin1String("d")) {
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, where);
         }
     }
 }

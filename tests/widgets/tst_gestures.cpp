@@ -103,6 +103,18 @@ void TstGestures::rawMouse_data()
     QTest::newRow("holding reports the long press too")
         << "t1500 r" << QPoint(0, 0)
         << QStringList{QStringLiteral("pressed"), QStringLiteral("longPressed"), QStringLiteral("released")};
+    const QStringList twoTaps = {QStringLiteral("pressed"), QStringLiteral("released"), QStringLiteral("pressed"),
+                                 QStringLiteral("released")};
+    QTest::newRow("a double tap reports the double click after its release")
+        << "t100 r t100 d t100 r" << QPoint(0, 0) << (twoTaps + QStringList{QStringLiteral("doubleClicked")});
+    QTest::newRow("a second press after the click window is no double tap")
+        << "t100 r t400 d t100 r" << QPoint(0, 0) << twoTaps;
+    QTest::newRow("a second press held past the click window is no double tap")
+        << "t100 r t100 d t500 r" << QPoint(0, 0) << twoTaps;
+    QTest::newRow("a second press that drags is no double tap")
+        << "t100 r t100 d m0,50 r" << QPoint(0, -50)
+        << QStringList{QStringLiteral("pressed"), QStringLiteral("released"), QStringLiteral("pressed"),
+                       QStringLiteral("moved"), QStringLiteral("released")};
 }
 
 void TstGestures::rawMouse()

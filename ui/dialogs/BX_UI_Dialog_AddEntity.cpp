@@ -76,6 +76,8 @@ BX_UI_Dialog_AddEntity::BX_UI_Dialog_AddEntity(BX_DataBase *db, QString title, B
     connect(pTableView, &BX_UI_ViewWidget_TableView::mousePressed, this, &BX_UI_Dialog_AddEntity::on_mousePressed);
     connect(pTableView, &BX_UI_ViewWidget_TableView::mouseMoved, this, &BX_UI_Dialog_AddEntity::on_mouseMoved);
     connect(pTableView, &BX_UI_ViewWidget_TableView::mouseReleased, this, &BX_UI_Dialog_AddEntity::on_mouseReleased);
+    connect(pTableView, &BX_UI_ViewWidget_TableView::mouseDoubleClicked, this,
+            &BX_UI_Dialog_AddEntity::on_mouseDoubleClicked);
     connect(pModelEntity, &BX_DB_ModelEntity::tableChanged, this, &BX_UI_Dialog_AddEntity::on_initTableView);
     connect(pModelEntity, &BX_DB_ModelEntity::dataChanged, this, &BX_UI_Dialog_AddEntity::on_update);
 
@@ -109,6 +111,9 @@ void BX_UI_Dialog_AddEntity::initTableModel()
 
     pTableView->setHorizontalHeader(pHeader);
     pTableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // as in the program's other tables: F2 or a key typed opens the current
+    // cell's editor (the key goes into it), a double tap the tapped cell's
+    pTableView->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     if (tableName == BX_Util_Global::tableSammlung()) {
         pTableView->hideColumn(1); // the collection's code is no name
         pHeader->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -473,9 +478,21 @@ void BX_UI_Dialog_AddEntity::keyPressEvent(QKeyEvent *event)
 
 // --- mouse selection -----------------------------------------------------------------
 
+void BX_UI_Dialog_AddEntity::makeCurrent(QPointF pos)
+{
+    // The gesture view keeps the presses from the table, so the tapped cell
+    // is made the current one here: a key typed next opens this cell's
+    // editor. Without it the table spent the first key on a search for a
+    // name with that letter and opened the next key's editor there.
+    const QModelIndex cell = pSortModel->index(pTableView->rowAt(int(pos.y())), pTableView->columnAt(int(pos.x())));
+    if (cell.isValid() && pTableView->selectionModel())
+        pTableView->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+}
+
 void BX_UI_Dialog_AddEntity::on_mousePressed(QPointF pos)
 {
     pressRow = pTableView->rowAt(int(pos.y()));
+    makeCurrent(pos);
     if (modifierHeld())
         return;
     pTableView->selectionModel()->clearSelection();
@@ -492,6 +509,8 @@ void BX_UI_Dialog_AddEntity::on_mouseReleased(QPointF pos)
 {
     const int releaseRow = pTableView->rowAt(int(pos.y()));
     const bool modifier = modifierHeld();
+    // a drag over several rows ends on the cell the keys go to
+    makeCurrent(pos);
     QItemSelectionModel *selection = pTableView->selectionModel();
     if (!modifier && (releaseRow < 0 || pressRow < 0)) {
         selection->clearSelection();
@@ -508,6 +527,15 @@ void BX_UI_Dialog_AddEntity::on_mouseReleased(QPointF pos)
             selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     on_update();
+}
+
+void BX_UI_Dialog_AddEntity::on_mouseDoubleClicked(QPointF pos)
+{
+    const QModelIndex cell = pSortModel->index(pTableView->rowAt(int(pos.y())), pTableView->columnAt(int(pos.x())));
+    if (!cell.isValid() || pTableView->isRowHidden(cell.row()))
+        return;
+    makeCurrent(pos);
+    pTableView->edit(cell);
 }
 
 // --- settings ------------------------------------------------------------------------

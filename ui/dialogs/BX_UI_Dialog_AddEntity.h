@@ -62,6 +62,8 @@ public slots:
     void on_mousePressed(QPointF pos);
     void on_mouseMoved(QPointF pos);
     void on_mouseReleased(QPointF pos);
+    // a double tap opens the tapped cell's editor
+    void on_mouseDoubleClicked(QPointF pos);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -69,6 +71,8 @@ protected:
 
 private:
     void initTableModel();
+    // the cell at the viewport point becomes the table's current one
+    void makeCurrent(QPointF pos);
     void readSettings();
     void writeSettings();
     // the distinct source rows of the selection, ascending

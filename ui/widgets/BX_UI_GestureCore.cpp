@@ -165,8 +165,20 @@ BX_UI_GestureCore::eResult BX_UI_GestureCore::release(const QMouseEvent *event)
         if (!alive)
             return Consumed;
     }
-    if (policy.rawMouse)
+    if (policy.rawMouse) {
+        // The owner sees the plain release first (its selection), then a
+        // double tap of one cell as such: the platform's double-click event
+        // was taken as the second press, so the owner has no other way to
+        // tell it. A second press that dragged or was held is no double tap.
+        const QPointer<BX_UI_GestureCore> alive(this);
         emit released(position);
+        if (!alive)
+            return Consumed;
+        if (policy.reportClicks && quick && doubleClickCandidate && !drag().dragging)
+            emit doubleClicked(position);
+        if (!alive)
+            return Consumed;
+    }
 
     if (!policy.passReleaseOn)
         return Consumed;

@@ -32,7 +32,8 @@ struct BX_UI_GesturePolicy
     // quick releases become clicked/doubleClicked, long holds longPressed
     bool reportClicks = false;
     // press, move and release are reported as they come; quick releases
-    // report no click, a long hold still reports longPressed
+    // report no click, the release of a double tap (with reportClicks) is
+    // followed by doubleClicked, a long hold still reports longPressed
     bool rawMouse = false;
     // a click leaves the item view's selection alone
     bool keepSelection = false;

@@ -6,7 +6,8 @@
 // steps through the table. While shown, the table follows the shared up and
 // down arrows of the data facade and tells it which of them can be used.
 //
-// Raw-mouse mode reports plain press, move and release instead of clicks;
+// Raw-mouse mode reports plain press, move and release instead of clicks,
+// and a double tap after its release;
 // keep-selection leaves the selection alone on a click; filter-key mode
 // hands key presses to the owner instead of moving the table's cursor.
 #include <QPointF>
