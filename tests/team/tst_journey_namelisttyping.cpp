@@ -13,6 +13,7 @@
 #include "BX_UI_ViewWidget_TableView.h"
 #include "BX_Util_Clock.h"
 #include "BX_Util_Dialogs.h"
+#include "BX_Util_String.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -76,7 +77,9 @@ class TstJourneyNameListTyping : public QObject
 
     // The coach's steps in the list: `from` opened for editing the chosen
     // way, `typed` typed key by key, Return, Übernehmen, Beenden.
-    void renameInList(BX_UI_Dialog_AddEntity *list, eWay way, const QString &from, const QString &typed)
+    // `stored` is what the cell takes of it.
+    void renameInList(BX_UI_Dialog_AddEntity *list, eWay way, const QString &from, const QString &typed,
+                      const QString &stored)
     {
         list->show();
         window = list;
@@ -126,10 +129,10 @@ class TstJourneyNameListTyping : public QObject
         QVERIFY2(table->isEditing(), "the keys opened no editor");
         QCOMPARE(table->currentIndex(), cell);
         QVERIFY(cellEditor(table));
-        QCOMPARE(cellEditor(table)->text(), typed);
+        QCOMPARE(cellEditor(table)->text(), stored);
         QVERIFY2(typeKey(Qt::Key_Return), qPrintable(focusSaid()));
         QTRY_VERIFY(!table->isEditing());
-        QCOMPARE(proxy->index(table->currentIndex().row(), 0).data().toString(), typed);
+        QCOMPARE(proxy->index(table->currentIndex().row(), 0).data().toString(), stored);
 
         auto *accept = list->findChild<QPushButton *>(QStringLiteral("pushButtonAccept"));
         QVERIFY(accept && accept->isEnabled());
@@ -156,17 +159,24 @@ private slots:
     {
         QTest::addColumn<int>("way");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
         // a name whose first letter is another player's: a key lost to the
         // list's search would rename him
-        QTest::newRow("typed over") << int(eTypeOver) << QStringLiteral("Nikolaus Özdemir");
-        QTest::newRow("double tap") << int(eDoubleClick) << QStringLiteral("Nikolaus Özdemir");
-        QTest::newRow("F2") << int(eF2) << QStringLiteral("Nikolaus Özdemir");
+        const QString name = QStringLiteral("Nikolaus Özdemir");
+        QTest::newRow("typed over") << int(eTypeOver) << name << name;
+        QTest::newRow("double tap") << int(eDoubleClick) << name << name;
+        QTest::newRow("F2") << int(eF2) << name << name;
+        // the cell takes no more than the column declares, as the name field
+        const int length = BX_Util_String::playerNameLength();
+        const QString longer = name + QString(length, QLatin1Char('x'));
+        QTest::newRow("typed over, longer than a name") << int(eTypeOver) << longer << longer.left(length);
     }
 
     void typedNameIsStoredWhole()
     {
         QFETCH(int, way);
         QFETCH(QString, typed);
+        QFETCH(QString, stored);
         TeamView t;
         QVERIFY(t.start());
         t.select(t.team());
@@ -177,7 +187,7 @@ private slots:
         QStringList expected = t.file(everyName);
         const int at = int(expected.indexOf(QStringLiteral("%1|%2").arg(id).arg(from)));
         QVERIFY(at >= 0);
-        expected[at] = QStringLiteral("%1|%2").arg(id).arg(typed);
+        expected[at] = QStringLiteral("%1|%2").arg(id).arg(stored);
 
         bool opened = false;
         BX_Util_Dialogs::setDialogHook([&](QDialog *dialog) {
@@ -185,7 +195,7 @@ private slots:
             if (!list)
                 return int(QDialog::Rejected);
             opened = true;
-            renameInList(list, eWay(way), from, typed);
+            renameInList(list, eWay(way), from, typed, stored);
             list->hide();
             return list->result();
         });
@@ -200,7 +210,7 @@ private slots:
         QApplication::setActiveWindow(t.journey.window());
         t.journey.clickHeader(eViewTeams);
         t.select(t.team());
-        QVERIFY2(t.shownNames().contains(typed), qPrintable(t.shownNames().join(QLatin1String(", "))));
+        QVERIFY2(t.shownNames().contains(stored), qPrintable(t.shownNames().join(QLatin1String(", "))));
         QVERIFY(!t.shownNames().contains(from));
         t.journey.answerNext({QStringLiteral("Ja"), QStringLiteral("Ja")});
         QVERIFY(t.journey.close());

@@ -1,7 +1,10 @@
 #include "BX_UI_DelegateEntity.h"
 
 #include "BX_DB_ModelEntity.h"
+#include "BX_DB_TableModel.h"
 #include "BX_Util_Date.h"
+#include "BX_Util_Global.h"
+#include "BX_Util_String.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -79,8 +82,16 @@ void BX_UI_DelegateEntity::setEditorData(QWidget *editor, const QModelIndex &ind
     const QVariant value = index.data(Qt::DisplayRole);
     switch (editorKind(index)) {
     case eEditorLine:
-        if (auto *line = qobject_cast<QLineEdit *>(editor))
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
             line->setText(value.toString());
+            // a name typed here is bounded as the list's name field bounds it;
+            // one stored longer before stays whole
+            const BX_DB_TableModel *table = model ? model->getTableModel() : nullptr;
+            if (index.column() == 0 && table)
+                if (const int length = BX_Util_String::declaredLength(table->getEntityType(),
+                                                                      BX_Util_Global::columnName()))
+                    line->setMaxLength(std::max(length, int(line->text().size())));
+        }
         break;
     case eEditorSpin:
         if (auto *spin = qobject_cast<QSpinBox *>(editor))
