@@ -10,6 +10,7 @@
 #include "BX_DataBase.h"
 #include "BX_TestDataBaseFixture.h"
 #include "BX_TestRegistry.h"
+#include "BX_Test_ClubFixture.h"
 #include "BX_Test_FileRows.h"
 
 #include <QCryptographicHash>
@@ -220,21 +221,25 @@ private slots:
             QVERIFY(verein->removeRow(row));
         const bool stored = verein->submitModel();
         if (edit == QLatin1String("update")) {
-            // the file lacks the club: the rename is stored nowhere
-            QCOMPARE(restoredCount(path, QStringLiteral("verein"), QStringLiteral("Umbenannt")), QStringLiteral("0"));
-            QEXPECT_FAIL("renamed club the copy lacks",
-                         "an update that changes no row is taken as stored: the model shows a club the file lacks",
-                         Continue);
+            // the file lacks the club: the rename is stored nowhere, the
+            // file is as it was put back, and the coach reads why
             QVERIFY(!stored);
-            QEXPECT_FAIL("renamed club the copy lacks", "no message: the coach believes the rename stored", Continue);
+            QCOMPARE(restoredHash(path), before);
             QCOMPARE(messages.texts.size(), 1);
+            QVERIFY2(messages.texts.first().startsWith(
+                         BX_DB_Refusal::sentence(BX_DB_Refusal::eCauseRowMissing, path) + QLatin1Char('\n')),
+                     qPrintable(messages.texts.first()));
+            // the rows shown are the file's: the club it lacks is not shown
+            // as stored, and the sentence says the rename must be made again
+            QCOMPARE(restoredRowOf(verein, QStringLiteral("Jünger")), -1);
+            QCOMPARE(restoredRowOf(verein, QStringLiteral("Umbenannt")), -1);
+            QVERIFY(restoredRowOf(verein, QStringLiteral("Gespeichert")) >= 0);
         } else {
             // removing what the file does not hold leaves it as it is
             QVERIFY(stored);
             QCOMPARE(restoredHash(path).isEmpty(), false);
             QCOMPARE(restoredCount(path, QStringLiteral("verein"), QStringLiteral("Jünger")), QStringLiteral("0"));
         }
-        Q_UNUSED(before)
         // whatever the outcome, the model never shows a club the file lacks as stored
         if (stored && !verein->isDirty())
             QCOMPARE(verein->rowCount(),
@@ -367,5 +372,80 @@ private slots:
     }
 };
 
+// A damaged file chosen to be opened: refused with the damaged-file sentence
+// naming it, SQLite's words only on a line after it; the file is not changed
+// and the open file with its pending club stays.
+class TstAdversaryDamagedOpen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void damagedFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("first 64 KB") << "cut";
+        QTest::newRow("zero-filled middle pages") << "zeros";
+        QTest::newRow("page size of 1 in the header") << "pagesize";
+        QTest::newRow("schema format 99 in the header") << "format";
+        QTest::newRow("header claims twice the pages") << "count";
+    }
+    void damagedFileIsRefused()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.bxdb"));
+        const QString target = dir.filePath(QStringLiteral("damaged.bxdb"));
+        QVERIFY(BX_Test::createClubDatabase(target));
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QByteArray bytes = file.readAll();
+            QVERIFY(bytes.size() > 64 * 1024);
+            const int pageSize = (quint8(bytes.at(16)) << 8) | quint8(bytes.at(17));
+            if (kind == QLatin1String("cut")) {
+                bytes.truncate(64 * 1024);
+            } else if (kind == QLatin1String("zeros")) {
+                for (int i = pageSize; i < bytes.size() * 2 / 3; ++i)
+                    bytes[i] = 0;
+            } else if (kind == QLatin1String("pagesize")) {
+                bytes[16] = 0;
+                bytes[17] = 1;
+            } else if (kind == QLatin1String("format")) {
+                bytes[44 + 3] = char(99);
+            } else if (kind == QLatin1String("count")) {
+                const quint32 pages = quint32(bytes.size() / pageSize) * 2;
+                for (int b = 0; b < 4; ++b)
+                    bytes[28 + b] = char((pages >> (24 - 8 * b)) & 0xff);
+            }
+            QVERIFY(file.resize(0));
+            QVERIFY(file.seek(0));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        const QByteArray before = restoredHash(target);
+
+        BX_DataBase db(nullptr);
+        MessageCatcher messages;
+        QVERIFY(db.initDataBase(first, true));
+        auto *verein = qobject_cast<BX_DB_TableModelVerein *>(db.getTableModel(eEntityVerein));
+        QVERIFY(verein);
+        verein->insertVerein(QStringLiteral("Wartet"));
+
+        QVERIFY(!db.initDataBase(target, false));
+        const QString text = db.lastOpenError();
+        const QString sentence = BX_DB_Refusal::sentence(BX_DB_Refusal::eCauseOpenDamaged, target);
+        QVERIFY2(text.startsWith(sentence), qPrintable(text));
+        QVERIFY(!text.section(QLatin1Char('\n'), 0, 0).contains(QStringLiteral("sqlite"), Qt::CaseInsensitive));
+        QCOMPARE(restoredHash(target), before);
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral("-journal")));
+        // the open file and its pending club stay
+        QCOMPARE(db.getSqlDatabase().databaseName(), first);
+        QVERIFY(verein->isDirty());
+        QVERIFY(verein->submitModel());
+        QCOMPARE(restoredCount(first, QStringLiteral("verein"), QStringLiteral("Wartet")), QStringLiteral("1"));
+        db.initDataBase(QStringLiteral(":memory:"), true);
+    }
+};
+
 BX_TEST_CLASS(TstAdversaryRestored)
+BX_TEST_CLASS(TstAdversaryDamagedOpen)
 #include "tst_adversary_restored.moc"

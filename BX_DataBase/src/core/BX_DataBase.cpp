@@ -301,7 +301,13 @@ bool BX_DataBase::checkCandidate(const QString &fileName, bool isNew)
                 // read is damage (a cut-off copy, a broken disk), or a cause
                 // of the moment (held, unreadable): its sentence, SQLite's
                 // words only as a detail line.
-                openError = BX_DB_Refusal::message(withSqliteCode(db, query.lastError()), fileName, true);
+                const QSqlError refusal = withSqliteCode(db, query.lastError());
+                // a header SQLite does not take (an unknown schema format)
+                // is no cause of the moment: damage too
+                openError = BX_DB_Refusal::causeOf(refusal, fileName) == BX_DB_Refusal::eCauseOther
+                    ? BX_DB_Refusal::withDetail(BX_DB_Refusal::sentence(BX_DB_Refusal::eCauseOpenDamaged, fileName),
+                                                BX_DB_Refusal::detail(refusal))
+                    : BX_DB_Refusal::message(refusal, fileName, true);
             } else {
                 while (query.next())
                     tables << query.value(0).toString();
