@@ -120,6 +120,10 @@
         <source>Die Datenbank &quot;%1&quot; wurde gelöscht oder ersetzt, während sie geöffnet war; unter ihrem Namen liegt jetzt eine andere Datei, in die Bron Tex Ihre Änderungen nicht schreibt. Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte bringen Sie die bisherige Datei (oder eine Kopie von ihr) unter diesem Namen zurück und versuchen Sie es erneut.</source>
         <translation>Die Datenbank „%1“ wurde gelöscht oder ersetzt, während sie geöffnet war; unter ihrem Namen liegt jetzt eine andere Datei, in die Bron Tex Ihre Änderungen nicht schreibt. Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte bringen Sie die bisherige Datei (oder eine Kopie von ihr) unter diesem Namen zurück und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>In der Datenbank &quot;%1&quot; fehlt eine Zeile, die Sie geändert haben; die Datei wurde wohl durch eine ältere Kopie ersetzt. Die Änderung dieser Zeile ist nicht gespeichert, die Datei wurde nicht verändert: Bitte bringen Sie die aktuelle Datei unter diesem Namen zurück und geben Sie die Änderung erneut ein.</source>
+        <translation>In der Datenbank &quot;%1&quot; fehlt eine Zeile, die Sie geändert haben; die Datei wurde wohl durch eine ältere Kopie ersetzt. Die Änderung dieser Zeile ist nicht gespeichert, die Datei wurde nicht verändert: Bitte bringen Sie die aktuelle Datei unter diesem Namen zurück und geben Sie die Änderung erneut ein.</translation>
+    </message>
 </context>
 <context>
     <name>BX_DB_TableModel</name>

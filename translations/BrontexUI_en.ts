@@ -120,6 +120,10 @@
         <source>Die Datenbank &quot;%1&quot; wurde gelöscht oder ersetzt, während sie geöffnet war; unter ihrem Namen liegt jetzt eine andere Datei, in die Bron Tex Ihre Änderungen nicht schreibt. Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte bringen Sie die bisherige Datei (oder eine Kopie von ihr) unter diesem Namen zurück und versuchen Sie es erneut.</source>
         <translation>The database &quot;%1&quot; was deleted or replaced while it was open; another file now lies under its name, and Bron Tex does not write your changes into it. Your changes have not been saved but are kept: please put the previous file (or a copy of it) back under this name and try again.</translation>
     </message>
+    <message>
+        <source>In der Datenbank &quot;%1&quot; fehlt eine Zeile, die Sie geändert haben; die Datei wurde wohl durch eine ältere Kopie ersetzt. Die Änderung dieser Zeile ist nicht gespeichert, die Datei wurde nicht verändert: Bitte bringen Sie die aktuelle Datei unter diesem Namen zurück und geben Sie die Änderung erneut ein.</source>
+        <translation>A row you changed is missing from the database &quot;%1&quot;; the file was probably replaced by an older copy. The change of this row has not been saved and the file was not changed: please put the current file back under this name and enter the change again.</translation>
+    </message>
 </context>
 <context>
     <name>BX_DB_TableModel</name>

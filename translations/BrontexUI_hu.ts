@@ -120,6 +120,10 @@
         <source>Die Datenbank &quot;%1&quot; wurde gelöscht oder ersetzt, während sie geöffnet war; unter ihrem Namen liegt jetzt eine andere Datei, in die Bron Tex Ihre Änderungen nicht schreibt. Ihre Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte bringen Sie die bisherige Datei (oder eine Kopie von ihr) unter diesem Namen zurück und versuchen Sie es erneut.</source>
         <translation>A(z) „%1” adatbázist törölték vagy lecserélték, miközben nyitva volt; a nevén most egy másik fájl van, amelybe a Bron Tex nem írja be a módosításait. A módosításai nincsenek mentve, de megmaradnak: kérjük, tegye vissza ezen a néven a korábbi fájlt (vagy annak egy másolatát), majd próbálja újra.</translation>
     </message>
+    <message>
+        <source>In der Datenbank &quot;%1&quot; fehlt eine Zeile, die Sie geändert haben; die Datei wurde wohl durch eine ältere Kopie ersetzt. Die Änderung dieser Zeile ist nicht gespeichert, die Datei wurde nicht verändert: Bitte bringen Sie die aktuelle Datei unter diesem Namen zurück und geben Sie die Änderung erneut ein.</source>
+        <translation>A(z) „%1” adatbázisból hiányzik egy sor, amelyet Ön módosított; a fájlt valószínűleg egy régebbi másolatra cserélték. Ennek a sornak a módosítása nincs mentve, a fájl nem változott: kérjük, tegye vissza ezen a néven az aktuális fájlt, majd adja meg újra a módosítást.</translation>
+    </message>
 </context>
 <context>
     <name>BX_DB_TableModel</name>

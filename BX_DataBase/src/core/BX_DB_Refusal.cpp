@@ -18,6 +18,8 @@ namespace {
 // marks the refusal of replacedError(); never shown (the detail is SQLite's
 // side of the error)
 const char *const replacedMark = "BX_REPLACED";
+// marks the refusal of rowMissingError()
+const char *const rowMissingMark = "BX_ROW_MISSING";
 }
 
 int BX_DB_Refusal::sqliteCode(const QSqlError &error)
@@ -81,6 +83,8 @@ BX_DB_Refusal::eCause BX_DB_Refusal::causeOf(const QSqlError &error, const QStri
         return eCauseNone;
     if (error.driverText() == QLatin1String(replacedMark))
         return eCauseReplaced;
+    if (error.driverText() == QLatin1String(rowMissingMark))
+        return eCauseRowMissing;
     const bool onDisk = !fileName.isEmpty() && fileName != QLatin1String(":memory:");
     // a file gone from its name refuses in many words: it counts first
     if (onDisk && !QFileInfo::exists(fileName))
@@ -156,6 +160,14 @@ QString BX_DB_Refusal::sentence(eCause cause, const QString &fileName)
                   "Änderungen sind nicht gespeichert, bleiben aber erhalten: Bitte bringen Sie die bisherige "
                   "Datei (oder eine Kopie von ihr) unter diesem Namen zurück und versuchen Sie es erneut.")
             .arg(file);
+    case eCauseRowMissing:
+        // the rows shown are read again from the file, which lacks the row:
+        // its change cannot stay pending, the others do
+        return tr("In der Datenbank \"%1\" fehlt eine Zeile, die Sie geändert haben; die Datei wurde wohl durch "
+                  "eine ältere Kopie ersetzt. Die Änderung dieser Zeile ist nicht gespeichert, die Datei wurde nicht "
+                  "verändert: Bitte bringen Sie die aktuelle Datei unter diesem Namen zurück und geben Sie die "
+                  "Änderung erneut ein.")
+            .arg(file);
     case eCauseCannotOpen:
         return tr("Die Datenbank \"%1\" kann nicht geöffnet werden. Bitte prüfen Sie, ob der Datenträger oder "
                   "der Netzwerkordner erreichbar ist, und versuchen Sie es erneut.")
@@ -224,4 +236,11 @@ QSqlError BX_DB_Refusal::replacedError(const QString &found)
     return QSqlError(QString::fromLatin1(replacedMark),
                      QStringLiteral("another database lies at the file's name (%1)").arg(found),
                      QSqlError::TransactionError, QString::number(SQLITE_READONLY_DBMOVED));
+}
+
+QSqlError BX_DB_Refusal::rowMissingError(const QString &table, int id)
+{
+    return QSqlError(QString::fromLatin1(rowMissingMark),
+                     QStringLiteral("no row of %1 has the id %2 in the file").arg(table).arg(id),
+                     QSqlError::StatementError, QString::number(SQLITE_NOTFOUND));
 }

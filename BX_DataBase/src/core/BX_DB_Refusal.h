@@ -27,6 +27,9 @@ public:
         eCauseOpenDamaged,      // damaged pages or a cut-off file
         // another database lies at the name of the one deleted while open
         eCauseReplaced,
+        // a row changed in the window is not in the file (an older copy of
+        // the database put back at its name)
+        eCauseRowMissing,
     };
 
     // SQLite's result code of the error (extended where the driver gives
@@ -49,6 +52,9 @@ public:
     // database (another id) than the one deleted while open; `found` names
     // what lies there. SQLite's code is the one of a moved file.
     static QSqlError replacedError(const QString &found);
+    // The refusal of a change of a row (table, id) that the file does not
+    // hold: an update would change no row, which is a failure, not a success.
+    static QSqlError rowMissingError(const QString &table, int id);
     // true when a new file can be made in the folder of fileName
     static bool folderTakesFiles(const QString &fileName);
     // Why an existing file takes no write now (a read-only mount, an

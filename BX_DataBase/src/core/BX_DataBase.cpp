@@ -301,7 +301,13 @@ bool BX_DataBase::checkCandidate(const QString &fileName, bool isNew)
                 // read is damage (a cut-off copy, a broken disk), or a cause
                 // of the moment (held, unreadable): its sentence, SQLite's
                 // words only as a detail line.
-                openError = BX_DB_Refusal::message(withSqliteCode(db, query.lastError()), fileName, true);
+                const QSqlError refusal = withSqliteCode(db, query.lastError());
+                // a header SQLite does not take (an unknown schema format)
+                // is no cause of the moment: damage too
+                openError = BX_DB_Refusal::causeOf(refusal, fileName) == BX_DB_Refusal::eCauseOther
+                    ? BX_DB_Refusal::withDetail(BX_DB_Refusal::sentence(BX_DB_Refusal::eCauseOpenDamaged, fileName),
+                                                BX_DB_Refusal::detail(refusal))
+                    : BX_DB_Refusal::message(refusal, fileName, true);
             } else {
                 while (query.next())
                     tables << query.value(0).toString();
@@ -695,6 +701,27 @@ bool BX_DataBase::followRestoredFile(QSqlError *refusal)
         *refusal = BX_DB_Refusal::replacedError(found.isEmpty() ? QStringLiteral("no database id") : found);
         return false;
     }
+    // The file at the name is another inode: its identity's lock, taken
+    // before anything is written. Another window that opened the copy (under
+    // another name, which the lock beside the file does not meet) holds it:
+    // two windows must not write into one file, so the write waits for it
+    // to let go, as for any other holder.
+    const QString identityName = identityLockNameOf(fileName);
+    if (!identityName.isEmpty() && identityName != identityLockPath) {
+        const QString kept = openError;
+        bool refused = false;
+        std::unique_ptr<QLockFile> identity = lockIdentity(fileName, identityName, &refused);
+        openError = kept;
+        if (refused) {
+            *refusal = QSqlError(QString(), QStringLiteral("another window has the file at the name open"),
+                                 QSqlError::TransactionError, QString::number(SQLITE_BUSY));
+            return false;
+        }
+        if (identity) {
+            identityLock = std::move(identity);
+            identityLockPath = identityName;
+        }
+    }
     // The connection is opened anew on the file at the name. The models keep
     // the rows they show and their pending edits: every row is read before
     // the old connection goes, and no statement of it is used again.
@@ -715,18 +742,6 @@ bool BX_DataBase::followRestoredFile(QSqlError *refusal)
     for (BX_DB_TableModel *model : std::as_const(tableModels))
         if (model)
             model->forgetPreparedWrites();
-    // the file at the name is another inode: its identity's lock, where free
-    const QString identityName = identityLockNameOf(fileName);
-    if (!identityName.isEmpty() && identityName != identityLockPath) {
-        const QString kept = openError;
-        bool refused = false;
-        std::unique_ptr<QLockFile> identity = lockIdentity(fileName, identityName, &refused);
-        openError = kept;
-        if (identity) {
-            identityLock = std::move(identity);
-            identityLockPath = identityName;
-        }
-    }
     return true;
 }
 

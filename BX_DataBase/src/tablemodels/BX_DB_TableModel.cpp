@@ -27,6 +27,8 @@
 #include "BX_Util_Global.h"
 #include "BX_Util_MessageBox.h"
 
+#include "BX_DB_Refusal.h"
+
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlField>
@@ -393,6 +395,23 @@ bool BX_DB_TableModel::readStoredRow(int id, QList<QVariant> *values, bool *fail
     for (int i = 0; i < rec.count(); ++i)
         values->append(query.value(i));
     return true;
+}
+
+bool BX_DB_TableModel::updateRowInTable(int row, const QSqlRecord &values)
+{
+    const QSqlRecord key = primaryValues(row);
+    const QString idColumn = BX_Util_Global::columnId();
+    if (key.contains(idColumn)) {
+        bool ok = false;
+        const int id = key.value(idColumn).toInt(&ok);
+        QList<QVariant> stored;
+        bool failed = false;
+        if (ok && !readStoredRow(id, &stored, &failed) && !failed) {
+            setLastError(BX_DB_Refusal::rowMissingError(QSqlTableModel::tableName(), id));
+            return false;
+        }
+    }
+    return QSqlTableModel::updateRowInTable(row, values);
 }
 
 QHash<int, QList<QVariant>> BX_DB_TableModel::readStoredRows(const QList<int> &ids) const

@@ -205,6 +205,10 @@ protected:
     // after the follow-ups are in the file for good (or joined a scope):
     // cached entities show them
     virtual void removalFollowUpsWritten() {}
+    // An update of a row the file does not hold (an older copy of the
+    // database put back at its name) changes nothing: refused, so the
+    // submit fails and the edit stays pending.
+    bool updateRowInTable(int row, const QSqlRecord &values) override;
     // row values of a model row, in column order
     QList<QVariant> rowValues(int row) const;
     // the stored row of an id, whatever the filter; false when there is none
