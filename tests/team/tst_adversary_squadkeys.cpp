@@ -2,6 +2,7 @@
 // key going to the focus widget of the active window: a player started by
 // typing on the add row, and Enter in the name editor of a name an older
 // file stored longer than its column. Then the file.
+#include "BX_Test_Typing.h"
 #include "BX_DB_EntitySpieler.h"
 #include "BX_DB_TableModelSpieler.h"
 #include "BX_TestRegistry.h"
@@ -17,6 +18,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+using BX_Test::focusSaid;
 using BX_TestTeam::TeamView;
 
 namespace {
@@ -25,16 +27,6 @@ bool editingSquad(QTableView *table)
 {
     auto *gesture = qobject_cast<BX_UI_ViewWidget_TableView *>(table);
     return gesture && gesture->isEditing();
-}
-
-QString focusSaid()
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus)
-        return QStringLiteral("no focus widget");
-    return QStringLiteral("%1 (%2) in %3")
-        .arg(QString::fromLatin1(focus->metaObject()->className()), focus->objectName(),
-             QString::fromLatin1(focus->window()->metaObject()->className()));
 }
 
 }

@@ -20,20 +20,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+using BX_Test::focusSaid;
 using BX_TestTeam::TeamView;
 
 namespace {
 
-// the widget that has the keyboard, inside which window
-QString focusSaid()
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus)
-        return QStringLiteral("no focus widget");
-    return QStringLiteral("%1 (%2) in %3")
-        .arg(QString::fromLatin1(focus->metaObject()->className()), focus->objectName(),
-             QString::fromLatin1(focus->window()->metaObject()->className()));
-}
 
 // the open cell editor of the list, null when none is open
 QLineEdit *cellEditor(BX_UI_ViewWidget_TableView *table)

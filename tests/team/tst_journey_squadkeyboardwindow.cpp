@@ -4,6 +4,7 @@
 // re-sorts; the keyboard stays on the table, on the new player at his
 // sorted place, so Tab steps to his number and the digits typed there are
 // his. The file then holds him with that number.
+#include "BX_Test_Typing.h"
 #include "BX_TestRegistry.h"
 #include "BX_TestTeamFixture.h"
 #include "BX_UI_ViewWidget_TableView.h"
@@ -16,6 +17,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+using BX_Test::focusSaid;
 using BX_TestTeam::TeamView;
 
 namespace {
@@ -45,16 +47,6 @@ QComboBox *focusedNameBox()
     return qobject_cast<QComboBox *>(focus->parentWidget());
 }
 
-// the widget that has the keyboard, inside which window
-QString focusSaid()
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus)
-        return QStringLiteral("no focus widget");
-    return QStringLiteral("%1 (%2) in %3")
-        .arg(QString::fromLatin1(focus->metaObject()->className()), focus->objectName(),
-             QString::fromLatin1(focus->window()->metaObject()->className()));
-}
 
 }
 
