@@ -98,8 +98,10 @@ private slots:
                     continue;
                 shown.waitForTheOpen();
             }
-            // one still open holds its file, no more
-            QVERIFY(openDescriptors() <= before + 1);
+            // one still open holds its file, no more; an open replaced while
+            // it ran lets its file go when its thread ends, which on a busy
+            // machine can come after the next open was shown: a leak never does
+            QTRY_VERIFY(openDescriptors() <= before + 1);
         }
         QCOMPARE(openDescriptors(), before);
     }
