@@ -106,7 +106,13 @@ BX_UI_Dialog_ImportVideoTracker::BX_UI_Dialog_ImportVideoTracker(BX_DataBase *da
     setWindowIcon(QIcon(QStringLiteral(":/images/title.png")));
 }
 
-BX_UI_Dialog_ImportVideoTracker::~BX_UI_Dialog_ImportVideoTracker() = default;
+BX_UI_Dialog_ImportVideoTracker::~BX_UI_Dialog_ImportVideoTracker()
+{
+    // QDialog's destructor hides the window and the table asks for its rows
+    // once more; the rows are the reader's, which is gone by then
+    delete model;
+    model = nullptr;
+}
 
 int BX_UI_Dialog_ImportVideoTracker::rowCount() const
 {
