@@ -169,6 +169,10 @@ private slots:
         const DrawnRow narrow = drawnRow(header);
         for (const eLanguageType language : {eLanguageHU, eLanguageEN, eLanguageDE}) {
             journey.dataBase()->getTranslator()->setLanguage(language);
+            // what the switch's timer runs, at once: left to the timer, the
+            // row was re-translated only where the machine let 10 ms pass
+            journey.dataBase()->getTranslator()->timer.stop();
+            journey.window()->on_languageChanged();
             QApplication::processEvents();
             const QStringList faults = drawnRowFaults(header);
             QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("language %1: ").arg(language) + faults.join(QStringLiteral("; "))));
