@@ -347,13 +347,19 @@ public:
     // the check sees the places the widgets come to rest at
     void settle()
     {
-        for (int round = 0; round < 3; ++round) {
+        // until a round starts no animation: one started by the last events
+        // would otherwise move on by the time the machine took, in the check
+        for (int round = 0; round < 12; ++round) {
             QCoreApplication::processEvents();
-            if (!window())
-                continue;
-            for (QAbstractAnimation *animation : window()->findChildren<QAbstractAnimation *>())
-                if (animation->state() == QAbstractAnimation::Running && animation->totalDuration() > 0)
-                    animation->setCurrentTime(animation->totalDuration());
+            bool running = false;
+            if (window())
+                for (QAbstractAnimation *animation : window()->findChildren<QAbstractAnimation *>())
+                    if (animation->state() == QAbstractAnimation::Running && animation->totalDuration() > 0) {
+                        animation->setCurrentTime(animation->totalDuration());
+                        running = true;
+                    }
+            if (!running && round >= 2)
+                break;
         }
         QCoreApplication::processEvents();
     }
