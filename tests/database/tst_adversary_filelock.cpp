@@ -25,6 +25,11 @@
 #include <memory>
 #include <string>
 
+#include "BX_Test_HelperProcess.h"
+
+using BX_Test::fileHash;
+using BX_Test::lineOf;
+
 namespace {
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -49,18 +54,6 @@ bool writesThrough(BX_DataBase &db, const QString &path, const QString &name)
 }
 
 const char *const halfVariable = "BX_TEST_HALF_WRITE";
-const int processBound = 120000; // nothing waits this long when all is well
-
-QString lineOf(QProcess &helper)
-{
-    while (!helper.canReadLine()) {
-        if (helper.state() != QProcess::Running && helper.bytesAvailable() == 0)
-            return QString();
-        if (!helper.waitForReadyRead(processBound))
-            return QString();
-    }
-    return QString::fromUtf8(helper.readLine()).trimmed();
-}
 
 }
 
@@ -106,7 +99,7 @@ private slots:
         helper.setProcessEnvironment(environment);
         helper.start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("TstAdversaryFileLock"), QStringLiteral("halfWritten")});
-        QVERIFY(helper.waitForStarted(processBound));
+        QVERIFY(helper.waitForStarted(BX_Test::helperProcessBound));
         QString line;
         do
             line = lineOf(helper);
@@ -115,7 +108,7 @@ private slots:
         // part of the action is in the file, the rest only in the journal
         QVERIFY(QFileInfo::exists(path + QStringLiteral("-journal")));
         helper.kill();
-        QVERIFY(helper.waitForFinished(processBound));
+        QVERIFY(helper.waitForFinished(BX_Test::helperProcessBound));
         QVERIFY(QFileInfo::exists(path + QStringLiteral(".lock")));
 
         BX_DataBase db(nullptr);

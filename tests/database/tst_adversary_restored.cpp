@@ -29,19 +29,14 @@
 using namespace BX_TestDb;
 
 
+#include "BX_Test_HelperProcess.h"
+
+using BX_Test::fileHash;
+using BX_Test::lineOf;
+
 namespace {
 
 const char *const restoredHoldVariable = "BX_TEST_HOLD_RESTORED";
-// generous: the machine may be busy; nothing waits this long when all is well
-const int restoredProcessBound = 120000;
-
-QByteArray restoredHash(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
 
 QString restoredCount(const QString &path, const QString &table, const QString &name)
 {
@@ -55,17 +50,6 @@ int restoredRowOf(QAbstractItemModel *model, const QString &name)
         if (model->index(row, 1).data().toString() == name)
             return row;
     return -1;
-}
-
-QString restoredLineOf(QProcess &holder)
-{
-    while (!holder.canReadLine()) {
-        if (holder.state() != QProcess::Running && holder.bytesAvailable() == 0)
-            return QString();
-        if (!holder.waitForReadyRead(restoredProcessBound))
-            return QString();
-    }
-    return QString::fromUtf8(holder.readLine()).trimmed();
 }
 
 }
@@ -211,7 +195,7 @@ private slots:
         QVERIFY(verein->submitModel());
         QVERIFY(QFile::remove(path));
         QVERIFY(QFile::copy(older, path));
-        const QByteArray before = restoredHash(path);
+        const QByteArray before = fileHash(path);
 
         const int row = restoredRowOf(verein, QStringLiteral("Jünger"));
         QVERIFY(row >= 0);
@@ -224,7 +208,7 @@ private slots:
             // the file lacks the club: the rename is stored nowhere, the
             // file is as it was put back, and the coach reads why
             QVERIFY(!stored);
-            QCOMPARE(restoredHash(path), before);
+            QCOMPARE(fileHash(path), before);
             QCOMPARE(messages.texts.size(), 1);
             QVERIFY2(messages.texts.first().startsWith(
                          BX_DB_Refusal::sentence(BX_DB_Refusal::eCauseRowMissing, path) + QLatin1Char('\n')),
@@ -237,7 +221,7 @@ private slots:
         } else {
             // removing what the file does not hold leaves it as it is
             QVERIFY(stored);
-            QCOMPARE(restoredHash(path).isEmpty(), false);
+            QCOMPARE(fileHash(path).isEmpty(), false);
             QCOMPARE(restoredCount(path, QStringLiteral("verein"), QStringLiteral("Jünger")), QStringLiteral("0"));
         }
         // whatever the outcome, the model never shows a club the file lacks as stored
@@ -289,7 +273,7 @@ private slots:
             QVERIFY(QFile::copy(copy, path));
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         }
-        const QByteArray before = restoredHash(path);
+        const QByteArray before = fileHash(path);
 
         verein->insertVerein(QStringLiteral("Neu"));
         QVERIFY(!verein->submitModel());
@@ -298,7 +282,7 @@ private slots:
         QVERIFY2(messages.texts.first().startsWith(sentence), qPrintable(messages.texts.first()));
         QVERIFY(!messages.texts.first().startsWith(QStringLiteral("Datenbankfehler")));
         QVERIFY(verein->isDirty());
-        QCOMPARE(restoredHash(path), before);
+        QCOMPARE(fileHash(path), before);
         QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
 
         if (kind == QLatin1String("folder"))
@@ -345,9 +329,9 @@ private slots:
         holder.setProcessEnvironment(environment);
         holder.start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("TstAdversaryRestored"), QStringLiteral("holdFile")});
-        QVERIFY(holder.waitForStarted(restoredProcessBound));
+        QVERIFY(holder.waitForStarted(BX_Test::helperProcessBound));
         QString said;
-        for (QString line = restoredLineOf(holder); !line.isNull(); line = restoredLineOf(holder))
+        for (QString line = lineOf(holder); !line.isNull(); line = lineOf(holder))
             if (line == QLatin1String("open") || line == QLatin1String("refused")) {
                 said = line;
                 break;
@@ -363,7 +347,7 @@ private slots:
         QVERIFY(verein->isDirty());
         // the other window closes: the retry stores the club once
         holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(restoredProcessBound));
+        QVERIFY(holder.waitForFinished(BX_Test::helperProcessBound));
         QVERIFY(verein->submitModel());
         QCOMPARE(restoredCount(path, QStringLiteral("verein"), QStringLiteral("Neu")), QStringLiteral("1"));
         QCOMPARE(restoredCount(path, QStringLiteral("verein"), QStringLiteral("Gespeichert")), QStringLiteral("1"));
@@ -421,7 +405,7 @@ private slots:
             QVERIFY(file.seek(0));
             QCOMPARE(file.write(bytes), bytes.size());
         }
-        const QByteArray before = restoredHash(target);
+        const QByteArray before = fileHash(target);
 
         BX_DataBase db(nullptr);
         MessageCatcher messages;
@@ -435,7 +419,7 @@ private slots:
         const QString sentence = BX_DB_Refusal::sentence(BX_DB_Refusal::eCauseOpenDamaged, target);
         QVERIFY2(text.startsWith(sentence), qPrintable(text));
         QVERIFY(!text.section(QLatin1Char('\n'), 0, 0).contains(QStringLiteral("sqlite"), Qt::CaseInsensitive));
-        QCOMPARE(restoredHash(target), before);
+        QCOMPARE(fileHash(target), before);
         QVERIFY(!QFileInfo::exists(target + QStringLiteral("-journal")));
         // the open file and its pending club stay
         QCOMPARE(db.getSqlDatabase().databaseName(), first);

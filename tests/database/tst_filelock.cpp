@@ -21,31 +21,14 @@
 #include <iostream>
 #include <string>
 
+#include "BX_Test_HelperProcess.h"
+
+using BX_Test::fileHash;
+using BX_Test::lineOf;
+
 namespace {
 
 const char *const holdVariable = "BX_TEST_HOLD_FILE";
-// generous: the machine may be busy; nothing waits this long when all is well
-const int processBound = 120000;
-
-QByteArray fileHash(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
-// reads one line the holder wrote, waiting on the process's own events
-QString lineOf(QProcess &holder)
-{
-    while (!holder.canReadLine()) {
-        if (holder.state() != QProcess::Running && holder.bytesAvailable() == 0)
-            return QString();
-        if (!holder.waitForReadyRead(processBound))
-            return QString();
-    }
-    return QString::fromUtf8(holder.readLine()).trimmed();
-}
 
 int clubCount(const QString &path, const QString &name)
 {
@@ -68,7 +51,7 @@ class TstFileLock : public QObject
         holder.setProcessChannelMode(QProcess::SeparateChannels);
         holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("TstFileLock"),
                                                               QStringLiteral("holdFile")});
-        if (!holder.waitForStarted(processBound))
+        if (!holder.waitForStarted(BX_Test::helperProcessBound))
             return false;
         // the test runner's own lines come first
         for (QString line = lineOf(holder); !line.isNull(); line = lineOf(holder))
@@ -135,7 +118,7 @@ private slots:
 
         // once it is closed, the file opens here
         holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(processBound));
+        QVERIFY(holder.waitForFinished(BX_Test::helperProcessBound));
         QCOMPARE(holder.exitCode(), 0);
         QVERIFY(second.initDataBase(path, false));
         QVERIFY(!second.lastOpenWasLocked());
@@ -149,7 +132,7 @@ private slots:
         QProcess holder;
         QVERIFY(startHolder(holder, path));
         holder.kill(); // SIGKILL: the holder cleans nothing up
-        QVERIFY(holder.waitForFinished(processBound));
+        QVERIFY(holder.waitForFinished(BX_Test::helperProcessBound));
         QCOMPARE(holder.exitStatus(), QProcess::CrashExit);
         QVERIFY(QFileInfo::exists(path + QStringLiteral(".lock")));
 
