@@ -235,7 +235,7 @@ void BX_UI_GestureCore::on_longPressExpired()
 
 void BX_UI_GestureCore::showScrollBars()
 {
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setHorizontalScrollBarPolicy(horizontalBarAllowed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
@@ -243,6 +243,13 @@ void BX_UI_GestureCore::hideScrollBars()
 {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(policy.keepVerticalBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void BX_UI_GestureCore::setHorizontalBarAllowed(bool on)
+{
+    horizontalBarAllowed = on;
+    if (!on)
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void BX_UI_GestureCore::setKeepVerticalBar(bool on)

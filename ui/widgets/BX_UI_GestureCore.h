@@ -81,6 +81,8 @@ public:
     const BX_UI_GesturePolicy &getPolicy() const { return policy; }
     void setKeepSelection(bool on) { policy.keepSelection = on; }
     void setKeepVerticalBar(bool on);
+    // false: the horizontal bar never shows (its owner keeps no room for it)
+    void setHorizontalBarAllowed(bool on);
     bool isDragging() const;
 
     bool isScrollUpPossible() const;
@@ -137,6 +139,7 @@ private:
     QMetaObject::Connection upConnection;
     QMetaObject::Connection downConnection;
     BX_UI_GesturePolicy policy;
+    bool horizontalBarAllowed = true;
     std::function<bool(const QPointF &)> releaseHandler;
 
     BX_Util_ClockTimer *longPressTimer;

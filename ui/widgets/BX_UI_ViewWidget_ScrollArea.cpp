@@ -136,3 +136,8 @@ void BX_UI_ViewWidget_ScrollArea::keepVerticalScrollBar()
 {
     gesture->setKeepVerticalBar(true);
 }
+
+void BX_UI_ViewWidget_ScrollArea::allowHorizontalScrollBar(bool on)
+{
+    gesture->setHorizontalBarAllowed(on);
+}

@@ -38,6 +38,10 @@ public:
     bool isScrollDownPossible() const;
     // the vertical bar shows whenever the content is taller than the area
     void keepVerticalScrollBar();
+    // false: the horizontal bar never shows, where the owner keeps no room
+    // for it below the content (scrolling by a swipe, the wheel or the
+    // arrows stays)
+    void allowHorizontalScrollBar(bool on);
 
     QWidget *contentWidget = nullptr;
 
