@@ -17,11 +17,13 @@
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnung.h"
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnungen.h"
 #include "BX_UI_ViewWidget_SpielBodyAufzeichnungen2.h"
+#include "BX_UI_ViewWidget_ScrollArea.h"
 #include "BX_UI_ViewWidget_SpielBodySpielfeld.h"
 #include "BX_UI_ViewWidget_TableView.h"
 
 #include <QAbstractAnimation>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QToolButton>
@@ -320,6 +322,118 @@ private slots:
                                     .arg(court->x()).arg(court->y()).arg(court->width()).arg(court->height())
                                     .arg(w.page->width()).arg(w.page->height())));
         }
+    }
+
+    // The coach taps attacks of either side and the result buttons: the
+    // table of the side that defends shows its defence column, the other its
+    // attack column, each as wide as its contents. The tables and the panel
+    // stand where the page places them for the columns shown now, not where
+    // it placed them for the columns before (names cut shorter than the room
+    // allows).
+    void placesFollowTheTablesColumns_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("language");
+        // Hungarian at the laptop's size: the panel at its least width and
+        // the tables with less room than every name whole
+        QTest::newRow("1366x768 de") << small << int(eLanguageDE);
+        QTest::newRow("1366x768 hu") << small << int(eLanguageHU);
+        QTest::newRow("1920x1080 hu") << large << int(eLanguageHU);
+    }
+    void placesFollowTheTablesColumns()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, language);
+        Window w;
+        QVERIFY(w.start(size));
+        BX_TestGames::switchLanguage(w.journey, eLanguageType(language));
+        w.settle();
+        w.startRecording();
+        const auto placed = [&w](const QString &step) {
+            w.settle();
+            const QString where = QStringLiteral("%1: own table %2, opponent's %3, panel %4 wide; placed anew %5, %6, %7")
+                                      .arg(step)
+                                      .arg(w.page->ownTable()->width())
+                                      .arg(w.page->opponentTable()->width())
+                                      .arg(w.page->actionPanel()->width())
+                                      .arg(w.page->leftRect().width())
+                                      .arg(w.page->rightRect().width())
+                                      .arg(w.page->actionsRect().width());
+            QVERIFY2(w.page->ownTable()->geometry() == w.page->leftRect(), qPrintable(where));
+            QVERIFY2(w.page->opponentTable()->geometry() == w.page->rightRect(), qPrintable(where));
+            QVERIFY2(w.page->actionPanel()->geometry() == w.page->actionsRect(), qPrintable(where));
+        };
+        placed(QStringLiteral("recording started"));
+        auto *goal = w.page->actionPanel()->findChild<QToolButton *>(QStringLiteral("toolButtonTor"));
+        QVERIFY(goal);
+        for (const auto *row : {&w.page->opponentRow(), &w.page->ownRow()})
+            for (int i = 0; i < std::min<int>(2, int(row->size())); ++i) {
+                BX_UI_ViewWidget_SpielBodyAction *tile = row->at(i);
+                w.page->scrollArea()->ensureWidgetVisible(tile);
+                w.settle();
+                QTest::mouseClick(tile, Qt::LeftButton);
+                placed(QStringLiteral("tile %1 of the %2 row tapped").arg(i + 1).arg(row == &w.page->ownRow() ? "own" : "opponent's"));
+                if (QTest::currentTestFailed())
+                    return;
+                if (goal->isVisible() && goal->isEnabled()) {
+                    QTest::mouseClick(goal, Qt::LeftButton);
+                    placed(QStringLiteral("goal given to tile %1").arg(i + 1));
+                    if (QTest::currentTestFailed())
+                        return;
+                }
+            }
+    }
+
+    // The strip's sideways bar shows while the coach moves the strip (the
+    // wheel here, a swipe on the screen). Where the page has the room, the
+    // bar comes in room kept for it: no row of the tiles is covered and the
+    // panel below stays where the coach's finger is. In a window too low for
+    // that room the bar does not show at all; the strip still moves.
+    void sidewaysBarCoversNoRow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("room");
+        QTest::newRow("1920x1080") << large << true;
+        QTest::newRow("1366x768") << small << true;
+        QTest::newRow("a low window, 1366x560") << QSize(1366, 560) << false;
+    }
+    void sidewaysBarCoversNoRow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, room);
+        Window w;
+        QVERIFY(w.start(size));
+        w.startRecording();
+        BX_UI_ViewWidget_ScrollArea *strip = w.page->scrollArea();
+        QScrollBar *sideways = strip->horizontalScrollBar();
+        QVERIFY2(sideways->maximum() > 0, "the fixture's game has more attacks than the strip shows");
+        const QRect panel = w.page->actionPanel()->geometry();
+        const QList<int> split = w.splitter()->sizes();
+        const int before = sideways->value();
+        const QPointF at = QRectF(strip->viewport()->rect()).center();
+        // towards the first attack where the strip stands at its newest, else on
+        const QPoint delta(before > sideways->minimum() ? 120 : -120, 0);
+        QWheelEvent wheel(at, strip->viewport()->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(strip->viewport(), &wheel);
+        w.settle();
+        QVERIFY2(sideways->value() != before, qPrintable(QStringLiteral("the wheel left the strip at %1 of %2")
+                                                            .arg(before).arg(sideways->maximum())));
+        QCOMPARE(sideways->isVisible(), room);
+        QCOMPARE(w.splitter()->sizes(), split);
+        QCOMPARE(w.page->actionPanel()->geometry(), panel);
+        // every tile shown lies whole in the strip's height; a strip short
+        // of room gives way by its bottom frame line, below the tiles' text
+        const int givenWay = room ? 0 : strip->frameWidth();
+        for (const auto *row : {&w.page->ownRow(), &w.page->opponentRow()})
+            for (const BX_UI_ViewWidget_SpielBodyAction *tile : *row) {
+                if (!tile->isVisible())
+                    continue;
+                const QRect onStrip(tile->mapTo(strip->viewport(), QPoint(0, 0)), tile->size());
+                QVERIFY2(onStrip.top() >= 0 && onStrip.bottom() < strip->viewport()->height() + givenWay,
+                         qPrintable(QStringLiteral("a tile at %1..%2 in a strip %3 px high")
+                                        .arg(onStrip.top()).arg(onStrip.bottom()).arg(strip->viewport()->height())));
+            }
     }
 };
 

@@ -121,6 +121,8 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::connectSignals()
         connections << connect(table, &Table::updateButtons, this, &Page::updateButtons);
         // a player removed or renamed in a table shows at once on the tiles
         connections << connect(table, &Table::updateButtons, this, &Page::updateTileTexts);
+        // queued: a table rebuilt sizes its columns several times over
+        connections << connect(table, &Table::measuresChanged, this, &Page::placeAnew, Qt::QueuedConnection);
     }
     connections << connect(tableTeam, &Table::clearOthers, tableGegner, &Table::on_clearOthers);
     connections << connect(tableGegner, &Table::clearOthers, tableTeam, &Table::on_clearOthers);

@@ -86,6 +86,11 @@ public:
     // language, the fonts): the split and the places of the tables and the
     // panel are worked out anew for it, as on the page's first showing.
     void refit();
+    // a table's measures changed: the tables and the panel take their
+    // places anew in the same area (a running animation places them at its end)
+    void placeAnew();
+    // the strip holds more attacks than it shows: its sideways bar may show
+    bool stripScrolls() const;
 
     // --- state read by the games body and the tests
     bool isRecording() const { return recording; }
@@ -170,6 +175,10 @@ private:
     void stepTo(BX_UI_ViewWidget_SpielBodyAction *target);
     // the height the strip takes of a splitter of that total height
     int stripHeight(int total) const;
+    // the split with the strip that high of the total
+    void setStripHeight(int upper, int total);
+    // the strip's sideways bar allowed where a strip that high has its room
+    void fitStripBar(int upper);
     // the splitter is about to take the new height of a larger or smaller
     // window (grown by grown pixels; newTotal is its height for the two parts)
     void refitSplitter(int newTotal, int grown);
@@ -203,6 +212,8 @@ private:
     bool blink = false;
     bool modeSwitching = false;
     bool scrollPending = false;
+    // the strip's sideways bar had room kept at the last split
+    bool stripBarKept = false;
     // The split follows the window. The page's own split is worked out for
     // the height the two parts have while browsing (splitBasis); while
     // recording the splitter spreads it over its other height, as it does

@@ -277,6 +277,12 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::initActionScrollview()
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::on_scrollbarChanged()
 {
+    // the strip came to hold more attacks than it shows, or all of them
+    // again: the sideways bar's room is kept or given back
+    if (stripScrolls() != stripBarKept) {
+        stripBarKept = stripScrolls();
+        refit();
+    }
     if (!scrollPending)
         return;
     scrollPending = false;

@@ -224,7 +224,12 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnung::actionsWidth(int areaWidth) const
     // then the names are shortened (the tooltip holds each whole): the
     // panel's buttons stay whole, a coach taps them during the game.
     const int tablesWanted = 2 * std::max(tableTeam->wantedWidth(), tableGegner->wantedWidth()) + 2 * spacingSize();
-    const int wanted = std::max(panel->leastWidth(), std::min(panel->widgetWidth(), areaWidth - tablesWanted));
+    // Names told apart come before the panel's buttons on two lines: where
+    // the tables need more than the panel's least width leaves them, the
+    // panel sets its widest texts on three lines, as far as its height allows.
+    const int tablesNeeded = tableTeam->neededWidth() + tableGegner->neededWidth() + 2 * spacingSize();
+    const int least = std::max(panel->tightestWidth(), std::min(panel->leastWidth(), areaWidth - tablesNeeded));
+    const int wanted = std::max(least, std::min(panel->widgetWidth(), areaWidth - tablesWanted));
     return std::max(0, std::min(areaWidth - 2 * spacingSize(), wanted));
 }
 
@@ -325,16 +330,33 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::refit()
         initAufzeichnungWidgets(false);
 }
 
+bool BX_UI_ViewWidget_SpielBodyAufzeichnung::stripScrolls() const
+{
+    // the bar's range is kept while the bar is hidden
+    const QScrollBar *sideways = scroll->horizontalScrollBar();
+    return sideways && sideways->maximum() > sideways->minimum();
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::placeAnew()
+{
+    if (firstShown && !modeSwitching && !placing && !refitting)
+        initAufzeichnungWidgets(false);
+}
+
 int BX_UI_ViewWidget_SpielBodyAufzeichnung::stripHeight(int total) const
 {
     // the estimate from the font, until the grid can be measured
     int needed = scrollViewHeight();
+    int bar = 0;
     if (scroll->contentWidget && !tilesTeam.isEmpty()) {
-        // the sideways bar takes room only where it is shown
-        const QScrollBar *sideways = scroll->horizontalScrollBar();
-        const int bar = sideways && scroll->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
-            ? sideways->sizeHint().height()
-            : 0;
+        // The sideways bar shows while the coach moves the strip and goes
+        // again a moment later. Where the strip holds more attacks than it
+        // shows, its room is kept below the rows whether it is shown or not:
+        // shown in room not kept it would cover the rows' last line, and a
+        // split that followed it would move the panel's buttons under the
+        // coach's finger.
+        if (stripScrolls())
+            bar = scroll->horizontalScrollBar()->sizeHint().height();
         // the grid's own measure, once it holds its tiles: the estimate is
         // only for a strip not filled yet
         needed = scroll->contentWidget->sizeHint().height() + 2 * scroll->frameWidth() + bar;
@@ -344,12 +366,28 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnung::stripHeight(int total) const
     // rest (a face with a taller line, Nimbus Sans, asks more of both).
     // While recording, the coach taps the panel's buttons during the game:
     // where the room is short, the area below keeps the panel's least height
-    // and the strip gives way, by its bottom frame line at most, so that its
-    // tile rows stay whole (a window lower still lets the panel scroll).
+    // and the strip gives way, by the bar's room first (the bar then does
+    // not show) and by its bottom frame line at most, so that its tile rows
+    // stay whole (a window lower still lets the panel scroll).
     int upper = needed;
     if (recording)
-        upper = std::min(upper, std::max(total - panel->leastHeight(), needed - scroll->frameWidth()));
+        upper = std::min(upper, std::max(total - panel->leastHeight(), needed - bar - scroll->frameWidth()));
     return std::clamp(upper, 0, std::max(0, total));
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::setStripHeight(int upper, int total)
+{
+    ui->splitter->setSizes({upper, total - upper});
+    fitStripBar(upper);
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnung::fitStripBar(int upper)
+{
+    // the sideways bar shows only in room kept for it below the rows
+    if (scroll->contentWidget) {
+        const int rows = scroll->contentWidget->sizeHint().height() + 2 * scroll->frameWidth();
+        scroll->allowHorizontalScrollBar(upper >= rows + scroll->horizontalScrollBar()->sizeHint().height());
+    }
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateSplitter()
@@ -358,8 +396,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::updateSplitter()
     int total = 0;
     for (int size : sizes)
         total += size;
-    const int upper = stripHeight(total);
-    ui->splitter->setSizes({upper, total - upper});
+    setStripHeight(stripHeight(total), total);
     // the page's own split from here on, until the coach drags it again
     coachSplit = false;
     splitBasis = total;
@@ -375,8 +412,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::refitSplitter(int newTotal, int gro
     if (newTotal <= 0)
         return;
     if (coachSplit) {
-        const int upper = std::clamp(int(coachShare * newTotal + 0.5), 0, newTotal);
-        ui->splitter->setSizes({upper, newTotal - upper});
+        setStripHeight(std::clamp(int(coachShare * newTotal + 0.5), 0, newTotal), newTotal);
         splitBasis += grown;
         return;
     }
@@ -386,8 +422,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::refitSplitter(int newTotal, int gro
     // The strip takes what its rows measure at the new height as well, the
     // area below the rest.
     splitBasis = newTotal;
-    const int upper = stripHeight(newTotal);
-    ui->splitter->setSizes({upper, newTotal - upper});
+    setStripHeight(stripHeight(newTotal), newTotal);
 }
 
 // --- events ---
@@ -458,6 +493,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::on_splitter_splitterMoved(int, int)
     if (sizes.size() == 2 && total > 0) {
         coachSplit = true;
         coachShare = double(sizes.first()) / total;
+        fitStripBar(sizes.first());
     }
     if (firstShown)
         initAufzeichnungWidgets(false);

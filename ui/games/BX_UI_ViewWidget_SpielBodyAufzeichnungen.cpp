@@ -15,6 +15,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace {
@@ -27,12 +28,69 @@ QSize textSize(const QWidget *widget, const QString &text)
     return QFontMetrics(widget->font()).boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, text).size();
 }
 
+int widestLine(const QFontMetrics &fm, const QString &text)
+{
+    int width = 0;
+    for (const QString &part : text.split(QLatin1Char('\n')))
+        width = std::max(width, fm.horizontalAdvance(part));
+    return width;
+}
+
+// The text on at most three lines, as narrow as its words allow, with the
+// same words: a line the translation ends with a hyphen stays ended there
+// (a divided word), its other line ends become spaces, and new line ends
+// come only between words. Of equally narrow ones the one with fewer lines.
+QString onThreeLines(const QFontMetrics &fm, const QString &text)
+{
+    QStringList words;
+    QList<bool> spaceAfter;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int l = 0; l < lines.size(); ++l) {
+        const QStringList parts = lines.at(l).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &part : parts) {
+            words << part;
+            spaceAfter << true;
+        }
+        if (!parts.isEmpty() && l + 1 < lines.size() && lines.at(l).endsWith(QLatin1Char('-')))
+            spaceAfter.last() = false;
+    }
+    const int n = int(words.size());
+    if (n < 2 || n > 12)
+        return text;
+    QString best = text;
+    int bestWidth = widestLine(fm, text);
+    int bestLines = int(lines.size());
+    for (int mask = 0; mask < (1 << (n - 1)); ++mask) {
+        QString candidate = words.at(0);
+        int count = 1;
+        for (int i = 1; i < n; ++i) {
+            if (((mask >> (i - 1)) & 1) || !spaceAfter.at(i - 1)) {
+                candidate += QLatin1Char('\n');
+                ++count;
+            } else {
+                candidate += QLatin1Char(' ');
+            }
+            candidate += words.at(i);
+        }
+        if (count > 3)
+            continue;
+        const int width = widestLine(fm, candidate);
+        if (width < bestWidth || (width == bestWidth && count < bestLines)) {
+            best = candidate;
+            bestWidth = width;
+            bestLines = count;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 BX_UI_ViewWidget_SpielBodyAufzeichnungen::BX_UI_ViewWidget_SpielBodyAufzeichnungen(BX_DataBase *dataBase, QWidget *parent)
     : QWidget(parent), dataBase(dataBase), ui(std::make_unique<Ui::BX_UI_ViewWidget_SpielBodyAufzeichnungen>())
 {
     ui->setupUi(this);
+    keepTexts();
     initButtons();
     readSettings();
     connect(ui->pushButtonLinks, &QPushButton::clicked, this, &BX_UI_ViewWidget_SpielBodyAufzeichnungen::leftClicked);
@@ -254,7 +312,9 @@ QSize BX_UI_ViewWidget_SpielBodyAufzeichnungen::toolTextSize(double scale) const
         // the defence row counts only while it is shown
         if (button->isHidden())
             continue;
-        const QStringList parts = button->text().split(QLatin1Char('\n'));
+        // the translation's lines: a text set on three lines makes only its
+        // own row higher
+        const QStringList parts = sourceText(button).split(QLatin1Char('\n'));
         lines = std::max(lines, int(parts.size()));
         for (const QString &part : parts)
             width = std::max(width, fm.horizontalAdvance(part));
@@ -301,22 +361,101 @@ QList<QList<QToolButton *>> BX_UI_ViewWidget_SpielBodyAufzeichnungen::gridRows()
              nullptr}};
 }
 
-QList<int> BX_UI_ViewWidget_SpielBodyAufzeichnungen::leastColumnWidths(double scale) const
+QFont BX_UI_ViewWidget_SpielBodyAufzeichnungen::toolFont(double scale) const
 {
     QFont font = ui->toolButtonTor->font();
     font.setBold(true);
     font.setPixelSize(toolTextPx(scale));
-    const QFontMetrics fm(font);
+    return font;
+}
+
+void BX_UI_ViewWidget_SpielBodyAufzeichnungen::keepTexts()
+{
+    texts.clear();
+    for (QToolButton *button : allToolButtons())
+        texts.insert(button, button->text());
+}
+
+QString BX_UI_ViewWidget_SpielBodyAufzeichnungen::sourceText(const QToolButton *button) const
+{
+    return texts.value(button, button->text());
+}
+
+QString BX_UI_ViewWidget_SpielBodyAufzeichnungen::shownText(const QToolButton *button, const QFontMetrics &fm, int cap) const
+{
+    const QString text = sourceText(button);
+    if (cap == INT_MAX || widestLine(fm, text) <= cap)
+        return text;
+    return onThreeLines(fm, text);
+}
+
+QList<int> BX_UI_ViewWidget_SpielBodyAufzeichnungen::rowLeastHeights(const QFontMetrics &fm, int cap) const
+{
+    QList<int> heights(6, 0);
+    if (cap == INT_MAX)
+        return heights;
+    const QList<QList<QToolButton *>> rows = gridRows();
+    for (int r = 0; r < rows.size(); ++r)
+        for (QToolButton *button : rows.at(r)) {
+            if (!button || button->isHidden())
+                continue;
+            const int lines = int(shownText(button, fm, cap).count(QLatin1Char('\n'))) + 1;
+            // as leastButtonSize: the lines with border and padding
+            heights[r] = std::max(heights[r], lines * fm.lineSpacing() + 8);
+        }
+    return heights;
+}
+
+QList<int> BX_UI_ViewWidget_SpielBodyAufzeichnungen::wrapCaps(const QFontMetrics &fm) const
+{
+    // each width a text narrows from on three lines; the cap just below it
+    // sets that text and every wider one on three lines
+    QList<int> caps;
+    for (QToolButton *button : allToolButtons()) {
+        if (button->isHidden())
+            continue;
+        const QString text = sourceText(button);
+        const int width = widestLine(fm, text);
+        if (widestLine(fm, onThreeLines(fm, text)) < width && !caps.contains(width - 1))
+            caps << width - 1;
+    }
+    std::sort(caps.begin(), caps.end(), std::greater<int>());
+    return caps;
+}
+
+QList<int> BX_UI_ViewWidget_SpielBodyAufzeichnungen::leastColumnWidths(double scale, int cap) const
+{
+    const QFontMetrics fm(toolFont(scale));
     QList<int> widths(5, 0);
     for (const QList<QToolButton *> &row : gridRows())
         for (int k = 0; k < 5; ++k) {
             // the defence rows count only while they are shown
             if (!row.at(k) || row.at(k)->isHidden())
                 continue;
-            for (const QString &part : row.at(k)->text().split(QLatin1Char('\n')))
-                widths[k] = std::max(widths[k], fm.horizontalAdvance(part) + 14);
+            widths[k] = std::max(widths[k], widestLine(fm, shownText(row.at(k), fm, cap)) + 14);
         }
     return widths;
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::leastGridWidth(int cap) const
+{
+    int width = 6 * 3 + 2 * ui->frameAngriff->frameWidth() + 1;
+    for (int w : leastColumnWidths(0.0, cap))
+        width += w;
+    if (cap == INT_MAX)
+        return width;
+    // a third line only where the recording area leaves the rows the height
+    const int available = availableHeight();
+    const QSize least = leastButtonSize(0.0);
+    Grid grid;
+    grid.w = QList<int>(5, least.width());
+    grid.h = least.height();
+    grid.d = 3;
+    grid.dv = 3;
+    grid.rowLeast = rowLeastHeights(QFontMetrics(toolFont(0.0)), cap);
+    if (available <= 0 || gridHeight(grid) > available)
+        return -1;
+    return width;
 }
 
 int BX_UI_ViewWidget_SpielBodyAufzeichnungen::switchHeight() const
@@ -331,10 +470,11 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnungen::gridHeight(const Grid &grid) const
     // label, kind row, line, three result rows, line, the switches and,
     // while shown, the two defence rows, each with its gaps
     const int label = textSize(ui->labelAngriffTeam, ui->labelAngriffTeam->text()).height();
-    int height = grid.dv + label + grid.dv + grid.h + 2 * grid.dv + 3 * grid.h + 2 * grid.dv + 2 * grid.dv
-        + switchHeight() + grid.dv;
+    auto rowH = [&](int r) { return std::max(grid.h, grid.rowLeast.value(r)); };
+    int height = grid.dv + label + grid.dv + rowH(0) + 2 * grid.dv + rowH(1) + rowH(2) + rowH(3) + 2 * grid.dv
+        + 2 * grid.dv + switchHeight() + grid.dv;
     if (ui->pushButtonAbwehrErfassen->isChecked())
-        height += 2 * grid.h + 2 * grid.dv;
+        height += rowH(4) + rowH(5) + 2 * grid.dv;
     return height + 2 * ui->frameAngriff->frameWidth();
 }
 
@@ -352,11 +492,37 @@ BX_UI_ViewWidget_SpielBodyAufzeichnungen::Grid BX_UI_ViewWidget_SpielBodyAufzeic
     // widest text; no button is ever narrower than its text.
     const int frame = 2 * ui->frameAngriff->frameWidth();
     const int width = ui->scrollAreaAngriff->viewport()->width() - frame;
+    const int height = ui->scrollAreaAngriff->viewport()->height();
     if (width > 0 && 5 * size.width() + 6 * grid.d > width) {
-        const QList<int> leastWidths = leastColumnWidths(scaleFactor);
-        int sum = 0;
-        for (int w : leastWidths)
-            sum += w;
+        QList<int> leastWidths = leastColumnWidths(scaleFactor);
+        auto sumOf = [](const QList<int> &widths) {
+            int sum = 0;
+            for (int w : widths)
+                sum += w;
+            return sum;
+        };
+        // Where the texts do not fit side by side even with narrow gaps, the
+        // widest of them take a third line, as few as will do and only
+        // while the rows have the height for it.
+        if (sumOf(leastWidths) + 6 * 2 > width) {
+            const QFontMetrics fm(toolFont(scaleFactor));
+            for (int cap : wrapCaps(fm)) {
+                Grid trial;
+                trial.w = leastColumnWidths(scaleFactor, cap);
+                trial.h = least.height();
+                trial.d = 2;
+                trial.dv = 3;
+                trial.rowLeast = rowLeastHeights(fm, cap);
+                if (height > 0 && gridHeight(trial) > height)
+                    break;
+                grid.cap = cap;
+                grid.rowLeast = trial.rowLeast;
+                leastWidths = trial.w;
+                if (sumOf(leastWidths) + 6 * 2 <= width)
+                    break;
+            }
+        }
+        const int sum = sumOf(leastWidths);
         grid.d = std::clamp((width - sum) / 6, 2, grid.d);
         const int spare = std::max(0, width - 6 * grid.d - sum);
         for (int k = 0; k < 5; ++k)
@@ -364,13 +530,15 @@ BX_UI_ViewWidget_SpielBodyAufzeichnungen::Grid BX_UI_ViewWidget_SpielBodyAufzeic
     }
     // the rows share the height: first the gaps, then the icons give way; a
     // panel still too low scrolls
-    const int height = ui->scrollAreaAngriff->viewport()->height();
     if (height > 0 && gridHeight(grid) > height) {
         grid.dv = std::min(grid.dv, 3);
         const int rows = ui->pushButtonAbwehrErfassen->isChecked() ? 6 : 4;
         const int excess = gridHeight(grid) - height;
         if (excess > 0)
             grid.h = std::max(least.height(), grid.h - (excess + rows - 1) / rows);
+        // a row higher for a third line takes less from the others
+        while (grid.h > least.height() && gridHeight(grid) > height)
+            --grid.h;
     }
     return grid;
 }
@@ -383,11 +551,25 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnungen::fullWidth() const
 int BX_UI_ViewWidget_SpielBodyAufzeichnungen::leastWidth() const
 {
     // the grid of buttons at their legible minimum with narrow gaps
-    int width = 6 * 3 + 2 * ui->frameAngriff->frameWidth() + 1;
-    for (int w : leastColumnWidths(0.0))
-        width += w;
+    const int width = leastGridWidth(INT_MAX);
     // and the attack line between its arrows whole, in the sheet's font
     ensurePolished();
+    ui->labelSpielstand->ensurePolished();
+    const QMargins margins = layout()->contentsMargins();
+    return std::max(width, ui->frameAktion->minimumSizeHint().width() + margins.left() + margins.right());
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::tightestWidth() const
+{
+    int width = leastGridWidth(INT_MAX);
+    ensurePolished();
+    const QFontMetrics fm(toolFont(0.0));
+    for (int cap : wrapCaps(fm)) {
+        const int w = leastGridWidth(cap);
+        if (w < 0)
+            break;
+        width = std::min(width, w);
+    }
     ui->labelSpielstand->ensurePolished();
     const QMargins margins = layout()->contentsMargins();
     return std::max(width, ui->frameAktion->minimumSizeHint().width() + margins.left() + margins.right());
@@ -485,27 +667,33 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateButtonGeometry()
         x[k] = x[k - 1] + grid.w.at(k - 1) + d;
     const int right = x[4] + grid.w.at(4) - 1;
     const QList<QList<QToolButton *>> rows = gridRows();
-    auto row = [&](int y, const QList<QToolButton *> &buttons) {
+    const QFontMetrics fm(toolFont(scaleFactor));
+    auto rowH = [&](int r) { return std::max(h, grid.rowLeast.value(r)); };
+    auto row = [&](int y, int r) {
+        const QList<QToolButton *> &buttons = rows.at(r);
         for (int k = 0; k < buttons.size(); ++k)
             if (QToolButton *button = buttons.at(k)) {
+                const QString text = shownText(button, fm, grid.cap);
+                if (button->text() != text)
+                    button->setText(text);
                 button->setIconSize(QSize(icon, icon));
-                button->setFixedSize(grid.w.at(k), h);
+                button->setFixedSize(grid.w.at(k), rowH(r));
                 button->move(x[k], y);
             }
     };
     const QSize label = textSize(ui->labelAngriffTeam, ui->labelAngriffTeam->text());
     ui->labelAngriffTeam->setGeometry(d, dv, label.width() + d, label.height());
     const int y0 = label.height() + 2 * dv;
-    row(y0, rows.at(0));
-    ui->line->setGeometry(d, y0 + h + dv - 1, right - d + 1, 2);
-    const int y1 = y0 + h + 2 * dv;
-    row(y1, rows.at(1));
-    const int y2 = y1 + h + dv;
-    row(y2, rows.at(2));
-    const int y3 = y2 + h + dv;
-    row(y3, rows.at(3));
-    ui->line_2->setGeometry(d, y3 + h + dv - 1, right - d + 1, 2);
-    const int y4 = y3 + h + 2 * dv;
+    row(y0, 0);
+    ui->line->setGeometry(d, y0 + rowH(0) + dv - 1, right - d + 1, 2);
+    const int y1 = y0 + rowH(0) + 2 * dv;
+    row(y1, 1);
+    const int y2 = y1 + rowH(1) + dv;
+    row(y2, 2);
+    const int y3 = y2 + rowH(2) + dv;
+    row(y3, 3);
+    ui->line_2->setGeometry(d, y3 + rowH(3) + dv - 1, right - d + 1, 2);
+    const int y4 = y3 + rowH(3) + 2 * dv;
     // two switches side by side never overlap: each gets at most half the
     // grid, and a text too long for it gets a smaller font
     const int half = (right - d + 1) / 2 - d / 2;
@@ -518,9 +706,9 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateButtonGeometry()
     const int positionWidth = std::min(position.width() + d + 24, half);
     ui->pushButtonPositionErfassen->setGeometry(right - positionWidth + 1, y4, positionWidth, switchH);
     const int y5 = y4 + switchH + dv;
-    row(y5, rows.at(4));
-    const int y6 = y5 + h + dv;
-    row(y6, rows.at(5));
+    row(y5, 4);
+    const int y6 = y5 + rowH(4) + dv;
+    row(y6, 5);
     // what does not fit even so is reached by scrolling
     const int needed = gridHeight(grid);
     if (ui->frameAngriff->minimumHeight() != needed)
@@ -565,6 +753,7 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateStylesheets(const bool &rec
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen::updateLanguage()
 {
     ui->retranslateUi(this);
+    keepTexts();
     // the generated texts put the placeholder back into the score line; the
     // attack it names is written in the new language
     initCurrentAction(ui->pushButtonLinks->isEnabled(), ui->pushButtonRechts->isEnabled());

@@ -7,9 +7,11 @@
 // buttons itself in a five-column grid scaled to its width.
 #include "BX_Util_Types.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
+#include <climits>
 #include <memory>
 
 namespace Ui {
@@ -39,6 +41,9 @@ public:
     int widgetWidth() const;
     // the narrowest the panel may be: its buttons' texts whole at the floor
     int leastWidth() const;
+    // narrower still where the recording area has the height: the widest
+    // buttons' texts on three lines instead of two
+    int tightestWidth() const;
     // the lowest the panel may be: every button whole at the text floor with
     // narrow gaps, without scrolling
     int leastHeight() const;
@@ -113,6 +118,8 @@ private:
     {
         QList<int> w; // per column
         int h = 0;
+        QList<int> rowLeast = QList<int>(6, 0); // per row: a text on three lines makes it higher than h
+        int cap = INT_MAX; // texts wider than this on two lines take three
         int d = 0;
         int dv = 0;
     };
@@ -132,6 +139,18 @@ private:
     void writeSettings();
     // true when the scale changed and the buttons were laid out anew
     bool updateScale();
+    // the texts the translation gives the touch buttons, before any of them
+    // is set on three lines
+    void keepTexts();
+    QString sourceText(const QToolButton *button) const;
+    // a button's text as shown when the texts wider than cap take three lines
+    QString shownText(const QToolButton *button, const QFontMetrics &fm, int cap) const;
+    // each grid row's least height for the texts set on three lines (0 for
+    // a row with none)
+    QList<int> rowLeastHeights(const QFontMetrics &fm, int cap) const;
+    // the widths at which some more texts take three lines, widest first
+    QList<int> wrapCaps(const QFontMetrics &fm) const;
+    QFont toolFont(double scale) const;
     // the panel width at scale 1
     int fullWidth() const;
     // a touch button at a scale with nothing but its text and padding
@@ -140,7 +159,10 @@ private:
     // the six rows of five touch buttons (null where a row has a gap)
     QList<QList<QToolButton *>> gridRows() const;
     // each column's width with its widest text whole at a scale
-    QList<int> leastColumnWidths(double scale) const;
+    QList<int> leastColumnWidths(double scale, int cap = INT_MAX) const;
+    // the narrowest grid at the floor with the texts wider than a cap on
+    // three lines; its width, or -1 when it is higher than the panel's room
+    int leastGridWidth(int cap) const;
     // the height of the whole grid (the frame's border included)
     int gridHeight(const Grid &grid) const;
     // the grid at the current scale fitted into the room the panel has
@@ -159,6 +181,7 @@ private:
 
     // least width, wanted width and least height as the page last heard them
     QList<int> toldMeasures;
+    QHash<const QToolButton *, QString> texts;
 
     bool resizeFreezed = false;
     double scaleFactor = 1.0;

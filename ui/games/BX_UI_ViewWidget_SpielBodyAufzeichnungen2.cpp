@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QItemSelectionModel>
 
@@ -42,6 +43,13 @@ BX_UI_ViewWidget_SpielBodyAufzeichnungen2::BX_UI_ViewWidget_SpielBodyAufzeichnun
     ui->layoutTableViewTeam->addWidget(buttons);
     // the indicator of a newly sorted column takes room beside its title
     connect(header, &QHeaderView::sortIndicatorChanged, this, [this]() { fitColumnTitles(); });
+    // the status and entry columns follow their contents, which differ
+    // between attack and defence: the page gives the table room anew, so
+    // that a side taking its turn keeps its names told apart
+    connect(header, &QHeaderView::sectionResized, this, [this](int logical) {
+        if (logical != BX_DB_ViewModelSpieleAufzeichnung::eName)
+            emit measuresChanged();
+    });
     initTableView(attacking);
     connectSignals();
 }
@@ -392,6 +400,8 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_tableChanged()
     if (typing)
         table->setFocus(Qt::OtherFocusReason);
     on_updateButtons();
+    // a player added, renamed or removed: the names to tell apart changed
+    emit measuresChanged();
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::on_mouseClicked(QPointF point)

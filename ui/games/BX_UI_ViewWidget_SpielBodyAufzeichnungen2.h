@@ -78,6 +78,9 @@ signals:
     void spielerClicked(BX_DB_EntitySpielSpieler *pSpielSpieler, const QPoint &globalPos);
     void updateButtons();
     void clearOthers();
+    // a column of the table other than the names', or the names shown, took
+    // another width: what the page must leave the table changed
+    void measuresChanged();
 
 public slots:
     void on_clearOthers();
