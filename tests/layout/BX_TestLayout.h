@@ -304,32 +304,10 @@ public:
     void checkNames(const QString &where)
     {
         settle();
-        const bool hungarian = db()->getTranslator()->getLanguageType() == 2;
-        for (const QString &fault : recordingNameFaults(window())) {
+        keepShot(where + QStringLiteral(" names"), window());
+        for (const QString &fault : recordingNameFaults(window()))
             findings << where + QStringLiteral(": ") + fault;
-            if (!hungarian)
-                namesOpenOnly = false;
-            ++nameFindings;
-        }
     }
-
-    // Left open: with the Hungarian texts in DejaVu Sans on the laptop's
-    // screen the action panel's buttons at the touch floor, the explorer and
-    // both tables' other columns leave the name column some 25 px less than
-    // two players of a side who share their first nine characters need.
-    // Only such findings are taken as the expected failure; any other one
-    // fails the row.
-    void verifyCleanNamesLeftOpen()
-    {
-        const bool open = nameFindings > 0 && nameFindings == findings.size() && namesOpenOnly
-            && screen == laptopScreen && QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("dejavu"));
-        if (open)
-            QEXPECT_FAIL("", "Hungarian names in DejaVu Sans at 1366x768: the panel's floor leaves too little room",
-                         Continue);
-        QVERIFY2(clean(), report());
-    }
-    int nameFindings = 0;
-    bool namesOpenOnly = true;
 
     QSize screen;
     // a desktop's room for windows and the window's size in it, when they
@@ -381,12 +359,9 @@ public:
         return false;
     }
 
-    // the rule checked on a shown window (the main window when none)
-    void check(const QString &where, QWidget *root = nullptr)
+    // BX_LAYOUT_SHOTS=<folder> keeps a picture of every state checked
+    void keepShot(const QString &where, QWidget *top) const
     {
-        settle();
-        QWidget *top = root ? root : window();
-        // BX_LAYOUT_SHOTS=<folder> keeps a picture of every state checked
         const QString shots = qEnvironmentVariable("BX_LAYOUT_SHOTS");
         if (!shots.isEmpty())
             top->grab().save(QStringLiteral("%1/%2x%3-%4-%5.png")
@@ -395,6 +370,14 @@ public:
                                  .arg(screen.height())
                                  .arg(languageName(language))
                                  .arg(QString(where).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    }
+
+    // the rule checked on a shown window (the main window when none)
+    void check(const QString &where, QWidget *root = nullptr)
+    {
+        settle();
+        QWidget *top = root ? root : window();
+        keepShot(where, top);
         for (const BX_Util_Sizing::Finding &f : BX_Util_Sizing::legibilityFindings(top))
             findings << where + QStringLiteral(": ") + f.toString();
     }

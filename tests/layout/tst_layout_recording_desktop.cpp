@@ -39,7 +39,7 @@ private slots:
         for (const QString &fault : BX_TestLayout::recordingPanelFaults(walk.window()))
             walk.findings << QStringLiteral("maximised recording: ") + fault;
         walk.checkNames(QStringLiteral("maximised recording"));
-        walk.verifyCleanNamesLeftOpen();
+        QVERIFY2(walk.clean(), walk.report());
     }
 };
 

@@ -82,7 +82,7 @@ private slots:
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonAufzeichnungStarten")));
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonHz2")));
         walk.check(QStringLiteral("second half after the last switch, ") + in());
-        walk.verifyCleanNamesLeftOpen();
+        QVERIFY2(walk.clean(), walk.report());
     }
 };
 

@@ -159,7 +159,7 @@ private slots:
         walk.check(QStringLiteral("game second half"));
         QVERIFY(walk.journey.click(QStringLiteral("pushButtonAuswertung")));
         walk.check(QStringLiteral("game evaluation"));
-        walk.verifyCleanNamesLeftOpen();
+        QVERIFY2(walk.clean(), walk.report());
     }
 
     // The recording page's attack strip shows every line of both sides'
@@ -255,7 +255,7 @@ private slots:
         BX_TestGames::switchLanguage(walk.journey, eLanguageType(language));
         walk.settle();
         note(walk, QStringLiteral("team statistics, language switched back"), BX_TestLayout::tableFaults(walk.window()));
-        walk.verifyCleanNamesLeftOpen();
+        QVERIFY2(walk.clean(), walk.report());
     }
 };
 
