@@ -446,16 +446,32 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnungen::leastGridWidth(int cap) const
         return width;
     // a third line only where the recording area leaves the rows the height
     const int available = availableHeight();
+    if (available <= 0 || gridHeight(floorGrid(cap)) > available)
+        return -1;
+    return width;
+}
+
+BX_UI_ViewWidget_SpielBodyAufzeichnungen::Grid BX_UI_ViewWidget_SpielBodyAufzeichnungen::floorGrid(int cap) const
+{
+    // every button at its legible minimum with narrow gaps
     const QSize least = leastButtonSize(0.0);
     Grid grid;
     grid.w = QList<int>(5, least.width());
     grid.h = least.height();
     grid.d = 3;
     grid.dv = 3;
-    grid.rowLeast = rowLeastHeights(QFontMetrics(toolFont(0.0)), cap);
-    if (available <= 0 || gridHeight(grid) > available)
-        return -1;
-    return width;
+    if (cap != INT_MAX)
+        grid.rowLeast = rowLeastHeights(QFontMetrics(toolFont(0.0)), cap);
+    return grid;
+}
+
+int BX_UI_ViewWidget_SpielBodyAufzeichnungen::withAttackLine(int gridWidth) const
+{
+    // the attack line between its arrows whole as well, in the sheet's font
+    ensurePolished();
+    ui->labelSpielstand->ensurePolished();
+    const QMargins margins = layout()->contentsMargins();
+    return std::max(gridWidth, ui->frameAktion->minimumSizeHint().width() + margins.left() + margins.right());
 }
 
 int BX_UI_ViewWidget_SpielBodyAufzeichnungen::switchHeight() const
@@ -551,12 +567,7 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnungen::fullWidth() const
 int BX_UI_ViewWidget_SpielBodyAufzeichnungen::leastWidth() const
 {
     // the grid of buttons at their legible minimum with narrow gaps
-    const int width = leastGridWidth(INT_MAX);
-    // and the attack line between its arrows whole, in the sheet's font
-    ensurePolished();
-    ui->labelSpielstand->ensurePolished();
-    const QMargins margins = layout()->contentsMargins();
-    return std::max(width, ui->frameAktion->minimumSizeHint().width() + margins.left() + margins.right());
+    return withAttackLine(leastGridWidth(INT_MAX));
 }
 
 int BX_UI_ViewWidget_SpielBodyAufzeichnungen::tightestWidth() const
@@ -570,21 +581,14 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnungen::tightestWidth() const
             break;
         width = std::min(width, w);
     }
-    ui->labelSpielstand->ensurePolished();
-    const QMargins margins = layout()->contentsMargins();
-    return std::max(width, ui->frameAktion->minimumSizeHint().width() + margins.left() + margins.right());
+    return withAttackLine(width);
 }
 
 int BX_UI_ViewWidget_SpielBodyAufzeichnungen::leastHeight() const
 {
     // the sheets decide the switches' and the label's font
     ensurePolished();
-    const QSize least = leastButtonSize(0.0);
-    Grid grid;
-    grid.w = QList<int>(5, least.width());
-    grid.h = least.height();
-    grid.d = 3;
-    grid.dv = 3;
+    const Grid grid = floorGrid(INT_MAX);
     // the attack header, the one gap the panel's layout puts between it and
     // the grid, and the grid: what the recording area must leave the panel
     return ui->frameAktion->sizeHint().height() + std::max(0, layout()->spacing()) + gridHeight(grid);

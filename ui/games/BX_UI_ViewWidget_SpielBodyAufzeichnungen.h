@@ -163,6 +163,11 @@ private:
     // the narrowest grid at the floor with the texts wider than a cap on
     // three lines; its width, or -1 when it is higher than the panel's room
     int leastGridWidth(int cap) const;
+    // every button at the floor with narrow gaps, the texts wider than cap
+    // on three lines
+    Grid floorGrid(int cap) const;
+    // a panel width with the attack line above the grid whole as well
+    int withAttackLine(int gridWidth) const;
     // the height of the whole grid (the frame's border included)
     int gridHeight(const Grid &grid) const;
     // the grid at the current scale fitted into the room the panel has
