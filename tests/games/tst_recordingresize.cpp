@@ -384,6 +384,66 @@ private slots:
             }
     }
 
+    // Where the names need the room, the panel sets its widest texts on
+    // three lines: each button keeps the words the translation gives it, in
+    // their order, a word divided by the translation stays divided there,
+    // and a text on two lines comes back as it was when the room is there
+    // again (the German texts, the larger screen).
+    void panelTextsKeepTheirWords_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("threeLines");
+        // narrower than the laptop's screen: the panel at its least width
+        // leaves the tables less than the names need
+        QTest::newRow("1200x768 hu") << QSize(1200, 768) << int(eLanguageHU) << true;
+        QTest::newRow("1366x768 hu") << small << int(eLanguageHU) << false;
+        QTest::newRow("1920x1080 hu") << large << int(eLanguageHU) << false;
+        QTest::newRow("1366x768 de") << small << int(eLanguageDE) << false;
+    }
+    void panelTextsKeepTheirWords()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, language);
+        QFETCH(bool, threeLines);
+        QSettings().setValue(QStringLiteral("AbwehrErfassen"), true);
+        Window w;
+        QVERIFY(w.start(size));
+        BX_TestGames::switchLanguage(w.journey, eLanguageType(language));
+        w.settle();
+        w.startRecording();
+        // the texts as the translation gives them, on a panel never laid out
+        BX_UI_ViewWidget_SpielBodyAufzeichnungen fresh(w.journey.dataBase(), nullptr);
+        const auto words = [](QString text) {
+            text.replace(QStringLiteral("-\n"), QStringLiteral("-"));
+            return text.simplified();
+        };
+        int onThree = 0;
+        for (QToolButton *button : w.page->actionPanel()->findChildren<QToolButton *>()) {
+            if (!button->isVisible() || button->text().isEmpty())
+                continue;
+            const auto *given = fresh.findChild<QToolButton *>(button->objectName());
+            QVERIFY(given);
+            QCOMPARE(words(button->text()), words(given->text()));
+            const int lines = int(button->text().count(QLatin1Char('\n'))) + 1;
+            QVERIFY2(lines <= 3, qPrintable(button->text()));
+            if (lines > int(given->text().count(QLatin1Char('\n'))) + 1)
+                ++onThree;
+            else
+                QCOMPARE(button->text(), given->text());
+        }
+        QCOMPARE(onThree > 0, threeLines);
+        // in German the room is there again: every text as given
+        if (threeLines) {
+            BX_TestGames::switchLanguage(w.journey, eLanguageDE);
+            w.settle();
+            BX_UI_ViewWidget_SpielBodyAufzeichnungen german(w.journey.dataBase(), nullptr);
+            for (QToolButton *button : w.page->actionPanel()->findChildren<QToolButton *>())
+                if (button->isVisible())
+                    QCOMPARE(button->text(), german.findChild<QToolButton *>(button->objectName())->text());
+        }
+    }
+
     // The strip's sideways bar shows while the coach moves the strip (the
     // wheel here, a swipe on the screen). Where the page has the room, the
     // bar comes in room kept for it: no row of the tiles is covered and the
