@@ -446,9 +446,10 @@ private slots:
 
     // The strip's sideways bar shows while the coach moves the strip (the
     // wheel here, a swipe on the screen). Where the page has the room, the
-    // bar comes in room kept for it: no row of the tiles is covered and the
-    // panel below stays where the coach's finger is. In a window too low for
-    // that room the bar does not show at all; the strip still moves.
+    // bar comes in room kept for it below the rows: no row of the tiles is
+    // covered or moved, and the panel below stays where the coach's finger
+    // is. In a window too low for that room the bar does not show at all;
+    // the strip still moves.
     void sidewaysBarCoversNoRow_data()
     {
         QTest::addColumn<QSize>("size");
@@ -469,6 +470,16 @@ private slots:
         QVERIFY2(sideways->maximum() > 0, "the fixture's game has more attacks than the strip shows");
         const QRect panel = w.page->actionPanel()->geometry();
         const QList<int> split = w.splitter()->sizes();
+        // each tile's height in the strip: the bar coming moves none of them
+        // up or down under the coach's finger
+        const auto tileHeights = [&w, strip] {
+            QList<int> ys;
+            for (const auto *row : {&w.page->ownRow(), &w.page->opponentRow()})
+                for (const BX_UI_ViewWidget_SpielBodyAction *tile : *row)
+                    ys << tile->mapTo(strip, QPoint(0, 0)).y();
+            return ys;
+        };
+        const QList<int> heights = tileHeights();
         const int before = sideways->value();
         const QPointF at = QRectF(strip->viewport()->rect()).center();
         // towards the first attack where the strip stands at its newest, else on
@@ -482,6 +493,7 @@ private slots:
         QCOMPARE(sideways->isVisible(), room);
         QCOMPARE(w.splitter()->sizes(), split);
         QCOMPARE(w.page->actionPanel()->geometry(), panel);
+        QCOMPARE(tileHeights(), heights);
         // every tile shown lies whole in the strip's height; a strip short
         // of room gives way by its bottom frame line, below the tiles' text
         const int givenWay = room ? 0 : strip->frameWidth();

@@ -182,7 +182,10 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnung::placeSpacers(int n)
     for (int i = gridLayout->count() - 1; i >= 0; --i)
         if (gridLayout->itemAt(i)->spacerItem())
             delete gridLayout->takeAt(i);
-    gridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, n + 2);
+    // Height beyond the rows' goes below them, into the room the strip keeps
+    // for its sideways bar: the bar coming and going moves no tile under the
+    // coach's finger.
+    gridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, n + 2);
     gridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 3, 0);
 }
 
