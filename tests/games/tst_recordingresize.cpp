@@ -20,6 +20,7 @@
 #include "BX_UI_ViewWidget_ScrollArea.h"
 #include "BX_UI_ViewWidget_SpielBodySpielfeld.h"
 #include "BX_UI_ViewWidget_TableView.h"
+#include "BX_Util_Clock.h"
 
 #include <QAbstractAnimation>
 #include <QPushButton>
@@ -506,6 +507,51 @@ private slots:
                          qPrintable(QStringLiteral("a tile at %1..%2 in a strip %3 px high")
                                         .arg(onStrip.top()).arg(onStrip.bottom()).arg(strip->viewport()->height())));
             }
+    }
+
+    // A tap on a tile chooses its attack, a swipe that starts on a tile
+    // moves the strip. The tile keeps the release for itself: the strip's
+    // sideways bar still goes a moment later (it stayed for good after any
+    // tap), and the swipe's release chooses no tile.
+    void tileTapOrSwipeLeavesNoBar_data()
+    {
+        QTest::addColumn<bool>("swipe");
+        QTest::newRow("a tap on a tile") << false;
+        QTest::newRow("a swipe from a tile") << true;
+    }
+    void tileTapOrSwipeLeavesNoBar()
+    {
+        QFETCH(bool, swipe);
+        BX_Util_Clock::setManual(100000);
+        const auto restore = qScopeGuard([] { BX_Util_Clock::useSystemClock(); });
+        Window w;
+        QVERIFY(w.start(small));
+        w.startRecording();
+        BX_UI_ViewWidget_ScrollArea *strip = w.page->scrollArea();
+        QScrollBar *sideways = strip->horizontalScrollBar();
+        BX_UI_ViewWidget_SpielBodyAction *tile = w.page->opponentRow().at(1);
+        QVERIFY(!tile->selected);
+        const int before = sideways->value();
+        const QPoint at = tile->rect().center();
+        QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, at);
+        BX_Util_Clock::advance(50);
+        // towards the first attack where the strip stands at its newest, else on
+        const int dx = before > sideways->minimum() ? 60 : -60;
+        if (swipe)
+            for (int step = 1; step <= 6; ++step) {
+                QTest::mouseMove(tile, at + QPoint(step * dx / 6, 0));
+                BX_Util_Clock::advance(20);
+            }
+        QTest::mouseRelease(tile, Qt::LeftButton, Qt::NoModifier, swipe ? at + QPoint(dx, 0) : at);
+        w.settle();
+        QCOMPARE(tile->selected, !swipe);
+        if (swipe)
+            QVERIFY2(sideways->value() != before, "the swipe left the strip where it stood");
+        for (int i = 0; i < 3; ++i) {
+            BX_Util_Clock::advance(1000);
+            w.settle();
+        }
+        QVERIFY(!sideways->isVisible());
     }
 };
 

@@ -89,6 +89,16 @@ bool BX_UI_ViewWidget_ScrollArea::eventFilter(QObject *watched, QEvent *event)
 {
     if (gesture && watched == viewport() && gesture->filter(event) == BX_UI_GestureCore::Consumed)
         return true;
+    // A widget of the content that lets its press pass on to the area but
+    // keeps the release for itself (the strip's tiles watched through this
+    // area) would leave the gesture pressed: its bars would show for good,
+    // and a drag's release would count as a tap on the widget. The gesture
+    // hears of that release here.
+    if (gesture && watched != viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && viewport()->isAncestorOf(widget) && gesture->filter(event) == BX_UI_GestureCore::Consumed)
+            return true;
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 
