@@ -8,6 +8,7 @@
 #include "BX_TestRegistry.h"
 #include "BX_Util_Dialogs.h"
 #include "BX_Util_Global.h"
+#include "BX_DB_ViewModelSpieleAufzeichnung.h"
 
 #include <QPushButton>
 
@@ -68,6 +69,42 @@ private slots:
         QCOMPARE(shown.value(2), assistWord + german.value(2).mid(QStringLiteral("Assist: ").size()));
         QCOMPARE(p.page->findChild<QPushButton *>(QStringLiteral("pushButtonStoppuhrStart"))->text(), pause);
         p.clickPage("pushButtonStoppuhrStart");
+    }
+
+    // The language switched while recording, then the recording ended: the
+    // players' position column, hidden while recording, comes back as wide
+    // as its entries in the new language ("Feld" became "Mezőny", cut at
+    // both ends in the width German had given it).
+    void positionColumnFollowsASwitchWhileRecording_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("to Hungarian") << int(eLanguageHU);
+        QTest::newRow("to English") << int(eLanguageEN);
+    }
+    void positionColumnFollowsASwitchWhileRecording()
+    {
+        QFETCH(int, language);
+        Page p;
+        p.startRecording();
+        p.db->getTranslator()->setLanguage(eLanguageType(language));
+        p.page->updateLanguage();
+        p.clickPage("pushButtonAufzeichnungStarten");
+        QVERIFY(!p.page->isRecording());
+        QCoreApplication::processEvents();
+        for (BX_UI_ViewWidget_SpielBodyAufzeichnungen2 *side : {p.page->ownTable(), p.page->opponentTable()}) {
+            QTableView *table = side->tableView();
+            const int column = BX_DB_ViewModelSpieleAufzeichnung::ePos;
+            QVERIFY(!table->isColumnHidden(column));
+            int needed = 0;
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                if (!table->isRowHidden(row))
+                    needed = std::max(needed, table->sizeHintForIndex(table->model()->index(row, column)).width());
+            QVERIFY2(table->columnWidth(column) >= needed,
+                     qPrintable(QStringLiteral("%1: position column %2 px, its entries need %3 px")
+                                    .arg(side->objectName())
+                                    .arg(table->columnWidth(column))
+                                    .arg(needed)));
+        }
     }
 };
 

@@ -122,6 +122,10 @@ void BX_UI_ViewWidget_SpielBodyAufzeichnungen2::showColumnsFor(bool isRecording)
     table->setColumnHidden(BX_DB_ViewModelSpieleAufzeichnung::eEntry, !isRecording);
     if (n > 0)
         table->setRowHidden(n - 1, isRecording);
+    // a hidden column keeps the width of its last sizing: the language may
+    // have changed its entries since ("Feld", "Mezőny")
+    if (!isRecording)
+        table->resizeColumnToContents(BX_DB_ViewModelSpieleAufzeichnung::ePos);
     fitColumnTitles();
 }
 
