@@ -830,6 +830,17 @@ bool BX_DataBase::commitWrite(QSqlError *error)
     return committed;
 }
 
+bool BX_DataBase::commitWriteOn(BX_DataBase *facade, QSqlDatabase &db, QSqlError *error)
+{
+    if (facade)
+        return facade->commitWrite(error);
+    if (db.commit())
+        return true;
+    if (error)
+        *error = db.lastError();
+    return false;
+}
+
 bool BX_DataBase::initDatabase(QString driver, QString connection, QString fileName)
 {
     sqlDatabase = QSqlDatabase::addDatabase(driver, connection);

@@ -81,6 +81,9 @@ public:
     // wait cursor for at most getBusyWait() there too. The refusal (with
     // SQLite's code) in *error.
     bool commitWrite(QSqlError *error);
+    // commitWrite of the facade where there is one, else db's plain commit
+    // (a model or an entity used without a facade); the refusal in *error
+    static bool commitWriteOn(BX_DataBase *facade, QSqlDatabase &db, QSqlError *error);
     // the error with SQLite's code of the connection's last failure where
     // the driver left it out (Qt's commit and rollback do)
     QSqlError connectionError(const QSqlError &error);

@@ -579,8 +579,8 @@ bool BX_DB_EntitySpiel::writeCodesNow(const QList<QPair<BX_DB_EntitySpielSpieler
                                   QSqlError::UnknownError);
         }
         update.finish();
-        if (!failed() && !(dataBase ? dataBase->commitWrite(&error) : sql.commit()) && !dataBase)
-            error = sql.lastError();
+        if (!failed())
+            BX_DataBase::commitWriteOn(dataBase, sql, &error);
         if (failed())
             sql.rollback();
     }

@@ -32,7 +32,6 @@
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlField>
-#include <QSqlRecord>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSet>
@@ -748,9 +747,8 @@ bool BX_DB_TableModel::submitModel()
         reportDatabaseError(error);
         return false;
     }
-    QSqlError committing;
-    if (!(dataBase ? dataBase->commitWrite(&committing) : db.commit())) {
-        const QSqlError error = dataBase ? committing : db.lastError();
+    QSqlError error;
+    if (!BX_DataBase::commitWriteOn(dataBase, db, &error)) {
         db.rollback();
         // the pending edits stay for another try, all of them, on what the
         // file really holds

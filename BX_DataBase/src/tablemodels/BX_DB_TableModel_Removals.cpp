@@ -226,11 +226,8 @@ bool BX_DB_TableModel::removeStoredRowsWhere(const QString &column, const QList<
     } else {
         if (error.isEmpty() && !removed.isEmpty())
             removalsLeaveNoReference(removed, &error);
-        if (error.isEmpty() && !(dataBase ? dataBase->commitWrite(&failure) : db.commit())) {
-            if (!dataBase)
-                failure = db.lastError();
+        if (error.isEmpty() && !BX_DataBase::commitWriteOn(dataBase, db, &failure))
             error = failure.text();
-        }
         if (!error.isEmpty()) {
             db.rollback();
             if (failure.isValid())
