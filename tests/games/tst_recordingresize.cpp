@@ -352,17 +352,18 @@ private slots:
         w.startRecording();
         const auto placed = [&w](const QString &step) {
             w.settle();
+            const BX_UI_ViewWidget_SpielBodyAufzeichnung::Places now = w.page->places();
             const QString where = QStringLiteral("%1: own table %2, opponent's %3, panel %4 wide; placed anew %5, %6, %7")
                                       .arg(step)
                                       .arg(w.page->ownTable()->width())
                                       .arg(w.page->opponentTable()->width())
                                       .arg(w.page->actionPanel()->width())
-                                      .arg(w.page->leftRect().width())
-                                      .arg(w.page->rightRect().width())
-                                      .arg(w.page->actionsRect().width());
-            QVERIFY2(w.page->ownTable()->geometry() == w.page->leftRect(), qPrintable(where));
-            QVERIFY2(w.page->opponentTable()->geometry() == w.page->rightRect(), qPrintable(where));
-            QVERIFY2(w.page->actionPanel()->geometry() == w.page->actionsRect(), qPrintable(where));
+                                      .arg(now.left.width())
+                                      .arg(now.right.width())
+                                      .arg(now.actions.width());
+            QVERIFY2(w.page->ownTable()->geometry() == now.left, qPrintable(where));
+            QVERIFY2(w.page->opponentTable()->geometry() == now.right, qPrintable(where));
+            QVERIFY2(w.page->actionPanel()->geometry() == now.actions, qPrintable(where));
         };
         placed(QStringLiteral("recording started"));
         auto *goal = w.page->actionPanel()->findChild<QToolButton *>(QStringLiteral("toolButtonTor"));

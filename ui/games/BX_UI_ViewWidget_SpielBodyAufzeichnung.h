@@ -75,11 +75,14 @@ public:
     void initStoppuhr();
     void initStoppuhrZeit();
     int actionsWidth(int areaWidth) const;
-    // the widths of the left and the right player table
-    QPair<int, int> tableWidths() const;
-    QRect leftRect() const;
-    QRect rightRect() const;
-    QRect actionsRect() const;
+    // where the player tables and the action panel go in the recording area
+    struct Places
+    {
+        QRect left;
+        QRect right;
+        QRect actions;
+    };
+    Places places() const;
     int spacingSize() const { return 6; }
     void initAufzeichnungWidgets(const bool &animated);
     // What the page shows changed (the panel's rows or texts, the

@@ -227,16 +227,22 @@ int BX_UI_ViewWidget_SpielBodyAufzeichnung::actionsWidth(int areaWidth) const
     // Names told apart come before the panel's buttons on two lines: where
     // the tables need more than the panel's least width leaves them, the
     // panel sets its widest texts on three lines, as far as its height allows.
+    // (the three-line width is worked out only then: it measures every
+    // text in several ways)
     const int tablesNeeded = tableTeam->neededWidth() + tableGegner->neededWidth() + 2 * spacingSize();
-    const int least = std::max(panel->tightestWidth(), std::min(panel->leastWidth(), areaWidth - tablesNeeded));
+    const int leftForPanel = areaWidth - tablesNeeded;
+    const int least = leftForPanel >= panel->leastWidth() ? panel->leastWidth()
+                                                          : std::max(panel->tightestWidth(), leftForPanel);
     const int wanted = std::max(least, std::min(panel->widgetWidth(), areaWidth - tablesWanted));
     return std::max(0, std::min(areaWidth - 2 * spacingSize(), wanted));
 }
 
-QPair<int, int> BX_UI_ViewWidget_SpielBodyAufzeichnung::tableWidths() const
+BX_UI_ViewWidget_SpielBodyAufzeichnung::Places BX_UI_ViewWidget_SpielBodyAufzeichnung::places() const
 {
-    const int w = ui->widgetAufzeichnung->geometry().width();
-    const int rest = recording ? w - actionsWidth(w) - 2 * spacingSize() : w - spacingSize();
+    const QRect area = ui->widgetAufzeichnung->geometry();
+    const int w = area.width();
+    const int panelWidth = recording ? actionsWidth(w) : 0;
+    const int rest = recording ? w - panelWidth - 2 * spacingSize() : w - spacingSize();
     // The two tables share the room evenly while each tells its players
     // apart in it. Where one of them cannot, the other, with fewer or
     // shorter names, gives it what it can spare of its half, so the coach
@@ -254,35 +260,21 @@ QPair<int, int> BX_UI_ViewWidget_SpielBodyAufzeichnung::tableWidths() const
         right += moved;
         left -= moved;
     }
-    return {std::max(0, left), std::max(0, right)};
-}
-
-QRect BX_UI_ViewWidget_SpielBodyAufzeichnung::leftRect() const
-{
-    const QRect area = ui->widgetAufzeichnung->geometry();
-    return QRect(0, 0, tableWidths().first, area.height());
-}
-
-QRect BX_UI_ViewWidget_SpielBodyAufzeichnung::rightRect() const
-{
-    const QRect area = ui->widgetAufzeichnung->geometry();
-    const int s = tableWidths().second;
-    return QRect(area.width() - s, 0, s, area.height());
-}
-
-QRect BX_UI_ViewWidget_SpielBodyAufzeichnung::actionsRect() const
-{
-    const QRect area = ui->widgetAufzeichnung->geometry();
-    const int s = leftRect().width();
-    if (!recording)
-        return QRect(s, 0, spacingSize(), area.height());
-    const int p = actionsWidth(area.width());
-    return QRect(s + spacingSize(), 0, p, area.height());
+    left = std::max(0, left);
+    right = std::max(0, right);
+    Places places;
+    places.left = QRect(0, 0, left, area.height());
+    places.right = QRect(w - right, 0, right, area.height());
+    // not recording, the gap between the tables
+    places.actions = recording ? QRect(left + spacingSize(), 0, panelWidth, area.height())
+                               : QRect(left, 0, spacingSize(), area.height());
+    return places;
 }
 
 void BX_UI_ViewWidget_SpielBodyAufzeichnung::initAufzeichnungWidgets(const bool &animated)
 {
-    const QRect targets[] = {leftRect(), rightRect(), actionsRect()};
+    const Places now = places();
+    const QRect targets[] = {now.left, now.right, now.actions};
     QWidget *widgets[] = {tableTeam, tableGegner, panel};
     if (!animated) {
         for (int i = 0; i < 3; ++i)
