@@ -39,6 +39,18 @@ int heightOf(const QFontMetrics &metrics, const QString &line)
     return std::max(metrics.height(), metrics.boundingRect(line).height());
 }
 
+// the lines' size with the toast's margin
+QSize sizeOfLines(const QStringList &lines, const QFontMetrics &metrics)
+{
+    int width = 0;
+    int height = 0;
+    for (const QString &line : lines) {
+        width = std::max(width, widthOf(metrics, line));
+        height += heightOf(metrics, line);
+    }
+    return QSize(width + toastMargin, height + toastMargin);
+}
+
 // one line of the text broken into lines of at most `width`, at spaces
 // where it can, inside a word that alone is wider
 QStringList wrapped(const QString &line, const QFontMetrics &metrics, int width)
@@ -93,7 +105,7 @@ BX_Util_Toast::BX_Util_Toast(const QString &text, int fontPx, const QRect &area,
     setText(escaped.join(QStringLiteral("<br>")));
     if (lines != toastLines(text, font(), fontPx))
         setToolTip(text);
-    setGeometry(toastGeometry(toastSize(text, font(), fontPx, area.size()), area));
+    setGeometry(toastGeometry(sizeOfLines(lines, QFontMetrics(boldFont(font(), fontPx))), area));
 
     connect(&m_timer, &QTimer::timeout, this, &BX_Util_Toast::on_timeout);
     m_timer.setSingleShot(true);
@@ -143,14 +155,7 @@ QStringList BX_Util_Toast::toastLines(const QString &text, const QFont &baseFont
 
 QSize BX_Util_Toast::toastSize(const QString &text, const QFont &baseFont, int fontPx, const QSize &limit)
 {
-    const QFontMetrics metrics(boldFont(baseFont, fontPx));
-    int width = 0;
-    int height = 0;
-    for (const QString &line : toastLines(text, baseFont, fontPx, limit)) {
-        width = std::max(width, widthOf(metrics, line));
-        height += heightOf(metrics, line);
-    }
-    return QSize(width + toastMargin, height + toastMargin);
+    return sizeOfLines(toastLines(text, baseFont, fontPx, limit), QFontMetrics(boldFont(baseFont, fontPx)));
 }
 
 QRect BX_Util_Toast::toastGeometry(const QSize &size, const QRect &area)
