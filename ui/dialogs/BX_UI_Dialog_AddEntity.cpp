@@ -478,13 +478,18 @@ void BX_UI_Dialog_AddEntity::keyPressEvent(QKeyEvent *event)
 
 // --- mouse selection -----------------------------------------------------------------
 
+QModelIndex BX_UI_Dialog_AddEntity::cellAt(QPointF pos) const
+{
+    return pSortModel->index(pTableView->rowAt(int(pos.y())), pTableView->columnAt(int(pos.x())));
+}
+
 void BX_UI_Dialog_AddEntity::makeCurrent(QPointF pos)
 {
     // The gesture view keeps the presses from the table, so the tapped cell
     // is made the current one here: a key typed next opens this cell's
     // editor. Without it the table spent the first key on a search for a
     // name with that letter and opened the next key's editor there.
-    const QModelIndex cell = pSortModel->index(pTableView->rowAt(int(pos.y())), pTableView->columnAt(int(pos.x())));
+    const QModelIndex cell = cellAt(pos);
     if (cell.isValid() && pTableView->selectionModel())
         pTableView->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
 }
@@ -531,7 +536,7 @@ void BX_UI_Dialog_AddEntity::on_mouseReleased(QPointF pos)
 
 void BX_UI_Dialog_AddEntity::on_mouseDoubleClicked(QPointF pos)
 {
-    const QModelIndex cell = pSortModel->index(pTableView->rowAt(int(pos.y())), pTableView->columnAt(int(pos.x())));
+    const QModelIndex cell = cellAt(pos);
     if (!cell.isValid() || pTableView->isRowHidden(cell.row()))
         return;
     makeCurrent(pos);

@@ -71,6 +71,8 @@ protected:
 
 private:
     void initTableModel();
+    // the cell (of the sorted rows) at the table's viewport point
+    QModelIndex cellAt(QPointF pos) const;
     // the cell at the viewport point becomes the table's current one
     void makeCurrent(QPointF pos);
     void readSettings();
